@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/Colors.h"
+
+namespace orv {
+
+// Button sets, icons and defaults of a message box, with the runtime's values
+// so that a caller can add them up as the older code did (vbYesNo + vbQuestion).
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+    vbApplicationModal = 0,
+    vbSystemModal = 4096,
+};
+
+// The answer of a message box.
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// The error a cancelled common dialog raised; callers that relied on it keep the number.
+constexpr int kCancelError = 32755;
+
+// A file dialog's filter in the program's own form: "desc|*.ext|desc2|*.a;*.b|"
+// (see fileDialogFilter() for the conversion to what a toolkit dialog shows).
+struct FileDialogRequest {
+    QString title;
+    QString filter;
+    int filterIndex = 1;   // 1-based, as the older dialogs counted
+    QString initialDir;
+    QString fileName;      // proposed name (save) or start selection (open)
+    QString defaultExt;
+    bool mustExist = true; // open: the file must exist; save: ask before overwriting
+};
+
+struct FontChoice {
+    QFont font;
+    BgrColor color{0};
+};
+
+// Every prompt and common dialog the program shows goes through this interface,
+// so tests can answer them without a window.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual MsgBoxResult msgBox(const QString &prompt, int style, const QString &title) = 0;
+    // Empty result when cancelled.
+    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) = 0;
+    virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<QStringList> openFiles(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<BgrColor> chooseColor(BgrColor initial, const QString &title) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice &initial, const QString &title) = 0;
+    virtual std::optional<QString> browseFolder(const QString &title, const QString &startDir) = 0;
+};
+
+// "Pictures|*.bmp;*.jpg|All|*.*|" -> "Pictures (*.bmp *.jpg);;All (*.*)".
+// A description that already names its patterns in parentheses keeps them once.
+QString fileDialogFilter(const QString &programFilter);
+
+} // namespace orv

@@ -1,0 +1,57 @@
+#include "platform/Platform.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Help.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Registry.h"
+#include "platform/Settings.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+
+#include <QtGlobal>
+
+namespace orv {
+
+PlatformServices::PlatformServices() = default;
+PlatformServices::PlatformServices(PlatformServices &&) noexcept = default;
+PlatformServices &PlatformServices::operator=(PlatformServices &&) noexcept = default;
+PlatformServices::~PlatformServices() = default;
+
+namespace platform {
+namespace {
+PlatformServices &current()
+{
+    static PlatformServices services;
+    return services;
+}
+
+template <typename T> T &checked(const std::unique_ptr<T> &service)
+{
+    Q_ASSERT_X(service, "platform", "service used before platform::install()");
+    return *service;
+}
+} // namespace
+
+PlatformServices install(PlatformServices services)
+{
+    Q_ASSERT(services.programFolder && services.settings && services.registry && services.dialogs
+             && services.sound && services.help && services.shell && services.fonts);
+    PlatformServices previous = std::move(current());
+    current() = std::move(services);
+    return previous;
+}
+
+bool installed() { return current().programFolder != nullptr; }
+
+ProgramFolder &programFolder() { return checked(current().programFolder); }
+Settings &settings() { return checked(current().settings); }
+Registry &registry() { return checked(current().registry); }
+Dialogs &dialogs() { return checked(current().dialogs); }
+SoundDevice &sound() { return checked(current().sound); }
+HelpViewer &help() { return checked(current().help); }
+Shell &shell() { return checked(current().shell); }
+FontCatalog &fonts() { return checked(current().fonts); }
+
+} // namespace platform
+} // namespace orv

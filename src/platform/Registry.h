@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QList>
+#include <memory>
+#include <optional>
+
+namespace orv {
+
+// The key tree that stands in for the system registry: the program registers
+// its file types and sound events in it exactly as it did on Windows. A key
+// path is written with "\" between its parts and starts with its hive, for
+// example "HKEY_CLASSES_ROOT\.QLN" or "HKEY_USERS\.Default\AppEvents";
+// names compare without regard to letter case. The tree is kept in one file
+// beside the settings and written atomically after every change.
+class Registry {
+public:
+    enum ValueType { String = 1, DWord = 4 }; // REG_SZ, REG_DWORD
+
+    struct Value {
+        QString name; // empty = the key's default value
+        ValueType type = String;
+        QVariant data;
+    };
+
+    // Loads the file when it exists; a missing file is an empty tree.
+    explicit Registry(QString filePath);
+
+    // $ORVANTA_REGISTRY when set, else registry.ini beside the settings file.
+    static QString defaultFilePath();
+
+    QString filePath() const;
+
+    bool keyExists(const QString &keyPath) const;
+    // Creates the key and every missing key above it; true when it exists afterwards.
+    bool createKey(const QString &keyPath);
+    // Writes a value, creating the key when missing. Returns 0 on success or an
+    // error code (non-zero) when the tree cannot be written.
+    long setValue(const QString &keyPath, const QString &valueName, const QVariant &data, ValueType type = String);
+    std::optional<Value> value(const QString &keyPath, const QString &valueName = {}) const;
+    QList<Value> values(const QString &keyPath) const;
+    QStringList subKeys(const QString &keyPath) const; // names only, in creation order
+    bool deleteKey(const QString &keyPath);           // with everything below it
+
+    // Counts the change notifications the registration sends after it wrote
+    // file types; the desktop export listens to it.
+    void notifyAssociationsChanged();
+    int associationChangeCount() const;
+
+private:
+    struct Key;
+    Key *find(const QString &keyPath) const;
+    void load();
+    bool write();
+
+    QString filePath_;
+    std::shared_ptr<Key> root_;
+    int associationChanges_ = 0;
+};
+
+} // namespace orv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QList>
+#include <QPair>
+
+namespace orv {
+
+// The per-user settings store of the program: sections of keys with text
+// values, names compared without regard to letter case, keys kept in the order
+// they were first written. Every read passes the caller's default. The store is
+// one INI file; every change is written at once and atomically, so a crash
+// never leaves half a file.
+class Settings {
+public:
+    using Entry = QPair<QString, QString>;
+
+    // Loads the file when it exists; a missing file is an empty store.
+    explicit Settings(QString filePath);
+
+    // $ORVANTA_SETTINGS when set, else $XDG_CONFIG_HOME/Orvanta/settings.ini.
+    static QString defaultFilePath();
+
+    QString filePath() const;
+
+    QString get(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    int getInt(const QString &section, const QString &key, int defaultValue) const; // non-numbers give the default
+    void save(const QString &section, const QString &key, const QString &value);
+    void remove(const QString &section, const QString &key);
+    void removeSection(const QString &section);
+    QList<Entry> all(const QString &section) const; // in insertion order; empty when none
+    QStringList sections() const;
+    bool contains(const QString &section, const QString &key) const;
+
+    // False when the last write failed (read-only folder, full disk); the
+    // values in memory stay as set.
+    bool lastWriteSucceeded() const;
+
+private:
+    struct Section {
+        QString name;
+        QList<Entry> entries;
+    };
+    Section *findSection(const QString &name);
+    const Section *findSection(const QString &name) const;
+    void load();
+    void write();
+
+    QString filePath_;
+    QList<Section> sections_;
+    bool lastWriteOk_ = true;
+};
+
+} // namespace orv
