@@ -32,8 +32,8 @@ QByteArray errorLogEntry(const QDateTime &when, const QString &tag, const QStrin
 {
     const QLocale c = QLocale::c();
     QStringList lines;
-    lines << c.toString(when.date(), QStringLiteral("MM/dd/yyyy")) + QStringLiteral("  ")
-                 + c.toString(when.time(), QStringLiteral("h:mm:ss AP"));
+    lines << c.toString(when.date(), QStringLiteral("MM/dd/yyyy")) + QStringLiteral("  ") +
+                 c.toString(when.time(), QStringLiteral("h:mm:ss AP"));
     lines << QStringLiteral("Perimeter N: ") + tag;
     // Only line feeds cut the message: a CR before one stays at the end of its piece.
     lines << message.split(QLatin1Char('\n'));

@@ -7,6 +7,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+// The resources are compiled into a static library, whose registration the
+// linker would drop unless something names it.
+static void registerProgramResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace orv {
 
 bool FileExists(const QString &path)
@@ -24,6 +31,8 @@ QString resourcePath(const QString &resType, int id)
 
 std::optional<QByteArray> resourceData(int id, const QString &resType)
 {
+    static const bool registered = (registerProgramResources(), true);
+    Q_UNUSED(registered);
     QFile resource(resourcePath(resType, id));
     if (!resource.open(QIODevice::ReadOnly))
         return std::nullopt;

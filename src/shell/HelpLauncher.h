@@ -23,7 +23,7 @@ HelpRequest htmlHelpRequest(const QString &NewFile, const QString &WindowPane, l
 // with ContextID 0 open the contents, index and search; anything else opens
 // the topic ContextID.
 class CHelp {
-public:
+  public:
     void ShowHTMLHlp(const QString &NewFile, const QString &WindowPane, long ContextID, long HHID);
 };
 

@@ -22,7 +22,8 @@ int readNumber(const Key &key)
 QString readPath(const Key &key)
 {
     const QString fallback = platform::programFolder().path(QString::fromLatin1(key.defaultValue));
-    return toSlashes(platform::settings().get(QString::fromLatin1(key.section), QString::fromLatin1(key.name), fallback));
+    return toSlashes(
+        platform::settings().get(QString::fromLatin1(key.section), QString::fromLatin1(key.name), fallback));
 }
 
 } // namespace orv::shellkeys
