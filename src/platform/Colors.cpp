@@ -1,6 +1,7 @@
 #include "platform/Colors.h"
 
 #include <array>
+#include <limits>
 
 namespace orv {
 namespace {

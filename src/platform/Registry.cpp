@@ -2,10 +2,7 @@
 
 #include "platform/Settings.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -238,10 +235,7 @@ Registry::Key *Registry::ensure(const QStringList &parts, bool *created)
 
 void Registry::load()
 {
-    QFile file(filePath_);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = ini::readFile(filePath_);
     Key *current = nullptr;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();
@@ -280,9 +274,7 @@ bool Registry::write()
     };
     for (const auto &hive : root_->children)
         writeKey(writeKey, *hive, hive->name);
-    QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    QSaveFile file(filePath_);
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+    return ini::writeFile(filePath_, text);
 }
 
 } // namespace orv

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace orv {
 
@@ -140,6 +139,19 @@ std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView st
         ++pos;
     return line.mid(start, pos - start).trimmed().toString();
 }
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool writeFile(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+}
 } // namespace ini
 
 namespace {
@@ -271,10 +283,7 @@ const Settings::Section *Settings::findSection(const QString &name) const
 
 void Settings::load()
 {
-    QFile file(filePath_);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = ini::readFile(filePath_);
     Section *current = nullptr;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();
@@ -317,9 +326,7 @@ void Settings::write()
             text += ini::name(e.first) + QLatin1Char('=') + ini::quoted(e.second) + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
-    QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    QSaveFile file(filePath_);
-    lastWriteOk_ = file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+    lastWriteOk_ = ini::writeFile(filePath_, text);
 }
 
 } // namespace orv

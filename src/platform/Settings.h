@@ -67,6 +67,11 @@ std::optional<QString> readQuoted(QStringView line, qsizetype &pos);
 // Reads a name: a quoted text, or bare text up to one of the stop characters
 // (trimmed). pos ends at the stop character or the end of the line.
 std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView stops);
+
+// The file's text as UTF-8; empty when it cannot be read.
+QString readFile(const QString &path);
+// Replaces the file whole or not at all, creating its folder when missing.
+bool writeFile(const QString &path, const QString &text);
 } // namespace ini
 
 } // namespace orv
