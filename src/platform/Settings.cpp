@@ -165,13 +165,17 @@ template <typename Entries> auto findEntry(Entries &entries, const QString &key)
     return std::find_if(entries.begin(), entries.end(), [&](const auto &e) { return sameName(e.first, key); });
 }
 
-void setEntry(QList<Settings::Entry> &entries, const QString &key, const QString &value)
+// False when the key already held exactly this value.
+bool setEntry(QList<Settings::Entry> &entries, const QString &key, const QString &value)
 {
     auto it = findEntry(entries, key);
-    if (it != entries.end())
-        it->second = value;
-    else
+    if (it == entries.end()) {
         entries.append(Settings::Entry(key, value));
+        return true;
+    }
+    const bool changed = it->second != value;
+    it->second = value;
+    return changed;
 }
 } // namespace
 
@@ -219,8 +223,10 @@ void Settings::save(const QString &section, const QString &key, const QString &v
         sections_.append(Section{section, {}});
         s = &sections_.last();
     }
-    setEntry(s->entries, key, value);
-    write();
+    // Each write is flushed to disk, and the program saves many keys that
+    // did not change; those need no write unless an earlier one failed.
+    if (setEntry(s->entries, key, value) || !lastWriteOk_)
+        write();
 }
 
 void Settings::remove(const QString &section, const QString &key)

@@ -147,6 +147,12 @@ TEST_F(SettingsTest, FailedWriteIsReportedAndKeepsTheValueInMemory)
     s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"));
     EXPECT_FALSE(s.lastWriteSucceeded());
     EXPECT_EQ(s.get(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("v"));
+
+    // Saving the same value again retries the write once the folder can be made.
+    ASSERT_TRUE(blocker.remove());
+    s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_TRUE(s.lastWriteSucceeded());
+    EXPECT_EQ(Settings(path()).get(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("v"));
 }
 
 TEST_F(SettingsTest, ReadOnlyFolderLeavesTheOldFileWhole)
