@@ -36,6 +36,7 @@ PlatformFixture::PlatformFixture()
     const QString home = tempPath(QStringLiteral("Orvanta"));
     QDir().mkpath(home);
     QDir().mkpath(tempPath(QStringLiteral("config")));
+    QDir().mkpath(tempPath(QStringLiteral("data")));
     setEnv("ORVANTA_HOME", home);
     setEnv("ORVANTA_SETTINGS", tempPath(QStringLiteral("config/settings.ini")));
     setEnv("ORVANTA_REGISTRY", tempPath(QStringLiteral("config/registry.ini")));
