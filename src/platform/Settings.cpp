@@ -321,6 +321,7 @@ void Settings::load()
             continue;
         setEntry(current->entries, *key, *value);
     }
+    sections_.removeIf([](const Section &s) { return s.entries.isEmpty(); });
 }
 
 void Settings::write()

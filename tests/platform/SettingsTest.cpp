@@ -128,6 +128,7 @@ TEST_F(SettingsTest, ReadsAHandEditedFile)
               "no equals sign\r\n"
               "[Other]\r\n"
               "x=1\r\n"
+              "[Empty]\r\n"
               "[main]\r\n"
               "PLAIN=later wins\r\n");
     Settings s(path());
