@@ -15,7 +15,7 @@ constexpr int kFileHeaderSize = 14;
 
 // Little-endian reads that report running off the end instead of doing it.
 class Bytes {
-public:
+  public:
     explicit Bytes(QByteArrayView d) : d_(d) {}
     qsizetype size() const { return d_.size(); }
     bool has(qint64 pos, qint64 n) const { return pos >= 0 && n >= 0 && pos + n <= d_.size(); }
@@ -24,7 +24,7 @@ public:
     quint32 u32(qint64 pos) const { return qFromLittleEndian<quint32>(at(pos)); }
     qint32 i32(qint64 pos) const { return qFromLittleEndian<qint32>(at(pos)); }
 
-private:
+  private:
     QByteArrayView d_;
 };
 
@@ -175,7 +175,8 @@ void decodeMaskedRow(const uchar *src, QRgb *dst, const Header &h)
                             : std::array<quint32, 3>{0xFF0000, 0x00FF00, 0x0000FF};
     const Channel r(masks[0]), g(masks[1]), bl(masks[2]);
     for (int x = 0; x < h.width; ++x) {
-        const quint32 px = h.bpp == 16 ? qFromLittleEndian<quint16>(src + 2 * x) : qFromLittleEndian<quint32>(src + 4 * x);
+        const quint32 px =
+            h.bpp == 16 ? qFromLittleEndian<quint16>(src + 2 * x) : qFromLittleEndian<quint32>(src + 4 * x);
         dst[x] = qRgb(r.value(px), g.value(px), bl.value(px));
     }
 }
@@ -198,7 +199,7 @@ QString decodeUncompressed(const Bytes &b, const Header &h, const Palette &pal, 
 // Run-length data: a cursor that clips what falls outside the bitmap and
 // reports whether the stream ran out before its end-of-bitmap mark.
 class RleDecoder {
-public:
+  public:
     RleDecoder(const Bytes &b, const Header &h, const Palette &pal, QImage &img)
         : b_(b), h_(h), pal_(pal), img_(img), pos_(h.pixelOffset)
     {
@@ -229,7 +230,7 @@ public:
         return {}; // rows past the top are dropped, as Windows does
     }
 
-private:
+  private:
     void nextLine()
     {
         x_ = 0;

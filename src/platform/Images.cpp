@@ -69,8 +69,7 @@ PictureFormat sniffPictureFormat(QByteArrayView head)
     if (startsWith(head, {'G', 'I', 'F', '8'}) && head.size() >= 6 && (head[4] == '7' || head[4] == '9') &&
         head[5] == 'a')
         return PictureFormat::Gif;
-    if (startsWith(head, {0xD7, 0xCD, 0xC6, 0x9A}) || startsWith(head, {1, 0, 9, 0}) ||
-        startsWith(head, {2, 0, 9, 0}))
+    if (startsWith(head, {0xD7, 0xCD, 0xC6, 0x9A}) || startsWith(head, {1, 0, 9, 0}) || startsWith(head, {2, 0, 9, 0}))
         return PictureFormat::Wmf;
     if (isEmf(head))
         return PictureFormat::Emf;
@@ -80,17 +79,23 @@ PictureFormat sniffPictureFormat(QByteArrayView head)
 PictureResult loadPicture(const QByteArray &data)
 {
     switch (sniffPictureFormat(data)) {
-    case PictureFormat::Bmp: return decodeBmp(data);
-    case PictureFormat::Jpeg: return readWithQt(data, "jpeg");
-    case PictureFormat::Gif: return readWithQt(data, "gif");
-    case PictureFormat::Ico: return readWithQt(data, "ico");
-    case PictureFormat::Cur: return readWithQt(data, "cur");
+    case PictureFormat::Bmp:
+        return decodeBmp(data);
+    case PictureFormat::Jpeg:
+        return readWithQt(data, "jpeg");
+    case PictureFormat::Gif:
+        return readWithQt(data, "gif");
+    case PictureFormat::Ico:
+        return readWithQt(data, "ico");
+    case PictureFormat::Cur:
+        return readWithQt(data, "cur");
     case PictureFormat::Wmf:
     case PictureFormat::Emf:
         if (metafileRenderer())
             return metafileRenderer()(sniffPictureFormat(data), data);
         return PictureResult::failure(PictureError::NotAPicture, QStringLiteral("no metafile renderer"));
-    case PictureFormat::Unknown: break;
+    case PictureFormat::Unknown:
+        break;
     }
     return PictureResult::failure(PictureError::NotAPicture, QStringLiteral("unknown picture format"));
 }

@@ -23,22 +23,38 @@ template <typename Op> void maskLoop(QRgb *span, const uchar *mask, int count, Q
 template <typename Fn> void withOp(DrawMode mode, Fn fn)
 {
     switch (mode) {
-    case DrawMode::Black: return fn([](quint32, quint32) { return 0u; });
-    case DrawMode::NotMergePen: return fn([](quint32 d, quint32 p) { return ~(p | d); });
-    case DrawMode::MaskNotPen: return fn([](quint32 d, quint32 p) { return ~p & d; });
-    case DrawMode::NotCopyPen: return fn([](quint32, quint32 p) { return ~p; });
-    case DrawMode::MaskPenNot: return fn([](quint32 d, quint32 p) { return p & ~d; });
-    case DrawMode::Not: return fn([](quint32 d, quint32) { return ~d; });
-    case DrawMode::XorPen: return fn([](quint32 d, quint32 p) { return p ^ d; });
-    case DrawMode::NotMaskPen: return fn([](quint32 d, quint32 p) { return ~(p & d); });
-    case DrawMode::MaskPen: return fn([](quint32 d, quint32 p) { return p & d; });
-    case DrawMode::NotXorPen: return fn([](quint32 d, quint32 p) { return ~(p ^ d); });
-    case DrawMode::Nop: return fn([](quint32 d, quint32) { return d; });
-    case DrawMode::MergeNotPen: return fn([](quint32 d, quint32 p) { return ~p | d; });
-    case DrawMode::CopyPen: return fn([](quint32, quint32 p) { return p; });
-    case DrawMode::MergePenNot: return fn([](quint32 d, quint32 p) { return p | ~d; });
-    case DrawMode::MergePen: return fn([](quint32 d, quint32 p) { return p | d; });
-    case DrawMode::White: return fn([](quint32, quint32) { return 0xFFFFFFFFu; });
+    case DrawMode::Black:
+        return fn([](quint32, quint32) { return 0u; });
+    case DrawMode::NotMergePen:
+        return fn([](quint32 d, quint32 p) { return ~(p | d); });
+    case DrawMode::MaskNotPen:
+        return fn([](quint32 d, quint32 p) { return ~p & d; });
+    case DrawMode::NotCopyPen:
+        return fn([](quint32, quint32 p) { return ~p; });
+    case DrawMode::MaskPenNot:
+        return fn([](quint32 d, quint32 p) { return p & ~d; });
+    case DrawMode::Not:
+        return fn([](quint32 d, quint32) { return ~d; });
+    case DrawMode::XorPen:
+        return fn([](quint32 d, quint32 p) { return p ^ d; });
+    case DrawMode::NotMaskPen:
+        return fn([](quint32 d, quint32 p) { return ~(p & d); });
+    case DrawMode::MaskPen:
+        return fn([](quint32 d, quint32 p) { return p & d; });
+    case DrawMode::NotXorPen:
+        return fn([](quint32 d, quint32 p) { return ~(p ^ d); });
+    case DrawMode::Nop:
+        return fn([](quint32 d, quint32) { return d; });
+    case DrawMode::MergeNotPen:
+        return fn([](quint32 d, quint32 p) { return ~p | d; });
+    case DrawMode::CopyPen:
+        return fn([](quint32, quint32 p) { return p; });
+    case DrawMode::MergePenNot:
+        return fn([](quint32 d, quint32 p) { return p | ~d; });
+    case DrawMode::MergePen:
+        return fn([](quint32 d, quint32 p) { return p | d; });
+    case DrawMode::White:
+        return fn([](quint32, quint32) { return 0xFFFFFFFFu; });
     }
 }
 
@@ -115,7 +131,8 @@ void applyRop3(quint32 opcode, const QImage &src, QImage &dst, QPoint dstOffset,
         return;
     const QRect r = QRect(dstOffset, src.size()).intersected(dst.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        const QRgb *s = reinterpret_cast<const QRgb *>(src.constScanLine(y - dstOffset.y())) + (r.left() - dstOffset.x());
+        const QRgb *s =
+            reinterpret_cast<const QRgb *>(src.constScanLine(y - dstOffset.y())) + (r.left() - dstOffset.x());
         QRgb *d = reinterpret_cast<QRgb *>(dst.scanLine(y)) + r.left();
         for (int x = 0; x < r.width(); ++x)
             d[x] = rop3(opcode, s[x], d[x], brush);

@@ -82,9 +82,13 @@ TEST(RasterOps, BlockTransferOperationsCombineSourceAndDestination)
     };
     const QRgb src = 0xFF0F0F0F, dst = 0xFF333333;
     const Case cases[] = {
-        {kSrcCopy, 0xFF0F0F0F},   {0x00EE0086, 0xFF3F3F3F} /* SRCPAINT */, {0x008800C6, 0xFF030303} /* SRCAND */,
-        {0x00660046, 0xFF3C3C3C} /* SRCINVERT */, {0x00330008, 0xFFF0F0F0} /* NOTSRCCOPY */,
-        {0x00550009, 0xFFCCCCCC} /* DSTINVERT */, {0x00000042, 0xFF000000} /* BLACKNESS */,
+        {kSrcCopy, 0xFF0F0F0F},
+        {0x00EE0086, 0xFF3F3F3F} /* SRCPAINT */,
+        {0x008800C6, 0xFF030303} /* SRCAND */,
+        {0x00660046, 0xFF3C3C3C} /* SRCINVERT */,
+        {0x00330008, 0xFFF0F0F0} /* NOTSRCCOPY */,
+        {0x00550009, 0xFFCCCCCC} /* DSTINVERT */,
+        {0x00000042, 0xFF000000} /* BLACKNESS */,
     };
     for (const auto &c : cases)
         EXPECT_EQ(rop3(c.opcode, src, dst, 0), c.expected) << std::hex << c.opcode;
