@@ -35,50 +35,23 @@ template <typename T> T &checked(const std::unique_ptr<T> &service)
 
 PlatformServices install(PlatformServices services)
 {
-    Q_ASSERT(services.programFolder && services.settings && services.registry && services.dialogs && services.sound &&
-             services.help && services.shell && services.fonts);
+    Q_ASSERT(services.programFolder && services.settings && services.registry && services.dialogs
+             && services.sound && services.help && services.shell && services.fonts);
     PlatformServices previous = std::move(current());
     current() = std::move(services);
     return previous;
 }
 
-bool installed()
-{
-    return current().programFolder != nullptr;
-}
+bool installed() { return current().programFolder != nullptr; }
 
-ProgramFolder &programFolder()
-{
-    return checked(current().programFolder);
-}
-Settings &settings()
-{
-    return checked(current().settings);
-}
-Registry &registry()
-{
-    return checked(current().registry);
-}
-Dialogs &dialogs()
-{
-    return checked(current().dialogs);
-}
-SoundDevice &sound()
-{
-    return checked(current().sound);
-}
-HelpViewer &help()
-{
-    return checked(current().help);
-}
-Shell &shell()
-{
-    return checked(current().shell);
-}
-FontCatalog &fonts()
-{
-    return checked(current().fonts);
-}
+ProgramFolder &programFolder() { return checked(current().programFolder); }
+Settings &settings() { return checked(current().settings); }
+Registry &registry() { return checked(current().registry); }
+Dialogs &dialogs() { return checked(current().dialogs); }
+SoundDevice &sound() { return checked(current().sound); }
+HelpViewer &help() { return checked(current().help); }
+Shell &shell() { return checked(current().shell); }
+FontCatalog &fonts() { return checked(current().fonts); }
 
 } // namespace platform
 } // namespace orv

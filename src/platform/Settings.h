@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QList>
 #include <QPair>
-#include <QString>
 
 namespace orv {
 
@@ -12,7 +12,7 @@ namespace orv {
 // one INI file; every change is written at once and atomically, so a crash
 // never leaves half a file.
 class Settings {
-  public:
+public:
     using Entry = QPair<QString, QString>;
 
     // Loads the file when it exists; a missing file is an empty store.
@@ -36,7 +36,7 @@ class Settings {
     // values in memory stay as set.
     bool lastWriteSucceeded() const;
 
-  private:
+private:
     struct Section {
         QString name;
         QList<Entry> entries;

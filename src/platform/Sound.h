@@ -23,7 +23,7 @@ enum SoundFlag : unsigned {
 // The sound output. The desktop back end plays wave data through Qt
 // Multimedia; tests use a recorder.
 class SoundDevice {
-  public:
+public:
     virtual ~SoundDevice() = default;
     // Plays a wave file; false when it cannot be played. With SND_NOSTOP a
     // sound that still plays is kept and the new one dropped (false).
