@@ -162,10 +162,10 @@ QRect Canvas::sourcePixels(const QImage &picture, std::optional<QRectF> source) 
         return picture.rect();
     const QSizeF unitsPerPicture = pictureSizeInScale(picture);
     const double fx = picture.width() / unitsPerPicture.width(), fy = picture.height() / unitsPerPicture.height();
-    const QRectF px(source->x() * fx, source->y() * fy, source->width() * fx, source->height() * fy);
+    const QRectF px =
+        QRectF(source->x() * fx, source->y() * fy, source->width() * fx, source->height() * fy).normalized();
     return QRect(QPoint(int(std::lround(px.left())), int(std::lround(px.top()))),
-                 QSize(int(std::lround(px.width())), int(std::lround(px.height()))))
-        .normalized();
+                 QSize(int(std::lround(px.width())), int(std::lround(px.height()))));
 }
 
 void Canvas::paintPicture(const QImage &picture, QPointF dest, std::optional<QSizeF> destSize,

@@ -15,6 +15,14 @@ QPoint pixelAt(QPointF p)
     return {int(std::floor(p.x() + 0.5)), int(std::floor(p.y() + 0.5))};
 }
 
+// The pixels from one corner to the other, both included, in any order.
+// (QRect::normalized() would shift reversed corners by a pixel.)
+QRect spanning(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 // Text is drawn without smoothing, as the runtime did, so that its pixels
 // are the same on every machine.
 QFont crisp(QFont font)
@@ -123,7 +131,7 @@ void ImageSurface::drawLine(QPointF from, QPointF to, const PenState &pen)
         return;
     const QPoint a = pixelAt(from), b = pixelAt(to);
     const int reach = penReach(pen);
-    CoverageMask mask(clipped(QRect(a, b).normalized().adjusted(-reach, -reach, reach, reach)));
+    CoverageMask mask(clipped(spanning(a, b).adjusted(-reach, -reach, reach, reach)));
     if (pen.width <= 1) {
         int phase = 0;
         mask.line(a, b, pen.style, phase);
@@ -148,7 +156,7 @@ void ImageSurface::applyShape(const CoverageMask &outline, CoverageMask &fill, c
 
 void ImageSurface::drawBox(QPointF corner1, QPointF corner2, const PenState &pen, const FillState &fill)
 {
-    const QRect box = QRect(pixelAt(corner1), pixelAt(corner2)).normalized();
+    const QRect box = spanning(pixelAt(corner1), pixelAt(corner2));
     const int w = hasOutline(pen) ? std::max(pen.width, 1) : 0;
     // A wide pen straddles the sides unless its style keeps it inside.
     const int before = w > 1 && pen.style != DrawStyle::InsideSolid ? (w - 1) / 2 : 0;
