@@ -87,7 +87,9 @@ QPainterPath arcPath(const QRectF &box, const ArcSpan &arc, bool forFill)
 
 } // namespace
 
-ImageSurface::ImageSurface(QSize size, QRgb background) : image_(size, QImage::Format_RGB32)
+// A surface is never empty: a box shrunk to nothing still keeps one pixel,
+// so drawing on it stays well defined.
+ImageSurface::ImageSurface(QSize size, QRgb background) : image_(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32)
 {
     image_.fill(background);
 }
@@ -99,7 +101,7 @@ double ImageSurface::dotsPerInch() const
 
 void ImageSurface::resize(QSize size, QRgb background)
 {
-    QImage next(size, QImage::Format_RGB32);
+    QImage next(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     next.fill(background);
     QPainter(&next).drawImage(0, 0, image_);
     image_ = std::move(next);
