@@ -7,16 +7,14 @@
 namespace orv {
 namespace {
 
-// Plain RGB only: system colours (&H800000nn) must be resolved by the caller
-// with resolveColor() before they reach a canvas.
 QRgb deviceColor(BgrColor c)
 {
-    return qRgb(c.red(), c.green(), c.blue());
+    return c.toRgb();
 }
 
 BgrColor bgrOf(QRgb c)
 {
-    return BgrColor(quint32(qRed(c)) | quint32(qGreen(c)) << 8 | quint32(qBlue(c)) << 16);
+    return BgrColor::fromRgb(qRed(c), qGreen(c), qBlue(c));
 }
 
 QStringList textLines(const QString &text)

@@ -115,6 +115,10 @@ TEST_F(CanvasOnImage, ScaleModesMapToTheSamePixels)
     EXPECT_EQ(canvas.point({-20, 1}), Canvas::kNoPoint);
     EXPECT_EQ(canvas.point({100, 1}), Canvas::kNoPoint);
 
+    canvas.pset({0, 0}, kBlack);
+    canvas.pset({0, 0}, BgrColor(0x80000005)); // the window colour of the classic scheme
+    EXPECT_EQ(canvas.point({0, 0}), kWhite) << "system colours are resolved before drawing";
+
     canvas.setScaleWidth(0);
     EXPECT_EQ(canvas.scaleWidth(), 100) << "a zero scale would divide by zero";
     canvas.setScaleMode(ScaleMode::Points);
