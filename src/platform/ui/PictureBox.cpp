@@ -33,6 +33,18 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 
 PictureBox::~PictureBox() = default;
 
+const QImage &PictureBox::image()
+{
+    canvas();
+    return surface_->image();
+}
+
+void PictureBox::setPictureAutoSize(const QImage &picture)
+{
+    resize(picture.width() + 2 * inset(), picture.height() + 2 * inset());
+    canvas().setPicture(picture);
+}
+
 Canvas &PictureBox::canvas()
 {
     fitCanvas();

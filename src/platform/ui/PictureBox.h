@@ -20,6 +20,11 @@ class PictureBox : public QWidget {
     // Hidden widgets get their resize event only when shown, yet callers draw
     // on boxes before that; so the canvas is brought to the box's size here.
     Canvas &canvas();
+    // The persistent image: what is drawn over the picture (the runtime's Image).
+    const QImage &image();
+    // Makes the box the picture's size plus its border and the picture its
+    // background, as a box whose size follows its picture does.
+    void setPictureAutoSize(const QImage &picture);
     bool hasBorder() const { return border_; }
     void setBorder(bool on);
 
