@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace orv {
+
+// The log grows by appending; past this size it is started afresh.
+inline constexpr qint64 kErrorLogLimit = 200000;
+
+// The file every caller of LogError names, in the program folder.
+QString errorLogFileName();
+
+// One entry of the log, lines ended by CR LF, text in UTF-8:
+//   MM/dd/yyyy  h:mm:ss AP
+//   Perimeter N: <tag>
+//   <message, one line per piece between line feeds>
+//   [<extra>]
+// The time is written in one fixed form instead of the desktop's, so that
+// logs read the same on every machine.
+QByteArray errorLogEntry(const QDateTime &when, const QString &tag, const QString &message, const QString &extra);
+
+// Appends an entry to <program folder>/fileName. Never fails its caller: a log
+// that cannot be written loses the entry.
+void LogError(const QString &tag, const QString &message, const QString &extra, const QString &fileName);
+
+// Deletes <program folder>/fileName when it is longer than limit bytes.
+void DeleteLogIfOver(const QString &fileName, qint64 limit);
+
+// The clock that dates the entries; an empty function puts the system clock back.
+void setErrorLogClock(std::function<QDateTime()> clock);
+
+} // namespace orv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace orv {
+
+// True when a file or folder of exactly that name exists. "*" and "?" are
+// ordinary characters of a file name here, not patterns; "\" separators of
+// paths stored by older files are read as "/".
+bool FileExists(const QString &path);
+
+// Resources of the program are Qt resources named ":/<TYPE>/<id>", the type in
+// capitals ("WAVE", "CUSTOM", "CURSOR"); see src/resources/README.md.
+QString resourcePath(const QString &resType, int id);
+std::optional<QByteArray> resourceData(int id, const QString &resType);
+
+// Error numbers ExtractResource answers with.
+inline constexpr long kResourceNotFound = 326;
+inline constexpr long kPathNotFound = 76;
+inline constexpr long kPathFileAccessError = 75;
+
+// Writes resource id of type resType to path so that the file holds exactly
+// its bytes (an older file is replaced whole, never appended to). 0 on
+// success, else the error number.
+long ExtractResource(int id, const QString &resType, const QString &path);
+
+// The items of a text-list file, read one after another: an item ends at a
+// comma or a line end outside double quotes, and its enclosing quotes are
+// dropped. Empty when the file cannot be read.
+QStringList readTextList(const QByteArray &data);
+
+// The number of items in a text-list file (for the program's list files, one
+// quoted value a line, the number of lines); 0 when the file is missing.
+long CountFileLines(const QString &path);
+
+} // namespace orv

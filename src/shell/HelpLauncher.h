@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Help.h"
+
+#include <QString>
+
+namespace orv {
+
+// Commands of the help API that the program uses.
+enum HelpCommand : int {
+    HH_DISPLAY_TOC = 1,
+    HH_DISPLAY_INDEX = 2,
+    HH_DISPLAY_SEARCH = 3,
+    HH_HELP_CONTEXT = 15,
+};
+
+// What ShowHTMLHlp asks of the help system. The search command carries no
+// data: its query record never varies (empty query, run at once), so the
+// viewer knows it from the command alone.
+HelpRequest htmlHelpRequest(const QString &NewFile, const QString &WindowPane, long ContextID, long HHID);
+
+// Opens the help file through the platform's help viewer. HHID 1, 2 and 3
+// with ContextID 0 open the contents, index and search; anything else opens
+// the topic ContextID.
+class CHelp {
+  public:
+    void ShowHTMLHlp(const QString &NewFile, const QString &WindowPane, long ContextID, long HHID);
+};
+
+// The help file of the setting dfHlpF (by default RADida.chm in the program folder).
+QString helpFilePath();
+
+// What every window's F1 does: its context topic in the help file, in the
+// help window type "MyWindow" (a few windows name "QLNHelp").
+void showContextHelp(long contextId, const QString &windowType = QStringLiteral("MyWindow"));
+
+} // namespace orv

@@ -1,0 +1,29 @@
+#include "shell/ShellSettingsKeys.h"
+
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+
+namespace orv::shellkeys {
+
+QString readText(const Key &key)
+{
+    return platform::settings().get(QString::fromLatin1(key.section), QString::fromLatin1(key.name),
+                                    QString::fromLatin1(key.defaultValue));
+}
+
+int readNumber(const Key &key)
+{
+    bool ok = false;
+    const int value = readText(key).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString readPath(const Key &key)
+{
+    const QString fallback = platform::programFolder().path(QString::fromLatin1(key.defaultValue));
+    return toSlashes(
+        platform::settings().get(QString::fromLatin1(key.section), QString::fromLatin1(key.name), fallback));
+}
+
+} // namespace orv::shellkeys
