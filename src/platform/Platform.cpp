@@ -35,8 +35,13 @@ template <typename T> T &checked(const std::unique_ptr<T> &service)
 
 PlatformServices install(PlatformServices services)
 {
-    Q_ASSERT(services.programFolder && services.settings && services.registry && services.dialogs
-             && services.sound && services.help && services.shell && services.fonts);
+    const bool full = services.programFolder && services.settings && services.registry && services.dialogs
+                      && services.sound && services.help && services.shell && services.fonts;
+    const bool empty = !services.programFolder && !services.settings && !services.registry && !services.dialogs
+                       && !services.sound && !services.help && !services.shell && !services.fonts;
+    Q_ASSERT_X(full || empty, "platform::install", "a service is missing");
+    Q_UNUSED(full);
+    Q_UNUSED(empty);
     PlatformServices previous = std::move(current());
     current() = std::move(services);
     return previous;

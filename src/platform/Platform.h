@@ -35,7 +35,8 @@ struct PlatformServices {
 namespace platform {
 
 // Replaces the current set of services and returns the previous one. Every
-// member must be set.
+// member must be set, or none (which leaves no services installed, as before
+// the first install).
 PlatformServices install(PlatformServices services);
 bool installed();
 

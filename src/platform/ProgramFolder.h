@@ -8,7 +8,7 @@ namespace orv {
 // beside its executable. Paths handed to it may use "\" (as paths stored by
 // older Windows files do) or "/"; both separate folders.
 class ProgramFolder {
-public:
+  public:
     explicit ProgramFolder(QString root);
 
     // $ORVANTA_HOME when set, else $XDG_DATA_HOME/Orvanta (~/.local/share/Orvanta).
@@ -20,7 +20,7 @@ public:
     // "\Errorlog.dat", "Errorlog.dat" and "/Errorlog.dat" name the same file.
     QString path(const QString &relative) const;
 
-private:
+  private:
     QString root_;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QList>
 #include <memory>
 #include <optional>
 
@@ -16,8 +16,10 @@ namespace orv {
 // names compare without regard to letter case. The tree is kept in one file
 // beside the settings and written atomically after every change.
 class Registry {
-public:
+  public:
     enum ValueType { String = 1, DWord = 4 }; // REG_SZ, REG_DWORD
+    // The result codes of setValue, numbered as the system's registry numbers them.
+    enum Result : long { Success = 0, BadKey = 1010, CantWrite = 1013 };
 
     struct Value {
         QString name; // empty = the key's default value
@@ -42,16 +44,17 @@ public:
     std::optional<Value> value(const QString &keyPath, const QString &valueName = {}) const;
     QList<Value> values(const QString &keyPath) const;
     QStringList subKeys(const QString &keyPath) const; // names only, in creation order
-    bool deleteKey(const QString &keyPath);           // with everything below it
+    bool deleteKey(const QString &keyPath);            // with everything below it
 
     // Counts the change notifications the registration sends after it wrote
     // file types; the desktop export listens to it.
     void notifyAssociationsChanged();
     int associationChangeCount() const;
 
-private:
+  private:
     struct Key;
     Key *find(const QString &keyPath) const;
+    Key *ensure(const QStringList &parts, bool *created = nullptr);
     void load();
     bool write();
 

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QString>
 #include <QList>
 #include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
 
 namespace orv {
 
@@ -12,7 +15,7 @@ namespace orv {
 // one INI file; every change is written at once and atomically, so a crash
 // never leaves half a file.
 class Settings {
-public:
+  public:
     using Entry = QPair<QString, QString>;
 
     // Loads the file when it exists; a missing file is an empty store.
@@ -36,7 +39,7 @@ public:
     // values in memory stay as set.
     bool lastWriteSucceeded() const;
 
-private:
+  private:
     struct Section {
         QString name;
         QList<Entry> entries;
@@ -50,5 +53,25 @@ private:
     QList<Section> sections_;
     bool lastWriteOk_ = true;
 };
+
+// The quoting that the program's own INI files (settings, registry) share: a
+// text in double quotes with C-style escapes, so that blanks at either end,
+// quotes, "=", ";" and line breaks survive a round trip.
+namespace ini {
+QString quoted(const QString &text);
+// Quotes a section or key name only when it could not be read back bare.
+QString name(const QString &text);
+// Reads a quoted text whose opening quote is at pos; pos ends after the
+// closing quote. Empty when the quote is not closed.
+std::optional<QString> readQuoted(QStringView line, qsizetype &pos);
+// Reads a name: a quoted text, or bare text up to one of the stop characters
+// (trimmed). pos ends at the stop character or the end of the line.
+std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView stops);
+
+// The file's text as UTF-8; empty when it cannot be read.
+QString readFile(const QString &path);
+// Replaces the file whole or not at all, creating its folder when missing.
+bool writeFile(const QString &path, const QString &text);
+} // namespace ini
 
 } // namespace orv

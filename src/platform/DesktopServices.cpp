@@ -1,0 +1,74 @@
+#include "platform/DesktopServices.h"
+
+#include "platform/ProgramFolder.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace orv {
+namespace {
+
+// "http:", "mailto:" and the like; a single letter before ":" is a Windows
+// drive, not a scheme.
+bool hasScheme(const QString &target)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return scheme.match(target).hasMatch();
+}
+
+} // namespace
+
+QString DesktopHelp::helpFile(const QString &address)
+{
+    return address.section(QLatin1Char('>'), 0, 0).section(QStringLiteral("::"), 0, 0).trimmed();
+}
+
+void DesktopHelp::show(const HelpRequest &request)
+{
+    const QString file = toSlashes(helpFile(request.address));
+    if (!file.isEmpty() && QFileInfo(file).isFile())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+int DesktopShell::openDocument(const QString &target)
+{
+    QUrl url;
+    if (hasScheme(target)) {
+        url = QUrl(target);
+    } else if (target.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) {
+        url = QUrl(QStringLiteral("http://") + target);
+    } else {
+        const QString path = toSlashes(target);
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            return FileNotFound;
+        url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    }
+    if (!url.isValid())
+        return FileNotFound;
+    return QDesktopServices::openUrl(url) ? Success : NoAssociation;
+}
+
+bool DesktopShell::startProgram(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+bool DesktopShell::moveToTrash(const QString &path)
+{
+    return QFile::moveToTrash(path);
+}
+
+QList<FontFamily> SystemFontCatalog::families() const
+{
+    QList<FontFamily> result;
+    for (const QString &family : QFontDatabase::families())
+        result.append({family, QFontDatabase::isSmoothlyScalable(family)});
+    return result;
+}
+
+} // namespace orv

@@ -1,0 +1,52 @@
+#include "platform/Dialogs.h"
+
+#include <QRegularExpression>
+
+namespace orv {
+namespace {
+
+QStringList splitPatterns(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[;,\\s]+"));
+    return text.split(separators, Qt::SkipEmptyParts);
+}
+
+// Qt reads a filter's patterns from the parentheses at the end of its text,
+// separated by blanks. A description that already ends with its own patterns
+// has them rewritten in that form rather than shown twice; anything else in
+// parentheses ("(*.ani)(*.cur)") is only text, so the patterns follow it.
+QString filterEntry(QString description, const QString &patternText)
+{
+    QStringList patterns = splitPatterns(patternText);
+    if (patterns.isEmpty())
+        patterns = {QStringLiteral("*")};
+    const QString qtPatterns = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+
+    description = description.trimmed();
+    static const QRegularExpression trailing(QStringLiteral("\\(([^()]*)\\)$"));
+    const QRegularExpressionMatch m = trailing.match(description);
+    if (m.hasMatch()) {
+        QStringList shown = splitPatterns(m.captured(1));
+        QStringList wanted = patterns;
+        shown.sort(Qt::CaseInsensitive);
+        wanted.sort(Qt::CaseInsensitive);
+        if (shown.join(u'|').compare(wanted.join(u'|'), Qt::CaseInsensitive) == 0)
+            return description.left(m.capturedStart()) + qtPatterns;
+    }
+    return description.isEmpty() ? qtPatterns : description + QLatin1Char(' ') + qtPatterns;
+}
+
+} // namespace
+
+QString fileDialogFilter(const QString &programFilter)
+{
+    QStringList parts = programFilter.split(QLatin1Char('|'));
+    if (!parts.isEmpty() && parts.back().isEmpty())
+        parts.removeLast();
+    QStringList entries;
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        entries.append(filterEntry(parts[i], i + 1 < parts.size() ? parts[i + 1] : QString()));
+    return entries.join(QStringLiteral(";;"));
+}
+
+} // namespace orv

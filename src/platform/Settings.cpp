@@ -1,0 +1,338 @@
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace orv {
+
+namespace ini {
+namespace {
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+int hexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// The character an escape stands for; -1 when the escape is not known.
+int unescape(QStringView line, qsizetype &pos)
+{
+    const QChar c = line[pos++];
+    switch (c.unicode()) {
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case '\\':
+        return '\\';
+    case '"':
+        return '"';
+    case 'x': {
+        if (pos + 2 > line.size())
+            return -1;
+        const int hi = hexValue(line[pos]);
+        const int lo = hexValue(line[pos + 1]);
+        if (hi < 0 || lo < 0)
+            return -1;
+        pos += 2;
+        return hi * 16 + lo;
+    }
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+QString quoted(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        default:
+            if (isControl(c))
+                out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+QString name(const QString &text)
+{
+    static const QString special = QStringLiteral("=\"[];#\\");
+    bool bare = !text.isEmpty() && !text.front().isSpace() && !text.back().isSpace();
+    for (qsizetype i = 0; bare && i < text.size(); ++i)
+        bare = !isControl(text[i]) && !special.contains(text[i]);
+    return bare ? text : quoted(text);
+}
+
+std::optional<QString> readQuoted(QStringView line, qsizetype &pos)
+{
+    QString out;
+    for (++pos; pos < line.size(); ++pos) {
+        const QChar c = line[pos];
+        if (c == QLatin1Char('"')) {
+            ++pos;
+            return out;
+        }
+        if (c != QLatin1Char('\\')) {
+            out += c;
+            continue;
+        }
+        ++pos;
+        if (pos >= line.size())
+            return std::nullopt;
+        const int ch = unescape(line, pos);
+        if (ch < 0)
+            return std::nullopt;
+        out += QChar(ch);
+        --pos;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView stops)
+{
+    while (pos < line.size() && line[pos].isSpace())
+        ++pos;
+    if (pos < line.size() && line[pos] == QLatin1Char('"')) {
+        auto text = readQuoted(line, pos);
+        while (text && pos < line.size() && line[pos].isSpace())
+            ++pos;
+        return text;
+    }
+    const qsizetype start = pos;
+    while (pos < line.size() && !stops.contains(line[pos]))
+        ++pos;
+    return line.mid(start, pos - start).trimmed().toString();
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool writeFile(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+}
+} // namespace ini
+
+namespace {
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+template <typename Entries> auto findEntry(Entries &entries, const QString &key)
+{
+    return std::find_if(entries.begin(), entries.end(), [&](const auto &e) { return sameName(e.first, key); });
+}
+
+// False when the key already held exactly this value.
+bool setEntry(QList<Settings::Entry> &entries, const QString &key, const QString &value)
+{
+    auto it = findEntry(entries, key);
+    if (it == entries.end()) {
+        entries.append(Settings::Entry(key, value));
+        return true;
+    }
+    const bool changed = it->second != value;
+    it->second = value;
+    return changed;
+}
+} // namespace
+
+Settings::Settings(QString filePath) : filePath_(std::move(filePath))
+{
+    load();
+}
+
+QString Settings::defaultFilePath()
+{
+    const QString path = qEnvironmentVariable("ORVANTA_SETTINGS");
+    if (!path.isEmpty())
+        return path;
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty())
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/Orvanta/settings.ini");
+}
+
+QString Settings::filePath() const
+{
+    return filePath_;
+}
+
+QString Settings::get(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return defaultValue;
+    const auto it = findEntry(s->entries, key);
+    return it != s->entries.end() ? it->second : defaultValue;
+}
+
+int Settings::getInt(const QString &section, const QString &key, int defaultValue) const
+{
+    bool ok = false;
+    const int value = get(section, key).trimmed().toInt(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+void Settings::save(const QString &section, const QString &key, const QString &value)
+{
+    Section *s = findSection(section);
+    if (!s) {
+        sections_.append(Section{section, {}});
+        s = &sections_.last();
+    }
+    // Each write is flushed to disk, and the program saves many keys that
+    // did not change; those need no write unless an earlier one failed.
+    if (setEntry(s->entries, key, value) || !lastWriteOk_)
+        write();
+}
+
+void Settings::remove(const QString &section, const QString &key)
+{
+    Section *s = findSection(section);
+    if (!s)
+        return;
+    const auto removed = s->entries.removeIf([&](const Entry &e) { return sameName(e.first, key); });
+    if (removed == 0)
+        return;
+    // A section without keys reads exactly like a missing one, so it is not kept.
+    if (s->entries.isEmpty())
+        sections_.removeIf([&](const Section &x) { return &x == s; });
+    write();
+}
+
+void Settings::removeSection(const QString &section)
+{
+    if (sections_.removeIf([&](const Section &s) { return sameName(s.name, section); }) > 0)
+        write();
+}
+
+QList<Settings::Entry> Settings::all(const QString &section) const
+{
+    const Section *s = findSection(section);
+    return s ? s->entries : QList<Entry>{};
+}
+
+QStringList Settings::sections() const
+{
+    QStringList names;
+    for (const Section &s : sections_)
+        names.append(s.name);
+    return names;
+}
+
+bool Settings::contains(const QString &section, const QString &key) const
+{
+    const Section *s = findSection(section);
+    return s && findEntry(s->entries, key) != s->entries.end();
+}
+
+bool Settings::lastWriteSucceeded() const
+{
+    return lastWriteOk_;
+}
+
+Settings::Section *Settings::findSection(const QString &name)
+{
+    return const_cast<Section *>(std::as_const(*this).findSection(name));
+}
+
+const Settings::Section *Settings::findSection(const QString &name) const
+{
+    for (const Section &s : sections_)
+        if (sameName(s.name, name))
+            return &s;
+    return nullptr;
+}
+
+void Settings::load()
+{
+    const QString text = ini::readFile(filePath_);
+    Section *current = nullptr;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.front() == QLatin1Char(';') || line.front() == QLatin1Char('#'))
+            continue;
+        qsizetype pos = 1;
+        if (line.front() == QLatin1Char('[')) {
+            const auto name = ini::readName(line, pos, u"]");
+            current = nullptr;
+            if (name) {
+                current = findSection(*name);
+                if (!current) {
+                    sections_.append(Section{*name, {}});
+                    current = &sections_.last();
+                }
+            }
+            continue;
+        }
+        pos = 0;
+        const auto key = ini::readName(line, pos, u"=");
+        if (!current || !key || pos >= line.size() || line[pos] != QLatin1Char('='))
+            continue;
+        const QStringView rest = line.mid(pos + 1).trimmed();
+        qsizetype valuePos = 0;
+        // Bare values are accepted so that a hand-edited file still reads.
+        const auto value = rest.startsWith(QLatin1Char('"')) ? ini::readQuoted(rest, valuePos)
+                                                             : std::optional<QString>(rest.toString());
+        if (!value)
+            continue;
+        setEntry(current->entries, *key, *value);
+    }
+}
+
+void Settings::write()
+{
+    QString text;
+    for (const Section &s : sections_) {
+        text += QLatin1Char('[') + ini::name(s.name) + QLatin1String("]\n");
+        for (const Entry &e : s.entries)
+            text += ini::name(e.first) + QLatin1Char('=') + ini::quoted(e.second) + QLatin1Char('\n');
+        text += QLatin1Char('\n');
+    }
+    lastWriteOk_ = ini::writeFile(filePath_, text);
+}
+
+} // namespace orv

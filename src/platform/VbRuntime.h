@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QtGlobal>
+
+#include <stdexcept>
+
+// The conversions of the old runtime that the program's arithmetic and texts
+// rely on: banker's rounding where it rounded, its lenient number reading and
+// its format patterns. Errors carry the runtime's error numbers, because the
+// program shows and logs those numbers.
+namespace orv::vb {
+
+enum ErrorNumber : int {
+    InvalidProcedureCall = 5,
+    Overflow = 6,
+    OutOfMemory = 7,
+    SubscriptOutOfRange = 9,
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+    BadFileNameOrNumber = 52,
+    FileNotFound = 53,
+    FileAlreadyOpen = 55,
+    DeviceIoError = 57,
+    FileAlreadyExists = 58,
+    DiskFull = 61,
+    InputPastEndOfFile = 62,
+    DeviceUnavailable = 68,
+    PermissionDenied = 70,
+    DiskNotReady = 71,
+    PathFileAccessError = 75,
+    PathNotFound = 76,
+    InvalidPropertyValue = 380,
+    InvalidPicture = 481,
+    PrinterError = 482,
+    CancelSelected = 32755,
+};
+
+// The runtime's text for an error number; numbers it has no text for give
+// "Application-defined or object-defined error".
+QString errorText(int number);
+
+class VbError : public std::runtime_error {
+  public:
+    explicit VbError(int number);
+    VbError(int number, const QString &description);
+
+    int number() const { return number_; }
+    QString description() const { return description_; }
+
+  private:
+    int number_;
+    QString description_;
+};
+
+// Round half to even; VbError Overflow outside the target type.
+qint16 CInt(double value);
+qint32 CLng(double value);
+// Half to even at the given number of decimals (0..22); InvalidProcedureCall otherwise.
+double Round(double value, int decimals = 0);
+
+double Int(double value); // towards minus infinity
+double Fix(double value); // towards zero
+// The "\" operator: both operands rounded to longs first, the quotient
+// truncated. DivisionByZero, Overflow as the runtime raised them.
+qint32 IntDiv(double dividend, double divisor);
+// The Mod operator on the same rounded operands; the sign follows the dividend.
+qint32 Mod(double dividend, double divisor);
+
+// Reads the number at the start of a text and ignores the rest: leading
+// blanks, tabs and line feeds are skipped, as are blanks inside the number;
+// "&H" and "&O" introduce hexadecimal and octal longs ("&HFFFF" is -1, as
+// the runtime read four hex digits as an integer). Nothing readable gives 0.
+double Val(const QString &text);
+
+// Formats a number with a pattern of "0", "#", ",", ".", "%" and literal
+// text (sections for positive;negative;zero), or a named format
+// ("General Number", "Fixed", "Standard", "Percent"). Halves round away from
+// zero, as the runtime's Format did.
+QString Format(double value, const QString &pattern);
+// Formats a date and time with the runtime's tokens (d dd ddd dddd m mm mmm
+// mmmm yy yyyy h hh n nn s ss AM/PM am/pm A/P a/p) or a named format
+// ("Long Time", "Medium Time", "Short Time", "Short Date", "Long Date",
+// "General Date"). "m" is the minute after an hour or before a second.
+QString Format(const QDateTime &value, const QString &pattern);
+QString Format(QTime value, const QString &pattern);
+
+} // namespace orv::vb

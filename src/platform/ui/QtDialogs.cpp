@@ -1,0 +1,160 @@
+#include "platform/ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace orv {
+namespace {
+
+QWidget *owner()
+{
+    return QApplication::activeWindow();
+}
+
+// An empty title shows the program's name, as the older boxes did.
+QString titleOr(const QString &title)
+{
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+struct ButtonSet {
+    QList<QPair<QMessageBox::StandardButton, MsgBoxResult>> buttons;
+    std::optional<MsgBoxResult> escape; // Yes/No and Abort/Retry/Ignore cannot be dismissed
+};
+
+ButtonSet buttonSet(int style)
+{
+    switch (style & 0x7) {
+    case vbOKCancel:
+        return {{{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}, vbCancel};
+    case vbAbortRetryIgnore:
+        return {{{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}, {}};
+    case vbYesNoCancel:
+        return {{{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}, vbCancel};
+    case vbYesNo:
+        return {{{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}, {}};
+    case vbRetryCancel:
+        return {{{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}, vbCancel};
+    default:
+        return {{{QMessageBox::Ok, vbOK}}, vbOK};
+    }
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+void prepare(QFileDialog &dialog, const FileDialogRequest &request)
+{
+    dialog.setWindowTitle(request.title);
+    const QStringList filters = fileDialogFilter(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(std::max(request.filterIndex, 1) - 1, filters.front()));
+    }
+    if (!request.initialDir.isEmpty())
+        dialog.setDirectory(request.initialDir);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (!request.defaultExt.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExt);
+}
+
+std::optional<QStringList> runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode accept,
+                                         QFileDialog::FileMode mode)
+{
+    QFileDialog dialog(owner());
+    prepare(dialog, request);
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
+    if (accept == QFileDialog::AcceptSave && !request.mustExist)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles();
+}
+
+} // namespace
+
+MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &title)
+{
+    QMessageBox box(iconOf(style), titleOr(title), prompt, QMessageBox::NoButton, owner());
+    const ButtonSet set = buttonSet(style);
+    QHash<QAbstractButton *, MsgBoxResult> results;
+    for (const auto &[standard, result] : set.buttons) {
+        QPushButton *button = box.addButton(standard);
+        results.insert(button, result);
+        if (set.escape == result)
+            box.setEscapeButton(button);
+    }
+    const int defaultIndex = (style & 0x300) >> 8;
+    box.setDefaultButton(set.buttons.value(defaultIndex, set.buttons.front()).first);
+    box.exec();
+    // A box that cannot be dismissed still ends when its window is closed; that counts as its first button.
+    return results.value(box.clickedButton(), set.escape.value_or(set.buttons.front().second));
+}
+
+std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner(), titleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? std::optional(text) : std::nullopt;
+}
+
+std::optional<QString> QtDialogs::openFile(const FileDialogRequest &request)
+{
+    const auto files = runFileDialog(request, QFileDialog::AcceptOpen,
+                                     request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    return files ? std::optional(files->front()) : std::nullopt;
+}
+
+std::optional<QStringList> QtDialogs::openFiles(const FileDialogRequest &request)
+{
+    return runFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+}
+
+std::optional<QString> QtDialogs::saveFile(const FileDialogRequest &request)
+{
+    const auto files = runFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    return files ? std::optional(files->front()) : std::nullopt;
+}
+
+std::optional<BgrColor> QtDialogs::chooseColor(BgrColor initial, const QString &title)
+{
+    const QColor color = QColorDialog::getColor(initial.toQColor(), owner(), title);
+    return color.isValid() ? std::optional(BgrColor::fromQColor(color)) : std::nullopt;
+}
+
+std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial, const QString &title)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial.font, owner(), title);
+    if (!ok)
+        return std::nullopt;
+    return FontChoice{font, initial.color};
+}
+
+std::optional<QString> QtDialogs::browseFolder(const QString &title, const QString &startDir)
+{
+    const QString folder = QFileDialog::getExistingDirectory(owner(), title, startDir);
+    return folder.isEmpty() ? std::nullopt : std::optional(folder);
+}
+
+} // namespace orv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+class QWidget;
+
+namespace orv {
+
+// The desktop's dialogs: real Qt message boxes, input boxes and common
+// dialogs, owned by the window that is active when they open.
+class QtDialogs : public Dialogs {
+  public:
+    MsgBoxResult msgBox(const QString &prompt, int style, const QString &title) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
+    std::optional<QString> openFile(const FileDialogRequest &request) override;
+    std::optional<QStringList> openFiles(const FileDialogRequest &request) override;
+    std::optional<QString> saveFile(const FileDialogRequest &request) override;
+    std::optional<BgrColor> chooseColor(BgrColor initial, const QString &title) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial, const QString &title) override;
+    std::optional<QString> browseFolder(const QString &title, const QString &startDir) override;
+};
+
+} // namespace orv

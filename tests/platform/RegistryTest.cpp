@@ -1,0 +1,139 @@
+#include "platform/Registry.h"
+#include "support/EnvGuard.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+class RegistryTest : public ::testing::Test {
+  protected:
+    QString path() const { return dir.filePath(QStringLiteral("registry.ini")); }
+
+    QTemporaryDir dir;
+};
+
+const QString schemeKey = QStringLiteral("HKEY_USERS\\.Default\\AppEvents\\Schemes\\Apps\\Orvanta");
+
+TEST_F(RegistryTest, TreeAndValuesSurviveAReload)
+{
+    const QString awkward = QStringLiteral("C:\\Orvanta\\Orvanta.exe \"%1\"\nline ; = [x]");
+    {
+        Registry r(path());
+        ASSERT_EQ(r.setValue(QStringLiteral("HKCR\\.QLN"), {}, QStringLiteral("Orvanta.QLN")), Registry::Success);
+        ASSERT_EQ(r.setValue(QStringLiteral("HKEY_CLASSES_ROOT\\Orvanta.QLN\\shell\\open\\command"), {}, awkward), 0);
+        ASSERT_EQ(r.setValue(QStringLiteral("HKCU\\Prefs"), QStringLiteral("Count"), 7, Registry::DWord), 0);
+        ASSERT_EQ(r.setValue(QStringLiteral("HKCU\\Prefs"), QStringLiteral("All"), -1, Registry::DWord), 0);
+        ASSERT_EQ(r.setValue(QStringLiteral("HKCU\\Prefs"), QStringLiteral("Name \"q\""), QString()), 0);
+        ASSERT_TRUE(r.createKey(schemeKey + QStringLiteral("\\Close\\.current")));
+        ASSERT_TRUE(r.createKey(schemeKey + QStringLiteral("\\AskToSave")));
+    }
+    Registry r(path());
+    EXPECT_EQ(r.value(QStringLiteral("HKEY_CLASSES_ROOT\\.QLN"))->data.toString(), QStringLiteral("Orvanta.QLN"));
+    EXPECT_EQ(r.value(QStringLiteral("HKCR\\Orvanta.QLN\\shell\\open\\command"))->data.toString(), awkward);
+    const QList<Registry::Value> prefs = r.values(QStringLiteral("HKEY_CURRENT_USER\\Prefs"));
+    ASSERT_EQ(prefs.size(), 3);
+    EXPECT_EQ(prefs[0].name, QStringLiteral("Count"));
+    EXPECT_EQ(prefs[0].type, Registry::DWord);
+    EXPECT_EQ(prefs[0].data.toUInt(), 7u);
+    EXPECT_EQ(prefs[1].data.toUInt(), 0xFFFFFFFFu);
+    EXPECT_EQ(prefs[2].name, QStringLiteral("Name \"q\""));
+    EXPECT_EQ(prefs[2].type, Registry::String);
+    EXPECT_EQ(prefs[2].data.toString(), QString());
+    // Keys without values are kept, and the registration tests for exactly those.
+    EXPECT_TRUE(r.keyExists(schemeKey + QStringLiteral("\\Close\\.current")));
+    EXPECT_EQ(r.subKeys(schemeKey), (QStringList{QStringLiteral("Close"), QStringLiteral("AskToSave")}));
+    EXPECT_FALSE(r.value(schemeKey).has_value());
+}
+
+TEST_F(RegistryTest, NamesIgnoreCaseAndKeepTheirFirstSpelling)
+{
+    Registry r(path());
+    r.setValue(QStringLiteral("HKEY_CLASSES_ROOT\\.QLN"), QStringLiteral("Content Type"), QStringLiteral("a"));
+    r.setValue(QStringLiteral("hkcr\\.qln"), QStringLiteral("CONTENT TYPE"), QStringLiteral("b"));
+    r.createKey(QStringLiteral("Hkey_Classes_Root\\.Qln\\Sub"));
+
+    Registry reloaded(path());
+    EXPECT_EQ(reloaded.subKeys(QStringLiteral("HKCR")), QStringList{QStringLiteral(".QLN")});
+    const QList<Registry::Value> values = reloaded.values(QStringLiteral("HKCR\\.QLN"));
+    ASSERT_EQ(values.size(), 1);
+    EXPECT_EQ(values[0].name, QStringLiteral("Content Type"));
+    EXPECT_EQ(values[0].data.toString(), QStringLiteral("b"));
+    EXPECT_TRUE(reloaded.keyExists(QStringLiteral("HKCR\\.qln\\SUB")));
+}
+
+TEST_F(RegistryTest, CreatingAKeyCreatesTheKeysAboveIt)
+{
+    Registry r(path());
+    const QString current = schemeKey + QStringLiteral("\\Close\\.current");
+    EXPECT_FALSE(r.keyExists(schemeKey));
+    EXPECT_TRUE(r.createKey(current));
+    for (QString key = current; key.contains(QLatin1Char('\\')); key.truncate(key.lastIndexOf(QLatin1Char('\\'))))
+        EXPECT_TRUE(r.keyExists(key)) << key.toStdString();
+    // Writing a value into a missing key creates it as well.
+    EXPECT_EQ(r.setValue(QStringLiteral("HKU\\New\\Key"), {}, QStringLiteral("v")), 0);
+    EXPECT_TRUE(r.keyExists(QStringLiteral("HKEY_USERS\\New")));
+}
+
+TEST_F(RegistryTest, PathsWithoutAKnownHiveAreRefused)
+{
+    Registry r(path());
+    for (const char *bad : {"", "\\", "HKEY_NOWHERE\\x", "Software\\Orvanta", "HKCR2\\.QLN"}) {
+        const QString key = QString::fromUtf8(bad);
+        EXPECT_FALSE(r.keyExists(key)) << bad;
+        EXPECT_FALSE(r.createKey(key)) << bad;
+        EXPECT_EQ(r.setValue(key, {}, QStringLiteral("v")), Registry::BadKey) << bad;
+    }
+    for (const char *hive : {"HKEY_CLASSES_ROOT", "HKCU", "HKEY_LOCAL_MACHINE", "hku\\"})
+        EXPECT_TRUE(r.keyExists(QString::fromUtf8(hive))) << hive;
+    EXPECT_FALSE(r.deleteKey(QStringLiteral("HKCR")));
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(RegistryTest, DeletingAKeyTakesEverythingBelowIt)
+{
+    {
+        Registry r(path());
+        r.setValue(QStringLiteral("HKCR\\Orvanta.QLN\\DefaultIcon"), {}, QStringLiteral("icon"));
+        r.setValue(QStringLiteral("HKCR\\Orvanta.QLN\\shell\\open\\command"), {}, QStringLiteral("cmd"));
+        r.createKey(QStringLiteral("HKCR\\Orvanta.OVT"));
+        EXPECT_TRUE(r.deleteKey(QStringLiteral("hkcr\\orvanta.qln\\SHELL")));
+        EXPECT_FALSE(r.deleteKey(QStringLiteral("HKCR\\Orvanta.QLN\\shell")));
+    }
+    Registry r(path());
+    EXPECT_FALSE(r.keyExists(QStringLiteral("HKCR\\Orvanta.QLN\\shell\\open")));
+    EXPECT_EQ(r.subKeys(QStringLiteral("HKCR\\Orvanta.QLN")), QStringList{QStringLiteral("DefaultIcon")});
+    EXPECT_TRUE(r.keyExists(QStringLiteral("HKCR\\Orvanta.OVT")));
+}
+
+TEST_F(RegistryTest, WriteFailureGivesANonZeroResult)
+{
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Registry r(dir.filePath(QStringLiteral("blocker/registry.ini")));
+    EXPECT_EQ(r.setValue(QStringLiteral("HKCR\\.QLN"), {}, QStringLiteral("Orvanta.QLN")), Registry::CantWrite);
+}
+
+TEST_F(RegistryTest, UnknownValueTypeWritesNothing)
+{
+    Registry r(path());
+    EXPECT_EQ(r.setValue(QStringLiteral("HKCR\\.QLN"), {}, QStringLiteral("x"), Registry::ValueType(3)), 0);
+    EXPECT_FALSE(r.keyExists(QStringLiteral("HKCR\\.QLN")));
+}
+
+TEST(RegistryPath, DefaultLiesBesideTheSettings)
+{
+    test::EnvGuard own("ORVANTA_REGISTRY");
+    test::EnvGuard settings("ORVANTA_SETTINGS");
+    qputenv("ORVANTA_REGISTRY", "/tmp/r/reg.ini");
+    qputenv("ORVANTA_SETTINGS", "/tmp/s/settings.ini");
+    EXPECT_EQ(Registry::defaultFilePath(), QStringLiteral("/tmp/r/reg.ini"));
+    qunsetenv("ORVANTA_REGISTRY");
+    EXPECT_EQ(Registry::defaultFilePath(), QStringLiteral("/tmp/s/registry.ini"));
+}
+
+} // namespace
+} // namespace orv

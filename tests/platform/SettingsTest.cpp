@@ -1,0 +1,194 @@
+#include "platform/Settings.h"
+#include "support/EnvGuard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace orv {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    QString path() const { return dir.filePath(QStringLiteral("cfg/settings.ini")); }
+    QByteArray fileBytes() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeFile(const QByteArray &bytes) const
+    {
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsTest, AwkwardValuesAndNamesSurviveAReload)
+{
+    const QList<Settings::Entry> entries = {
+        {QStringLiteral("equals"), QStringLiteral("a=b=c")},
+        {QStringLiteral("semicolon"), QStringLiteral("; not a comment")},
+        {QStringLiteral("quotes"), QStringLiteral("\"quoted\" and \"")},
+        {QStringLiteral("blanks"), QStringLiteral("  both ends  ")},
+        {QStringLiteral("backslash"), QStringLiteral("C:\\Old\\Path\\")},
+        {QStringLiteral("escapes"), QStringLiteral("\\n is not a line break")},
+        {QStringLiteral("breaks"), QStringLiteral("one\ntwo\r\nthree\tfour")},
+        {QStringLiteral("control"), QStringLiteral("bell\x07null") + QChar(0) + QStringLiteral("end")},
+        {QStringLiteral("unicode"), QStringLiteral("Grüße ✓ \U0001F4BF")},
+        {QStringLiteral("section"), QStringLiteral("[Other]")},
+        {QStringLiteral("empty"), QString()},
+        {QStringLiteral(" key = odd "), QStringLiteral("name with blanks and =")},
+        {QStringLiteral("[key]"), QStringLiteral("bracketed name")},
+    };
+    const QString section = QStringLiteral("Sec]tion \"x\"");
+    {
+        Settings s(path());
+        for (const auto &[key, value] : entries)
+            s.save(section, key, value);
+        ASSERT_TRUE(s.lastWriteSucceeded());
+    }
+    Settings reloaded(path());
+    EXPECT_EQ(reloaded.sections(), QStringList{section});
+    EXPECT_EQ(reloaded.all(section), entries);
+}
+
+TEST_F(SettingsTest, NamesIgnoreCaseAndKeepFirstSpellingAndOrder)
+{
+    Settings s(path());
+    s.save(QStringLiteral("CColors"), QStringLiteral("Zeta"), QStringLiteral("1"));
+    s.save(QStringLiteral("CColors"), QStringLiteral("alpha"), QStringLiteral("2"));
+    s.save(QStringLiteral("Other"), QStringLiteral("x"), QStringLiteral("3"));
+    s.save(QStringLiteral("CCOLORS"), QStringLiteral("ALPHA"), QStringLiteral("changed"));
+    s.save(QStringLiteral("ccolors"), QStringLiteral("Mid"), QStringLiteral("4"));
+
+    Settings reloaded(path());
+    const QList<Settings::Entry> expected = {{QStringLiteral("Zeta"), QStringLiteral("1")},
+                                             {QStringLiteral("alpha"), QStringLiteral("changed")},
+                                             {QStringLiteral("Mid"), QStringLiteral("4")}};
+    EXPECT_EQ(reloaded.all(QStringLiteral("cColors")), expected);
+    EXPECT_EQ(reloaded.sections(), (QStringList{QStringLiteral("CColors"), QStringLiteral("Other")}));
+    EXPECT_EQ(reloaded.get(QStringLiteral("OTHER"), QStringLiteral("X")), QStringLiteral("3"));
+    EXPECT_TRUE(reloaded.contains(QStringLiteral("other"), QStringLiteral("x")));
+    EXPECT_EQ(reloaded.get(QStringLiteral("Other"), QStringLiteral("missing"), QStringLiteral("dflt")),
+              QStringLiteral("dflt"));
+    EXPECT_EQ(reloaded.get(QStringLiteral("Missing"), QStringLiteral("x"), QStringLiteral("dflt")),
+              QStringLiteral("dflt"));
+}
+
+TEST_F(SettingsTest, GetIntTakesOnlyWholeNumbers)
+{
+    struct Case {
+        const char *text;
+        int expected;
+    };
+    const Case cases[] = {{"42", 42},    {"  -7 ", -7},       {"+3", 3},    {"0", 0},
+                          {"12abc", -1}, {"1.5", -1},         {"", -1},     {"&H10", -1},
+                          {"1 2", -1},   {"99999999999", -1}, {"True", -1}, {"-2147483648", -2147483647 - 1}};
+    Settings s(path());
+    for (const Case &c : cases) {
+        s.save(QStringLiteral("N"), QStringLiteral("k"), QString::fromUtf8(c.text));
+        EXPECT_EQ(s.getInt(QStringLiteral("N"), QStringLiteral("k"), -1), c.expected) << c.text;
+    }
+    EXPECT_EQ(s.getInt(QStringLiteral("N"), QStringLiteral("absent"), 9), 9);
+}
+
+TEST_F(SettingsTest, RemovingKeysAndSectionsIsPersisted)
+{
+    {
+        Settings s(path());
+        s.save(QStringLiteral("A"), QStringLiteral("k1"), QStringLiteral("1"));
+        s.save(QStringLiteral("A"), QStringLiteral("k2"), QStringLiteral("2"));
+        s.save(QStringLiteral("B"), QStringLiteral("k"), QStringLiteral("3"));
+        s.save(QStringLiteral("C"), QStringLiteral("k"), QStringLiteral("4"));
+        s.remove(QStringLiteral("a"), QStringLiteral("K1"));
+        s.remove(QStringLiteral("B"), QStringLiteral("k"));
+        s.removeSection(QStringLiteral("c"));
+    }
+    Settings reloaded(path());
+    EXPECT_EQ(reloaded.sections(), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(reloaded.all(QStringLiteral("A")), (QList<Settings::Entry>{{QStringLiteral("k2"), QStringLiteral("2")}}));
+    EXPECT_TRUE(reloaded.all(QStringLiteral("B")).isEmpty());
+}
+
+TEST_F(SettingsTest, ReadsAHandEditedFile)
+{
+    writeFile("\xEF\xBB\xBF; written by hand\r\n"
+              "stray=before any section\r\n"
+              "[Main]\r\n"
+              "  plain = bare value  \r\n"
+              "quoted=\"  kept  \"\r\n"
+              "broken=\"never closed\r\n"
+              "no equals sign\r\n"
+              "[Other]\r\n"
+              "x=1\r\n"
+              "[main]\r\n"
+              "PLAIN=later wins\r\n");
+    Settings s(path());
+    EXPECT_EQ(s.sections(), (QStringList{QStringLiteral("Main"), QStringLiteral("Other")}));
+    const QList<Settings::Entry> expected = {{QStringLiteral("plain"), QStringLiteral("later wins")},
+                                             {QStringLiteral("quoted"), QStringLiteral("  kept  ")}};
+    EXPECT_EQ(s.all(QStringLiteral("Main")), expected);
+}
+
+TEST_F(SettingsTest, FailedWriteIsReportedAndKeepsTheValueInMemory)
+{
+    // A file where the folder should be: the folder cannot be made, as root too.
+    QFile blocker(dir.filePath(QStringLiteral("cfg")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Settings s(path());
+    s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_FALSE(s.lastWriteSucceeded());
+    EXPECT_EQ(s.get(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("v"));
+
+    // Saving the same value again retries the write once the folder can be made.
+    ASSERT_TRUE(blocker.remove());
+    s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_TRUE(s.lastWriteSucceeded());
+    EXPECT_EQ(Settings(path()).get(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("v"));
+}
+
+TEST_F(SettingsTest, ReadOnlyFolderLeavesTheOldFileWhole)
+{
+    {
+        Settings s(path());
+        s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("old"));
+    }
+    const QByteArray before = fileBytes();
+    const QString folder = QFileInfo(path()).absolutePath();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    }
+    Settings s(path());
+    s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("new"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(s.lastWriteSucceeded());
+    EXPECT_EQ(fileBytes(), before);
+}
+
+TEST(SettingsPath, DefaultFollowsTheEnvironment)
+{
+    test::EnvGuard own("ORVANTA_SETTINGS");
+    test::EnvGuard xdg("XDG_CONFIG_HOME");
+    qputenv("ORVANTA_SETTINGS", "/tmp/x/own.ini");
+    qputenv("XDG_CONFIG_HOME", "/xdg/config");
+    EXPECT_EQ(Settings::defaultFilePath(), QStringLiteral("/tmp/x/own.ini"));
+    qunsetenv("ORVANTA_SETTINGS");
+    EXPECT_EQ(Settings::defaultFilePath(), QStringLiteral("/xdg/config/Orvanta/settings.ini"));
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(Settings::defaultFilePath(), QDir::homePath() + QStringLiteral("/.config/Orvanta/settings.ini"));
+}
+
+} // namespace
+} // namespace orv

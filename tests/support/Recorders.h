@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/Fonts.h"
+#include "platform/Help.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+
+#include <QList>
+
+namespace orv::test {
+
+struct SoundCall {
+    enum Kind { File, Data };
+    Kind kind = File;
+    QString path;    // File
+    QByteArray data; // Data
+    unsigned flags = 0;
+};
+
+// Records what the program asked to play; plays nothing.
+class RecordingSound : public SoundDevice {
+  public:
+    bool playFile(const QString &path, unsigned flags) override;
+    bool playData(const QByteArray &wave, unsigned flags) override;
+    int outputDeviceCount() const override { return deviceCount_; }
+
+    void setResult(bool played) { result_ = played; }
+    void setDeviceCount(int count) { deviceCount_ = count; }
+    const QList<SoundCall> &calls() const { return calls_; }
+    void clear() { calls_.clear(); }
+
+  private:
+    QList<SoundCall> calls_;
+    bool result_ = true;
+    int deviceCount_ = 1;
+};
+
+class RecordingHelp : public HelpViewer {
+  public:
+    void show(const HelpRequest &request) override { requests_.append(request); }
+    const QList<HelpRequest> &requests() const { return requests_; }
+    void clear() { requests_.clear(); }
+
+  private:
+    QList<HelpRequest> requests_;
+};
+
+struct ShellCall {
+    enum Kind { Open, Start, Trash };
+    Kind kind = Open;
+    QString target; // document, program or path
+    QStringList arguments;
+};
+
+// Records what the program handed to the desktop; opens, starts and removes nothing.
+class RecordingShell : public Shell {
+  public:
+    int openDocument(const QString &target) override;
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool moveToTrash(const QString &path) override;
+
+    void setOpenResult(int code) { openResult_ = code; }
+    void setStartResult(bool started) { startResult_ = started; }
+    void setTrashResult(bool moved) { trashResult_ = moved; }
+    const QList<ShellCall> &calls() const { return calls_; }
+    void clear() { calls_.clear(); }
+
+  private:
+    QList<ShellCall> calls_;
+    int openResult_ = Shell::Success;
+    bool startResult_ = true;
+    bool trashResult_ = true;
+};
+
+// A font list that does not depend on the machine's fonts.
+class FixedFontCatalog : public FontCatalog {
+  public:
+    FixedFontCatalog() = default;
+    explicit FixedFontCatalog(QList<FontFamily> families) : families_(std::move(families)) {}
+    QList<FontFamily> families() const override { return families_; }
+    void setFamilies(QList<FontFamily> families) { families_ = std::move(families); }
+
+  private:
+    QList<FontFamily> families_;
+};
+
+} // namespace orv::test

@@ -1,0 +1,227 @@
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace orv::test {
+namespace {
+
+QList<MsgBoxResult> buttonsOf(int style)
+{
+    switch (style & 0x7) {
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+        return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+        return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    default:
+        return {vbOK};
+    }
+}
+
+// The answer Esc or the close box gives; Yes/No and Abort/Retry/Ignore boxes have none.
+std::optional<MsgBoxResult> escapeOf(int style)
+{
+    const QList<MsgBoxResult> buttons = buttonsOf(style);
+    if (buttons.contains(vbCancel))
+        return vbCancel;
+    if (buttons == QList<MsgBoxResult>{vbOK})
+        return vbOK;
+    return std::nullopt;
+}
+
+MsgBoxResult defaultButtonOf(int style)
+{
+    const QList<MsgBoxResult> buttons = buttonsOf(style);
+    const int index = (style & 0x300) >> 8;
+    return index < buttons.size() ? buttons[index] : buttons.front();
+}
+
+QString describePrompt(const Prompt &p)
+{
+    return QStringLiteral("%1 \"%2\": \"%3\"").arg(describe(p.kind), p.title, p.text);
+}
+
+} // namespace
+
+QString describe(Prompt::Kind kind)
+{
+    static const char *const names[] = {"message box", "input box",     "open dialog", "multi-open dialog",
+                                        "save dialog", "colour dialog", "font dialog", "folder browser"};
+    return QString::fromLatin1(names[kind]);
+}
+
+QString Answer::describe(const Value &value)
+{
+    struct Visitor {
+        QString operator()(Cancelled) const { return QStringLiteral("cancel"); }
+        QString operator()(Accepted) const { return QStringLiteral("enter"); }
+        QString operator()(MsgBoxResult r) const { return QStringLiteral("button %1").arg(int(r)); }
+        QString operator()(const QString &s) const { return QStringLiteral("text \"%1\"").arg(s); }
+        QString operator()(const QStringList &l) const { return QStringLiteral("files %1").arg(l.join(u", ")); }
+        QString operator()(BgrColor c) const { return QStringLiteral("colour %1").arg(c.value); }
+        QString operator()(const FontChoice &f) const { return QStringLiteral("font %1").arg(f.font.family()); }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+void ScriptedDialogs::queue(std::initializer_list<Answer> answers)
+{
+    for (const Answer &a : answers)
+        queue(a);
+}
+
+const Prompt &ScriptedDialogs::last() const
+{
+    static const Prompt none;
+    if (prompts_.isEmpty()) {
+        ADD_FAILURE() << "no prompt was shown";
+        return none;
+    }
+    return prompts_.back();
+}
+
+void ScriptedDialogs::clear()
+{
+    prompts_.clear();
+    answers_.clear();
+}
+
+std::optional<Answer::Value> ScriptedDialogs::next()
+{
+    if (!answers_.empty()) {
+        Answer a = answers_.front();
+        answers_.pop_front();
+        return a.value();
+    }
+    if (default_)
+        return default_->value();
+    ADD_FAILURE() << "no answer queued for the " << describePrompt(prompts_.back()).toStdString();
+    return std::nullopt;
+}
+
+void ScriptedDialogs::reportMismatch(const Answer::Value &answer)
+{
+    ADD_FAILURE() << "the queued answer (" << Answer::describe(answer).toStdString() << ") does not fit the "
+                  << describePrompt(prompts_.back()).toStdString();
+}
+
+template <typename T> std::optional<T> ScriptedDialogs::take(const T &proposal)
+{
+    const std::optional<Answer::Value> answer = next();
+    if (!answer || std::holds_alternative<Answer::Cancelled>(*answer))
+        return std::nullopt;
+    if (std::holds_alternative<Answer::Accepted>(*answer))
+        return proposal;
+    if (const T *value = std::get_if<T>(&*answer))
+        return *value;
+    reportMismatch(*answer);
+    return std::nullopt;
+}
+
+MsgBoxResult ScriptedDialogs::msgBox(const QString &prompt, int style, const QString &title)
+{
+    Prompt p;
+    p.kind = Prompt::MsgBox;
+    p.title = title;
+    p.text = prompt;
+    p.style = style;
+    prompts_.append(p);
+
+    const MsgBoxResult fallback = escapeOf(style).value_or(defaultButtonOf(style));
+    const std::optional<Answer::Value> answer = next();
+    if (!answer)
+        return fallback;
+    if (std::holds_alternative<Answer::Accepted>(*answer))
+        return defaultButtonOf(style);
+    if (std::holds_alternative<Answer::Cancelled>(*answer)) {
+        if (const auto escape = escapeOf(style))
+            return *escape;
+        ADD_FAILURE() << "cancel queued, but the " << describePrompt(p).toStdString() << " cannot be cancelled";
+        return fallback;
+    }
+    const MsgBoxResult *button = std::get_if<MsgBoxResult>(&*answer);
+    if (!button || !buttonsOf(style).contains(*button)) {
+        reportMismatch(*answer);
+        return fallback;
+    }
+    return *button;
+}
+
+std::optional<QString> ScriptedDialogs::inputBox(const QString &prompt, const QString &title,
+                                                 const QString &defaultText)
+{
+    Prompt p;
+    p.kind = Prompt::InputBox;
+    p.title = title;
+    p.text = prompt;
+    p.defaultText = defaultText;
+    prompts_.append(p);
+    return take<QString>(defaultText);
+}
+
+std::optional<QString> ScriptedDialogs::fileDialog(Prompt::Kind kind, const FileDialogRequest &request)
+{
+    Prompt p;
+    p.kind = kind;
+    p.title = request.title;
+    p.file = request;
+    prompts_.append(p);
+    return take<QString>(request.fileName);
+}
+
+std::optional<QString> ScriptedDialogs::openFile(const FileDialogRequest &request)
+{
+    return fileDialog(Prompt::OpenFile, request);
+}
+
+std::optional<QStringList> ScriptedDialogs::openFiles(const FileDialogRequest &request)
+{
+    Prompt p;
+    p.kind = Prompt::OpenFiles;
+    p.title = request.title;
+    p.file = request;
+    prompts_.append(p);
+    return take<QStringList>(request.fileName.isEmpty() ? QStringList{} : QStringList{request.fileName});
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest &request)
+{
+    return fileDialog(Prompt::SaveFile, request);
+}
+
+std::optional<BgrColor> ScriptedDialogs::chooseColor(BgrColor initial, const QString &title)
+{
+    Prompt p;
+    p.kind = Prompt::Color;
+    p.title = title;
+    p.color = initial;
+    prompts_.append(p);
+    return take<BgrColor>(initial);
+}
+
+std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice &initial, const QString &title)
+{
+    Prompt p;
+    p.kind = Prompt::Font;
+    p.title = title;
+    p.font = initial;
+    prompts_.append(p);
+    return take<FontChoice>(initial);
+}
+
+std::optional<QString> ScriptedDialogs::browseFolder(const QString &title, const QString &startDir)
+{
+    Prompt p;
+    p.kind = Prompt::Folder;
+    p.title = title;
+    p.defaultText = startDir;
+    prompts_.append(p);
+    return take<QString>(startDir);
+}
+
+} // namespace orv::test
