@@ -168,6 +168,16 @@ double CDbl(const QString &text)
     throw VbError(13);
 }
 
+bool CBool(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return CDbl(trimmed) != 0;
+}
+
 double Val(const QString &text)
 {
     ValReader in(text);

@@ -59,6 +59,10 @@ class VbError : public std::runtime_error {
 // are allowed, "&H" hex too; anything else raises Type mismatch (13).
 double CDbl(const QString &text);
 
+// "True"/"False" in any letter case, or a number (non-zero is True), as the
+// runtime converted a setting's text to a Boolean; else Type mismatch (13).
+bool CBool(const QString &text);
+
 // Round half to even; VbError Overflow outside the target type.
 qint16 CInt(double value);
 qint32 CLng(double value);

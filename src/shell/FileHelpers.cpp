@@ -94,6 +94,14 @@ QStringList readTextList(const QByteArray &data)
     return items;
 }
 
+QByteArray textListBytes(const QStringList &values)
+{
+    QByteArray bytes;
+    for (const QString &value : values)
+        bytes += '"' + value.toUtf8() + "\"\r\n";
+    return bytes;
+}
+
 long CountFileLines(const QString &path)
 {
     if (!FileExists(path))

@@ -32,6 +32,10 @@ long ExtractResource(int id, const QString &resType, const QString &path);
 // dropped. Empty when the file cannot be read.
 QStringList readTextList(const QByteArray &data);
 
+// A text-list file of one quoted value a line, lines ended by CR LF; the
+// inverse of readTextList for values without quotes.
+QByteArray textListBytes(const QStringList &values);
+
 // The number of items in a text-list file (for the program's list files, one
 // quoted value a line, the number of lines); 0 when the file is missing.
 long CountFileLines(const QString &path);

@@ -1,0 +1,646 @@
+#include "shell/ui/frmQuillon.h"
+
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "platform/VbRuntime.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/VbLabel.h"
+#include "shell/CursorHandOver.h"
+#include "shell/ErrorLog.h"
+#include "shell/EventSounds.h"
+#include "shell/FileHelpers.h"
+#include "shell/FontFamilies.h"
+#include "shell/MainWindowNeighbours.h"
+#include "shell/MainWindowSettingsKeys.h"
+#include "shell/MainWindowStartup.h"
+#include "shell/Progress.h"
+#include "shell/SiblingTools.h"
+#include "shell/SystemColors.h"
+#include "shell/UpdateHandOff.h"
+#include "shell/ui/ExitAll.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace orv {
+namespace {
+
+using mainkeys::Key;
+
+Settings &settings() { return platform::settings(); }
+
+QString readSetting(const Key &key) { return shellkeys::readText(key); }
+
+void saveSetting(const Key &key, const QString &value)
+{
+    settings().save(QLatin1String(key.section), QLatin1String(key.name), value);
+}
+
+QString numberedSetting(const char *section, int key)
+{
+    return settings().get(QLatin1String(section), QString::number(key));
+}
+
+void saveNumbered(const char *section, int key, const QString &value)
+{
+    settings().save(QLatin1String(section), QString::number(key), value);
+}
+
+// Settings hold numbers as text; a text that is not a number stops the start
+// with the runtime's type mismatch, as it always did.
+int settingInt(const Key &key) { return vb::CInt(vb::CDbl(readSetting(key))); }
+BgrColor settingColor(const QString &text) { return BgrColor(quint32(vb::CLng(vb::CDbl(text)))); }
+
+QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// Tool buttons and the resource icons they show; buttons 12 and up belong to
+// the popup palette and take the same icons.
+struct ToolIcon {
+    int resource;
+    std::initializer_list<int> buttons;
+};
+const ToolIcon kToolIcons[] = {{42, {0, 13}},     {20, {1, 12}}, {22, {2, 15}}, {24, {3, 14, 28}}, {26, {4, 17}},
+                               {28, {5, 16}},     {30, {6, 19}}, {32, {7, 18}}, {34, {8, 21}},     {36, {9, 20}},
+                               {38, {10, 23}},    {41, {11, 22}}, {61, {24, 26}}, {63, {25, 27}}};
+
+// Steps of the start; the numbers are the ones written to the error log.
+enum LoadStep {
+    StepMenusAndReach = 1,
+    StepToolIcons = 2,
+    StepRenderCheck = 3,
+    StepMenuVisibility = 6,
+    StepPlace = 8,
+    StepProgressStyle = 9,
+    StepBlankPictures = 10,
+    StepColorBar = 11,
+    StepStandardColors = 12,
+    StepTitle = 13,
+    StepFontList = 14,
+    StepShow = 15,
+    StepBanner = 16,
+    StepWorkingSettings = 17,
+    StepEndLabelFormat = 18,
+    StepTitleLabels = 19,
+    StepFontProgress = 20,
+    StepMenuChecks = 21,
+    StepBannerAway = 22,
+    StepOldPopupList = 24,
+    StepClean = 25,
+    StepPopupItems = 26,
+    StepPopupGroups = 28,
+    StepTip = 29,
+    StepDrawingColor = 30,
+    StepCommandLine = 31,
+    kLastStep = 31
+};
+
+QString oldPopupListText()
+{
+    const QStringList lines = {
+        QStringLiteral("NOTE:     NOTE:     NOTE:     NOTE:     NOTE:     NOTE:     NOTE:"),
+        QString(),
+        QStringLiteral("Your reserved menu items settings have been deleted for two new items"),
+        QStringLiteral("have been added and there fore you will have to go to the reserved menu"),
+        QStringLiteral("again and set up your settings."),
+        QStringLiteral("[This is to prevent multible menu settings.]"),
+        QString(),
+        QStringLiteral("I'm sorry for the inconvenience this may have caused you."),
+        QString(),
+        QStringLiteral("The two new items added are as follows:"),
+        QStringLiteral("Capture tool"),
+        QStringLiteral("Multiline text tool"),
+        QString(),
+        QStringLiteral("PLEASE READ THE FOLLOWING"),
+        QStringLiteral("*  *   *   *   *   *   *   *"),
+        QString(),
+        QStringLiteral("If you restore from one of these backups that you have made prior"),
+        QStringLiteral("to this version of Orvanta you will have multible menu settings."),
+        QStringLiteral("If this happens you can delete all the settings from the LUO."),
+        QStringLiteral("*  *   *   *   *   *   *   *"),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours, QWidget *parent)
+    : QMainWindow(parent), commandLine_(std::move(commandLine)), neighbours_(neighbours)
+{
+    setObjectName(QStringLiteral("frmQuillon"));
+    setWindowTitle(QStringLiteral("Orvanta"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    createDesignControls(*this, client);
+    createMainMenus(*this, menuBar());
+    client->setFixedSize(kMainClientWidth / 15, kMainClientHeight / 15);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    tmrExiting.setInterval(kExitDelayMs);
+    tmrExiting.setSingleShot(true);
+    connect(&tmrExiting, &QTimer::timeout, this, &frmQuillon::tmrExiting_Timer);
+    connect(mnuExit, &QAction::triggered, &tmrExiting, qOverload<>(&QTimer::start));
+    connect(mnuExitEndBar, &QAction::triggered, &tmrExiting, qOverload<>(&QTimer::start));
+}
+
+frmQuillon::~frmQuillon() = default;
+
+QString frmQuillon::GetCommandLine(int MaxArgs) const { return orv::GetCommandLine(commandLine_.text, MaxArgs); }
+
+// ---- Start ---------------------------------------------------------------
+
+void frmQuillon::Load()
+{
+    Forms::instance().load(this, QStringLiteral("frmQuillon"));
+    runLoadSteps(StepMenusAndReach);
+}
+
+void frmQuillon::runLoadSteps(int firstStep)
+{
+    bool resumedAtFontList = false;
+    for (int step = firstStep; step <= kLastStep; ++step) {
+        try {
+            runLoadStep(step);
+        } catch (const vb::VbError &error) {
+            switch (handleLoadError(step, error.number(), error.description(), resumedAtFontList)) {
+            case LoadOutcome::Done:
+                break;
+            case LoadOutcome::Retry:
+                step = (error.number() == 52 || error.number() == 53) ? StepFontProgress - 1 : StepDrawingColor - 1;
+                continue;
+            case LoadOutcome::Quit:
+                tmrExiting.start();
+                return;
+            }
+        }
+    }
+    finishStart(commandLine_.kind != CommandLine::Switch::None);
+}
+
+frmQuillon::LoadOutcome frmQuillon::handleLoadError(int step, int number, const QString &description,
+                                                   bool &resumedAtFontList)
+{
+    LogError(QStringLiteral("OVLoadMain"),
+             QStringLiteral("Error number: %1\n%2\nError Line: %3").arg(number).arg(description).arg(step), QString(),
+             errorLogFileName());
+    // A missing file resumes at the font list once; the same error again is
+    // handled like any other, so it cannot repeat without end.
+    if ((number == 52 || number == 53) && !resumedAtFontList) {
+        resumedAtFontList = true;
+        return LoadOutcome::Retry;
+    }
+    const MsgBoxResult answer = platform::dialogs().msgBox(
+        QStringLiteral("There was an Internal Error Loading please report this error.\nERROR#  %1\n%2")
+            .arg(number)
+            .arg(description),
+        vbRetryCancel + vbCritical, QStringLiteral(" Internal Error"));
+    if (answer != vbRetry)
+        return LoadOutcome::Quit;
+    resumedAtFontList = true;
+    return LoadOutcome::Retry;
+}
+
+void frmQuillon::runLoadStep(int step)
+{
+    switch (step) {
+    case StepMenusAndReach:
+        mnuExit->setText(QStringLiteral("E&xit\tAlt+F4"));
+        break;
+    case StepToolIcons:
+        for (const ToolIcon &icon : kToolIcons)
+            for (int button : icon.buttons)
+                if (ImageBttun[button])
+                    ImageBttun[button]->setIcon(QIcon(resourcePath(QStringLiteral("ICON"), icon.resource)));
+        break;
+    case StepRenderCheck:
+        mnuPrinter[5]->setChecked(vb::CBool(readSetting(mainkeys::Rend)));
+        break;
+    case StepMenuVisibility:
+        mnuExitEndBar->setVisible(settingInt(mainkeys::ECMmb) == 1);
+        mnuAssembly[1]->setVisible(settingInt(mainkeys::OUL) == 1);
+        break;
+    case StepPlace:
+        placeOnScreen();
+        break;
+    case StepProgressStyle:
+        previousFontCount_ = readSetting(mainkeys::previousFontCount);
+        ProgressBackColor = settingInt(shellkeys::Pwcbc);
+        ProgressForeColor = settingInt(shellkeys::Pwcfc);
+        ProgressDrawMode = settingInt(shellkeys::Pwcbrc);
+        break;
+    case StepBlankPictures:
+        picTpictureB->setPictureAutoSize(picTPictureT->canvas().picture());
+        picDPictureB->setPictureAutoSize(picSPictureB->canvas().picture());
+        break;
+    case StepColorBar:
+        loadColorBar();
+        break;
+    case StepStandardColors:
+        for (int i = 0; i < 16; ++i)
+            lblc[i]->setBackColor(*QBColorValue(i));
+        break;
+    case StepTitle:
+        txt[0]->setText(QStringLiteral(" Master CD "));
+        break;
+    case StepFontList:
+        fillFontList();
+        break;
+    case StepShow:
+        if (commandLine_.kind == CommandLine::Switch::None) {
+            show();
+            txt[0]->setFocus();
+            txt[0]->selectAll();
+        }
+        break;
+    case StepBanner:
+        showFontBanner();
+        break;
+    case StepWorkingSettings:
+        loadWorkingSettings();
+        break;
+    case StepEndLabelFormat:
+        loadEndLabelFormat();
+        break;
+    case StepTitleLabels:
+        lbl1[0]->setCaption(txt[0]->text());
+        lbl1[1]->setCaption(txt[0]->text());
+        break;
+    case StepFontProgress:
+        showFontProgress();
+        break;
+    case StepMenuChecks:
+        setMenuChecksFromFormat();
+        break;
+    case StepBannerAway:
+        putBannerAway();
+        break;
+    case StepOldPopupList:
+        // The popup settings are checked with their errors skipped.
+        try {
+            loadPopupSettings();
+        } catch (const vb::VbError &) {
+        }
+        break;
+    case StepClean:
+        DirtyFlag = false;
+        break;
+    case StepPopupItems: {
+        if (numberedSetting(mainkeys::CCRMs, 0).isEmpty())
+            saveNumbered(mainkeys::CCRMs, 0, QStringLiteral("1Reserved"));
+        const int count = int(settings().all(QLatin1String(mainkeys::CCRMs)).size());
+        for (int i = 0; i < count && i < int(mnuViewOP0.size()); ++i) {
+            const PopupItemSetting item = parsePopupItem(numberedSetting(mainkeys::CCRMs, i));
+            mnuViewOP0[i]->setText(item.state == 0 && i == 0 ? QStringLiteral("0Reserved") : item.caption);
+            if (item.state == 1 || item.state == 2)
+                mnuViewOP0[i]->setVisible(true);
+            else if (i == 0)
+                mnuViewOP0[i]->setVisible(false);
+        }
+        break;
+    }
+    case StepPopupGroups: {
+        if (numberedSetting(mainkeys::CCRM, 0).isEmpty())
+            saveNumbered(mainkeys::CCRM, 0, QStringLiteral("1"));
+        for (int j = 0; j < 8; ++j) {
+            const QString value = numberedSetting(mainkeys::CCRM, j);
+            if (value == QLatin1String("1") || value == QLatin1String("0"))
+                mnuAllM12[j]->setVisible(value == QLatin1String("1"));
+        }
+        // A chosen group outside the eight is ignored rather than stopping the start.
+        bool ok = false;
+        const int chosen = numberedSetting(mainkeys::CCRM, 8).trimmed().toInt(&ok);
+        if (ok && chosen >= 0 && chosen < 8)
+            for (int j = 0; j < 8; ++j)
+                mnuAllM12[j]->setChecked(j == chosen);
+        break;
+    }
+    case StepTip:
+        if (settingInt(mainkeys::sTips) == 1)
+            neighbours_.showTipOfTheDay();
+        break;
+    case StepDrawingColor:
+        takeDrawingColor();
+        break;
+    case StepCommandLine:
+        dispatchCommandLine();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmQuillon::placeOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = sizeHint();
+    move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 6);
+}
+
+void frmQuillon::loadColorBar()
+{
+    if (numberedSetting(mainkeys::CCF, 0).isEmpty()) {
+        saveNumbered(mainkeys::CCF, 0, QStringLiteral("0"));
+        const auto defaults = firstRunColorBar();
+        for (int i = 0; i < 27; ++i)
+            lblDrwcolor[i]->setBackColor(defaults[i]);
+    }
+    const int count = int(settings().all(QLatin1String(mainkeys::CCF)).size());
+    for (int i = 0; i < count && i < 27; ++i)
+        lblDrwcolor[i]->setBackColor(settingColor(numberedSetting(mainkeys::CCF, i)));
+}
+
+void frmQuillon::fillFontList()
+{
+    FontEnumFilter = 0;
+    List1->clear();
+    List1->addItems(admittedFontFamilies());
+    saveSetting(mainkeys::NPFA, QString::number(List1->count()));
+}
+
+void frmQuillon::showFontBanner()
+{
+    const FontBanner banner = fontBanner(previousFontCount_, List1->count());
+    Picture8->resize(Picture8->width(), banner.heightTwips / 15);
+    moveTwips(Picture8, 525, 2730);
+    Canvas &canvas = Picture8->canvas();
+    canvas.setAutoRedraw(true);
+    canvas.setBackColor(systemColor(2));
+    canvas.setForeColor(systemColor(9));
+    QFont font = canvas.font();
+    font.setPointSize(banner.fontSize);
+    canvas.setFont(font);
+    canvas.cls();
+    for (const QString &line : banner.lines)
+        canvas.print(line);
+    font.setPointSize(18);
+    canvas.setFont(font);
+    Picture8->setEnabled(true);
+    Picture8->show();
+    Picture8->raise();
+}
+
+void frmQuillon::loadWorkingSettings()
+{
+    const int hbt = settingInt(mainkeys::HBT);
+    Check3->setChecked(hbt == 1);
+    for (int i = 0; i < 4; ++i)
+        lblc[16 + i]->setBackColor(settingColor(readSetting(mainkeys::CC[i])));
+    VScroll3->setValue(settingInt(mainkeys::Pres));
+    HScroll1->setValue(settingInt(mainkeys::PTFSZ));
+    VScroll1->setValue(settingInt(mainkeys::TFMT));
+    for (int i = 0; i < 3; ++i)
+        VScroll2[i]->setValue(settingInt(mainkeys::PTFC[i]));
+    VScroll4->setValue(settingInt(mainkeys::PTPSZ));
+    VScroll5->setValue(settingInt(mainkeys::VTPSZ));
+    opt1->setChecked(vb::CBool(readSetting(mainkeys::Lopt1)));
+    Opt2->setChecked(vb::CBool(readSetting(mainkeys::Lopt2)));
+}
+
+void frmQuillon::loadEndLabelFormat()
+{
+    Label3->setCaption(readSetting(mainkeys::FN));
+    Label7->setCaption(readSetting(mainkeys::FNB));
+    Label8->setCaption(readSetting(mainkeys::FNI));
+    Label9->setCaption(readSetting(mainkeys::FSZ));
+    QFont font(Label3->caption());
+    font.setBold(vb::CBool(Label7->caption()));
+    font.setItalic(vb::CBool(Label8->caption()));
+    const double size = vb::CDbl(Label9->caption());
+    font.setPointSizeF(size);
+    lbl1[2]->setFont(font);
+    font.setPointSizeF(std::max(1.0, size - 2));
+    lbl1[0]->setFont(font);
+    lbl1[1]->setFont(font);
+}
+
+void frmQuillon::showFontProgress()
+{
+    if (List1->count() == 0)
+        fillFontList();
+    const int count = List1->count();
+    Canvas &bar = Picture1->canvas();
+    for (int i = 0; i < count; ++i) {
+        bar.setBackColor(QBColorValue(ProgressBackColor).value_or(BgrColor(0xFFFFFF)));
+        bar.setForeColor(QBColorValue(ProgressForeColor).value_or(BgrColor(0)));
+        bar.setAutoRedraw(true);
+        bar.cls();
+        // One family or none must not divide the bar by zero.
+        bar.setScaleWidth(std::max(1, count - 1));
+        bar.setDrawMode(ProgressDrawMode);
+        const QString text = fontLoadingText(i, count);
+        bar.setCurrentX((bar.scaleWidth() - bar.textWidth(text)) / 2);
+        bar.setCurrentY((bar.scaleHeight() - bar.textHeight(text)) / 2);
+        bar.print(text);
+        bar.line(QPointF(0, 0), QPointF(i, bar.scaleHeight()), bar.foreColor(), LineShape::FilledBox);
+        Picture1->repaint();
+    }
+    bar.setDrawMode(13);
+    bar.setBackColor(BgrColor::fromQColor(palette().color(QPalette::Window)));
+    bar.cls();
+    saveSetting(mainkeys::NPFA, QString::number(count));
+    saveSetting(mainkeys::previousFontCount, QString::number(count));
+}
+
+void frmQuillon::setMenuChecksFromFormat()
+{
+    if (opt1->isChecked())
+        mnuTrans->setChecked(true);
+    else if (Opt2->isChecked())
+        mnuOpaque->setChecked(true);
+    bool ok = false;
+    const int size = Label9->caption().toInt(&ok);
+    if (ok && size >= 0 && size < int(mnufontsize.size()) && mnufontsize[size])
+        mnufontsize[size]->setChecked(true);
+}
+
+void frmQuillon::putBannerAway()
+{
+    moveTwips(Picture8, 525, 8000);
+    Picture8->canvas().cls();
+    Picture8->hide();
+    Picture8->setEnabled(false);
+    Picture8->canvas().setAutoRedraw(false);
+}
+
+void frmQuillon::loadPopupSettings()
+{
+    const bool oldList = !numberedSetting(mainkeys::CCRMs, 44).isEmpty() && numberedSetting(mainkeys::CCRMs, 45).isEmpty();
+    if (!oldList)
+        return;
+    settings().removeSection(QLatin1String(mainkeys::CCRMs));
+    platform::dialogs().msgBox(oldPopupListText(), vbOKOnly + vbInformation, QStringLiteral("New Reserved Menu Items"));
+}
+
+void frmQuillon::takeDrawingColor()
+{
+    const BgrColor drawing = lblDrwcolor[0]->backColor();
+    picTpictureB->canvas().setFillColor(drawing);
+    picDPictureB->canvas().setFillColor(drawing);
+}
+
+bool frmQuillon::dispatchCommandLine()
+{
+    if (commandLine_.isEmpty())
+        return false;
+    switch (commandLine_.kind) {
+    case CommandLine::Switch::Print:
+        PlayEventSound(QStringLiteral("Print"), 0);
+        neighbours_.OpenProjectOrTemplate(commandLine_.file, false);
+        neighbours_.asPrtunld();
+        return true;
+    case CommandLine::Switch::Preview:
+        neighbours_.OpenProjectOrTemplate(commandLine_.file, false);
+        neighbours_.showPrintPreview(1);
+        return true;
+    case CommandLine::Switch::ViewPicture:
+        neighbours_.showPictureViewer(commandLine_.file);
+        return true;
+    case CommandLine::Switch::None:
+        break;
+    }
+    switch (projectKindOf(commandLine_.file)) {
+    case ProjectKind::Project:
+        neighbours_.OpenProjectOrTemplate(commandLine_.file, false);
+        break;
+    case ProjectKind::Template:
+        neighbours_.OpenProjectOrTemplate(commandLine_.file, true);
+        break;
+    case ProjectKind::NotAProject:
+        ShowOpenFail();
+        break;
+    }
+    return false;
+}
+
+void frmQuillon::finishStart(bool switchHandled)
+{
+    if (switchHandled) {
+        tmrExiting.start();
+        return;
+    }
+    neighbours_.RegisterAtStartup();
+    const bool exportShown = settingInt(mainkeys::Exprt) != 0;
+    mnuZar->setVisible(exportShown);
+    mnuExprt->setVisible(exportShown);
+    mnuImport->setVisible(exportShown);
+    const bool templatesShown = settingInt(mainkeys::tmpM) != 0;
+    for (int i = 1; i <= 4; ++i)
+        mnuTemplates[i]->setVisible(templatesShown);
+}
+
+// ---- Exit ----------------------------------------------------------------
+
+void frmQuillon::tmrExiting_Timer()
+{
+    tmrExiting.stop();
+    ExitProgram();
+}
+
+void frmQuillon::ExitProgram()
+{
+    RestoreCursor();
+    QCoreApplication::processEvents();
+    close();
+}
+
+void frmQuillon::closeEvent(QCloseEvent *event)
+{
+    if (unloaded_ || Unload()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+bool frmQuillon::Unload()
+{
+    if (DirtyFlag) {
+        const int answer = neighbours_.showSaveOpt();
+        // A save that failed or was cancelled leaves the design changed:
+        // ending now would lose it.
+        if (answer == MainWindowNeighbours::Cancel || DirtyFlag && answer != MainWindowNeighbours::DontSave) {
+            show();
+            return false;
+        }
+    }
+    writeExitSettings();
+    writeFontListFile();
+    writePopupAndColorBarSettings();
+    CloseSiblingTools();
+    if (ApplyPendingUpdate() == UpdateOutcome::UpdaterStarted) {
+        unloaded_ = true;
+        QCoreApplication::exit(0);
+        return true;
+    }
+    RestoreCursor();
+    unloaded_ = true;
+    ExitAll(-1);
+    return true;
+}
+
+void frmQuillon::writeExitSettings()
+{
+    saveSetting(mainkeys::dfPath, platform::programFolder().root());
+    for (int i = 0; i < 4; ++i)
+        saveSetting(mainkeys::CC[i], colorText(lblc[16 + i]->backColor()));
+    saveSetting(mainkeys::Lopt1, boolText(opt1->isChecked()));
+    saveSetting(mainkeys::Lopt2, boolText(Opt2->isChecked()));
+    saveSetting(mainkeys::FN, Label3->caption());
+    saveSetting(mainkeys::FNB, Label7->caption().trimmed());
+    saveSetting(mainkeys::FNI, Label8->caption().trimmed());
+    saveSetting(mainkeys::FSZ, Label9->caption());
+    saveSetting(mainkeys::HBT, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    saveSetting(mainkeys::Pres, QString::number(VScroll3->value()));
+    saveSetting(mainkeys::TFMT, QString::number(VScroll1->value()));
+    saveSetting(mainkeys::PTFSZ, QString::number(HScroll1->value()));
+    for (int i = 0; i < 3; ++i)
+        saveSetting(mainkeys::PTFC[i], QString::number(VScroll2[i]->value()));
+    saveSetting(mainkeys::PTPSZ, QString::number(VScroll4->value()));
+    saveSetting(mainkeys::VTPSZ, QString::number(VScroll5->value()));
+}
+
+void frmQuillon::writeFontListFile()
+{
+    QStringList families;
+    for (int i = 0; i < List1->count(); ++i)
+        families << List1->item(i)->text();
+    QSaveFile file(platform::programFolder().path(QLatin1String(mainkeys::fontListFile)));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(textListBytes(families));
+        file.commit();
+    }
+    saveSetting(mainkeys::previousFontCount, QString::number(families.size()));
+}
+
+void frmQuillon::writePopupAndColorBarSettings()
+{
+    for (int k = 0; k < 8; ++k)
+        saveNumbered(mainkeys::CCRM, k, mnuAllM12[k]->isVisible() ? QStringLiteral("1") : QStringLiteral("0"));
+    for (int k = 0; k < 8; ++k) {
+        if (mnuAllM12[k]->isChecked()) {
+            saveNumbered(mainkeys::CCRM, 8, QString::number(k));
+            break;
+        }
+    }
+    for (int k = 0; k < 27; ++k)
+        saveNumbered(mainkeys::CCF, k, colorText(lblDrwcolor[k]->backColor()));
+}
+
+} // namespace orv

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "designer/ui/DesignControls.h"
+#include "shell/CommandLine.h"
+#include "shell/ui/MainMenus.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+
+namespace orv {
+
+class MainWindowNeighbours;
+
+// The main window: it holds the whole design in its controls, starts the
+// designer from the settings, answers the command line and writes the
+// settings back when the program ends.
+class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
+    Q_OBJECT
+
+  public:
+    static constexpr int kExitDelayMs = 400;
+
+    frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours, QWidget *parent = nullptr);
+    ~frmQuillon() override;
+
+    // The start: design controls from the settings, the font list, the
+    // popup settings, the tip of the day, then the command line.
+    void Load();
+
+    // The last word of the command line text, as the picture viewer reads it.
+    QString GetCommandLine(int MaxArgs = 10) const;
+    const CommandLine &commandLine() const { return commandLine_; }
+
+    // Ends the program 400 ms from now.
+    QTimer tmrExiting;
+    void tmrExiting_Timer();
+    void ExitProgram();
+    // The shut-down; false when the user chose to stay.
+    bool Unload();
+    bool isUnloaded() const { return unloaded_; }
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    enum class LoadOutcome { Done, Retry, Quit };
+
+    void runLoadSteps(int firstStep);
+    void runLoadStep(int step);
+    LoadOutcome handleLoadError(int step, int number, const QString &description, bool &resumedAtFontList);
+
+    void placeOnScreen();
+    void loadColorBar();
+    void fillFontList();
+    void showFontBanner();
+    void showFontProgress();
+    void loadWorkingSettings();
+    void loadEndLabelFormat();
+    void setMenuChecksFromFormat();
+    void putBannerAway();
+    void loadPopupSettings();
+    void takeDrawingColor();
+    bool dispatchCommandLine();
+    void finishStart(bool switchHandled);
+
+    void writeExitSettings();
+    void writeFontListFile();
+    void writePopupAndColorBarSettings();
+
+    CommandLine commandLine_;
+    MainWindowNeighbours &neighbours_;
+    QString previousFontCount_;
+    bool unloaded_ = false;
+};
+
+} // namespace orv
