@@ -1,5 +1,8 @@
 #include "shell/SystemColors.h"
 
+#include "platform/Canvas.h"
+#include "platform/ImageSurface.h"
+
 #include <algorithm>
 
 namespace orv {
@@ -45,6 +48,17 @@ void recolorImage(QImage &image, int height, int width, int mode, BgrColor face,
                 line[x] = shadowRgb;
         }
     }
+}
+
+void RecolorPicture(Canvas &picture, int height, int width, int mode)
+{
+    const auto *surface = dynamic_cast<const ImageSurface *>(&picture.surface());
+    if (!surface)
+        return;
+    QImage image = surface->image();
+    recolorImage(image, height, width, mode, BtnFaceColor, BtnShadowColor);
+    picture.paintPicture(image, QPointF(picture.scaleLeft(), picture.scaleTop()),
+                         QSizeF(picture.scaleWidth(), picture.scaleHeight()));
 }
 
 } // namespace orv

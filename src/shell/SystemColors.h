@@ -7,6 +7,8 @@
 
 namespace orv {
 
+class Canvas;
+
 // The 3D colours of the desktop scheme that button pictures and frames are
 // drawn in; filled by LoadSystemColors (which also puts them back for tests).
 extern BgrColor BtnFaceColor;
@@ -30,5 +32,10 @@ enum RecolorMode : int {
 // included, points outside the image skipped) by mode; any other mode changes
 // nothing.
 void recolorImage(QImage &image, int height, int width, int mode, BgrColor face, BgrColor shadow);
+
+// The same on the picture of a picture box in the current button colours;
+// callers pass the box's scale height and width in pixels. Only boxes that
+// keep their picture in an image can be recoloured.
+void RecolorPicture(Canvas &picture, int height, int width, int mode);
 
 } // namespace orv

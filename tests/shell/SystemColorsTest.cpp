@@ -1,5 +1,8 @@
 #include "shell/SystemColors.h"
 
+#include "platform/Canvas.h"
+#include "platform/ImageSurface.h"
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -64,6 +67,19 @@ TEST_F(RecolorTest, OtherModesAndPointsOutsideChangeNothing)
     EXPECT_EQ(image.pixel(2, 0), qRgb(0, 0, 0));
     recolorImage(image, 100, 100, RecolorToFace, face, shadow); // bounds larger than the picture
     EXPECT_EQ(image.pixel(0, 1), face.toRgb());
+}
+
+TEST_F(RecolorTest, PictureBoxIsRecolouredInTheButtonColours)
+{
+    LoadSystemColors();
+    Canvas box(std::make_unique<ImageSurface>(QSize(3, 2), qRgb(255, 255, 255)));
+    box.setScaleMode(ScaleMode::Pixels);
+    box.paintPicture(image, QPointF(0, 0));
+    RecolorPicture(box, 1, 2, RecolorDisabled);
+    const QImage &result = static_cast<const ImageSurface &>(box.surface()).image();
+    EXPECT_EQ(result.pixel(0, 0), grey);
+    EXPECT_EQ(result.pixel(2, 0), BtnShadowColor.toRgb());
+    EXPECT_EQ(result.pixel(1, 1), BtnShadowColor.toRgb());
 }
 
 TEST(LoadSystemColors, FillsTheButtonColoursFromTheScheme)

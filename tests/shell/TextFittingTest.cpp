@@ -82,7 +82,8 @@ TEST(YieldToInput, RunsPendingEventsOnlyBetweenMultiplesOfN)
 {
     QObject receiver;
     int delivered = 0;
-    QMetaObject::invokeMethod(&receiver, [&delivered] { ++delivered; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [&delivered] { ++delivered; }, Qt::QueuedConnection);
     YieldToInput(200, 100);
     YieldToInput(0, 500);
     EXPECT_EQ(delivered, 0);
