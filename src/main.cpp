@@ -1,16 +1,16 @@
-#include <QApplication>
-#include <QMainWindow>
-
 #include "platform/ui/DesktopPlatform.h"
+#include "shell/StartupSequence.h"
+#include "shell/ui/ProgramWindows.h"
+
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
-    orv::installDesktopPlatform();
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvanta"));
-    window.resize(632, 408);
-    window.show();
-    return app.exec();
+    QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
+    // The main window's own shut-down ends the program, also when it was never shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+    orv::ProgramWindows windows;
+    return orv::runProgram(app, app.arguments().mid(1), windows, orv::installDesktopPlatform);
 }

@@ -269,6 +269,26 @@ void createFrame(DesignControls &c, QWidget *client)
     c.Picture8->hide();
 }
 
+// The format captions are the truth; the check boxes and size options follow
+// them. A caption other than the exact texts leaves them as they are.
+void connectFormatHolders(DesignControls &c)
+{
+    const auto follow = [](QCheckBox *box) {
+        return [box](const QString &caption) {
+            if (caption == QLatin1String("True") || caption == QLatin1String("False"))
+                box->setChecked(caption == QLatin1String("True"));
+        };
+    };
+    QObject::connect(c.Label7, &VbLabel::captionChanged, c.Check1, follow(c.Check1));
+    QObject::connect(c.Label8, &VbLabel::captionChanged, c.Check2, follow(c.Check2));
+    QObject::connect(c.Label9, &VbLabel::captionChanged, c.Picture4, [&c](const QString &caption) {
+        bool ok = false;
+        const int size = caption.toInt(&ok);
+        if (ok && size >= 8 && size <= 14 && c.OptFS[size])
+            c.OptFS[size]->setChecked(true);
+    });
+}
+
 } // namespace
 
 void createDesignControls(DesignControls &c, QWidget *client)
@@ -279,6 +299,8 @@ void createDesignControls(DesignControls &c, QWidget *client)
     createColours(c, client);
     createToolColumn(c, client);
     createFrame(c, client);
+    connectFormatHolders(c);
+    c.Check1->setChecked(true);
 }
 
 } // namespace orv

@@ -27,6 +27,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -575,7 +577,7 @@ bool frmQuillon::Unload()
         const int answer = neighbours_.showSaveOpt();
         // A save that failed or was cancelled leaves the design changed:
         // ending now would lose it.
-        if (answer == MainWindowNeighbours::Cancel || DirtyFlag && answer != MainWindowNeighbours::DontSave) {
+        if (answer == MainWindowNeighbours::Cancel || (DirtyFlag && answer != MainWindowNeighbours::DontSave)) {
             show();
             return false;
         }
@@ -584,14 +586,13 @@ bool frmQuillon::Unload()
     writeFontListFile();
     writePopupAndColorBarSettings();
     CloseSiblingTools();
-    if (ApplyPendingUpdate() == UpdateOutcome::UpdaterStarted) {
-        unloaded_ = true;
-        QCoreApplication::exit(0);
-        return true;
-    }
-    RestoreCursor();
     unloaded_ = true;
-    ExitAll(-1);
+    // A started updater takes over at once: nothing more is closed or saved.
+    if (ApplyPendingUpdate() != UpdateOutcome::UpdaterStarted) {
+        RestoreCursor();
+        ExitAll(-1);
+    }
+    emit unloaded();
     return true;
 }
 

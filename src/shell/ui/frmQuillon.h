@@ -40,6 +40,10 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     bool Unload();
     bool isUnloaded() const { return unloaded_; }
 
+  signals:
+    // The shut-down ran to its end: the program is over.
+    void unloaded();
+
   protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -1,0 +1,21 @@
+#include "shell/ui/ProgramWindows.h"
+
+#include "shell/ui/frmQuillon.h"
+
+#include <QCoreApplication>
+
+namespace orv {
+
+ProgramWindows::ProgramWindows() = default;
+ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::showSplash() { loadMainWindow(CommandLine{}); }
+
+void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
+{
+    main_ = std::make_unique<frmQuillon>(commandLine, neighbours_);
+    QObject::connect(main_.get(), &frmQuillon::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    main_->Load();
+}
+
+} // namespace orv

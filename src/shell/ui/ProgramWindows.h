@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/StartupSequence.h"
+#include "shell/ui/PendingNeighbours.h"
+
+#include <memory>
+
+namespace orv {
+
+class frmQuillon;
+
+// Where the start-up hands over: the splash or the main window. It owns the
+// main window for the whole run and ends the program when the main window's
+// shut-down has run.
+class ProgramWindows : public StartupTargets {
+  public:
+    ProgramWindows();
+    ~ProgramWindows() override;
+
+    void showSplash() override;
+    void loadMainWindow(const CommandLine &commandLine) override;
+
+    frmQuillon *mainWindow() const { return main_.get(); }
+
+  private:
+    PendingNeighbours neighbours_;
+    std::unique_ptr<frmQuillon> main_;
+};
+
+} // namespace orv
