@@ -3,11 +3,13 @@
 #include "platform/ProgramFolder.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace orv {
@@ -60,6 +62,9 @@ bool DesktopShell::startProgram(const QString &program, const QStringList &argum
 
 bool DesktopShell::moveToTrash(const QString &path)
 {
+    // Without the data folder the toolkit cannot make the trash and puts the
+    // file into a "files" folder under the current directory instead.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     return QFile::moveToTrash(path);
 }
 

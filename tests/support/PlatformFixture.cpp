@@ -1,5 +1,6 @@
 #include "support/PlatformFixture.h"
 
+#include "platform/Cursors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
@@ -36,6 +37,7 @@ PlatformFixture::PlatformFixture()
     const QString home = tempPath(QStringLiteral("Orvanta"));
     QDir().mkpath(home);
     QDir().mkpath(tempPath(QStringLiteral("config")));
+    QDir().mkpath(tempPath(QStringLiteral("data")));
     setEnv("ORVANTA_HOME", home);
     setEnv("ORVANTA_SETTINGS", tempPath(QStringLiteral("config/settings.ini")));
     setEnv("ORVANTA_REGISTRY", tempPath(QStringLiteral("config/registry.ini")));
@@ -69,19 +71,14 @@ PlatformFixture::~PlatformFixture()
 {
     EXPECT_EQ(dialogs_->unansweredCount(), 0) << "answers were queued for prompts that never came";
     Forms::instance().discardAll();
+    Cursors::instance().restore();
     Forms::instance().setModalHandler(std::move(previousModal_));
     platform::install(std::move(previous_));
-    for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it) {
-        if (it->second)
-            qputenv(it->first.constData(), *it->second);
-        else
-            qunsetenv(it->first.constData());
-    }
 }
 
 void PlatformFixture::setEnv(const char *name, const QString &value)
 {
-    savedEnv_.append({QByteArray(name), qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+    savedEnv_.push_back(std::make_unique<EnvGuard>(name));
     qputenv(name, value.toLocal8Bit());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ui/Forms.h"
+#include "support/EnvGuard.h"
 #include "support/Recorders.h"
 #include "support/ScriptedDialogs.h"
 
@@ -53,7 +54,7 @@ class PlatformFixture : public ::testing::Test {
 
     QTemporaryDir dir_;
     PlatformServices previous_;
-    QList<QPair<QByteArray, std::optional<QByteArray>>> savedEnv_;
+    std::vector<std::unique_ptr<EnvGuard>> savedEnv_;
     Forms::ModalHandler previousModal_;
     ScriptedDialogs *dialogs_ = nullptr;
     RecordingSound *sound_ = nullptr;

@@ -1,0 +1,81 @@
+#include "platform/DesktopServices.h"
+#include "platform/DesktopSound.h"
+#include "platform/Registry.h"
+#include "support/PlatformFixture.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QMediaDevices>
+
+namespace orv::test {
+namespace {
+
+class DesktopServicesTest : public PlatformFixture {};
+
+TEST_F(DesktopServicesTest, EventSoundFileComesFromTheScheme)
+{
+    registry().setValue(QStringLiteral("HKEY_USERS\\.Default\\AppEvents\\Schemes\\Apps\\Orvanta\\OvStart\\.current"),
+                        {}, QStringLiteral("/data/Intro.wav"));
+    EXPECT_EQ(eventSoundFile(registry(), QStringLiteral("ovstart")), "/data/Intro.wav");
+    EXPECT_EQ(eventSoundFile(registry(), QStringLiteral("OvExit")), QString());
+}
+
+TEST_F(DesktopServicesTest, HelpFileIsTheAddressBeforeWindowAndTopic)
+{
+    const struct {
+        const char *address;
+        const char *file;
+    } cases[] = {
+        {"/opt/Orvanta.chm", "/opt/Orvanta.chm"},
+        {"/opt/Orvanta.chm>Main", "/opt/Orvanta.chm"},
+        {"/opt/Orvanta.chm::/intro.htm>Main", "/opt/Orvanta.chm"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DesktopHelp::helpFile(QString::fromUtf8(c.address)), c.file) << c.address;
+}
+
+TEST_F(DesktopServicesTest, ShellReportsWhatCannotBeOpenedOrStarted)
+{
+    DesktopShell desktop;
+    EXPECT_EQ(desktop.openDocument(tempPath(QStringLiteral("missing.txt"))), Shell::FileNotFound);
+    EXPECT_EQ(desktop.openDocument(tempPath(QStringLiteral("no\\such\\file.txt"))), Shell::FileNotFound);
+    EXPECT_FALSE(desktop.startProgram(tempPath(QStringLiteral("no-such-program")), {}));
+    // An argument is never read by a shell, so its metacharacters are plain text.
+    const QString marker = tempPath(QStringLiteral("ran"));
+    EXPECT_TRUE(desktop.startProgram(QStringLiteral("/bin/true"), {QStringLiteral("; touch ") + marker}));
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST_F(DesktopServicesTest, TrashTakesTheFileAway)
+{
+    // A data folder that does not exist yet must not send the file elsewhere.
+    QDir(qEnvironmentVariable("XDG_DATA_HOME")).removeRecursively();
+    const QString file = writeFile(tempPath(QStringLiteral("old.qln")), "x");
+    DesktopShell desktop;
+    EXPECT_TRUE(desktop.moveToTrash(file));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(QFile::exists(tempPath(QStringLiteral("data/Trash/files/old.qln"))));
+    EXPECT_FALSE(desktop.moveToTrash(file));
+}
+
+TEST_F(DesktopServicesTest, FontCatalogMarksOutlineFontsTrueType)
+{
+    const QList<FontFamily> families = SystemFontCatalog().families();
+    const auto dejavu = std::find_if(families.begin(), families.end(),
+                                     [](const FontFamily &f) { return f.name == QStringLiteral("DejaVu Sans"); });
+    ASSERT_NE(dejavu, families.end()) << "fonts-dejavu-core is part of the set-up";
+    EXPECT_TRUE(dejavu->trueType);
+}
+
+TEST_F(DesktopServicesTest, SoundRefusesWhatItCannotPlayWithoutHanging)
+{
+    QtSoundDevice device;
+    EXPECT_EQ(device.outputDeviceCount(), QMediaDevices::audioOutputs().size());
+    EXPECT_FALSE(device.playFile(tempPath(QStringLiteral("missing.wav")), SND_SYNC));
+    EXPECT_FALSE(device.playFile(writeFile(tempPath(QStringLiteral("text.wav")), "not a wave"), SND_SYNC));
+    EXPECT_FALSE(device.playData("not a wave", SND_ASYNC));
+}
+
+} // namespace
+} // namespace orv::test

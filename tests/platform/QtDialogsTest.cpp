@@ -1,0 +1,76 @@
+#include "platform/ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+struct BoxCase {
+    int style;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButton defaultButton;
+    QMessageBox::StandardButton press; // NoButton: Escape
+    MsgBoxResult expected;
+};
+
+// Presses a button of the message box once it is up, or Escape.
+void answerBox(const BoxCase &c)
+{
+    QTimer::singleShot(0, [c] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->standardButtons(), c.buttons);
+        EXPECT_EQ(box->icon(), c.icon);
+        EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
+        if (c.press == QMessageBox::NoButton) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &escape);
+        } else {
+            box->button(c.press)->click();
+        }
+    });
+}
+
+TEST(QtDialogsTest, MessageBoxShowsTheStylesButtonsAndMapsTheAnswer)
+{
+    using B = QMessageBox;
+    const BoxCase cases[] = {
+        {vbOKOnly, B::Ok, B::NoIcon, B::Ok, B::Ok, vbOK},
+        {vbOKCancel + vbCritical, B::Ok | B::Cancel, B::Critical, B::Ok, B::NoButton, vbCancel},
+        {vbYesNoCancel + vbQuestion + vbDefaultButton3, B::Yes | B::No | B::Cancel, B::Question, B::Cancel, B::No,
+         vbNo},
+        {vbYesNo + vbExclamation + vbDefaultButton2, B::Yes | B::No, B::Warning, B::No, B::Yes, vbYes},
+        {vbAbortRetryIgnore + vbInformation + vbDefaultButton2, B::Abort | B::Retry | B::Ignore, B::Information,
+         B::Retry, B::Ignore, vbIgnore},
+        {vbRetryCancel, B::Retry | B::Cancel, B::NoIcon, B::Retry, B::NoButton, vbCancel},
+    };
+    QtDialogs dialogs;
+    for (const BoxCase &c : cases) {
+        answerBox(c);
+        EXPECT_EQ(dialogs.msgBox(QStringLiteral("Text"), c.style, QStringLiteral("Title")), c.expected)
+            << "style " << c.style;
+    }
+}
+
+TEST(QtDialogsTest, InputBoxGivesTextOrNothing)
+{
+    QtDialogs dialogs;
+    for (const bool accept : {true, false}) {
+        QTimer::singleShot(0, [accept] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            accept ? dialog->accept() : dialog->reject();
+        });
+        const auto text = dialogs.inputBox(QStringLiteral("Name"), QStringLiteral("New"), QStringLiteral("Case 1"));
+        EXPECT_EQ(text, accept ? std::optional(QStringLiteral("Case 1")) : std::nullopt);
+    }
+}
+
+} // namespace
+} // namespace orv
