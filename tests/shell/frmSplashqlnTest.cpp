@@ -53,7 +53,7 @@ class SplashTest : public test::PlatformFixture {
 
 TEST_F(SplashTest, NormalSplashPlaysTheClipWithoutVersionText)
 {
-    for (const QString setting : {QString(), QStringLiteral("0")}) {
+    for (const QString &setting : {QString(), QStringLiteral("0")}) {
         frmSplashqln &s = load(setting, {});
         EXPECT_FALSE(s.isFullScreenSplash());
         EXPECT_FALSE(s.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
