@@ -156,6 +156,18 @@ void takeDigits(ValReader &in, QString &out)
 }
 } // namespace
 
+double CDbl(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (ok)
+        return value;
+    if (trimmed.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) && trimmed.size() > 2)
+        return Val(trimmed);
+    throw VbError(13);
+}
+
 double Val(const QString &text)
 {
     ValReader in(text);

@@ -55,6 +55,10 @@ class VbError : public std::runtime_error {
     QString description_;
 };
 
+// A text converted as the runtime converted text to a number: blanks around it
+// are allowed, "&H" hex too; anything else raises Type mismatch (13).
+double CDbl(const QString &text);
+
 // Round half to even; VbError Overflow outside the target type.
 qint16 CInt(double value);
 qint32 CLng(double value);

@@ -1,6 +1,7 @@
 #include "shell/SplashSparks.h"
 
-#include <QPainter>
+#include "platform/RasterOps.h"
+
 #include <cmath>
 #include <limits>
 
@@ -16,11 +17,14 @@ qint16 nearestPlace(double value)
     return qint16(std::nearbyint(std::clamp(value, low, high)));
 }
 
-void blitCell(QImage &dc, QPoint at, const QImage &sheet, QPoint cell, QPainter::CompositionMode op)
+// The bit block transfers of the sprite: the mask ANDed in, the spark XORed over it.
+constexpr quint32 kSrcAnd = 0x008800C6;
+constexpr quint32 kSrcInvert = 0x00660046;
+
+void blitCell(QImage &dc, QPoint at, const QImage &sheet, QPoint cell, quint32 rasterOp)
 {
-    QPainter painter(&dc);
-    painter.setCompositionMode(op);
-    painter.drawImage(at, sheet, QRect(cell * kSparkCell, QSize(kSparkCell, kSparkCell)));
+    const QImage source = sheet.copy(QRect(cell * kSparkCell, QSize(kSparkCell, kSparkCell)));
+    applyRop3(rasterOp, source, dc, at, 0);
 }
 
 } // namespace
@@ -61,8 +65,8 @@ QList<SparkDraw> sparkStep(QList<Spark> &sparks, int step, QPoint centre, SparkR
 void DrawSpark(QImage &dc, const QImage &sheet, int x, int y, int frame, int row)
 {
     const QPoint at(x, y);
-    blitCell(dc, at, sheet, QPoint(frame, kSparkMaskRow), QPainter::RasterOp_SourceAndDestination);
-    blitCell(dc, at, sheet, QPoint(frame, row), QPainter::RasterOp_SourceXorDestination);
+    blitCell(dc, at, sheet, QPoint(frame, kSparkMaskRow), kSrcAnd);
+    blitCell(dc, at, sheet, QPoint(frame, row), kSrcInvert);
 }
 
 } // namespace orv

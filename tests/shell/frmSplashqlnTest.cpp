@@ -148,7 +148,7 @@ TEST_F(SplashTest, ClipThatCannotBeWrittenShowsTheStillPicture)
 TEST_F(SplashTest, ClosingStopsTheIntroDeletesTheTempFilesAndLoadsTheMainWindow)
 {
     sound().setResult(false); // the resource will not play, so Intro.wav is written and played
-    load({}, {});
+    splash_ = frmSplashqln::showSplash([this] { ++mainWindowLoads_; });
     const QString clip = programPath(QStringLiteral("temp.avi"));
     const QString intro = programPath(QStringLiteral("Intro.wav"));
     ASSERT_TRUE(FileExists(clip));

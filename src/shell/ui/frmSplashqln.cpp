@@ -102,6 +102,14 @@ void frmSplashqln::buildControls()
     connect(tmrTmit_, &QTimer::timeout, this, &frmSplashqln::tmrTmit_Timer);
 }
 
+frmSplashqln *frmSplashqln::showSplash(std::function<void()> loadMainWindow)
+{
+    auto *splash = new frmSplashqln;
+    splash->setOnClosed(std::move(loadMainWindow));
+    splash->Form_Load();
+    return splash;
+}
+
 void frmSplashqln::setOnClosed(std::function<void()> loadMainWindow)
 {
     onClosed_ = std::move(loadMainWindow);

@@ -32,6 +32,9 @@ class frmSplashqln : public QWidget {
     explicit frmSplashqln(QWidget *parent = nullptr);
     ~frmSplashqln() override;
 
+    // Makes the splash and runs its Load; it releases itself when it closes.
+    static frmSplashqln *showSplash(std::function<void()> loadMainWindow);
+
     // Loads the main window; called once by the closing.
     void setOnClosed(std::function<void()> loadMainWindow);
     // The spark burst's numbers start from this seed instead of a random one.

@@ -1,0 +1,284 @@
+#include "designer/ui/DesignControls.h"
+
+#include "platform/Canvas.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/VbLabel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace orv {
+namespace {
+
+// Controls that only hold state sit below the visible client area.
+constexpr int kHiddenTop = 7700;
+
+constexpr QSize kTopPictureSize(270, 270);
+constexpr QSize kBottomPictureSize(263, 301);
+constexpr QSize kEndLabelSize(263, 22);
+
+QImage blankPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+PictureBox *pictureBox(QWidget *parent, const char *name, ScaleMode scale, bool border)
+{
+    auto *box = new PictureBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setBorder(border);
+    box->canvas().setScaleMode(scale);
+    box->canvas().setAutoRedraw(true);
+    return box;
+}
+
+VbLabel *label(QWidget *parent, const char *name, const QString &caption = {})
+{
+    auto *l = new VbLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setText(caption);
+    return l;
+}
+
+QScrollBar *scrollBar(QWidget *parent, Qt::Orientation orientation, const char *name, int min, int max, int value)
+{
+    auto *bar = new QScrollBar(orientation, parent);
+    bar->setObjectName(QLatin1String(name));
+    // Bars whose minimum stands at the bottom keep their values and only look reversed.
+    bar->setRange(std::min(min, max), std::max(min, max));
+    bar->setInvertedAppearance(min > max);
+    bar->setValue(value);
+    return bar;
+}
+
+void createPanels(DesignControls &c, QWidget *client)
+{
+    c.picTPictureT = pictureBox(client, "picTPictureT", ScaleMode::Pixels, true);
+    placeTwips(c.picTPictureT, 4050, 570, 4080, 4080);
+    c.picTPictureT->setPictureAutoSize(blankPicture(kTopPictureSize));
+    c.picTPictureT->hide();
+    c.picTpictureB = pictureBox(client, "picTpictureB", ScaleMode::Pixels, true);
+    placeTwips(c.picTpictureB, 4050, 570, 4080, 4080);
+    c.picTpictureB->canvas().setFillStyle(FillStyle::Solid);
+    c.picTpictureB->canvas().setDrawStyle(DrawStyle::InsideSolid);
+
+    c.picSPictureB = pictureBox(client, "picSPictureB", ScaleMode::Pixels, true);
+    placeTwips(c.picSPictureB, 60, 345, 3975, 4545);
+    c.picSPictureB->setPictureAutoSize(blankPicture(kBottomPictureSize));
+    c.picSPictureB->hide();
+    c.picDPictureB = pictureBox(client, "picDPictureB", ScaleMode::Pixels, true);
+    placeTwips(c.picDPictureB, 60, 345, 3975, 4545);
+    c.picDPictureB->canvas().setFillStyle(FillStyle::Solid);
+    c.picDPictureB->canvas().setDrawStyle(DrawStyle::InsideSolid);
+
+    // The strip colour holders lie behind the strips.
+    c.lbl1[4] = label(client, "lbl1_4");
+    placeTwips(c.lbl1[4], 60, 0, 3975, 360);
+    c.lbl1[5] = label(client, "lbl1_5");
+    placeTwips(c.lbl1[5], 60, 4875, 3975, 360);
+
+    const int stripTops[6] = {0, 0, 0, 0, 4875, 0};
+    for (int i : {5, 4}) {
+        c.pic[i] = pictureBox(client, i == 5 ? "pic_5" : "pic_4", ScaleMode::Twips, true);
+        placeTwips(c.pic[i], 60, stripTops[i], 3975, 360);
+        c.pic[i]->canvas().setBackColor(BgrColor(0xFFFFFF));
+        c.pic[i]->canvas().setPicture(blankPicture(kEndLabelSize));
+    }
+    c.picE = pictureBox(client, "picE", ScaleMode::Pixels, false);
+    placeTwips(c.picE, 60, 15000, 3975, 360);
+    c.picE->setPictureAutoSize(blankPicture(kEndLabelSize));
+}
+
+void createTitle(DesignControls &c, QWidget *client)
+{
+    c.txt[0] = new QLineEdit(client);
+    c.txt[0]->setObjectName(QStringLiteral("txt_0"));
+    placeTwips(c.txt[0], 60, 5265, 3975, 315);
+
+    for (int i : {0, 1}) {
+        c.lbl1[i] = label(c.pic[i == 0 ? 5 : 4], i == 0 ? "lbl1_0" : "lbl1_1");
+        c.lbl1[i]->setTransparent(true);
+    }
+    c.lbltrscale = new QWidget(client);
+    c.lbltrscale->setObjectName(QStringLiteral("lbltrscale"));
+    placeTwips(c.lbltrscale, 1065, 8295, 6660, 360);
+    c.lbl1[2] = label(c.lbltrscale, "lbl1_2");
+    c.lbl1[2]->setTransparent(true);
+    for (int i : {0, 1, 2}) {
+        c.lbl1[i]->setForeColor(BgrColor(0x000000));
+        c.lbl1[i]->setWordWrap(false);
+    }
+
+    c.Label3 = label(client, "Label3", QStringLiteral("Arial"));
+    c.Label7 = label(client, "Label7", QStringLiteral("True"));
+    c.Label8 = label(client, "Label8", QStringLiteral("False"));
+    c.Label9 = label(client, "Label9", QStringLiteral("14"));
+    int left = 60;
+    for (VbLabel *holder : {c.Label3, c.Label7, c.Label8, c.Label9}) {
+        placeTwips(holder, left, kHiddenTop, 900, 255);
+        left += 960;
+    }
+}
+
+void createFormatPanel(DesignControls &c, QWidget *client)
+{
+    c.Picture2 = new QWidget(client);
+    c.Picture2->setObjectName(QStringLiteral("Picture2"));
+    placeTwips(c.Picture2, 4110, 30, 3975, 4425);
+    c.Picture2->hide();
+
+    c.List1 = new QListWidget(c.Picture2);
+    c.List1->setObjectName(QStringLiteral("List1"));
+    c.List1->setSortingEnabled(true);
+    placeTwips(c.List1, 15, 1170, 3405, 3150);
+
+    c.Picture4 = new QWidget(c.Picture2);
+    placeTwips(c.Picture4, 15, 15, 3945, 540);
+    auto *sizes = new QButtonGroup(c.Picture4);
+    int left = 0;
+    for (int size : {8, 9, 10, 11, 12, 14}) {
+        c.OptFS[size] = new QRadioButton(QString::number(size), c.Picture4);
+        placeTwips(c.OptFS[size], left, 0, 480, 255);
+        sizes->addButton(c.OptFS[size], size);
+        left += 480;
+    }
+    c.OptFS[14]->setChecked(true);
+    c.Check1 = new QCheckBox(QStringLiteral("FB"), c.Picture4);
+    placeTwips(c.Check1, 2940, 0, 480, 255);
+    c.Check2 = new QCheckBox(QStringLiteral("FI"), c.Picture4);
+    placeTwips(c.Check2, 3420, 0, 480, 255);
+
+    c.Picture3 = new QWidget(c.Picture2);
+    placeTwips(c.Picture3, 15, 570, 3945, 270);
+    auto *alignments = new QButtonGroup(c.Picture3);
+    const QString captions[] = {{}, QStringLiteral("Left Align"), QStringLiteral("Center Align"),
+                                QStringLiteral("Right Align")};
+    for (int i = 1; i <= 3; ++i) {
+        c.OptLT1[i] = new QRadioButton(captions[i], c.Picture3);
+        placeTwips(c.OptLT1[i], (i - 1) * 1300, 0, 1300, 255);
+        alignments->addButton(c.OptLT1[i], i);
+    }
+    c.OptLT1[1]->setChecked(true);
+
+    auto *backgrounds = new QButtonGroup(c.Picture2);
+    c.opt1 = new QRadioButton(c.Picture2);
+    placeTwips(c.opt1, 3450, 1170, 255, 255);
+    c.Opt2 = new QRadioButton(c.Picture2);
+    placeTwips(c.Opt2, 3450, 1530, 255, 255);
+    backgrounds->addButton(c.opt1);
+    backgrounds->addButton(c.Opt2);
+    c.opt1->setChecked(true);
+
+    c.Opt3 = new QCheckBox(QStringLiteral("Both Labels"), client);
+    placeTwips(c.Opt3, 4950, kHiddenTop, 1200, 255);
+    c.Opt3->setChecked(true);
+}
+
+void createColours(DesignControls &c, QWidget *client)
+{
+    for (int i = 1; i <= 25; ++i) {
+        c.lblDrwcolor[i] = label(client, "lblDrwcolor");
+        placeTwips(c.lblDrwcolor[i], 4050 + 165 * (i - 1), 5580, 180, 240);
+        c.lblDrwcolor[i]->setFrameShape(QFrame::Box);
+    }
+    for (int i = 0; i < 20; ++i) {
+        c.lblc[i] = label(client, "lblc");
+        placeTwips(c.lblc[i], 60 + 195 * i, 6810, 180, 240);
+        c.lblc[i]->hide();
+    }
+    c.List3 = new QListWidget(client);
+    c.List3->setObjectName(QStringLiteral("List3"));
+    placeTwips(c.List3, 60, 15000, 3000, 1500);
+    c.Image1 = new QLabel(client);
+    c.Image1->setObjectName(QStringLiteral("Image1"));
+    placeTwips(c.Image1, 3200, 15000, 480, 480);
+
+    c.Picture1 = pictureBox(client, "Picture1", ScaleMode::Twips, false);
+    placeTwips(c.Picture1, 4065, 4965, 4065, 315);
+    QFont bold = c.Picture1->font();
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    c.Picture1->canvas().setFont(bold);
+}
+
+void createToolColumn(DesignControls &c, QWidget *client)
+{
+    c.Picture6 = new QWidget(client);
+    c.Picture6->setObjectName(QStringLiteral("Picture6"));
+    placeTwips(c.Picture6, 8250, 45, 1200, 5715);
+    c.Picture5 = new QWidget(c.Picture6);
+    c.Picture5->setObjectName(QStringLiteral("Picture5"));
+    placeTwips(c.Picture5, -15, 255, 1170, 5415);
+
+    // Two columns of seven: eraser | pen; bucket | extractor; airbrush | brush;
+    // empty circle | empty box; filled circle | filled box; line | select; magnifier | pointer.
+    const int sidePanelButtons[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 24, 11};
+    const char *tips[14] = {"Eraser",        "Pen",        "Fill Bucket",   "Color Extractor", "Airbrush",
+                            "Paintbrush/Replacer", "Empty Circle", "Empty Box", "Filled Circle", "Filled Box",
+                            "Line",          "SelectCrop", "Magnify",       "Default Pointer"};
+    for (int slot = 0; slot < 14; ++slot) {
+        const int index = sidePanelButtons[slot];
+        auto *button = new QToolButton(c.Picture5);
+        button->setObjectName(QStringLiteral("ImageBttun_%1").arg(index));
+        button->setToolTip(QLatin1String(tips[slot]));
+        button->setAutoRaise(true);
+        placeTwips(button, slot % 2 == 0 ? 60 : 585, 30 + 480 * (slot / 2), 480, 480);
+        c.ImageBttun[index] = button;
+    }
+    c.lblDrwcolor[0] = label(c.Picture5, "lblDrwcolor_0");
+    placeTwips(c.lblDrwcolor[0], 45, 4665, 1050, 285);
+    c.lblDrwcolor[0]->setToolTip(QStringLiteral("Current drawing color"));
+    c.lblDrwcolor[26] = label(c.Picture5, "lblDrwcolor_26");
+    placeTwips(c.lblDrwcolor[26], 585, 4665, 510, 285);
+    c.lblDrwcolor[26]->setToolTip(QStringLiteral("Replacer color"));
+    c.lblDrwcolor[26]->hide();
+
+    // The option strip shows one page at a time through the tool column.
+    c.Frame1 = new QWidget(c.Picture6);
+    c.Frame1->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(c.Frame1, 0, 3735, 5835, 1185);
+    c.Frame1->lower();
+    c.VScroll3 = scrollBar(c.Frame1, Qt::Vertical, "VScroll3", 100, 0, 15);
+    c.VScroll4 = scrollBar(c.Frame1, Qt::Vertical, "VScroll4", 0, 5, 0);
+    c.VScroll5 = scrollBar(c.Frame1, Qt::Vertical, "VScroll5", 41, 1, 1);
+    c.HScroll1 = scrollBar(c.Frame1, Qt::Horizontal, "HScroll1", 6, 80, 24);
+    c.VScroll1 = scrollBar(c.Frame1, Qt::Vertical, "VScroll1", 100, 5, 10);
+    for (int i = 0; i < 3; ++i)
+        c.VScroll2[i] = scrollBar(c.Frame1, Qt::Vertical, "VScroll2", 255, 0, 0);
+    c.Frame1->hide();
+}
+
+void createFrame(DesignControls &c, QWidget *client)
+{
+    c.Check3 = new QCheckBox(QStringLiteral("on"), client);
+    c.Check3->setObjectName(QStringLiteral("Check3"));
+    placeTwips(c.Check3, 8280, 5820, 1140, 255);
+
+    c.lblHlp = label(client, "lblHlp");
+    placeTwips(c.lblHlp, 60, 5850, 8160, 255);
+
+    c.Picture8 = pictureBox(client, "Picture8", ScaleMode::Twips, false);
+    placeTwips(c.Picture8, 525, 8000, 7065, 1020);
+    c.Picture8->hide();
+}
+
+} // namespace
+
+void createDesignControls(DesignControls &c, QWidget *client)
+{
+    createPanels(c, client);
+    createTitle(c, client);
+    createFormatPanel(c, client);
+    createColours(c, client);
+    createToolColumn(c, client);
+    createFrame(c, client);
+}
+
+} // namespace orv

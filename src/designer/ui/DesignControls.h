@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QScrollBar;
+class QToolButton;
+class QWidget;
+class QLabel;
+
+namespace orv {
+
+class PictureBox;
+class VbLabel;
+
+// The controls of the main window that hold the design and the designer's
+// working state. There is no document object: projects, printing, the zoom
+// window and the tools read and write these controls directly, so they carry
+// the names every part of the program uses. Indexed groups are arrays indexed
+// as the program indexes them; unused indexes stay empty.
+struct DesignControls {
+    // The three panels and the hidden holders of the blank pictures.
+    PictureBox *picTpictureB = nullptr; // top picture (front insert), 270 x 270 drawing area
+    PictureBox *picTPictureT = nullptr; // hidden blank top picture
+    PictureBox *picDPictureB = nullptr; // bottom picture (tray card), 263 x 301
+    PictureBox *picSPictureB = nullptr; // hidden blank bottom picture
+    std::array<PictureBox *, 6> pic{};  // (5) upper and (4) lower end-label strips, 263 x 22
+    PictureBox *picE = nullptr;         // hidden work box for end-label pictures
+
+    // End-label title and format.
+    std::array<QLineEdit *, 1> txt{};
+    std::array<VbLabel *, 6> lbl1{}; // (0) upper title, (1) lower title, (2) measuring, (4)/(5) strip colours
+    QWidget *lbltrscale = nullptr;   // hidden strip the measuring label sits on
+    VbLabel *Label3 = nullptr;       // font family
+    VbLabel *Label7 = nullptr;       // bold "True"/"False"
+    VbLabel *Label8 = nullptr;       // italic "True"/"False"
+    VbLabel *Label9 = nullptr;       // size "8".."14"
+    std::array<QRadioButton *, 15> OptFS{}; // indexes 8, 9, 10, 11, 12, 14
+    QCheckBox *Check1 = nullptr;            // "FB"
+    QCheckBox *Check2 = nullptr;            // "FI"
+    std::array<QRadioButton *, 4> OptLT1{}; // 1 left, 2 center, 3 right
+    QRadioButton *opt1 = nullptr;           // transparent title background
+    QRadioButton *Opt2 = nullptr;           // opaque title background
+    QCheckBox *Opt3 = nullptr;              // "Both Labels"
+    QWidget *Picture2 = nullptr;            // label style and font options panel
+    QWidget *Picture3 = nullptr;            // alignment group
+    QWidget *Picture4 = nullptr;            // size, bold and italic group
+
+    // Colours and lists.
+    std::array<VbLabel *, 27> lblDrwcolor{}; // 0 drawing colour, 1..25 saved, 26 replacer
+    std::array<VbLabel *, 20> lblc{};        // 0..15 standard colours, 16..19 custom colours
+    QListWidget *List1 = nullptr;            // TrueType font families, sorted
+    QListWidget *List3 = nullptr;            // icon list: full paths
+    QLabel *Image1 = nullptr;                // icon chosen in the icon dropper
+    PictureBox *Picture1 = nullptr;          // progress bar box
+
+    // Working settings kept in controls.
+    QCheckBox *Check3 = nullptr;  // hint bar off
+    QScrollBar *VScroll3 = nullptr; // airbrush pressure
+    QScrollBar *VScroll4 = nullptr; // airbrush tip
+    QScrollBar *VScroll5 = nullptr; // airbrush delay
+    QScrollBar *HScroll1 = nullptr; // picture-text size
+    QScrollBar *VScroll1 = nullptr; // picture-text step
+    std::array<QScrollBar *, 3> VScroll2{}; // picture-text red, green, blue
+
+    // Frame of the tools and the hint line.
+    QWidget *Picture6 = nullptr;             // right-hand tool column
+    QWidget *Picture5 = nullptr;             // side tool panel
+    QWidget *Frame1 = nullptr;               // option strip, paged by its Left
+    std::array<QToolButton *, 29> ImageBttun{}; // tool buttons 0..11, 24, 25 on the side panel
+    PictureBox *Picture8 = nullptr;          // "Please StandBy" banner
+    VbLabel *lblHlp = nullptr;               // hint line
+
+    // The design changed since the last save, open or new.
+    bool DirtyFlag = false;
+};
+
+// The main window's client area, in twips.
+constexpr int kMainClientWidth = 9480;
+constexpr int kMainClientHeight = 6120;
+
+// Creates every control on the client area at its place, with its start state.
+void createDesignControls(DesignControls &controls, QWidget *client);
+
+} // namespace orv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/PictureResult.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace orv {
+
+// Picture formats told apart by their first bytes; a file's name never decides.
+enum class PictureFormat { Unknown, Bmp, Jpeg, Gif, Ico, Cur, Wmf, Emf };
+
+PictureFormat sniffPictureFormat(QByteArrayView head);
+
+// LoadPicture: reads any supported picture from memory or from a file. The
+// program's own .ovp/.ovptmp files are plain bitmaps and need nothing special.
+PictureResult loadPicture(const QByteArray &data);
+PictureResult loadPictureFile(const QString &path);
+
+// SavePicture: always a 24-bit bitmap, whatever the name. Written through a
+// temporary file, so a failure leaves an existing file whole.
+PictureError savePictureFile(const QImage &image, const QString &path);
+
+// Metafiles (WMF/EMF) are turned into pictures by a renderer installed at
+// start-up; without one they are reported as NotAPicture.
+using MetafileRenderer = std::function<PictureResult(PictureFormat, const QByteArray &)>;
+void setMetafileRenderer(MetafileRenderer renderer);
+
+} // namespace orv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace orv {
+
+// Why a picture could not be read or written, so that callers can pick the
+// message the user sees (the runtime's "Invalid picture" versus a file error).
+enum class PictureError {
+    None,
+    NotAPicture, // the content is no picture format we know
+    Corrupt,     // a known format whose data is damaged, truncated or absurd
+    Unreadable,  // the file could not be opened or read
+    Unwritable,  // the file could not be written
+};
+
+struct PictureResult {
+    QImage image;
+    PictureError error = PictureError::None;
+    QString detail; // for logs; not meant for the user
+
+    bool ok() const { return error == PictureError::None; }
+
+    static PictureResult success(QImage img) { return {std::move(img), PictureError::None, {}}; }
+    static PictureResult failure(PictureError e, QString why) { return {{}, e, std::move(why)}; }
+};
+
+} // namespace orv

@@ -1,0 +1,106 @@
+#include "platform/ui/PictureBox.h"
+
+#include "platform/Canvas.h"
+#include "platform/ImageSurface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orv {
+namespace {
+
+int buttonCode(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftCode(Qt::KeyboardModifiers mods)
+{
+    return (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) | (mods & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+{
+    auto surface = std::make_unique<ImageSurface>(QSize(1, 1));
+    surface_ = surface.get();
+    canvas_ = std::make_unique<Canvas>(std::move(surface));
+    connect(canvas_.get(), &Canvas::changed, this, qOverload<>(&QWidget::update));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PictureBox::~PictureBox() = default;
+
+const QImage &PictureBox::image()
+{
+    canvas();
+    return surface_->image();
+}
+
+void PictureBox::setPictureAutoSize(const QImage &picture)
+{
+    resize(picture.width() + 2 * inset(), picture.height() + 2 * inset());
+    canvas().setPicture(picture);
+}
+
+Canvas &PictureBox::canvas()
+{
+    fitCanvas();
+    return *canvas_;
+}
+
+void PictureBox::fitCanvas()
+{
+    const QSize inside = (size() - QSize(2 * inset(), 2 * inset())).expandedTo(QSize(1, 1));
+    if (surface_->image().size() != inside)
+        canvas_->resizeDevice(inside);
+}
+
+void PictureBox::setBorder(bool on)
+{
+    border_ = on;
+    fitCanvas();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (border_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    painter.drawImage(inset(), inset(), surface_->image());
+}
+
+void PictureBox::resizeEvent(QResizeEvent *)
+{
+    fitCanvas();
+}
+
+QPointF PictureBox::toScale(QPointF widgetPos) const
+{
+    return canvas_->scale().fromDevice(widgetPos - QPointF(inset(), inset()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF p = toScale(event->position());
+    emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), p.x(), p.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF p = toScale(event->position());
+    emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), p.x(), p.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF p = toScale(event->position());
+    emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), p.x(), p.y());
+}
+
+} // namespace orv

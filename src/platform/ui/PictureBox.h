@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+
+namespace orv {
+
+class Canvas;
+class ImageSurface;
+
+// Shows a canvas's persistent image, optionally inside a one-pixel flat
+// border, and reports the mouse in the canvas's scale. The canvas is owned
+// by the box and sized to the area inside the border.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PictureBox(QWidget *parent = nullptr);
+    ~PictureBox() override;
+
+    // Hidden widgets get their resize event only when shown, yet callers draw
+    // on boxes before that; so the canvas is brought to the box's size here.
+    Canvas &canvas();
+    // The persistent image: what is drawn over the picture (the runtime's Image).
+    const QImage &image();
+    // Makes the box the picture's size plus its border and the picture its
+    // background, as a box whose size follows its picture does.
+    void setPictureAutoSize(const QImage &picture);
+    bool hasBorder() const { return border_; }
+    void setBorder(bool on);
+
+  signals:
+    // Button is the runtime's code (1 left, 2 right, 4 middle) of the button
+    // that changed, or of those held while moving; shift 1 Shift, 2 Ctrl, 4 Alt.
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+  private:
+    int inset() const { return border_ ? 1 : 0; }
+    void fitCanvas();
+    QPointF toScale(QPointF widgetPos) const;
+
+    std::unique_ptr<Canvas> canvas_;
+    const ImageSurface *surface_ = nullptr;
+    bool border_ = false;
+};
+
+} // namespace orv

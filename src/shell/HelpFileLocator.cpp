@@ -1,0 +1,110 @@
+#include "shell/HelpFileLocator.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "shell/FileHelpers.h"
+#include "shell/ShellSettingsKeys.h"
+
+#include <QFile>
+
+namespace orv {
+namespace {
+
+QString applicationHelpFile_;
+
+// The boxes were laid out with a carriage return alone between lines.
+constexpr QChar kLineBreak = QLatin1Char('\r');
+
+QString defaultHelpPath()
+{
+    return platform::programFolder().path(QString::fromLatin1(kHelpFileName));
+}
+
+void saveHelpPath(const QString &path)
+{
+    platform::settings().save(QString::fromLatin1(shellkeys::dfHlpF.section),
+                              QString::fromLatin1(shellkeys::dfHlpF.name), path);
+}
+
+bool askToSearch(const QString &path)
+{
+    const QString text = QStringLiteral("Can not find the") + kLineBreak + kLineBreak + path + kLineBreak + kLineBreak +
+                         QStringLiteral("Help file. Do you want to try to find this file yourself?") + kLineBreak;
+    return platform::dialogs().msgBox(text, vbYesNo + vbExclamation + vbDefaultButton2,
+                                      QStringLiteral("Orvanta Help")) == vbYes;
+}
+
+// The file the user picked; a cancelled dialog leaves the proposed bare name,
+// which the judgement below turns down like any unusable choice.
+QString searchForHelpFile()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Search for Orvanta Help file");
+    request.filter = QStringLiteral("HTML Help Files (*.chm)|*.chm|");
+    request.initialDir = platform::programFolder().root();
+    request.fileName = QString::fromLatin1(kHelpFileName);
+    request.mustExist = true;
+    return platform::dialogs().openFile(request).value_or(request.fileName);
+}
+
+bool isUsableChoice(const QString &chosen)
+{
+    const QString name = QString::fromLatin1(kHelpFileName);
+    return chosen.size() > name.size() && FileExists(chosen) && chosen.endsWith(name, Qt::CaseSensitive);
+}
+
+// The user's search: true when a usable file was chosen (and moved into place).
+bool locateByUser(const QString &path)
+{
+    if (!askToSearch(path))
+        return false;
+    const QString chosen = searchForHelpFile();
+    if (!isUsableChoice(chosen))
+        return false;
+    // A move that fails (a file of that name is already there) leaves the
+    // chosen file untouched; the default path is remembered all the same.
+    QFile::rename(toSlashes(chosen), defaultHelpPath());
+    return true;
+}
+
+} // namespace
+
+QString applicationHelpFile()
+{
+    return applicationHelpFile_;
+}
+
+void setApplicationHelpFile(const QString &address)
+{
+    applicationHelpFile_ = address;
+}
+
+QString SetHTMLHelpStrings(int intSelHelpFile)
+{
+    QString path = shellkeys::readPath(shellkeys::dfHlpF);
+    if (FileExists(path)) {
+        saveHelpPath(path);
+    } else {
+        const bool found = locateByUser(path);
+        path = defaultHelpPath();
+        if (found)
+            saveHelpPath(path);
+        else
+            ShowHelpFileMissing();
+    }
+    return intSelHelpFile == 1 || intSelHelpFile == 2 ? path : QString();
+}
+
+void ShowHelpFileMissing()
+{
+    const QString text = QStringLiteral("Cannot find the") + kLineBreak + kLineBreak + defaultHelpPath() + kLineBreak +
+                         kLineBreak + QStringLiteral("Help File") + kLineBreak +
+                         QStringLiteral("Check to see that the file exists on your hard drive. If it doesn't, you "
+                                        "need to reinstall it.") +
+                         kLineBreak;
+    platform::dialogs().msgBox(text, vbOKOnly + vbExclamation, QStringLiteral("Orvanta Help"));
+}
+
+} // namespace orv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace orv {
+
+// The name the help file has in the program folder, and the pop-up topic file inside it.
+inline constexpr const char *kHelpFileName = "RADida.chm";
+inline constexpr const char *kPopupTopicSuffix = "::/OVPops.txt";
+
+// The application-wide help file that context help falls back to (help file
+// path + "::/OVPops.txt"); empty until the start-up has located the help file.
+QString applicationHelpFile();
+void setApplicationHelpFile(const QString &address);
+
+// Finds the help file: the setting dfHlpF when that file exists, else the
+// user is asked to look for it. Returns the path for intSelHelpFile 1 or 2,
+// an empty text for any other value.
+QString SetHTMLHelpStrings(int intSelHelpFile);
+
+// The warning that the help file is missing (default path named).
+void ShowHelpFileMissing();
+
+} // namespace orv

@@ -1,0 +1,87 @@
+#include "shell/StartupSequence.h"
+
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "platform/Sound.h"
+#include "platform/VbRuntime.h"
+#include "shell/ErrorLog.h"
+#include "shell/HelpFileLocator.h"
+#include "shell/ProgramFolders.h"
+#include "shell/ShellSettingsKeys.h"
+#include "shell/SingleInstance.h"
+#include "shell/SystemColors.h"
+#include "shell/UpdateHandOff.h"
+
+#include <QCoreApplication>
+
+namespace orv {
+namespace {
+
+void turnSoundsOff()
+{
+    for (const shellkeys::Key &key : {shellkeys::evtsnds, shellkeys::funws})
+        platform::settings().save(QString::fromLatin1(key.section), QString::fromLatin1(key.name), QStringLiteral("0"));
+}
+
+} // namespace
+
+void logStartupError(int number, const QString &description, StartupStep step)
+{
+    const QString message =
+        QStringLiteral("Error number: %1\n%2\nError line: %3").arg(number).arg(description).arg(int(step));
+    LogError(QStringLiteral("MainSub"), message, QString(), errorLogFileName());
+}
+
+frmDeCdd::frmDeCdd(StartupTargets &targets) : targets_(targets) {}
+
+frmDeCdd::Result frmDeCdd::Form_Load(const QStringList &arguments)
+{
+    setApplicationHelpFile(SetHTMLHelpStrings(1) + QString::fromLatin1(kPopupTopicSuffix));
+    LoadSystemColors();
+    if (Form_Unload() == Result::EndProgram)
+        return Result::EndProgram;
+
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    if (commandLine.isEmpty())
+        targets_.showSplash();
+    else
+        targets_.loadMainWindow(commandLine);
+    return Result::Running;
+}
+
+frmDeCdd::Result frmDeCdd::Form_Unload()
+{
+    if (platform::sound().outputDeviceCount() <= 0)
+        turnSoundsOff();
+
+    if (CreateProgramFolders()) {
+        logStartupError(vb::PathFileAccessError, vb::errorText(vb::PathFileAccessError), StepProgramFolders);
+        return Result::Running;
+    }
+
+    switch (ApplyPendingUpdate()) {
+    case UpdateOutcome::UpdaterStarted:
+        return Result::EndProgram;
+    case UpdateOutcome::UpdaterFailed:
+        logStartupError(vb::FileNotFound, vb::errorText(vb::FileNotFound), StepPendingUpdate);
+        break;
+    case UpdateOutcome::NoneStarted:
+        break;
+    }
+    return Result::Running;
+}
+
+int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTargets &targets,
+               const std::function<void()> &installServices)
+{
+    SingleInstance instance(SingleInstance::defaultLockPath());
+    if (!instance.acquire())
+        return 0;
+    installServices();
+    frmDeCdd startup(targets);
+    if (startup.Form_Load(arguments) == frmDeCdd::Result::EndProgram)
+        return 0;
+    return app.exec();
+}
+
+} // namespace orv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/CommandLine.h"
+
+#include <QStringList>
+#include <functional>
+
+class QCoreApplication;
+
+namespace orv {
+
+// Where the start-up hands over once it is done: the splash (whose closing
+// loads the main window) or, with a command line, the main window at once.
+class StartupTargets {
+  public:
+    virtual ~StartupTargets() = default;
+    virtual void showSplash() = 0;
+    virtual void loadMainWindow(const CommandLine &commandLine) = 0;
+};
+
+// The numbers that the error log names for the start-up's steps that can fail.
+enum StartupStep : int {
+    StepProgramFolders = 52,
+    StepPendingUpdate = 53,
+};
+
+// The start-up form of the program: never shown, it only runs the start-up
+// sequence once the platform's services are in place.
+class frmDeCdd {
+  public:
+    enum class Result { Running, EndProgram };
+
+    explicit frmDeCdd(StartupTargets &targets);
+
+    // Locates the help file, reads the system colours, runs the close steps
+    // and hands over to the splash or the main window. EndProgram when the
+    // updater took over and the program must end without any window.
+    Result Form_Load(const QStringList &arguments);
+
+  private:
+    // Sounds off without a wave device, the sub-folders, the update
+    // hand-off; the first error ends them.
+    Result Form_Unload();
+
+    StartupTargets &targets_;
+};
+
+// The error log entry of a failed start-up step.
+void logStartupError(int number, const QString &description, StartupStep step);
+
+// The whole run of the program: a second copy ends at once with status 0 and
+// touches nothing; otherwise installServices puts the platform in place, the
+// start-up runs and the event loop of app runs until the program ends.
+int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTargets &targets,
+               const std::function<void()> &installServices);
+
+} // namespace orv

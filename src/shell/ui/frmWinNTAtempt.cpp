@@ -1,0 +1,297 @@
+#include "shell/ui/frmWinNTAtempt.h"
+
+#include "platform/Colors.h"
+#include "platform/Help.h"
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "platform/ui/Forms.h"
+#include "shell/AdminCheck.h"
+#include "shell/OSVersionInfo.h"
+#include "shell/StringTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+
+namespace orv {
+
+quint8 NTPromptAnswer = 0;
+
+namespace {
+constexpr int px(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+constexpr long kHelpContext = 20033;
+constexpr int kHelpContextCommand = 15; // the help API's "open this context topic"
+constexpr int kActiveCaptionColor = 2;
+constexpr int kCaptionTextColor = 9;
+
+const QString kCaption = QStringLiteral(" Please press F1 for more Help <---------------------------------Help");
+
+// The three icons beside the blocks: a warning beside the system list, a
+// shield beside the registry explanation, a key beside the choices.
+enum class PromptIcon { Warning, Shield, Key };
+
+QPixmap promptIcon(PromptIcon kind, int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    painter.setPen(QPen(Qt::black, 1.2));
+    switch (kind) {
+    case PromptIcon::Warning:
+        painter.setBrush(QColor(255, 204, 0));
+        painter.drawPolygon(QPolygonF({QPointF(16, 2), QPointF(30, 29), QPointF(2, 29)}));
+        painter.setBrush(Qt::black);
+        painter.drawRect(QRectF(15, 10, 2, 11));
+        painter.drawEllipse(QPointF(16, 25), 1.3, 1.3);
+        break;
+    case PromptIcon::Shield: {
+        QPainterPath shield;
+        shield.moveTo(16, 2);
+        shield.lineTo(28, 7);
+        shield.cubicTo(28, 19, 22, 26, 16, 30);
+        shield.cubicTo(10, 26, 4, 19, 4, 7);
+        shield.closeSubpath();
+        painter.setBrush(QColor(0, 84, 166));
+        painter.drawPath(shield);
+        painter.setBrush(QColor(255, 204, 0));
+        painter.drawRect(QRectF(15, 5, 2, 21));
+        painter.drawRect(QRectF(7, 12, 18, 2));
+        break;
+    }
+    case PromptIcon::Key:
+        painter.setBrush(QColor(214, 170, 40));
+        painter.drawEllipse(QPointF(10, 16), 7, 7);
+        painter.drawRect(QRectF(16, 14.5, 14, 3));
+        painter.drawRect(QRectF(24, 17.5, 2, 4));
+        painter.drawRect(QRectF(28, 17.5, 2, 5));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(8, 16), 2, 2);
+        break;
+    }
+    return pixmap;
+}
+} // namespace
+
+QString adminRightsLine(quint8 osClass, bool isAdmin, const QString &osName)
+{
+    switch (osClass) {
+    case kOSClassNT5:
+    case kOSClassNT351:
+    case kOSClassNT4:
+        return isAdmin ? QStringLiteral("A systems check says you have administrative rights? Please verify.")
+                       : QStringLiteral("A systems check says that you do not have administrative rights?");
+    case kOSClassOther:
+        return QStringLiteral("A systems check for administrative rights is undeterminable for this OS system?") +
+               QLatin1Char(' ') + QStringLiteral("Please report the following line so this program can be updated-->") +
+               osName;
+    default:
+        return {};
+    }
+}
+
+frmWinNTAtempt::frmWinNTAtempt(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmWinNTAtempt"));
+    setWindowTitle(kCaption);
+    setFixedSize(px(8010), px(4215));
+    createControls();
+    installEventFilter(this);
+}
+
+frmWinNTAtempt::~frmWinNTAtempt()
+{
+    restoreCursor();
+}
+
+void frmWinNTAtempt::createControls()
+{
+    for (int i = 0; i < 7; ++i)
+        lblMess[i] = new QLabel(this);
+    lblMess[6]->setWordWrap(true);
+    lblMess[6]->move(px(870), px(30));
+    lblMess[0]->move(px(870), px(510));
+    const int lineTops[] = {705, 900, 1095, 1290};
+    for (int i = 1; i <= 4; ++i)
+        lblMess[i]->move(px(870), px(lineTops[i - 1]));
+    lblMess[5]->move(px(870), px(1620));
+
+    const int iconTops[] = {615, 1620, 2595};
+    for (int i = 0; i < 3; ++i) {
+        imgIco[i] = new QLabel(this);
+        imgIco[i]->setGeometry(px(120), px(iconTops[i]), px(480), px(480));
+        imgIco[i]->setPixmap(promptIcon(PromptIcon(i), px(480)));
+    }
+
+    const int boxTops[] = {3495, 3270};
+    for (int i = 0; i < 2; ++i) {
+        chkNT[i] = new QCheckBox(this);
+        chkNT[i]->setGeometry(px(855), px(boxTops[i]), px(7095), px(210));
+        connect(chkNT[i], &QCheckBox::clicked, this, &frmWinNTAtempt::chkNT_Click);
+        chkNT[i]->installEventFilter(this);
+    }
+
+    const int buttonLefts[] = {173, 2113, 4053, 5993};
+    for (int i = 0; i < 4; ++i) {
+        cmdAtempt[i] = new QPushButton(this);
+        cmdAtempt[i]->setAutoDefault(false);
+        cmdAtempt[i]->setGeometry(px(buttonLefts[i]), px(3780), px(1845), px(405));
+        connect(cmdAtempt[i], &QPushButton::clicked, this, [this, i] { cmdAtempt_Click(i); });
+        cmdAtempt[i]->installEventFilter(this);
+    }
+}
+
+quint8 frmWinNTAtempt::ask(quint8 wnNtType, quint8 wnNtChkbox)
+{
+    auto prompt = std::make_unique<frmWinNTAtempt>();
+    prompt->Wn_NT_Type = wnNtType;
+    prompt->Wn_NT_chkbox = wnNtChkbox;
+    prompt->Form_Load();
+    Forms::instance().showModal(prompt.get());
+    return NTPromptAnswer;
+}
+
+void frmWinNTAtempt::Form_Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    QApplication::beep();
+    // The prompt wants the plain arrow even while a busy cursor is up; the
+    // busy cursor comes back when it closes.
+    if (const QCursor *current = QGuiApplication::overrideCursor()) {
+        keptCursor_ = *current;
+        QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
+    }
+
+    for (int i = 0; i < 4; ++i)
+        cmdAtempt[i]->setText(LoadResString(12001 + i));
+    highlightSystemLine();
+    lblMess[6]->setText(adminRightsLine(Wn_NT_Type, IsUserAdmin(), GetOSName()));
+    lblMess[6]->resize(px(7035), lblMess[6]->heightForWidth(px(7035)));
+    for (int i = 0; i <= 4; ++i) {
+        lblMess[i]->setText(LoadResString(20000 + i));
+        lblMess[i]->adjustSize();
+    }
+
+    if (Wn_NT_chkbox == 1) {
+        chkNT[0]->setText(LoadResString(20020) + LoadResString(20022));
+        chkNT[1]->setText(LoadResString(20020));
+        QStringList explanation;
+        for (int id = 20005; id <= 20011; ++id) {
+            explanation.append(LoadResString(id));
+            if (id == 20008)
+                explanation.append(QString());
+        }
+        lblMess[5]->setText(explanation.join(QLatin1Char('\n')));
+        lblMess[5]->adjustSize();
+    }
+}
+
+void frmWinNTAtempt::highlightSystemLine()
+{
+    int line = -1;
+    switch (Wn_NT_Type) {
+    case kOSClassNT351:
+        line = 1;
+        break;
+    case kOSClassNT4:
+        line = 2;
+        break;
+    case kOSClassNT5:
+        line = 3;
+        break;
+    case kOSClassOther:
+        line = 4;
+        break;
+    default:
+        return;
+    }
+    QPalette palette = lblMess[line]->palette();
+    palette.setColor(QPalette::Window, systemColor(kActiveCaptionColor).toQColor());
+    palette.setColor(QPalette::WindowText, systemColor(kCaptionTextColor).toQColor());
+    lblMess[line]->setPalette(palette);
+    lblMess[line]->setAutoFillBackground(true);
+}
+
+void frmWinNTAtempt::chkNT_Click()
+{
+    const bool allowWrite = !chkNT[0]->isChecked();
+    cmdAtempt[0]->setEnabled(allowWrite);
+    cmdAtempt[2]->setEnabled(allowWrite);
+}
+
+void frmWinNTAtempt::cmdAtempt_Click(int index)
+{
+    if (index == 3) {
+        showHelp();
+        return;
+    }
+    NTPromptAnswer = quint8(index);
+    Form_Unload();
+    done(Accepted);
+}
+
+void frmWinNTAtempt::showHelp()
+{
+    const QString file = platform::settings().get(QStringLiteral("CColors"), QStringLiteral("dfHlpF"),
+                                                  platform::programFolder().path(QStringLiteral("RADida.chm")));
+    platform::help().show(HelpRequest{file + QStringLiteral(">QLNHelp"), kHelpContextCommand, kHelpContext});
+}
+
+void frmWinNTAtempt::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    Settings &settings = platform::settings();
+    const QString section = QString::fromLatin1(kNTPromptSection);
+    settings.save(section, QString::fromLatin1(kDNTE),
+                  chkNT[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    settings.save(section, QString::fromLatin1(kHNTP),
+                  chkNT[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    restoreCursor();
+}
+
+void frmWinNTAtempt::restoreCursor()
+{
+    if (keptCursor_ && QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(*keptCursor_);
+    keptCursor_.reset();
+}
+
+void frmWinNTAtempt::showEvent(QShowEvent *event)
+{
+    Form_Load();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+bool frmWinNTAtempt::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every control hands F1 to the window, as the keys are looked at before
+    // any control sees them.
+    if (event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F1 && !key->isAutoRepeat()) {
+            showHelp();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace orv

@@ -1,0 +1,116 @@
+#include "platform/Images.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+QImage sample()
+{
+    QImage img(8, 6, QImage::Format_RGB32);
+    img.fill(qRgb(200, 40, 40));
+    return img;
+}
+
+QByteArray encodedWithQt(const QImage &img, const char *format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, format);
+    return data;
+}
+
+// Qt writes no GIF, so a 1 x 1 red one by hand: header, two-colour table,
+// image descriptor and the LZW codes for one pixel of index 0.
+const QByteArray kRedDotGif = QByteArray::fromHex("47494638396101000100800000"
+                                                  "ff0000000000"
+                                                  "2c000000000100010000"
+                                                  "02024401003b");
+
+// A cursor is an icon whose type word is 2 (the fields after it hold the hot spot).
+QByteArray asCursor(QByteArray ico)
+{
+    ico[2] = 2;
+    return ico;
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+class Images : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(Images, ContentDecidesTheFormatNotTheName)
+{
+    const QByteArray ico = encodedWithQt(sample(), "ico");
+    const std::tuple<const char *, QByteArray, PictureFormat, QSize> cases[] = {
+        {"jpeg.bmp", encodedWithQt(sample(), "jpeg"), PictureFormat::Jpeg, QSize(8, 6)},
+        {"gif.jpg", kRedDotGif, PictureFormat::Gif, QSize(1, 1)},
+        {"icon.ovp", ico, PictureFormat::Ico, QSize(8, 6)},
+        {"cursor.gif", asCursor(ico), PictureFormat::Cur, QSize(8, 6)},
+    };
+    for (const auto &[name, data, format, size] : cases) {
+        EXPECT_EQ(sniffPictureFormat(data), format) << name;
+        writeFile(path(name), data);
+        const PictureResult r = loadPictureFile(path(name));
+        ASSERT_TRUE(r.ok()) << name << ": " << r.detail.toStdString();
+        EXPECT_EQ(r.image.size(), size) << name;
+        EXPECT_EQ(r.image.format(), QImage::Format_RGB32) << name;
+    }
+}
+
+TEST_F(Images, SavedPictureIsABitmapWhateverItsNameAndReadsBack)
+{
+    ASSERT_EQ(savePictureFile(sample(), path("CasT_x.ovp")), PictureError::None);
+    QFile f(path("CasT_x.ovp"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(2), "BM");
+    const PictureResult r = loadPictureFile(path("CasT_x.ovp"));
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.image.pixel(7, 5), qRgb(200, 40, 40));
+}
+
+TEST_F(Images, FailuresSayWhatWentWrong)
+{
+    writeFile(path("text.bmp"), "just some words, not a picture");
+    writeFile(path("cut.jpg"), encodedWithQt(sample(), "jpeg").left(40));
+    writeFile(path("empty.bmp"), {});
+    EXPECT_EQ(loadPictureFile(path("text.bmp")).error, PictureError::NotAPicture);
+    EXPECT_EQ(loadPictureFile(path("empty.bmp")).error, PictureError::NotAPicture);
+    EXPECT_EQ(loadPictureFile(path("cut.jpg")).error, PictureError::Corrupt);
+    EXPECT_EQ(loadPictureFile(path("missing.bmp")).error, PictureError::Unreadable);
+    EXPECT_EQ(savePictureFile(sample(), path("no/such/folder/x.bmp")), PictureError::Unwritable);
+}
+
+TEST_F(Images, MetafilesGoToTheInstalledRenderer)
+{
+    const QByteArray placeableWmf("\xD7\xCD\xC6\x9A\0\0\0\0", 8);
+    EXPECT_EQ(sniffPictureFormat(placeableWmf), PictureFormat::Wmf);
+    EXPECT_EQ(loadPicture(placeableWmf).error, PictureError::NotAPicture);
+
+    QByteArray emf(44, '\0');
+    emf[0] = 1;
+    emf.replace(40, 4, " EMF");
+    PictureFormat seen = PictureFormat::Unknown;
+    setMetafileRenderer([&](PictureFormat f, const QByteArray &) {
+        seen = f;
+        return PictureResult::success(sample());
+    });
+    EXPECT_TRUE(loadPicture(emf).ok());
+    EXPECT_EQ(seen, PictureFormat::Emf);
+    setMetafileRenderer({});
+}
+
+} // namespace
+} // namespace orv

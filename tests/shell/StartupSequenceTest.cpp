@@ -1,0 +1,128 @@
+#include "shell/StartupSequence.h"
+
+#include "platform/Settings.h"
+#include "shell/HelpFileLocator.h"
+#include "shell/SingleInstance.h"
+#include "support/EnvGuard.h"
+#include "support/PlatformFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace orv::test {
+namespace {
+
+class RecordingTargets : public StartupTargets {
+  public:
+    void showSplash() override { ++splashes; }
+    void loadMainWindow(const CommandLine &commandLine) override { loaded.append(commandLine); }
+
+    int splashes = 0;
+    QList<CommandLine> loaded;
+};
+
+class StartupSequenceTest : public PlatformFixture {
+  protected:
+    StartupSequenceTest() { writeFile(programPath(QStringLiteral("RADida.chm")), "help"); }
+
+    frmDeCdd::Result start(const QStringList &arguments = {}) { return frmDeCdd(targets).Form_Load(arguments); }
+    QString setting(const char *key) { return settings().get("CColors", key, "<unset>"); }
+    QByteArray errorLog()
+    {
+        QFile log(programPath(QStringLiteral("Errorlog.dat")));
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
+    RecordingTargets targets;
+};
+
+TEST_F(StartupSequenceTest, WithoutCommandLineShowsSplashAfterSettingUp)
+{
+    EXPECT_EQ(start(), frmDeCdd::Result::Running);
+    EXPECT_EQ(targets.splashes, 1);
+    EXPECT_TRUE(targets.loaded.isEmpty());
+    EXPECT_EQ(applicationHelpFile(), programPath(QStringLiteral("RADida.chm")) + "::/OVPops.txt");
+    EXPECT_TRUE(QFileInfo(programPath(QStringLiteral("Buttons"))).isDir());
+    EXPECT_TRUE(errorLog().isEmpty());
+}
+
+TEST_F(StartupSequenceTest, AnyCommandLineLoadsMainWindowAtOnce)
+{
+    EXPECT_EQ(start({" "}), frmDeCdd::Result::Running);
+    EXPECT_EQ(targets.splashes, 0);
+    ASSERT_EQ(targets.loaded.size(), 1);
+    EXPECT_EQ(targets.loaded[0].file, " ");
+    EXPECT_EQ(targets.loaded[0].kind, CommandLine::Switch::None);
+}
+
+TEST_F(StartupSequenceTest, SoundsTurnedOffOnlyWithoutWaveDevice)
+{
+    for (const int devices : {1, 0}) {
+        settings().save("CColors", "evtsnds", "1");
+        settings().save("CColors", "funws", "1");
+        sound().setDeviceCount(devices);
+        start();
+        const QString expected = devices > 0 ? "1" : "0";
+        EXPECT_EQ(setting("evtsnds"), expected) << devices;
+        EXPECT_EQ(setting("funws"), expected) << devices;
+    }
+}
+
+TEST_F(StartupSequenceTest, StartedUpdaterEndsProgramBeforeAnyWindow)
+{
+    writeFile(programPath(QStringLiteral("UpdtTemp/Orvanta.exe")), "new");
+    writeFile(programPath(QStringLiteral("DOzuda.exe")), "updater");
+
+    EXPECT_EQ(start({"/p", "/x/a.QLN"}), frmDeCdd::Result::EndProgram);
+    EXPECT_EQ(targets.splashes, 0);
+    EXPECT_TRUE(targets.loaded.isEmpty());
+}
+
+TEST_F(StartupSequenceTest, UpdaterThatWillNotStartIsLoggedAndStartUpGoesOn)
+{
+    writeFile(programPath(QStringLiteral("UpdtTemp/Orvanta.exe")), "new");
+    writeFile(programPath(QStringLiteral("DOzuda.exe")), "updater");
+    shell().setStartResult(false);
+
+    EXPECT_EQ(start(), frmDeCdd::Result::Running);
+    EXPECT_EQ(targets.splashes, 1);
+    const QByteArray log = errorLog();
+    EXPECT_TRUE(log.contains("MainSub")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Error number: 53\r\nFile not found\r\nError line: 53")) << log.toStdString();
+}
+
+TEST(SingleInstance, SecondLockOnSameFileFailsUntilFirstEnds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orvanta.lock"));
+    {
+        SingleInstance first(path);
+        ASSERT_TRUE(first.acquire());
+        SingleInstance second(path);
+        EXPECT_FALSE(second.acquire());
+    }
+    SingleInstance later(path);
+    EXPECT_TRUE(later.acquire());
+}
+
+TEST(RunProgram, SecondStartEndsAtOnceTouchingNothing)
+{
+    QTemporaryDir dir;
+    EnvGuard runtime("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+    SingleInstance running(SingleInstance::defaultLockPath());
+    ASSERT_TRUE(running.acquire());
+    ASSERT_TRUE(SingleInstance::defaultLockPath().startsWith(dir.path()));
+
+    RecordingTargets targets;
+    bool installed = false;
+    EXPECT_EQ(runProgram(*QCoreApplication::instance(), {"/x/a.QLN"}, targets, [&] { installed = true; }), 0);
+    EXPECT_FALSE(installed);
+    EXPECT_EQ(targets.splashes, 0);
+    EXPECT_TRUE(targets.loaded.isEmpty());
+}
+
+} // namespace
+} // namespace orv::test
