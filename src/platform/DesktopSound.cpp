@@ -32,6 +32,11 @@ bool QtSoundDevice::busy() const
 
 bool QtSoundDevice::playFile(const QString &path, unsigned flags)
 {
+    if (flags & SND_PURGE) {
+        if (effect_)
+            effect_->stop();
+        return true;
+    }
     if (!QFileInfo(path).isFile() || outputDeviceCount() < 1)
         return false;
     if ((flags & SND_NOSTOP) && busy())

@@ -14,6 +14,7 @@ enum SoundFlag : unsigned {
     SND_ASYNC = 0x0001,
     SND_NODEFAULT = 0x0002,
     SND_NOSTOP = 0x0010,
+    SND_PURGE = 0x0040, // stops the sound that plays; nothing new is played
     SND_APPLICATION = 0x0080,
     SND_ALIAS = 0x10000,
     SND_FILENAME = 0x20000,
@@ -23,7 +24,7 @@ enum SoundFlag : unsigned {
 // The sound output. The desktop back end plays wave data through Qt
 // Multimedia; tests use a recorder.
 class SoundDevice {
-public:
+  public:
     virtual ~SoundDevice() = default;
     // Plays a wave file; false when it cannot be played. With SND_NOSTOP a
     // sound that still plays is kept and the new one dropped (false).

@@ -47,6 +47,10 @@ long ExtractResource(int id, const QString &resType, const QString &path)
     const QString target = toSlashes(path);
     if (!QFileInfo(target).absoluteDir().exists())
         return kPathNotFound;
+    // A link in the program folder could point anywhere: the resource
+    // replaces the link itself, never the file it names.
+    if (QFileInfo(target).isSymLink() && !QFile::remove(target))
+        return kPathFileAccessError;
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit())
         return kPathFileAccessError;

@@ -17,6 +17,9 @@ inline constexpr Key evtsnds{"CColors", "evtsnds", "1"};
 inline constexpr Key funws{"CColors", "funws", "0"};
 inline constexpr Key funwsrs{"CColors", "funwsrs", "0"};
 
+// The splash: "1" full screen, any other value the normal size.
+inline constexpr Key splash{"CColors", "splash", "0"};
+
 // Busy cursors: the kind (1 animated, 0 static, other none) and the two files.
 inline constexpr Key aniWw{"ANIM", "aniWw", "1"};
 inline constexpr Key aniAWw{"ANIM", "aniAWw", "Anicon/FsHourglass.ani"};
