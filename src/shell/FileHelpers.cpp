@@ -1,6 +1,7 @@
 #include "shell/FileHelpers.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/VbRuntime.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,14 +47,14 @@ long ExtractResource(int id, const QString &resType, const QString &path)
         return kResourceNotFound;
     const QString target = toSlashes(path);
     if (!QFileInfo(target).absoluteDir().exists())
-        return kPathNotFound;
+        return vb::PathNotFound;
     // A link in the program folder could point anywhere: the resource
     // replaces the link itself, never the file it names.
     if (QFileInfo(target).isSymLink() && !QFile::remove(target))
-        return kPathFileAccessError;
+        return vb::PathFileAccessError;
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit())
-        return kPathFileAccessError;
+        return vb::PathFileAccessError;
     return 0;
 }
 

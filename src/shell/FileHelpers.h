@@ -17,10 +17,9 @@ bool FileExists(const QString &path);
 QString resourcePath(const QString &resType, int id);
 std::optional<QByteArray> resourceData(int id, const QString &resType);
 
-// Error numbers ExtractResource answers with.
+// The runtime's number for a resource the program does not carry; the other
+// failures of ExtractResource answer vb::PathNotFound or vb::PathFileAccessError.
 inline constexpr long kResourceNotFound = 326;
-inline constexpr long kPathNotFound = 76;
-inline constexpr long kPathFileAccessError = 75;
 
 // Writes resource id of type resType to path so that the file holds exactly
 // its bytes (an older file is replaced whole, never appended to). 0 on

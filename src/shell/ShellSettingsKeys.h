@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The settings that the shared shell services read, each named once with the
 // default its readers pass. Paths that default into the program folder carry
 // the part below the folder; the reader joins it with the folder.
@@ -42,12 +44,6 @@ inline constexpr Key Pwcbrc{"CColors", "Pwcbrc", "6"};
 
 // The help file.
 inline constexpr Key dfHlpF{"CColors", "dfHlpF", "RADida.chm"};
-
-} // namespace orv::shellkeys
-
-#include <QString>
-
-namespace orv::shellkeys {
 
 // The stored text, or the key's default when the key is missing.
 QString readText(const Key &key);

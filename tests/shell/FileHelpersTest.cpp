@@ -1,5 +1,7 @@
 #include "shell/FileHelpers.h"
 
+#include "platform/VbRuntime.h"
+
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -57,8 +59,8 @@ TEST(ExtractResource, ReportsFailuresByNumber)
     QTemporaryDir dir;
     EXPECT_EQ(ExtractResource(9999, "WAVE", dir.filePath("x.wav")), kResourceNotFound);
     EXPECT_FALSE(QFile::exists(dir.filePath("x.wav")));
-    EXPECT_EQ(ExtractResource(503, "wave", dir.filePath("no/such/folder/x.wav")), kPathNotFound);
-    EXPECT_EQ(ExtractResource(503, "WAVE", dir.path()), kPathFileAccessError); // a folder is in the way
+    EXPECT_EQ(ExtractResource(503, "wave", dir.filePath("no/such/folder/x.wav")), vb::PathNotFound);
+    EXPECT_EQ(ExtractResource(503, "WAVE", dir.path()), vb::PathFileAccessError); // a folder is in the way
 }
 
 TEST(TextList, ReadsQuotedAndPlainItems)
