@@ -114,6 +114,7 @@ void createTitle(DesignControls &c, QWidget *client)
     for (int i : {0, 1, 2}) {
         c.lbl1[i]->setForeColor(BgrColor(0x000000));
         c.lbl1[i]->setWordWrap(false);
+        c.lbl1[i]->setAutoSize(true);
     }
 
     c.Label3 = label(client, "Label3", QStringLiteral("Arial"));
@@ -262,6 +263,7 @@ void createFrame(DesignControls &c, QWidget *client)
     placeTwips(c.Check3, 8280, 5820, 1140, 255);
 
     c.lblHlp = label(client, "lblHlp");
+    c.lblHlp->setBackColor(systemColor(15));
     placeTwips(c.lblHlp, 60, 5850, 8160, 255);
 
     c.Picture8 = pictureBox(client, "Picture8", ScaleMode::Twips, false);

@@ -426,10 +426,10 @@ void frmQuillon::loadEndLabelFormat()
     font.setItalic(vb::CBool(Label8->caption()));
     const double size = vb::CDbl(Label9->caption());
     font.setPointSizeF(size);
-    lbl1[2]->setFont(font);
+    lbl1[2]->setLabelFont(font);
     font.setPointSizeF(std::max(1.0, size - 2));
-    lbl1[0]->setFont(font);
-    lbl1[1]->setFont(font);
+    lbl1[0]->setLabelFont(font);
+    lbl1[1]->setLabelFont(font);
 }
 
 void frmQuillon::showFontProgress()
