@@ -1,3 +1,4 @@
+#include "paint/GradientSettings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
@@ -64,6 +65,7 @@ class MainWindowTest : public PlatformFixture {
 
 TEST_F(MainWindowTest, FirstStartSetsTheDesignStartStateAndItsSettings)
 {
+    gradientSettings().GradientPattern = 2;
     frmQuillon &w = start();
 
     EXPECT_EQ(w.txt[0]->text(), QStringLiteral(" Master CD "));
@@ -94,6 +96,7 @@ TEST_F(MainWindowTest, FirstStartSetsTheDesignStartStateAndItsSettings)
     EXPECT_EQ(setting("CCRM", QStringLiteral("0")), QStringLiteral("1"));
     EXPECT_EQ(neighbours.calls, QStringList({QStringLiteral("tip"), QStringLiteral("register")}));
     EXPECT_FALSE(w.tmrExiting.isActive());
+    EXPECT_EQ(gradientSettings().GradientPattern, 7);
 }
 
 TEST_F(MainWindowTest, StoredStateIsTakenAndBadValuesAreSafe)

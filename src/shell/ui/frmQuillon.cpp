@@ -1,5 +1,6 @@
 #include "shell/ui/frmQuillon.h"
 
+#include "paint/GradientSettings.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -545,6 +546,8 @@ void frmQuillon::finishStart(bool switchHandled)
     const bool templatesShown = settingInt(mainkeys::tmpM) != 0;
     for (int i = 1; i <= 4; ++i)
         mnuTemplates[i]->setVisible(templatesShown);
+    // Also replaces the pattern a project opened from the command line brought.
+    gradientSettings().GradientPattern = 7;
 }
 
 // ---- Exit ----------------------------------------------------------------
