@@ -23,6 +23,7 @@
 #include "shell/SystemColors.h"
 #include "shell/UpdateHandOff.h"
 #include "shell/ui/ExitAll.h"
+#include "shell/ui/ShellMenuCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -156,8 +157,8 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     tmrExiting.setInterval(kExitDelayMs);
     tmrExiting.setSingleShot(true);
     connect(&tmrExiting, &QTimer::timeout, this, &frmQuillon::tmrExiting_Timer);
-    connect(mnuExit, &QAction::triggered, &tmrExiting, qOverload<>(&QTimer::start));
-    connect(mnuExitEndBar, &QAction::triggered, &tmrExiting, qOverload<>(&QTimer::start));
+    commands.attach(*this);
+    bindShellMenuCommands(*this, commands);
 }
 
 frmQuillon::~frmQuillon() = default;
