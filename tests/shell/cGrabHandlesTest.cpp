@@ -200,11 +200,20 @@ TEST_F(GrabHandlesTest, ReleasingTheObjectInsideItsOwnSignalIsSafe)
     EXPECT_EQ(target->width(), 35);
 }
 
-TEST_F(GrabHandlesTest, NoParentMakesNoHandles)
+TEST_F(GrabHandlesTest, InitialisingAgainReplacesTheHandlesAndNoParentMakesNone)
 {
     cGrabHandles grips;
-    grips.InitializeGrabHandles(nullptr, target, true, BgrColor(), 4);
-    EXPECT_EQ(grips.handle(0), nullptr);
+    init(grips);
+    QPointer<QWidget> first = grips.handle(GrabTopLeft);
+    init(grips, 6);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(canvas.findChildren<QWidget *>().size(), 1 + GrabHandleCount);
+    expectHandlesAround(grips);
+
+    cGrabHandles orphan;
+    orphan.InitializeGrabHandles(nullptr, target, true, BgrColor(), 4);
+    EXPECT_EQ(orphan.handle(0), nullptr);
 }
 
 } // namespace

@@ -62,13 +62,19 @@ cGrabHandles::cGrabHandles(QObject *parent) : QObject(parent) {}
 cGrabHandles::~cGrabHandles()
 {
     UnSubClassTarget();
+    dropHandles();
+}
+
+void cGrabHandles::dropHandles()
+{
     // The object may go from inside a handle's own mouse handler, so the
     // handles are hidden now and deleted once that handler has returned.
-    for (const QPointer<QWidget> &h : m_hHandles) {
+    for (QPointer<QWidget> &h : m_hHandles) {
         if (h) {
             h->hide();
             h->deleteLater();
         }
+        h = nullptr;
     }
 }
 
@@ -79,6 +85,9 @@ void cGrabHandles::InitializeGrabHandles(QWidget *parentWidget, QWidget *target,
     // windows of their own.
     if (!parentWidget)
         return;
+    // A second call starts afresh instead of leaving the first handles behind.
+    dropHandles();
+    dragIndex_ = -1;
     m_bShowHandles = showHandles;
     m_nHandleSize = handleSize == -1 ? GripSize() : handleSize;
     m_hParent = parentWidget;
@@ -104,6 +113,7 @@ void cGrabHandles::SubClassTarget(QWidget *target)
     target->setProperty(OwnerProperty, QVariant::fromValue(static_cast<QObject *>(this)));
     target->installEventFilter(this);
     m_hTarget = target;
+    m_sizedTarget = target;
 }
 
 void cGrabHandles::UnSubClassTarget()

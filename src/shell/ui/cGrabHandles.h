@@ -33,8 +33,8 @@ class cGrabHandles : public QObject {
     // (GripSize). Colour and size stay as given for the object's life.
     void InitializeGrabHandles(QWidget *parentWidget, QWidget *target, bool showHandles, BgrColor color,
                                int handleSize = -1);
-    // Watches target (instead of any earlier one), unless another object
-    // already watches it.
+    // Watches target (instead of any earlier one) and lets the handles size
+    // it, unless another object already watches it.
     void SubClassTarget(QWidget *target);
 
     bool ShowHandles() const { return m_bShowHandles; }
@@ -61,6 +61,7 @@ class cGrabHandles : public QObject {
     friend class GrabHandleWidget;
 
     void UnSubClassTarget();
+    void dropHandles();
     void PositionHandles();
     QPoint pointerInParent(const QPoint &globalPos) const;
     void beginDrag(int index, const QPoint &globalPos);
