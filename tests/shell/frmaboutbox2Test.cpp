@@ -103,6 +103,11 @@ TEST_F(AboutBoxTest, DetailsToggleHeights)
         EXPECT_EQ(about->height(), states[i].clientPixels);
         EXPECT_EQ(about->LstVFstatus->height(), states[i].listPixels);
     }
+    about->show();
+    about->cmdVerstats->click();
+    const QWidget *overAnimation = about->childAt(about->Animation1->geometry().center());
+    EXPECT_TRUE(overAnimation && about->LstVFstatus->isAncestorOf(overAnimation))
+        << "the open list covers the animation";
 }
 
 TEST_F(AboutBoxTest, LogoBlinksInForOneTickEveryTen)

@@ -334,6 +334,8 @@ void frmaboutbox2::setHeights(int windowTwips, int listTwips)
     heightTwips_ = windowTwips;
     setFixedSize(px(kClientWidth), px(windowTwips - kFrameTwips));
     LstVFstatus->setGeometry(px(30), px(1890), px(6600), px(listTwips));
+    // The longer list covers the animation rather than slipping behind it.
+    LstVFstatus->raise();
 }
 
 void frmaboutbox2::cmdVerstats_Click()
