@@ -2,6 +2,8 @@
 
 #include "shell/HelpLauncher.h"
 #include "shell/ui/MainMenus.h"
+#include "shell/ui/frmContact.h"
+#include "shell/ui/frmaboutbox2.h"
 #include "shell/ui/frmQuillon.h"
 
 #include <QAction>
@@ -30,6 +32,8 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
     commands.bind(w.mnuHlptop[4], [] {
         CHelp().ShowHTMLHlp(helpOnHelpFile(helpFilePath()), QStringLiteral("HVT"), 20035, 0);
     });
+    commands.bind(w.mnuAbout, [&w] { frmaboutbox2::showAbout(&w); });
+    commands.bind(w.mnuContact, [&w] { frmContact::showContacts(&w); });
 }
 
 } // namespace orv
