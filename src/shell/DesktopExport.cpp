@@ -316,10 +316,14 @@ QString updatedMimeApps(const QString &existing, const QList<QPair<QString, QStr
             const QString line = prefix + list.join(QLatin1Char(';')) + QLatin1Char(';');
             if (at < end) {
                 lines[at] = line;
-            } else {
-                lines.insert(end, line);
-                ++end;
+                continue;
             }
+            // New lines go after the section's last entry, before its blank lines.
+            qsizetype insertAt = end;
+            while (insertAt > start + 1 && lines[insertAt - 1].trimmed().isEmpty())
+                --insertAt;
+            lines.insert(insertAt, line);
+            ++end;
         }
     };
     update(defaults, false);
