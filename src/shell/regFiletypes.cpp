@@ -9,6 +9,7 @@
 #include "shell/DesktopExport.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace orv {
 
