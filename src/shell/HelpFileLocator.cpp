@@ -107,4 +107,11 @@ void ShowHelpFileMissing()
     platform::dialogs().msgBox(text, vbOKOnly + vbExclamation, QStringLiteral("Orvanta Help"));
 }
 
+void InstallDefaultHelpFile()
+{
+    const QString path = platform::programFolder().path(QLatin1String(kHelpFileName));
+    if (!FileExists(path))
+        ExtractResource(1, QStringLiteral("HELP"), path);
+}
+
 } // namespace orv

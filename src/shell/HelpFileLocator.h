@@ -18,6 +18,10 @@ void setApplicationHelpFile(const QString &address);
 // an empty text for any other value.
 QString SetHTMLHelpStrings(int intSelHelpFile);
 
+// Writes the help file the program carries into the program folder when no
+// file of that name is there, so a fresh install finds its help.
+void InstallDefaultHelpFile();
+
 // The warning that the help file is missing (default path named).
 void ShowHelpFileMissing();
 

@@ -36,6 +36,7 @@ frmDeCdd::frmDeCdd(StartupTargets &targets) : targets_(targets) {}
 
 frmDeCdd::Result frmDeCdd::Form_Load(const QStringList &arguments)
 {
+    InstallDefaultHelpFile();
     setApplicationHelpFile(SetHTMLHelpStrings(1) + QString::fromLatin1(kPopupTopicSuffix));
     LoadSystemColors();
     if (Form_Unload() == Result::EndProgram)

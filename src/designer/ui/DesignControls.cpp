@@ -58,25 +58,26 @@ QScrollBar *scrollBar(QWidget *parent, Qt::Orientation orientation, const char *
     return bar;
 }
 
+// A design panel and, at the same place, the hidden holder of its blank picture.
+void createPanel(QWidget *client, const char *name, PictureBox *&panel, const char *holderName, PictureBox *&holder,
+                 QRect twips, QSize pictureSize)
+{
+    holder = pictureBox(client, holderName, ScaleMode::Pixels, true);
+    placeTwips(holder, twips.x(), twips.y(), twips.width(), twips.height());
+    holder->setPictureAutoSize(blankPicture(pictureSize));
+    holder->hide();
+    panel = pictureBox(client, name, ScaleMode::Pixels, true);
+    placeTwips(panel, twips.x(), twips.y(), twips.width(), twips.height());
+    panel->canvas().setFillStyle(FillStyle::Solid);
+    panel->canvas().setDrawStyle(DrawStyle::InsideSolid);
+}
+
 void createPanels(DesignControls &c, QWidget *client)
 {
-    c.picTPictureT = pictureBox(client, "picTPictureT", ScaleMode::Pixels, true);
-    placeTwips(c.picTPictureT, 4050, 570, 4080, 4080);
-    c.picTPictureT->setPictureAutoSize(blankPicture(kTopPictureSize));
-    c.picTPictureT->hide();
-    c.picTpictureB = pictureBox(client, "picTpictureB", ScaleMode::Pixels, true);
-    placeTwips(c.picTpictureB, 4050, 570, 4080, 4080);
-    c.picTpictureB->canvas().setFillStyle(FillStyle::Solid);
-    c.picTpictureB->canvas().setDrawStyle(DrawStyle::InsideSolid);
-
-    c.picSPictureB = pictureBox(client, "picSPictureB", ScaleMode::Pixels, true);
-    placeTwips(c.picSPictureB, 60, 345, 3975, 4545);
-    c.picSPictureB->setPictureAutoSize(blankPicture(kBottomPictureSize));
-    c.picSPictureB->hide();
-    c.picDPictureB = pictureBox(client, "picDPictureB", ScaleMode::Pixels, true);
-    placeTwips(c.picDPictureB, 60, 345, 3975, 4545);
-    c.picDPictureB->canvas().setFillStyle(FillStyle::Solid);
-    c.picDPictureB->canvas().setDrawStyle(DrawStyle::InsideSolid);
+    createPanel(client, "picTpictureB", c.picTpictureB, "picTPictureT", c.picTPictureT, QRect(4050, 570, 4080, 4080),
+                kTopPictureSize);
+    createPanel(client, "picDPictureB", c.picDPictureB, "picSPictureB", c.picSPictureB, QRect(60, 345, 3975, 4545),
+                kBottomPictureSize);
 
     // The strip colour holders lie behind the strips.
     c.lbl1[4] = label(client, "lbl1_4");
@@ -114,6 +115,7 @@ void createTitle(DesignControls &c, QWidget *client)
     for (int i : {0, 1, 2}) {
         c.lbl1[i]->setForeColor(BgrColor(0x000000));
         c.lbl1[i]->setWordWrap(false);
+        c.lbl1[i]->setAutoSize(true);
     }
 
     c.Label3 = label(client, "Label3", QStringLiteral("Arial"));
@@ -262,6 +264,7 @@ void createFrame(DesignControls &c, QWidget *client)
     placeTwips(c.Check3, 8280, 5820, 1140, 255);
 
     c.lblHlp = label(client, "lblHlp");
+    c.lblHlp->setBackColor(systemColor(15));
     placeTwips(c.lblHlp, 60, 5850, 8160, 255);
 
     c.Picture8 = pictureBox(client, "Picture8", ScaleMode::Twips, false);

@@ -18,7 +18,23 @@ void VbLabel::setCaption(const QString &caption)
     if (caption == text())
         return;
     setText(caption);
+    if (autoSize_)
+        adjustSize();
     emit captionChanged(caption);
+}
+
+void VbLabel::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        adjustSize();
+}
+
+void VbLabel::setLabelFont(const QFont &font)
+{
+    setFont(font);
+    if (autoSize_)
+        adjustSize();
 }
 
 void VbLabel::setBackColor(BgrColor color)

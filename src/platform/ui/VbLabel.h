@@ -27,6 +27,11 @@ class VbLabel : public QLabel {
     bool isTransparent() const { return transparent_; }
     void setTransparent(bool transparent);
 
+    // A label whose size follows its caption and font.
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    void setLabelFont(const QFont &font);
+
   signals:
     void captionChanged(const QString &caption);
 
@@ -36,6 +41,7 @@ class VbLabel : public QLabel {
     BgrColor backColor_{0xFFFFFF};
     BgrColor foreColor_{0x000000};
     bool transparent_ = false;
+    bool autoSize_ = false;
 };
 
 // Places a widget by a layout given in twips (15 twips a screen pixel).

@@ -1,6 +1,7 @@
 #include "shell/ui/ProgramWindows.h"
 
 #include "shell/ui/frmQuillon.h"
+#include "shell/ui/frmSplashqln.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +10,10 @@ namespace orv {
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::~ProgramWindows() = default;
 
-void ProgramWindows::showSplash() { loadMainWindow(CommandLine{}); }
+void ProgramWindows::showSplash()
+{
+    frmSplashqln::showSplash([this] { loadMainWindow(CommandLine{}); });
+}
 
 void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
 {

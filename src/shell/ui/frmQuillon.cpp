@@ -1,5 +1,6 @@
 #include "shell/ui/frmQuillon.h"
 
+#include "paint/GradientSettings.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -22,6 +23,7 @@
 #include "shell/SystemColors.h"
 #include "shell/UpdateHandOff.h"
 #include "shell/ui/ExitAll.h"
+#include "shell/ui/ShellMenuCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -155,8 +157,8 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     tmrExiting.setInterval(kExitDelayMs);
     tmrExiting.setSingleShot(true);
     connect(&tmrExiting, &QTimer::timeout, this, &frmQuillon::tmrExiting_Timer);
-    connect(mnuExit, &QAction::triggered, &tmrExiting, qOverload<>(&QTimer::start));
-    connect(mnuExitEndBar, &QAction::triggered, &tmrExiting, qOverload<>(&QTimer::start));
+    commands.attach(*this);
+    bindShellMenuCommands(*this, commands);
 }
 
 frmQuillon::~frmQuillon() = default;
@@ -426,10 +428,10 @@ void frmQuillon::loadEndLabelFormat()
     font.setItalic(vb::CBool(Label8->caption()));
     const double size = vb::CDbl(Label9->caption());
     font.setPointSizeF(size);
-    lbl1[2]->setFont(font);
+    lbl1[2]->setLabelFont(font);
     font.setPointSizeF(std::max(1.0, size - 2));
-    lbl1[0]->setFont(font);
-    lbl1[1]->setFont(font);
+    lbl1[0]->setLabelFont(font);
+    lbl1[1]->setLabelFont(font);
 }
 
 void frmQuillon::showFontProgress()
@@ -545,6 +547,8 @@ void frmQuillon::finishStart(bool switchHandled)
     const bool templatesShown = settingInt(mainkeys::tmpM) != 0;
     for (int i = 1; i <= 4; ++i)
         mnuTemplates[i]->setVisible(templatesShown);
+    // Also replaces the pattern a project opened from the command line brought.
+    gradientSettings().GradientPattern = 7;
 }
 
 // ---- Exit ----------------------------------------------------------------

@@ -40,6 +40,9 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     bool Unload();
     bool isUnloaded() const { return unloaded_; }
 
+    // Every menu command runs through this table.
+    MenuCommands commands;
+
   signals:
     // The shut-down ran to its end: the program is over.
     void unloaded();

@@ -1,0 +1,285 @@
+#include "paint/GradientSettings.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/VbLabel.h"
+#include "shell/MainWindowNeighbours.h"
+#include "shell/MainWindowStartup.h"
+#include "shell/ui/frmQuillon.h"
+#include "support/PlatformFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace orv::test {
+namespace {
+
+// Records what the main window asks of its neighbours.
+class RecordingNeighbours : public MainWindowNeighbours {
+  public:
+    QStringList calls;
+    int saveAnswer = DontSave;
+    std::function<void()> onSave;
+
+    void OpenProjectOrTemplate(const QString &path, bool asTemplate) override
+    {
+        calls << (asTemplate ? QStringLiteral("template ") : QStringLiteral("project ")) + path;
+    }
+    int showSaveOpt() override
+    {
+        calls << QStringLiteral("save prompt");
+        if (onSave)
+            onSave();
+        return saveAnswer;
+    }
+    void showPictureViewer(const QString &path) override { calls << QStringLiteral("viewer ") + path; }
+    void asPrtunld() override { calls << QStringLiteral("print"); }
+    void showPrintPreview(int whPreview) override { calls << QStringLiteral("preview %1").arg(whPreview); }
+    void RegisterAtStartup() override { calls << QStringLiteral("register"); }
+    void showTipOfTheDay() override { calls << QStringLiteral("tip"); }
+};
+
+class MainWindowTest : public PlatformFixture {
+  protected:
+    MainWindowTest()
+    {
+        fonts().setFamilies({{QStringLiteral("Liberation Sans"), true},
+                             {QStringLiteral("Fixed"), false},
+                             {QStringLiteral("DejaVu Serif"), true}});
+    }
+
+    frmQuillon &start(const QStringList &arguments = {})
+    {
+        window = std::make_unique<frmQuillon>(CommandLine::parse(arguments), neighbours);
+        window->Load();
+        return *window;
+    }
+
+    QString setting(const char *section, const QString &key) { return settings().get(QLatin1String(section), key); }
+
+    RecordingNeighbours neighbours;
+    std::unique_ptr<frmQuillon> window;
+};
+
+TEST_F(MainWindowTest, FirstStartSetsTheDesignStartStateAndItsSettings)
+{
+    gradientSettings().GradientPattern = 2;
+    frmQuillon &w = start();
+
+    EXPECT_EQ(w.txt[0]->text(), QStringLiteral(" Master CD "));
+    EXPECT_EQ(w.lbl1[0]->caption(), QStringLiteral(" Master CD "));
+    EXPECT_EQ(w.lbl1[1]->caption(), QStringLiteral(" Master CD "));
+    EXPECT_TRUE(w.lbl1[0]->font().bold());
+    EXPECT_EQ(w.lbl1[0]->font().pointSizeF(), 12.0);
+    EXPECT_EQ(w.lbl1[2]->font().pointSizeF(), 14.0);
+    EXPECT_TRUE(w.Check1->isChecked());
+    EXPECT_FALSE(w.Check2->isChecked());
+    EXPECT_TRUE(w.OptFS[14]->isChecked());
+    EXPECT_TRUE(w.OptLT1[1]->isChecked());
+    EXPECT_TRUE(w.opt1->isChecked());
+    EXPECT_FALSE(w.DirtyFlag);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.picTpictureB->image().size(), QSize(270, 270));
+    EXPECT_EQ(w.picDPictureB->image().size(), QSize(263, 301));
+
+    const auto defaults = firstRunColorBar();
+    for (int i = 0; i < 27; ++i)
+        EXPECT_EQ(w.lblDrwcolor[i]->backColor(), defaults[i]) << "colour " << i;
+    EXPECT_EQ(w.lblc[12]->backColor(), BgrColor(0x0000FF));
+
+    EXPECT_EQ(setting("CCF", QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(setting("QLNFts", QStringLiteral("0")), QStringLiteral("2")); // the two TrueType families
+    EXPECT_EQ(setting("CColors", QStringLiteral("NPFA")), QStringLiteral("2"));
+    EXPECT_EQ(setting("CCRMs", QStringLiteral("0")), QStringLiteral("1Reserved"));
+    EXPECT_EQ(setting("CCRM", QStringLiteral("0")), QStringLiteral("1"));
+    EXPECT_EQ(neighbours.calls, QStringList({QStringLiteral("tip"), QStringLiteral("register")}));
+    EXPECT_FALSE(w.tmrExiting.isActive());
+    EXPECT_EQ(gradientSettings().GradientPattern, 7);
+}
+
+TEST_F(MainWindowTest, StoredStateIsTakenAndBadValuesAreSafe)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("HBT"), QStringLiteral("2"));
+    settings().save(QStringLiteral("CColors"), QStringLiteral("FNB"), QStringLiteral("False"));
+    settings().save(QStringLiteral("CColors"), QStringLiteral("FSZ"), QStringLiteral("10"));
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    settings().save(QStringLiteral("CCF"), QStringLiteral("0"), QStringLiteral("255"));
+    settings().save(QStringLiteral("CCRM"), QStringLiteral("8"), QStringLiteral("abc"));
+
+    frmQuillon &w = start();
+
+    EXPECT_FALSE(w.Check3->isChecked());
+    EXPECT_FALSE(w.Check1->isChecked());
+    EXPECT_TRUE(w.OptFS[10]->isChecked());
+    EXPECT_EQ(w.lblDrwcolor[0]->backColor(), BgrColor(0x0000FF));
+    EXPECT_TRUE(w.mnuAllM12[0]->isChecked()); // an unknown popup group leaves the first one chosen
+    EXPECT_TRUE(dialogs().prompts().isEmpty());
+    EXPECT_EQ(neighbours.calls, QStringList({QStringLiteral("register")}));
+}
+
+TEST_F(MainWindowTest, CommandLineDispatch)
+{
+    struct Case {
+        QStringList arguments;
+        QStringList calls;
+        bool ends;
+    };
+    const Case cases[] = {
+        {{"/p", "/home/me/My Discs/rock.QLN"}, {"project /home/me/My Discs/rock.QLN", "print"}, true},
+        {{"/v", "rock.QLN"}, {"project rock.QLN", "preview 1"}, true},
+        {{"/a", "/tmp/a picture.ovp"}, {"viewer /tmp/a picture.ovp"}, true},
+        {{"/home/me/My Discs/rock.qln"}, {"project /home/me/My Discs/rock.qln", "register"}, false},
+        {{"/var/x.OVT"}, {"template /var/x.OVT", "register"}, false},
+    };
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    for (const Case &c : cases) {
+        neighbours.calls.clear();
+        frmQuillon &w = start(c.arguments);
+        EXPECT_EQ(neighbours.calls, c.calls) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(w.tmrExiting.isActive(), c.ends);
+        EXPECT_EQ(w.isVisible(), !c.ends);
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, FileThatIsNoProjectShowsOpenFailAndStays)
+{
+    dialogs().queue(Answer::button(vbOK));
+    frmQuillon &w = start({QStringLiteral("notes.txt")});
+
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("Open Fail"));
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("The file does not seem to be an associated Orvanta project file!"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(neighbours.calls.contains(QStringLiteral("register")));
+}
+
+TEST_F(MainWindowTest, LoadErrorIsLoggedAndCancelEndsTheProgram)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("Pwcbc"), QStringLiteral("blue"));
+    dialogs().queue(Answer::button(vbCancel));
+
+    frmQuillon &w = start();
+
+    EXPECT_EQ(dialogs().last().title, QStringLiteral(" Internal Error"));
+    EXPECT_EQ(dialogs().last().text,
+              QStringLiteral("There was an Internal Error Loading please report this error.\nERROR#  13\nType mismatch"));
+    EXPECT_TRUE(w.tmrExiting.isActive());
+    QFile log(programPath(QStringLiteral("Errorlog.dat")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString entry = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(entry.contains(QStringLiteral("Perimeter N: OVLoadMain\r\nError number: 13\r\nType mismatch\r\nError Line: 9\r\n[]")))
+        << entry.toStdString();
+}
+
+TEST_F(MainWindowTest, OldPopupListIsDeletedWithItsNotice)
+{
+    settings().save(QStringLiteral("CCRMs"), QStringLiteral("44"), QStringLiteral("1Capture tool"));
+    dialogs().queue(Answer::button(vbOK));
+
+    start();
+
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("New Reserved Menu Items"));
+    EXPECT_TRUE(dialogs().last().text.startsWith(QStringLiteral("NOTE:     NOTE:")));
+    EXPECT_EQ(settings().all(QStringLiteral("CCRMs")).size(), 1);
+    EXPECT_EQ(setting("CCRMs", QStringLiteral("0")), QStringLiteral("1Reserved"));
+}
+
+TEST_F(MainWindowTest, CleanExitWritesTheSettingsInOrderAndTheFontList)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    settings().removeSection(QStringLiteral("CColors"));
+
+    ASSERT_TRUE(w.Unload());
+
+    QStringList keys;
+    for (const auto &entry : settings().all(QStringLiteral("CColors")))
+        keys << entry.first;
+    EXPECT_EQ(keys, QStringList({"dfPath", "CC1", "CC2", "CC3", "CC4", "Lopt1", "Lopt2", "FN", "FNB", "FNI", "FSZ",
+                                 "HBT", "Pres", "TFMT", "PTFSZ", "PTFC0", "PTFC1", "PTFC2", "PTPSZ", "VTPSZ"}));
+    EXPECT_EQ(setting("CColors", QStringLiteral("CC1")), QStringLiteral("16777215"));
+    EXPECT_EQ(setting("CColors", QStringLiteral("FNB")), QStringLiteral("True"));
+    EXPECT_EQ(setting("CCRM", QStringLiteral("8")), QStringLiteral("0"));
+    EXPECT_EQ(setting("CCF", QStringLiteral("26")), QStringLiteral("16777215"));
+
+    QFile fontList(programPath(QStringLiteral("fontlst.ovfts")));
+    ASSERT_TRUE(fontList.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fontList.readAll(), QByteArray("\"DejaVu Serif\"\r\n\"Liberation Sans\"\r\n"));
+    EXPECT_EQ(setting("QLNFts", QStringLiteral("0")), QStringLiteral("2"));
+}
+
+TEST_F(MainWindowTest, ChangedDesignIsNeverLostOnExit)
+{
+    struct Case {
+        int answer;
+        bool saveKeepsItDirty;
+        bool ends;
+    };
+    const Case cases[] = {
+        {MainWindowNeighbours::Cancel, false, false},
+        {MainWindowNeighbours::Save, true, false},   // the save failed or was cancelled
+        {MainWindowNeighbours::SaveAs, true, false},
+        {MainWindowNeighbours::Save, false, true},
+        {MainWindowNeighbours::DontSave, false, true},
+    };
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    for (const Case &c : cases) {
+        frmQuillon &w = start();
+        w.DirtyFlag = true;
+        neighbours.saveAnswer = c.answer;
+        neighbours.onSave = [&w, c] { w.DirtyFlag = c.saveKeepsItDirty; };
+        const QByteArray before = QFile(settings().filePath()).exists() ? [&] {
+            QFile f(settings().filePath());
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }() : QByteArray();
+
+        EXPECT_EQ(w.Unload(), c.ends) << "answer " << c.answer;
+        if (!c.ends) {
+            QFile f(settings().filePath());
+            f.open(QIODevice::ReadOnly);
+            EXPECT_EQ(f.readAll(), before) << "answer " << c.answer;
+            EXPECT_TRUE(w.isVisible());
+        }
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, NoFontsAtAllStillStarts)
+{
+    fonts().setFamilies({});
+    start();
+    EXPECT_EQ(setting("QLNFts", QStringLiteral("0")), QStringLiteral("0"));
+    ASSERT_TRUE(window->Unload());
+    QFile fontList(programPath(QStringLiteral("fontlst.ovfts")));
+    ASSERT_TRUE(fontList.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fontList.readAll().isEmpty());
+}
+
+TEST(FontBannerTest, ChosenByThePreviousAndTheCurrentCount)
+{
+    struct Case {
+        QString previous;
+        int now;
+        int height;
+        QString secondLine;
+    };
+    const Case cases[] = {
+        {"0", 40, 1020, "       Locating your Fonts for the first time.."},
+        {"40", 41, 1020, "  1     New Fonts Found  -  UpDating List..."},
+        {"40", 38, 1020, "    Less Fonts Found  -  UpDating List..."},
+        {"40", 40, 510, {}},
+    };
+    for (const Case &c : cases) {
+        const FontBanner banner = fontBanner(c.previous, c.now);
+        EXPECT_EQ(banner.heightTwips, c.height);
+        EXPECT_EQ(banner.lines.value(1), c.secondLine);
+    }
+    EXPECT_EQ(fontBanner(QStringLiteral("40"), 40).lines,
+              QStringList({QStringLiteral("   Obtaining Printer Fonts -  Please StandBy")}));
+}
+
+} // namespace
+} // namespace orv::test
