@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "shell/ui/frmTip.h"
+#include "shell/ui/regFiletypesPrompt.h"
 
 namespace orv {
 namespace {
@@ -33,6 +34,8 @@ void ProgramNeighbours::showPictureViewer(const QString &) { notAvailable(QStrin
 void ProgramNeighbours::asPrtunld() { notAvailable(QStringLiteral("Printing")); }
 
 void ProgramNeighbours::showPrintPreview(int) { notAvailable(QStringLiteral("The print preview")); }
+
+void ProgramNeighbours::RegisterAtStartup() { orv::RegisterAtStartup(); }
 
 void ProgramNeighbours::showTipOfTheDay() { frmTip::showTips(); }
 

@@ -14,7 +14,7 @@ class ProgramNeighbours : public MainWindowNeighbours {
     void showPictureViewer(const QString &path) override;
     void asPrtunld() override;
     void showPrintPreview(int whPreview) override;
-    void RegisterAtStartup() override {}
+    void RegisterAtStartup() override;
     void showTipOfTheDay() override;
 };
 
