@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
@@ -159,6 +160,7 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     connect(&tmrExiting, &QTimer::timeout, this, &frmQuillon::tmrExiting_Timer);
     commands.attach(*this);
     bindShellMenuCommands(*this, commands);
+    txt[0]->installEventFilter(this);
 }
 
 frmQuillon::~frmQuillon() = default;
@@ -564,6 +566,21 @@ void frmQuillon::ExitProgram()
     RestoreCursor();
     QCoreApplication::processEvents();
     close();
+}
+
+bool frmQuillon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        const QList<QAction *> items = menuBar()->findChildren<QAction *>();
+        const bool isMenuCommand = std::any_of(items.begin(), items.end(), [&](const QAction *item) {
+            return item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed;
+        });
+        // Left unaccepted, the key goes to the menu command instead of the box.
+        if (isMenuCommand)
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmQuillon::closeEvent(QCloseEvent *event)

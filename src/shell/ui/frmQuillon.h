@@ -49,6 +49,9 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    // Ctrl+V, Ctrl+X, Ctrl+Z and Ctrl+A are menu commands of this window, also
+    // while the title box has the focus and would take them for editing.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     enum class LoadOutcome { Done, Retry, Quit };
