@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
@@ -259,6 +260,26 @@ TEST_F(MainWindowTest, NoFontsAtAllStillStarts)
     QFile fontList(programPath(QStringLiteral("fontlst.ovfts")));
     ASSERT_TRUE(fontList.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fontList.readAll().isEmpty());
+}
+
+TEST_F(MainWindowTest, HintLineFollowsItsSwitchAndTheMouse)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    settings().save(QStringLiteral("CColors"), QStringLiteral("HBT"), QStringLiteral("1"));
+    frmQuillon &w = start();
+    EXPECT_TRUE(w.lblHlp->isHidden());
+    EXPECT_EQ(w.Check3->text(), QStringLiteral("off"));
+    EXPECT_EQ(w.centralWidget()->height(), 408 - 17);
+
+    w.Check3->setChecked(false);
+    EXPECT_FALSE(w.lblHlp->isHidden());
+    EXPECT_EQ(w.centralWidget()->height(), 408);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture1, &move);
+    EXPECT_EQ(w.lblHlp->caption(), QStringLiteral("  Progress bar Shows the current printing status  "));
+    QApplication::sendEvent(w.centralWidget(), &move);
+    EXPECT_EQ(w.lblHlp->caption(), QString());
 }
 
 TEST_F(MainWindowTest, MenuShortcutsWinOverTheTitleBox)
