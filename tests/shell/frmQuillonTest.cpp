@@ -282,6 +282,42 @@ TEST_F(MainWindowTest, HintLineFollowsItsSwitchAndTheMouse)
     EXPECT_EQ(w.lblHlp->caption(), QString());
 }
 
+TEST_F(MainWindowTest, IconListFileReplacesTheIconListUnlessCancelled)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    const QString list = writeFile(programPath(QStringLiteral("Iconlsts/mine.ovilst")),
+                                   "\"/icons/a b.ico\"\r\n\"/icons/c.ico\"\r\n");
+    dialogs().queue({Answer::text(list), Answer::cancel()});
+
+    w.mnuICB1[1]->trigger();
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("Open Icon List"));
+    ASSERT_EQ(w.List3->count(), 2);
+    EXPECT_EQ(w.List3->item(0)->text(), QStringLiteral("/icons/a b.ico"));
+
+    w.mnuICB1[1]->trigger();
+    EXPECT_EQ(w.List3->count(), 2);
+}
+
+TEST_F(MainWindowTest, FontViewerWritesTheFontListOnlyWhenMissing)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    dialogs().setDefault(Answer::button(vbOK));
+    const QString path = programPath(QStringLiteral("fontlst.ovfts"));
+
+    w.mnuFontviewer->trigger();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("\"DejaVu Serif\"\r\n\"Liberation Sans\"\r\n"));
+
+    writeFile(path, "\"Kept\"\r\n");
+    w.mnuFontviewer->trigger();
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("\"Kept\"\r\n"));
+}
+
 TEST_F(MainWindowTest, MenuShortcutsWinOverTheTitleBox)
 {
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));

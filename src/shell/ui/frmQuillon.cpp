@@ -37,7 +37,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
@@ -669,16 +668,18 @@ void frmQuillon::writeExitSettings()
     saveSetting(mainkeys::VTPSZ, QString::number(VScroll5->value()));
 }
 
-void frmQuillon::writeFontListFile()
+QStringList frmQuillon::fontFamilies() const
 {
     QStringList families;
     for (int i = 0; i < List1->count(); ++i)
         families << List1->item(i)->text();
-    QSaveFile file(platform::programFolder().path(QLatin1String(mainkeys::fontListFile)));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(textListBytes(families));
-        file.commit();
-    }
+    return families;
+}
+
+void frmQuillon::writeFontListFile()
+{
+    const QStringList families = fontFamilies();
+    writeTextListFile(platform::programFolder().path(QLatin1String(mainkeys::fontListFile)), families);
     saveSetting(mainkeys::previousFontCount, QString::number(families.size()));
 }
 

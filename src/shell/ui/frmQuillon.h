@@ -44,6 +44,9 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     // Every menu command runs through this table.
     MenuCommands commands;
 
+    // The entries of the end-label font list, in list order.
+    QStringList fontFamilies() const;
+
     // Hides or shows the hint line; the window grows or shrinks by its height.
     void Check3_Click();
     // A colour bar swatch changed: the pictures paint in the drawing colour.
