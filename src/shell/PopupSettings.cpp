@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "shell/MainWindowSettingsKeys.h"
 
 namespace orv {
 namespace {
@@ -76,9 +77,9 @@ const QStringList &popupExtraNames()
 
 void LoadPopupGroups(PopupGroupChoice &choice)
 {
-    if (stored(popupkeys::CCRM, 0).isEmpty())
-        store(popupkeys::CCRM, 0, QStringLiteral("1"));
-    const auto entries = platform::settings().all(section(popupkeys::CCRM));
+    if (stored(mainkeys::CCRM, 0).isEmpty())
+        store(mainkeys::CCRM, 0, QStringLiteral("1"));
+    const auto entries = platform::settings().all(section(mainkeys::CCRM));
     for (const Settings::Entry &entry : entries) {
         bool ok = false;
         const int key = entry.first.toInt(&ok);
@@ -87,7 +88,7 @@ void LoadPopupGroups(PopupGroupChoice &choice)
         if (key >= 0 && key < kPopupGroupCount) {
             if (entry.second == QLatin1String("1") || entry.second == QLatin1String("0"))
                 choice.offered[size_t(key)] = entry.second == QLatin1String("1");
-        } else if (key == popupkeys::popupGroupKey) {
+        } else if (key == kPopupGroupKey) {
             // A hand-edited or damaged popup index is passed over, not an error.
             if (const auto index = groupIndex(entry.second))
                 SelectPopupMenu(choice, *index);
@@ -98,8 +99,8 @@ void LoadPopupGroups(PopupGroupChoice &choice)
 void SavePopupGroups(const PopupGroupChoice &choice)
 {
     for (int k = 0; k < kPopupGroupCount; ++k)
-        store(popupkeys::CCRM, k, choice.offered[size_t(k)] ? QStringLiteral("1") : QStringLiteral("0"));
-    store(popupkeys::CCRM, popupkeys::popupGroupKey, QString::number(choice.popup));
+        store(mainkeys::CCRM, k, choice.offered[size_t(k)] ? QStringLiteral("1") : QStringLiteral("0"));
+    store(mainkeys::CCRM, kPopupGroupKey, QString::number(choice.popup));
 }
 
 bool SelectPopupMenu(PopupGroupChoice &choice, int index)
@@ -205,32 +206,32 @@ bool isFixedToolsItem(int index)
 
 bool luoItemChoosable()
 {
-    return platform::settings().get(section(popupkeys::LUO), section(popupkeys::OUL)) == QLatin1String("1");
+    return shellkeys::readText(mainkeys::OUL) == QLatin1String("1");
 }
 
 std::vector<std::optional<ToolsItem>> storedToolsItems()
 {
     // More keys than items can only come from a hand-edited file; the extra ones name no item.
-    const int count = std::min(int(platform::settings().all(section(popupkeys::CCRMs)).size()), kToolsItemCount);
+    const int count = std::min(int(platform::settings().all(section(mainkeys::CCRMs)).size()), kToolsItemCount);
     std::vector<std::optional<ToolsItem>> items;
     items.reserve(size_t(count));
     for (int i = 0; i < count; ++i)
-        items.push_back(parseToolsItem(stored(popupkeys::CCRMs, i)));
+        items.push_back(parseToolsItem(stored(mainkeys::CCRMs, i)));
     return items;
 }
 
 void saveToolsItem(int index, const ToolsItem &item)
 {
-    store(popupkeys::CCRMs, index, toolsItemText(item));
+    store(mainkeys::CCRMs, index, toolsItemText(item));
 }
 
 void InitPopupDefaults()
 {
-    if (!stored(popupkeys::CCRMs, 47).isEmpty() || stored(popupkeys::CCRMs, 46).isEmpty())
+    if (!stored(mainkeys::CCRMs, 47).isEmpty() || stored(mainkeys::CCRMs, 46).isEmpty())
         return;
     QStringList tail;
     int first = 47;
-    if (stored(popupkeys::CCRMs, 46) == QLatin1String("0Reserved Menu List")) {
+    if (stored(mainkeys::CCRMs, 46) == QLatin1String("0Reserved Menu List")) {
         first = 46;
         tail = {QStringLiteral("0Button Dropper"),         QStringLiteral("0Quirelist"),
                 QStringLiteral("0{ Open Template file }"), QStringLiteral("0{ Save As Template file }"),
@@ -241,18 +242,17 @@ void InitPopupDefaults()
                 QStringLiteral("0{ View Templates }")};
     }
     for (int i = 0; i < tail.size(); ++i)
-        store(popupkeys::CCRMs, first + i, tail[i]);
+        store(mainkeys::CCRMs, first + i, tail[i]);
 }
 
 bool singleColumnTools()
 {
-    return platform::settings().get(section(popupkeys::CColors), section(popupkeys::SPm), QStringLiteral("0")) ==
-           QLatin1String("1");
+    return shellkeys::readText(SPm) == QLatin1String("1");
 }
 
 void saveSingleColumnTools(bool single)
 {
-    platform::settings().save(section(popupkeys::CColors), section(popupkeys::SPm),
+    platform::settings().save(QString::fromLatin1(SPm.section), QString::fromLatin1(SPm.name),
                               single ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ShellSettingsKeys.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -23,15 +25,10 @@ inline constexpr int kLuoToolsItem = 41;
 // How long after a popup closes its extra items are put away again.
 inline constexpr int kPopupCleanupIntervalMs = 10;
 
-namespace popupkeys {
-inline constexpr const char *CCRM = "CCRM";
-inline constexpr const char *CCRMs = "CCRMs";
-inline constexpr const char *CColors = "CColors";
-inline constexpr const char *SPm = "SPm";
-inline constexpr const char *LUO = "LUO";
-inline constexpr const char *OUL = "OUL";
-inline constexpr int popupGroupKey = 8; // CCRM key of the chosen popup
-} // namespace popupkeys
+// The Tools menu in one column ("1") or two (anything else).
+inline constexpr shellkeys::Key SPm{"CColors", "SPm", "0"};
+// The CCRM key of the chosen popup; keys 0 to 7 say which groups are offered.
+inline constexpr int kPopupGroupKey = 8;
 
 // One of the eight bar menus that can pop up over the pictures.
 struct PopupGroup {
