@@ -34,4 +34,10 @@ void showContextHelp(long contextId, const QString &windowType)
     CHelp().ShowHTMLHlp(helpFilePath(), windowType, contextId, 0);
 }
 
+QString helpOnHelpFile(const QString &helpFile)
+{
+    const qsizetype cut = std::max(helpFile.lastIndexOf(QLatin1Char('/')), helpFile.lastIndexOf(QLatin1Char('\\')));
+    return helpFile.left(cut + 1) + QStringLiteral("OVHoh.chm");
+}
+
 } // namespace orv

@@ -30,6 +30,11 @@ class CHelp {
 // The help file of the setting dfHlpF (by default RADida.chm in the program folder).
 QString helpFilePath();
 
+// The help-on-help file beside the help file: the help path up to its last
+// "/" (or "\" in a path written on Windows) followed by "OVHoh.chm"; a bare
+// name gives "OVHoh.chm".
+QString helpOnHelpFile(const QString &helpFile);
+
 // What every window's F1 does: its context topic in the help file, in the
 // help window type "MyWindow" (a few windows name "QLNHelp").
 void showContextHelp(long contextId, const QString &windowType = QStringLiteral("MyWindow"));

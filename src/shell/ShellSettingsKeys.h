@@ -42,6 +42,10 @@ inline constexpr Key Pwcbc{"CColors", "Pwcbc", "15"};
 inline constexpr Key Pwcfc{"CColors", "Pwcfc", "4"};
 inline constexpr Key Pwcbrc{"CColors", "Pwcbrc", "6"};
 
+// Grab handles: their size in pixels (4..10) and their system colour index (0..24).
+inline constexpr Key sGrips{"CColors", "sGrips", "4"};
+inline constexpr Key cGrips{"CColors", "cGrips", "2"};
+
 // The help file.
 inline constexpr Key dfHlpF{"CColors", "dfHlpF", "RADida.chm"};
 

@@ -8,7 +8,10 @@
 #include "shell/ui/frmQuillon.h"
 #include "support/PlatformFixture.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -256,6 +259,34 @@ TEST_F(MainWindowTest, NoFontsAtAllStillStarts)
     QFile fontList(programPath(QStringLiteral("fontlst.ovfts")));
     ASSERT_TRUE(fontList.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fontList.readAll().isEmpty());
+}
+
+TEST_F(MainWindowTest, MenuShortcutsWinOverTheTitleBox)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txt[0]->setFocus();
+    QStringList ran;
+    for (QAction *item : {w.mnuOldProj, w.mnuPictureSearch[1], w.mnuPictureSearch[0], w.mnuIcon5})
+        w.commands.bind(item, [&ran, item] { ran << item->shortcut().toString(); });
+
+    for (const char *keys : {"Ctrl+V", "Ctrl+X", "Ctrl+Z", "Ctrl+A"}) {
+        const QKeySequence sequence{QString::fromLatin1(keys)};
+        QTest::keySequence(w.txt[0], sequence);
+    }
+    EXPECT_EQ(ran, QStringList({"Ctrl+V", "Ctrl+X", "Ctrl+Z", "Ctrl+A"}));
+    EXPECT_EQ(w.txt[0]->text(), QStringLiteral(" Master CD "));
+}
+
+TEST_F(MainWindowTest, CommandNotBuiltYetSaysSo)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    dialogs().queue(Answer::button(vbOK));
+    w.mnuGradiant->trigger();
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("\"Label Paint Gradient\" is not available yet."));
 }
 
 TEST(FontBannerTest, ChosenByThePreviousAndTheCurrentCount)

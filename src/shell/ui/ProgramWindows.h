@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/StartupSequence.h"
-#include "shell/ui/PendingNeighbours.h"
+#include "shell/ui/ProgramNeighbours.h"
 
 #include <memory>
 
@@ -23,7 +23,7 @@ class ProgramWindows : public StartupTargets {
     frmQuillon *mainWindow() const { return main_.get(); }
 
   private:
-    PendingNeighbours neighbours_;
+    ProgramNeighbours neighbours_;
     std::unique_ptr<frmQuillon> main_;
 };
 

@@ -23,10 +23,12 @@
 #include "shell/SystemColors.h"
 #include "shell/UpdateHandOff.h"
 #include "shell/ui/ExitAll.h"
+#include "shell/ui/ShellMenuCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
@@ -156,8 +158,9 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     tmrExiting.setInterval(kExitDelayMs);
     tmrExiting.setSingleShot(true);
     connect(&tmrExiting, &QTimer::timeout, this, &frmQuillon::tmrExiting_Timer);
-    connect(mnuExit, &QAction::triggered, &tmrExiting, qOverload<>(&QTimer::start));
-    connect(mnuExitEndBar, &QAction::triggered, &tmrExiting, qOverload<>(&QTimer::start));
+    commands.attach(*this);
+    bindShellMenuCommands(*this, commands);
+    txt[0]->installEventFilter(this);
 }
 
 frmQuillon::~frmQuillon() = default;
@@ -563,6 +566,21 @@ void frmQuillon::ExitProgram()
     RestoreCursor();
     QCoreApplication::processEvents();
     close();
+}
+
+bool frmQuillon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        const QList<QAction *> items = menuBar()->findChildren<QAction *>();
+        const bool isMenuCommand = std::any_of(items.begin(), items.end(), [&](const QAction *item) {
+            return item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed;
+        });
+        // Left unaccepted, the key goes to the menu command instead of the box.
+        if (isMenuCommand)
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmQuillon::closeEvent(QCloseEvent *event)

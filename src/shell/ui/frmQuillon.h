@@ -40,12 +40,18 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     bool Unload();
     bool isUnloaded() const { return unloaded_; }
 
+    // Every menu command runs through this table.
+    MenuCommands commands;
+
   signals:
     // The shut-down ran to its end: the program is over.
     void unloaded();
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    // Ctrl+V, Ctrl+X, Ctrl+Z and Ctrl+A are menu commands of this window, also
+    // while the title box has the focus and would take them for editing.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     enum class LoadOutcome { Done, Retry, Quit };

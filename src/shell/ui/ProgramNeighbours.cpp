@@ -1,7 +1,9 @@
-#include "shell/ui/PendingNeighbours.h"
+#include "shell/ui/ProgramNeighbours.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "shell/ui/frmTip.h"
+#include "shell/ui/regFiletypesPrompt.h"
 
 namespace orv {
 namespace {
@@ -12,12 +14,12 @@ void notAvailable(const QString &what)
 }
 } // namespace
 
-void PendingNeighbours::OpenProjectOrTemplate(const QString &, bool asTemplate)
+void ProgramNeighbours::OpenProjectOrTemplate(const QString &, bool asTemplate)
 {
     notAvailable(asTemplate ? QStringLiteral("Opening templates") : QStringLiteral("Opening case projects"));
 }
 
-int PendingNeighbours::showSaveOpt()
+int ProgramNeighbours::showSaveOpt()
 {
     // Saving does not exist yet, so the only safe choices are to leave the
     // changes or to stay.
@@ -27,10 +29,14 @@ int PendingNeighbours::showSaveOpt()
     return answer == vbYes ? DontSave : Cancel;
 }
 
-void PendingNeighbours::showPictureViewer(const QString &) { notAvailable(QStringLiteral("The picture viewer")); }
+void ProgramNeighbours::showPictureViewer(const QString &) { notAvailable(QStringLiteral("The picture viewer")); }
 
-void PendingNeighbours::asPrtunld() { notAvailable(QStringLiteral("Printing")); }
+void ProgramNeighbours::asPrtunld() { notAvailable(QStringLiteral("Printing")); }
 
-void PendingNeighbours::showPrintPreview(int) { notAvailable(QStringLiteral("The print preview")); }
+void ProgramNeighbours::showPrintPreview(int) { notAvailable(QStringLiteral("The print preview")); }
+
+void ProgramNeighbours::RegisterAtStartup() { orv::RegisterAtStartup(); }
+
+void ProgramNeighbours::showTipOfTheDay() { frmTip::showTips(); }
 
 } // namespace orv

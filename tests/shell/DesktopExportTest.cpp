@@ -1,0 +1,175 @@
+#include "shell/DesktopExport.h"
+
+#include "platform/Registry.h"
+#include "shell/regFiletypes.h"
+#include "shell/ui/regFiletypesPrompt.h"
+#include "support/PlatformFixture.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace orv {
+namespace {
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST(DesktopExecArgument, QuotesAndEscapesWhatTheLauncherWouldSplitOrExpand)
+{
+    const struct {
+        const char *argument;
+        const char *expected;
+    } cases[] = {
+        {"/usr/bin/orvanta", "/usr/bin/orvanta"},
+        {"/p", "/p"},
+        {"/opt/My Apps/orvanta", R"("/opt/My Apps/orvanta")"},
+        {R"(/opt/a"b$c`d\e/orvanta)", R"("/opt/a\"b\$c\`d\\e/orvanta")"},
+        {"/opt/100%/orvanta", "/opt/100%%/orvanta"},
+        {"/opt/it's/orvanta", R"("/opt/it's/orvanta")"},
+        {"", R"("")"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(desktopExecArgument(QString::fromUtf8(c.argument)), QString::fromUtf8(c.expected)) << c.argument;
+}
+
+TEST(CommandArguments, SplitsARegisteredCommandAroundTheProgramAndTheFile)
+{
+    const struct {
+        const char *command;
+        std::optional<QStringList> arguments;
+    } cases[] = {
+        {R"("/opt/My Apps/orvanta" /p "%1")", QStringList{QStringLiteral("/p")}},
+        {R"("/opt/My Apps/orvanta" "%1")", QStringList{}},
+        {"/usr/bin/orvanta /a %1", QStringList{QStringLiteral("/a")}},
+        {R"("/opt/orvanta" /p)", std::nullopt},
+        {R"("/opt/orvanta /p "%1")", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(commandArguments(QString::fromUtf8(c.command)), c.arguments) << c.command;
+}
+
+TEST(CommandArguments, ReadsBackEveryRegisteredVerb)
+{
+    EXPECT_EQ(commandArguments(verbCommand({"print", "/p"})), QStringList{QStringLiteral("/p")});
+    EXPECT_EQ(commandArguments(verbCommand({"open", ""})), QStringList{});
+}
+
+TEST(MimeApps, MakesTheProgramDefaultAndKeepsEverythingElse)
+{
+    const QString existing = QStringLiteral("[Default Applications]\n"
+                                            "text/plain=gedit.desktop;\n"
+                                            "application/x-orvanta-qln=old.desktop;\n"
+                                            "\n"
+                                            "[Added Associations]\n"
+                                            "application/x-orvanta-qln=old.desktop;other.desktop;\n"
+                                            "image/png=viewer.desktop;\n"
+                                            "[Removed Associations]\n"
+                                            "image/gif=viewer.desktop;\n");
+    const QString expected = QStringLiteral("[Default Applications]\n"
+                                            "text/plain=gedit.desktop;\n"
+                                            "application/x-orvanta-qln=orvanta.desktop;\n"
+                                            "application/x-orvanta-ovp=orvanta-a.desktop;\n"
+                                            "\n"
+                                            "[Added Associations]\n"
+                                            "application/x-orvanta-qln=orvanta.desktop;old.desktop;other.desktop;\n"
+                                            "image/png=viewer.desktop;\n"
+                                            "application/x-orvanta-ovp=orvanta-a.desktop;\n"
+                                            "[Removed Associations]\n"
+                                            "image/gif=viewer.desktop;\n");
+    const QList<QPair<QString, QString>> types{
+        {QStringLiteral("application/x-orvanta-qln"), QStringLiteral("orvanta.desktop")},
+        {QStringLiteral("application/x-orvanta-ovp"), QStringLiteral("orvanta-a.desktop")}};
+
+    EXPECT_EQ(updatedMimeApps(existing, types).toStdString(), expected.toStdString());
+    // Running it again changes nothing.
+    EXPECT_EQ(updatedMimeApps(expected, types).toStdString(), expected.toStdString());
+    EXPECT_EQ(updatedMimeApps({}, types).section(QLatin1Char('\n'), 0, 0), QStringLiteral("[Default Applications]"));
+}
+
+class DesktopExportTest : public test::PlatformFixture {
+  protected:
+    QString data(const QString &relative) const { return tempPath(QStringLiteral("data/") + relative); }
+    static QString exe() { return desktopExecArgument(QCoreApplication::applicationFilePath()); }
+};
+
+TEST_F(DesktopExportTest, RegisteredTypesReachTheUsersMimeAndApplicationFolders)
+{
+    RegisterAtStartup();
+
+    const QString xml = readAll(data(QStringLiteral("mime/packages/orvanta.xml")));
+    for (const FileType &type : FileTypeTable) {
+        const QString extension = QString::fromLatin1(type.extension);
+        EXPECT_TRUE(xml.contains(QStringLiteral("<mime-type type=\"%1\">").arg(desktopMimeType(extension))))
+            << type.extension;
+        EXPECT_TRUE(
+            xml.contains(QStringLiteral("<glob pattern=\"*%1\" case-sensitive=\"false\"/>").arg(extension.toLower())));
+    }
+    EXPECT_TRUE(xml.contains(QStringLiteral("<comment>Orvanta Case Project</comment>\n"
+                                            "        <icon name=\"application-x-orvanta-qln\"/>")));
+    // The sibling's icon is not the program's to hand on.
+    EXPECT_TRUE(xml.contains(QStringLiteral("<comment>OrvantaQuirelist</comment>\n        <glob")));
+    EXPECT_FALSE(
+        QImage(data(QStringLiteral("icons/hicolor/32x32/mimetypes/application-x-orvanta-ovrfl.png"))).isNull());
+
+    EXPECT_EQ(readAll(data(QStringLiteral("applications/orvanta.desktop"))),
+              QStringLiteral("[Desktop Entry]\nType=Application\nName=Orvanta\nExec=%1 %f\n"
+                             "MimeType=application/x-orvanta-qln;application/x-orvanta-ovt;\n"
+                             "Actions=print;prtpreview;\n"
+                             "\n[Desktop Action print]\nName=Print\nExec=%1 /p %f\n"
+                             "\n[Desktop Action prtpreview]\nName=Print Preview\nExec=%1 /v %f\n")
+                  .arg(exe()));
+    EXPECT_EQ(readAll(data(QStringLiteral("applications/orvanta-a.desktop"))),
+              QStringLiteral("[Desktop Entry]\nType=Application\nName=Orvanta\nExec=%1 /a %f\n"
+                             "MimeType=application/x-orvanta-ovp;application/x-orvanta-ovptmp;\nNoDisplay=true\n")
+                  .arg(exe()));
+
+    const QString mimeApps = readAll(tempPath(QStringLiteral("config/mimeapps.list")));
+    EXPECT_TRUE(mimeApps.contains(QStringLiteral("application/x-orvanta-ovt=orvanta.desktop;")));
+    EXPECT_TRUE(mimeApps.contains(QStringLiteral("application/x-orvanta-ovptmp=orvanta-a.desktop;")));
+    EXPECT_FALSE(mimeApps.contains(QStringLiteral("x-orvanta-ctz")));
+}
+
+TEST_F(DesktopExportTest, TypeTakenOverByAnotherProgramIsNotExported)
+{
+    registry().setValue(QStringLiteral("HKEY_CLASSES_ROOT\\.QLN"), {}, QStringLiteral("Other.QLN"));
+    RegisterFileTypes(false);
+
+    const QString xml = readAll(data(QStringLiteral("mime/packages/orvanta.xml")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("x-orvanta-qln")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("x-orvanta-ovt")));
+    EXPECT_FALSE(readAll(data(QStringLiteral("applications/orvanta.desktop"))).contains(QStringLiteral("Actions")));
+}
+
+TEST_F(DesktopExportTest, DesktopToolsFindTheProgramForItsFiles)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+        GTEST_SKIP() << "xdg-mime, gio or update-mime-database missing";
+    RegisterAtStartup();
+    const QString project = writeFile(tempPath(QStringLiteral("My Case/some.QLN")), "[Orvanta]\nTitle=x\n");
+
+    const auto query = [&](const QStringList &arguments) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // Names a desktop whose file-type lookup reads the shared mime database.
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        process.setProcessEnvironment(env);
+        process.start(xdgMime, arguments);
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+    EXPECT_EQ(query({QStringLiteral("query"), QStringLiteral("filetype"), project}),
+              QStringLiteral("application/x-orvanta-qln"));
+    EXPECT_EQ(query({QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/x-orvanta-qln")}),
+              QStringLiteral("orvanta.desktop"));
+}
+
+} // namespace
+} // namespace orv
