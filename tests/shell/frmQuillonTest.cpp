@@ -5,6 +5,7 @@
 #include "platform/ui/VbLabel.h"
 #include "shell/MainWindowNeighbours.h"
 #include "shell/MainWindowStartup.h"
+#include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/frmQuillon.h"
 #include "support/PlatformFixture.h"
 
@@ -344,6 +345,47 @@ TEST_F(MainWindowTest, CommandNotBuiltYetSaysSo)
     dialogs().queue(Answer::button(vbOK));
     w.mnuGradiant->trigger();
     EXPECT_EQ(dialogs().last().text, QStringLiteral("\"Label Paint Gradient\" is not available yet."));
+}
+
+TEST_F(MainWindowTest, ReservedItemsRunTheirCommandByCaption)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    QStringList ran;
+    w.commands.bind(w.mnuOpen, [&ran] { ran << QStringLiteral("open"); });
+    w.commands.bind(w.mnuTemplates[4], [&ran] { ran << QStringLiteral("view templates"); });
+
+    RunReservedMenuItem(w, QStringLiteral("Open Case Project"));
+    RunReservedMenuItem(w, QStringLiteral("{ View Templates }"));
+    EXPECT_EQ(ran, QStringList({"open", "view templates"}));
+
+    dialogs().queue(Answer::button(vbOK));
+    RunReservedMenuItem(w, QStringLiteral("open case project"));
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("ERROR #2000 Loading Menu, Incorrect Registry Entry!"));
+    EXPECT_EQ(ran.size(), 2);
+
+    bool designerShown = false;
+    onModal([&designerShown](QWidget *window) {
+        designerShown = window->inherits("orv::frmDragMenus");
+        window->close();
+    });
+    RunReservedMenuItem(w, QStringLiteral("Reserved Menu List"));
+    EXPECT_TRUE(designerShown);
+}
+
+TEST_F(MainWindowTest, PopupGroupChoiceSurvivesARestart)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    w.mnuAllM12[3]->trigger();
+    w.mnuAllM12[5]->setVisible(false);
+    ASSERT_TRUE(w.Unload());
+    window.reset();
+
+    frmQuillon &again = start();
+    EXPECT_TRUE(again.mnuAllM12[3]->isChecked());
+    EXPECT_FALSE(again.mnuAllM12[0]->isChecked());
+    EXPECT_FALSE(again.mnuAllM12[5]->isVisible());
 }
 
 TEST(FontBannerTest, ChosenByThePreviousAndTheCurrentCount)

@@ -23,7 +23,10 @@
 #include "shell/SiblingTools.h"
 #include "shell/SystemColors.h"
 #include "shell/UpdateHandOff.h"
+#include "shell/PopupSettings.h"
 #include "shell/ui/ExitAll.h"
+#include "shell/ui/PopupWiring.h"
+#include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/ShellMenuCommands.h"
 
 #include <QAction>
@@ -38,6 +41,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -103,9 +107,11 @@ enum LoadStep {
     StepFontProgress = 20,
     StepMenuChecks = 21,
     StepBannerAway = 22,
+    StepInitPopups = 23,
     StepOldPopupList = 24,
     StepClean = 25,
     StepPopupItems = 26,
+    StepCustomPopup = 27,
     StepPopupGroups = 28,
     StepTip = 29,
     StepDrawingColor = 30,
@@ -160,6 +166,10 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     connect(&tmrExiting, &QTimer::timeout, this, &frmQuillon::tmrExiting_Timer);
     commands.attach(*this);
     bindShellMenuCommands(*this, commands);
+    bindPopupMenuCommands(*this);
+    // Insert opens the popup designer wherever the focus is.
+    connect(new QShortcut(QKeySequence(Qt::Key_Insert), this), &QShortcut::activated, this,
+            [this] { showPopupDesigner(*this); });
     txt[0]->installEventFilter(this);
     connectControls();
 }
@@ -326,8 +336,14 @@ void frmQuillon::runLoadStep(int step)
     case StepBannerAway:
         putBannerAway();
         break;
+    case StepInitPopups:
+        // The popup settings are prepared with their errors skipped.
+        try {
+            InitPopupDefaults();
+        } catch (const vb::VbError &) {
+        }
+        break;
     case StepOldPopupList:
-        // The popup settings are checked with their errors skipped.
         try {
             loadPopupSettings();
         } catch (const vb::VbError &) {
@@ -336,34 +352,16 @@ void frmQuillon::runLoadStep(int step)
     case StepClean:
         DirtyFlag = false;
         break;
-    case StepPopupItems: {
-        if (numberedSetting(mainkeys::CCRMs, 0).isEmpty())
-            saveNumbered(mainkeys::CCRMs, 0, QStringLiteral("1Reserved"));
-        const int count = int(settings().all(QLatin1String(mainkeys::CCRMs)).size());
-        for (int i = 0; i < count && i < int(mnuViewOP0.size()); ++i) {
-            const PopupItemSetting item = parsePopupItem(numberedSetting(mainkeys::CCRMs, i));
-            mnuViewOP0[i]->setText(item.state == 0 && i == 0 ? QStringLiteral("0Reserved") : item.caption);
-            if (item.state == 1 || item.state == 2)
-                mnuViewOP0[i]->setVisible(true);
-            else if (i == 0)
-                mnuViewOP0[i]->setVisible(false);
-        }
+    case StepPopupItems:
+        loadPopupItems();
         break;
-    }
+    case StepCustomPopup:
+        rebuildToolsMenu(*this);
+        break;
     case StepPopupGroups: {
-        if (numberedSetting(mainkeys::CCRM, 0).isEmpty())
-            saveNumbered(mainkeys::CCRM, 0, QStringLiteral("1"));
-        for (int j = 0; j < 8; ++j) {
-            const QString value = numberedSetting(mainkeys::CCRM, j);
-            if (value == QLatin1String("1") || value == QLatin1String("0"))
-                mnuAllM12[j]->setVisible(value == QLatin1String("1"));
-        }
-        // A chosen group outside the eight is ignored rather than stopping the start.
-        bool ok = false;
-        const int chosen = numberedSetting(mainkeys::CCRM, 8).trimmed().toInt(&ok);
-        if (ok && chosen >= 0 && chosen < 8)
-            for (int j = 0; j < 8; ++j)
-                mnuAllM12[j]->setChecked(j == chosen);
+        PopupGroupChoice choice = popupChoiceOf(*this);
+        LoadPopupGroups(choice);
+        applyPopupChoice(*this, choice);
         break;
     }
     case StepTip:
@@ -526,6 +524,21 @@ void frmQuillon::loadPopupSettings()
     platform::dialogs().msgBox(oldPopupListText(), vbOKOnly + vbInformation, QStringLiteral("New Reserved Menu Items"));
 }
 
+void frmQuillon::loadPopupItems()
+{
+    if (numberedSetting(mainkeys::CCRMs, 0).isEmpty())
+        saveNumbered(mainkeys::CCRMs, 0, QStringLiteral("1Reserved"));
+    const int count = int(settings().all(QLatin1String(mainkeys::CCRMs)).size());
+    for (int i = 0; i < count && i < int(mnuViewOP0.size()); ++i) {
+        const PopupItemSetting item = parsePopupItem(numberedSetting(mainkeys::CCRMs, i));
+        mnuViewOP0[i]->setText(item.state == 0 && i == 0 ? QStringLiteral("0Reserved") : item.caption);
+        if (item.state == 1 || item.state == 2)
+            mnuViewOP0[i]->setVisible(true);
+        else if (i == 0)
+            mnuViewOP0[i]->setVisible(false);
+    }
+}
+
 void frmQuillon::takeDrawingColor()
 {
     lblDrwcolor_Change(0);
@@ -685,14 +698,7 @@ void frmQuillon::writeFontListFile()
 
 void frmQuillon::writePopupAndColorBarSettings()
 {
-    for (int k = 0; k < 8; ++k)
-        saveNumbered(mainkeys::CCRM, k, mnuAllM12[k]->isVisible() ? QStringLiteral("1") : QStringLiteral("0"));
-    for (int k = 0; k < 8; ++k) {
-        if (mnuAllM12[k]->isChecked()) {
-            saveNumbered(mainkeys::CCRM, 8, QString::number(k));
-            break;
-        }
-    }
+    SavePopupGroups(popupChoiceOf(*this));
     for (int k = 0; k < 27; ++k)
         saveNumbered(mainkeys::CCF, k, colorText(lblDrwcolor[k]->backColor()));
 }

@@ -79,6 +79,7 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     void setMenuChecksFromFormat();
     void putBannerAway();
     void loadPopupSettings();
+    void loadPopupItems();
     void takeDrawingColor();
     bool dispatchCommandLine();
     void finishStart(bool switchHandled);
