@@ -5,6 +5,7 @@
 #include "platform/ui/VbLabel.h"
 #include "shell/MainWindowNeighbours.h"
 #include "shell/MainWindowStartup.h"
+#include "shell/ui/MenuStates.h"
 #include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/frmQuillon.h"
 #include "support/PlatformFixture.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <QLineEdit>
@@ -386,6 +389,42 @@ TEST_F(MainWindowTest, PopupGroupChoiceSurvivesARestart)
     EXPECT_TRUE(again.mnuAllM12[3]->isChecked());
     EXPECT_FALSE(again.mnuAllM12[0]->isChecked());
     EXPECT_FALSE(again.mnuAllM12[5]->isVisible());
+}
+
+TEST_F(MainWindowTest, EditAndToolsStatesFollowClipboardAndSelection)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    settings().save(QStringLiteral("CCRMs"), QStringLiteral("0"), QStringLiteral("1Reserved"));
+    for (int i = 1; i < 52; ++i)
+        settings().save(QStringLiteral("CCRMs"), QString::number(i), QStringLiteral("0-"));
+    settings().save(QStringLiteral("CCRMs"), QStringLiteral("9"), QStringLiteral("1Paste"));
+    settings().save(QStringLiteral("CCRMs"), QStringLiteral("20"), QStringLiteral("1Cut"));
+    settings().save(QStringLiteral("CCRMs"), QStringLiteral("30"), QStringLiteral("1Save"));
+    frmQuillon &w = start();
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+
+    struct Case {
+        bool picture;
+        int selectionLeft; // pixels; the parked outline stands far left
+        bool paste, cut;
+    };
+    const Case cases[] = {{true, -1000, true, false}, {false, 10, false, true}, {true, 0, true, false}};
+    for (const Case &c : cases) {
+        if (c.picture)
+            QGuiApplication::clipboard()->setImage(picture);
+        else
+            QGuiApplication::clipboard()->clear();
+        w.shpScale[6]->move(c.selectionLeft, 5);
+        mnuEdit_Click(w);
+        mnuViewOP_Click(w);
+        EXPECT_EQ(w.mnuCutCopyPaste[2]->isEnabled(), c.paste);
+        EXPECT_EQ(w.mnuCutCopyPaste[0]->isEnabled(), c.cut);
+        EXPECT_EQ(w.mnuCutCopyPaste[1]->isEnabled(), c.cut);
+        EXPECT_EQ(w.mnuViewOP0[9]->isEnabled(), c.paste);
+        EXPECT_EQ(w.mnuViewOP0[20]->isEnabled(), c.cut);
+        EXPECT_FALSE(w.mnuViewOP0[30]->isEnabled()); // File > Save is disabled
+    }
 }
 
 TEST(FontBannerTest, ChosenByThePreviousAndTheCurrentCount)

@@ -259,6 +259,13 @@ void createToolColumn(DesignControls &c, QWidget *client)
 
 void createFrame(DesignControls &c, QWidget *client)
 {
+    for (int i : {4, 6}) {
+        c.shpScale[i] = new QWidget(client);
+        c.shpScale[i]->setObjectName(QStringLiteral("shpScale_%1").arg(i));
+        placeTwips(c.shpScale[i], -15000, 0, 300, 300);
+        c.shpScale[i]->hide();
+    }
+
     c.Check3 = new QCheckBox(QStringLiteral("on"), client);
     c.Check3->setObjectName(QStringLiteral("Check3"));
     placeTwips(c.Check3, 8280, 5820, 1140, 255);

@@ -66,6 +66,10 @@ struct DesignControls {
     QScrollBar *VScroll1 = nullptr; // picture-text step
     std::array<QScrollBar *, 3> VScroll2{}; // picture-text red, green, blue
 
+    // Selection outlines: (6) on the top picture, (4) on the bottom picture.
+    // An outline not in use is parked far to the left.
+    std::array<QWidget *, 8> shpScale{};
+
     // Frame of the tools and the hint line.
     QWidget *Picture6 = nullptr;             // right-hand tool column
     QWidget *Picture5 = nullptr;             // side tool panel

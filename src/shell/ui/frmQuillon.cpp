@@ -25,6 +25,7 @@
 #include "shell/UpdateHandOff.h"
 #include "shell/PopupSettings.h"
 #include "shell/ui/ExitAll.h"
+#include "shell/ui/MenuStates.h"
 #include "shell/ui/PopupWiring.h"
 #include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/ShellMenuCommands.h"
@@ -38,6 +39,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -167,6 +169,8 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     commands.attach(*this);
     bindShellMenuCommands(*this, commands);
     bindPopupMenuCommands(*this);
+    connect(mnuEdit, &QMenu::aboutToShow, this, [this] { mnuEdit_Click(*this); });
+    connect(mnuViewOP, &QMenu::aboutToShow, this, [this] { mnuViewOP_Click(*this); });
     // Insert opens the popup designer wherever the focus is.
     connect(new QShortcut(QKeySequence(Qt::Key_Insert), this), &QShortcut::activated, this,
             [this] { showPopupDesigner(*this); });
