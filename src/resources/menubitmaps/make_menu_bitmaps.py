@@ -446,8 +446,9 @@ def glyph_icon_search():
 def glyph_view_icons():
     c = Canvas()
     for (x, y), colour in zip(((0, 0), (8, 0), (0, 8), (8, 8)), ("R", "G", "B", "Y")):
-        c.box(x, y, x + 7, y + 7, fill="s", edge="d")
-        c.box(x + 2, y + 2, x + 5, y + 5, fill=colour, edge="k")
+        c.box(x, y, x + 6, y + 6, fill="s", edge="d")
+        c.box(x + 1, y + 1, x + 5, y + 5, fill=colour, edge="k")
+        c.px(x + 2, y + 2, "w")
     return c
 
 
