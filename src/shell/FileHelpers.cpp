@@ -107,6 +107,12 @@ QByteArray textListBytes(const QStringList &values)
     return bytes;
 }
 
+bool writeTextListFile(const QString &path, const QStringList &values)
+{
+    QSaveFile file(toSlashes(path));
+    return file.open(QIODevice::WriteOnly) && file.write(textListBytes(values)) >= 0 && file.commit();
+}
+
 long CountFileLines(const QString &path)
 {
     if (!FileExists(path))

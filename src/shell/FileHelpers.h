@@ -34,6 +34,8 @@ QStringList readTextList(const QByteArray &data);
 // A text-list file of one quoted value a line, lines ended by CR LF; the
 // inverse of readTextList for values without quotes.
 QByteArray textListBytes(const QStringList &values);
+// Replaces the file at path with that list; false when it cannot be written.
+bool writeTextListFile(const QString &path, const QStringList &values);
 
 // The number of items in a text-list file (for the program's list files, one
 // quoted value a line, the number of lines); 0 when the file is missing.

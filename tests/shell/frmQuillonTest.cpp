@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
@@ -259,6 +260,62 @@ TEST_F(MainWindowTest, NoFontsAtAllStillStarts)
     QFile fontList(programPath(QStringLiteral("fontlst.ovfts")));
     ASSERT_TRUE(fontList.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fontList.readAll().isEmpty());
+}
+
+TEST_F(MainWindowTest, HintLineFollowsItsSwitchAndTheMouse)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    settings().save(QStringLiteral("CColors"), QStringLiteral("HBT"), QStringLiteral("1"));
+    frmQuillon &w = start();
+    EXPECT_TRUE(w.lblHlp->isHidden());
+    EXPECT_EQ(w.Check3->text(), QStringLiteral("off"));
+    EXPECT_EQ(w.centralWidget()->height(), 408 - 17);
+
+    w.Check3->setChecked(false);
+    EXPECT_FALSE(w.lblHlp->isHidden());
+    EXPECT_EQ(w.centralWidget()->height(), 408);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture1, &move);
+    EXPECT_EQ(w.lblHlp->caption(), QStringLiteral("  Progress bar Shows the current printing status  "));
+    QApplication::sendEvent(w.centralWidget(), &move);
+    EXPECT_EQ(w.lblHlp->caption(), QString());
+}
+
+TEST_F(MainWindowTest, IconListFileReplacesTheIconListUnlessCancelled)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    const QString list = writeFile(programPath(QStringLiteral("Iconlsts/mine.ovilst")),
+                                   "\"/icons/a b.ico\"\r\n\"/icons/c.ico\"\r\n");
+    dialogs().queue({Answer::text(list), Answer::cancel()});
+
+    w.mnuICB1[1]->trigger();
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("Open Icon List"));
+    ASSERT_EQ(w.List3->count(), 2);
+    EXPECT_EQ(w.List3->item(0)->text(), QStringLiteral("/icons/a b.ico"));
+
+    w.mnuICB1[1]->trigger();
+    EXPECT_EQ(w.List3->count(), 2);
+}
+
+TEST_F(MainWindowTest, FontViewerWritesTheFontListOnlyWhenMissing)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    dialogs().setDefault(Answer::button(vbOK));
+    const QString path = programPath(QStringLiteral("fontlst.ovfts"));
+
+    w.mnuFontviewer->trigger();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("\"DejaVu Serif\"\r\n\"Liberation Sans\"\r\n"));
+
+    writeFile(path, "\"Kept\"\r\n");
+    w.mnuFontviewer->trigger();
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("\"Kept\"\r\n"));
 }
 
 TEST_F(MainWindowTest, MenuShortcutsWinOverTheTitleBox)

@@ -1,7 +1,6 @@
 #include "shell/ui/MainMenus.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Platform.h"
+#include "shell/ui/NotAvailable.h"
 
 #include <QAction>
 #include <QMenu>
@@ -282,8 +281,7 @@ void MenuCommands::run(QAction *item) const
         (*command)();
         return;
     }
-    platform::dialogs().msgBox(QStringLiteral("\"%1\" is not available yet.").arg(plainCaption(item)),
-                               vbOKOnly + vbInformation, QStringLiteral("Orvanta"));
+    showNotAvailable(QStringLiteral("\"%1\"").arg(plainCaption(item)));
 }
 
 } // namespace orv

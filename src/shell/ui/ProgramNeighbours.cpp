@@ -2,21 +2,15 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "shell/ui/NotAvailable.h"
 #include "shell/ui/frmTip.h"
 #include "shell/ui/regFiletypesPrompt.h"
 
 namespace orv {
-namespace {
-void notAvailable(const QString &what)
-{
-    platform::dialogs().msgBox(what + QStringLiteral(" is not available yet."), vbOKOnly + vbInformation,
-                               QStringLiteral("Orvanta"));
-}
-} // namespace
 
 void ProgramNeighbours::OpenProjectOrTemplate(const QString &, bool asTemplate)
 {
-    notAvailable(asTemplate ? QStringLiteral("Opening templates") : QStringLiteral("Opening case projects"));
+    showNotAvailable(asTemplate ? QStringLiteral("Opening templates") : QStringLiteral("Opening case projects"));
 }
 
 int ProgramNeighbours::showSaveOpt()
@@ -29,11 +23,11 @@ int ProgramNeighbours::showSaveOpt()
     return answer == vbYes ? DontSave : Cancel;
 }
 
-void ProgramNeighbours::showPictureViewer(const QString &) { notAvailable(QStringLiteral("The picture viewer")); }
+void ProgramNeighbours::showPictureViewer(const QString &) { showNotAvailable(QStringLiteral("The picture viewer")); }
 
-void ProgramNeighbours::asPrtunld() { notAvailable(QStringLiteral("Printing")); }
+void ProgramNeighbours::asPrtunld() { showNotAvailable(QStringLiteral("Printing")); }
 
-void ProgramNeighbours::showPrintPreview(int) { notAvailable(QStringLiteral("The print preview")); }
+void ProgramNeighbours::showPrintPreview(int) { showNotAvailable(QStringLiteral("The print preview")); }
 
 void ProgramNeighbours::RegisterAtStartup() { orv::RegisterAtStartup(); }
 

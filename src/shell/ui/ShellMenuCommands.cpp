@@ -1,12 +1,21 @@
 #include "shell/ui/ShellMenuCommands.h"
 
+#include "platform/Dialogs.h"
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "shell/CursorHandOver.h"
+#include "shell/FileHelpers.h"
 #include "shell/HelpLauncher.h"
+#include "shell/MainWindowSettingsKeys.h"
+#include "shell/ui/NotAvailable.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/frmContact.h"
 #include "shell/ui/frmaboutbox2.h"
 #include "shell/ui/frmQuillon.h"
 
 #include <QAction>
+#include <QFile>
+#include <QListWidget>
 
 namespace orv {
 namespace {
@@ -17,6 +26,35 @@ struct HelpItem {
 };
 // Help Topics, Contents, Search, Index.
 constexpr HelpItem kHelpItems[] = {{20001, 0}, {0, 1}, {0, 3}, {0, 2}};
+
+// Replaces the icon list with the records of an icon list file the user picks.
+void loadIconList(frmQuillon &w)
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Icon List");
+    request.filter = QStringLiteral("Icon List (*.ovilst)|*.ovilst|");
+    request.initialDir = platform::programFolder().path(QStringLiteral("Iconlsts"));
+    const std::optional<QString> chosen = platform::dialogs().openFile(request);
+    if (chosen) {
+        SetAppStartCursor();
+        QFile file(*chosen);
+        if (file.open(QIODevice::ReadOnly)) {
+            w.List3->clear();
+            w.List3->addItems(readTextList(file.readAll()));
+        }
+    }
+    RestoreCursor();
+}
+
+// The font viewer reads the font list file; a missing one is written from
+// the end-label font list first.
+void openFontViewer(frmQuillon &w)
+{
+    const QString path = platform::programFolder().path(QLatin1String(mainkeys::fontListFile));
+    if (!FileExists(path))
+        writeTextListFile(path, w.fontFamilies());
+    showNotAvailable(QStringLiteral("The font viewer"));
+}
 
 } // namespace
 
@@ -32,6 +70,8 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
     commands.bind(w.mnuHlptop[4], [] {
         CHelp().ShowHTMLHlp(helpOnHelpFile(helpFilePath()), QStringLiteral("HVT"), 20035, 0);
     });
+    commands.bind(w.mnuICB1[1], [&w] { loadIconList(w); });
+    commands.bind(w.mnuFontviewer, [&w] { openFontViewer(w); });
     commands.bind(w.mnuAbout, [&w] { frmaboutbox2::showAbout(&w); });
     commands.bind(w.mnuContact, [&w] { frmContact::showContacts(&w); });
 }

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/Units.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
@@ -36,7 +37,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
@@ -161,9 +161,41 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     commands.attach(*this);
     bindShellMenuCommands(*this, commands);
     txt[0]->installEventFilter(this);
+    connectControls();
 }
 
 frmQuillon::~frmQuillon() = default;
+
+void frmQuillon::connectControls()
+{
+    hints_ = new HintBar(lblHlp, this);
+    hints_->setHint(lblHlp, QStringLiteral("To turn off or decrease the fun wavs look up sounds in the help file."));
+    hints_->setHint(Check3, QStringLiteral(
+                                " Toggles This Help Bar On or Off, These Settings will Retain Till You Turn Them Back On."));
+    hints_->setHint(Picture1, QStringLiteral("  Progress bar Shows the current printing status  "));
+    hints_->setHint(centralWidget(), QString());
+    connect(Check3, &QCheckBox::toggled, this, &frmQuillon::Check3_Click);
+    for (int i = 0; i < 27; ++i)
+        connect(lblDrwcolor[i], &VbLabel::captionChanged, this, [this, i] { lblDrwcolor_Change(i); });
+}
+
+void frmQuillon::Check3_Click()
+{
+    const int kHintLineHeight = int(std::lround(toPixels(Twips(250)).value));
+    const bool hidden = Check3->isChecked();
+    lblHlp->setVisible(!hidden);
+    QWidget *client = centralWidget();
+    client->setFixedHeight(client->height() + (hidden ? -kHintLineHeight : kHintLineHeight));
+    Check3->setText(hidden ? QStringLiteral("off") : QStringLiteral("on"));
+    QCoreApplication::processEvents();
+}
+
+void frmQuillon::lblDrwcolor_Change(int index)
+{
+    const BgrColor fill = lblDrwcolor[index == 26 ? 26 : 0]->backColor();
+    picTpictureB->canvas().setFillColor(fill);
+    picDPictureB->canvas().setFillColor(fill);
+}
 
 QString frmQuillon::GetCommandLine(int MaxArgs) const { return orv::GetCommandLine(commandLine_.text, MaxArgs); }
 
@@ -496,9 +528,7 @@ void frmQuillon::loadPopupSettings()
 
 void frmQuillon::takeDrawingColor()
 {
-    const BgrColor drawing = lblDrwcolor[0]->backColor();
-    picTpictureB->canvas().setFillColor(drawing);
-    picDPictureB->canvas().setFillColor(drawing);
+    lblDrwcolor_Change(0);
 }
 
 bool frmQuillon::dispatchCommandLine()
@@ -638,16 +668,18 @@ void frmQuillon::writeExitSettings()
     saveSetting(mainkeys::VTPSZ, QString::number(VScroll5->value()));
 }
 
-void frmQuillon::writeFontListFile()
+QStringList frmQuillon::fontFamilies() const
 {
     QStringList families;
     for (int i = 0; i < List1->count(); ++i)
         families << List1->item(i)->text();
-    QSaveFile file(platform::programFolder().path(QLatin1String(mainkeys::fontListFile)));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(textListBytes(families));
-        file.commit();
-    }
+    return families;
+}
+
+void frmQuillon::writeFontListFile()
+{
+    const QStringList families = fontFamilies();
+    writeTextListFile(platform::programFolder().path(QLatin1String(mainkeys::fontListFile)), families);
     saveSetting(mainkeys::previousFontCount, QString::number(families.size()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "designer/ui/DesignControls.h"
 #include "shell/CommandLine.h"
+#include "shell/ui/HintBar.h"
 #include "shell/ui/MainMenus.h"
 
 #include <QMainWindow>
@@ -43,6 +44,14 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     // Every menu command runs through this table.
     MenuCommands commands;
 
+    // The entries of the end-label font list, in list order.
+    QStringList fontFamilies() const;
+
+    // Hides or shows the hint line; the window grows or shrinks by its height.
+    void Check3_Click();
+    // A colour bar swatch changed: the pictures paint in the drawing colour.
+    void lblDrwcolor_Change(int index);
+
   signals:
     // The shut-down ran to its end: the program is over.
     void unloaded();
@@ -80,7 +89,10 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
 
     CommandLine commandLine_;
     MainWindowNeighbours &neighbours_;
+    void connectControls();
+
     QString previousFontCount_;
+    HintBar *hints_ = nullptr;
     bool unloaded_ = false;
 };
 

@@ -1,0 +1,185 @@
+#include "shell/ui/frmADRM.h"
+
+#include "platform/ui/Forms.h"
+#include "shell/EventSounds.h"
+#include "shell/HelpLauncher.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace orv {
+namespace {
+
+constexpr int px(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+constexpr long kHelpContext = 20003;
+constexpr int kRowTwips = 270;
+const QColor kChosenColor(0xC0, 0, 0); // &HC0, dark red
+
+const char *const kOptionCaptions[kPopupGroupCount] = {"File     ", "Edit",      "Pictures",     "Color",
+                                                       "Printing",  "LE - Font", "Icon - stamp", "Tools"};
+const char *const kBoxCaptions[kPopupGroupCount] = {" File",     " Edit",      " Pictures",     " Color",
+                                                    " Printing", " LE - Font", " Icon - stamp", " Tools"};
+
+// Options a user could not pick before any box had been ticked.
+bool enabledInForm(int index)
+{
+    return index != 0 && index != 5 && index != 6 && index != 7;
+}
+
+void styleOption(QRadioButton *option, bool chosen)
+{
+    QPalette palette = option->palette();
+    const QColor color = chosen ? kChosenColor : QColor(Qt::black);
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    option->setPalette(palette);
+    QFont font = option->font();
+    font.setStrikeOut(chosen);
+    option->setFont(font);
+}
+
+} // namespace
+
+frmADRM::frmADRM(const PopupGroupChoice &current, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      choice_(current)
+{
+    setObjectName(QStringLiteral("frmADRM"));
+    setWindowTitle(QStringLiteral("Add or Remove Menus to Popups"));
+    setFixedSize(px(3930), px(3165 - 390));
+    createControls();
+}
+
+void frmADRM::createControls()
+{
+    Frame1 = new QGroupBox(QStringLiteral("  Defualt Popup          Add or Remove Popup"), this);
+    Frame1->setGeometry(px(90), px(60), px(3750), px(2600));
+    for (int k = 0; k < kPopupGroupCount; ++k) {
+        const int top = px(330 + kRowTwips * k);
+        optADRM[size_t(k)] = new QRadioButton(QString::fromLatin1(kOptionCaptions[k]), Frame1);
+        optADRM[size_t(k)]->setGeometry(px(150), top, px(1650), px(240));
+        optADRM[size_t(k)]->setEnabled(enabledInForm(k));
+        connect(optADRM[size_t(k)], &QRadioButton::clicked, this, [this, k] { optADRM_Click(k); });
+
+        chkADRM[size_t(k)] = new QCheckBox(QString::fromLatin1(kBoxCaptions[k]), Frame1);
+        chkADRM[size_t(k)]->setGeometry(px(1950), top, px(1700), px(240));
+        connect(chkADRM[size_t(k)], &QCheckBox::clicked, this, [this, k] { chkADRM_Click(k); });
+    }
+}
+
+PopupGroupChoice frmADRM::ask(const PopupGroupChoice &current)
+{
+    auto window = std::make_unique<frmADRM>(current);
+    window->Form_Load();
+    Forms::instance().showModal(window.get());
+    return window->choice();
+}
+
+void frmADRM::Form_Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    for (int k = 0; k < kPopupGroupCount; ++k) {
+        if (choice_.offered[size_t(k)])
+            setBoxChecked(k, true);
+    }
+    selectOption(choice_.popup);
+}
+
+void frmADRM::setBoxChecked(int index, bool checked)
+{
+    if (chkADRM[size_t(index)]->isChecked() == checked)
+        return;
+    chkADRM[size_t(index)]->setChecked(checked);
+    chkADRM_Click(index);
+}
+
+void frmADRM::selectOption(int index)
+{
+    if (optADRM[size_t(index)]->isChecked())
+        return;
+    optADRM[size_t(index)]->setChecked(true);
+    optADRM_Click(index);
+}
+
+void frmADRM::chkADRM_Click(int index)
+{
+    bool anyChecked = false;
+    for (int k = 0; k < kPopupGroupCount; ++k) {
+        const bool checked = chkADRM[size_t(k)]->isChecked();
+        optADRM[size_t(k)]->setEnabled(checked);
+        anyChecked = anyChecked || checked;
+    }
+    if (!anyChecked)
+        setBoxChecked(index, true);
+    for (int k = 0; k < kPopupGroupCount; ++k) {
+        if (optADRM[size_t(k)]->isEnabled()) {
+            selectOption(k);
+            break;
+        }
+    }
+}
+
+void frmADRM::optADRM_Click(int index)
+{
+    for (int k = 0; k < kPopupGroupCount; ++k)
+        styleOption(optADRM[size_t(k)], k == index);
+}
+
+void frmADRM::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    for (int k = 0; k < kPopupGroupCount; ++k)
+        choice_.offered[size_t(k)] = chkADRM[size_t(k)]->isChecked();
+    for (int k = 0; k < kPopupGroupCount; ++k) {
+        if (optADRM[size_t(k)]->isChecked())
+            choice_.popup = k;
+    }
+    SavePopupGroups(choice_);
+    PlayEventSound(QStringLiteral("CloseSecondary"), 0);
+}
+
+void frmADRM::showEvent(QShowEvent *event)
+{
+    Form_Load();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void frmADRM::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    QDialog::closeEvent(event);
+}
+
+void frmADRM::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        showContextHelp(kHelpContext);
+        return;
+    }
+    // Without a Cancel button Escape leaves the window open.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void frmADRM::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
+
+} // namespace orv

@@ -1,0 +1,287 @@
+#include "shell/ui/frmDragMenus.h"
+
+#include "shell/EventSounds.h"
+#include "shell/HelpLauncher.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace orv {
+namespace {
+
+constexpr int px(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+constexpr long kHelpContext = 20019;
+constexpr int kOkFunSound = 11;
+constexpr int kBoxesPerColumn = 17;
+constexpr int kRowTwips = 255;
+const QString kDragFormat = QStringLiteral("application/x-orvanta-tools-item");
+
+// The pointer a box shows while it can be dragged: an arrow over a small menu.
+QCursor dragPointer()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawRect(12, 12, 16, 16);
+    for (int y = 16; y <= 24; y += 4)
+        painter.drawLine(15, y, 25, y);
+    painter.drawPolygon(QPolygon(
+        {QPoint(0, 0), QPoint(0, 14), QPoint(4, 10), QPoint(7, 16), QPoint(9, 15), QPoint(6, 9), QPoint(11, 9)}));
+    painter.end();
+    return QCursor(pixmap, 0, 0);
+}
+
+// Where the number of box i is printed, in twips.
+QPoint numberPosition(int i)
+{
+    int left = 4700;
+    if (i <= 9)
+        left = 60;
+    else if (i <= kBoxesPerColumn)
+        left = -30;
+    else if (i <= 2 * kBoxesPerColumn)
+        left = 2330;
+    return {left, 730 + kRowTwips * ((i - 1) % kBoxesPerColumn)};
+}
+
+} // namespace
+
+frmDragMenus::frmDragMenus(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmDragMenus"));
+    setFixedSize(px(8070), px(5280));
+    createControls();
+}
+
+void frmDragMenus::createControls()
+{
+    const auto &defaults = defaultToolsItems();
+    for (int i = 0; i < kToolsItemCount; ++i) {
+        auto *box = new QCheckBox(defaults[size_t(i)].caption, this);
+        chkResMenu[size_t(i)] = box;
+        setBoxValue(box, defaults[size_t(i)].state);
+        box->setEnabled(!isFixedToolsItem(i));
+        box->setAcceptDrops(true);
+        box->installEventFilter(this);
+        if (i == 0)
+            box->setGeometry(px(-3000), px(-3000), px(2085), px(240));
+        else
+            box->setGeometry(px(225 + 2370 * ((i - 1) / kBoxesPerColumn)),
+                             px(735 + kRowTwips * ((i - 1) % kBoxesPerColumn)), px(2085), px(240));
+    }
+    createOptions();
+    cmdOUT = new QPushButton(QStringLiteral("OK"), this);
+    cmdOUT->setGeometry(px(7305), px(90), px(675), px(5100));
+    connect(cmdOUT, &QPushButton::clicked, this, &frmDragMenus::cmdOUT_Click);
+}
+
+void frmDragMenus::createOptions()
+{
+    auto *selectFrame = new QGroupBox(this);
+    selectFrame->setGeometry(px(225), px(60), px(4500), px(600));
+    optSelonoff[0] = new QRadioButton(QStringLiteral(" -  Drag to position"), selectFrame);
+    optSelonoff[1] = new QRadioButton(QStringLiteral(" -  Select Menu's"), selectFrame);
+    optSelonoff[0]->setGeometry(px(120), px(180), px(2000), px(300));
+    optSelonoff[1]->setGeometry(px(2300), px(180), px(2000), px(300));
+    optSelonoff[1]->setChecked(true);
+    for (int i = 0; i < 2; ++i)
+        connect(optSelonoff[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSelonoff_Click(i); });
+
+    auto *splitFrame = new QGroupBox(this);
+    splitFrame->setGeometry(px(4830), px(60), px(2370), px(600));
+    optSplitNot[1] = new QRadioButton(QStringLiteral(" -  Single Menu"), splitFrame);
+    optSplitNot[0] = new QRadioButton(QStringLiteral(" -  Split 2 Menu's"), splitFrame);
+    optSplitNot[1]->setGeometry(px(90), px(60), px(2200), px(255));
+    optSplitNot[0]->setGeometry(px(90), px(315), px(2200), px(255));
+}
+
+int frmDragMenus::boxValue(const QCheckBox *box)
+{
+    switch (box->checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void frmDragMenus::setBoxValue(QCheckBox *box, int value)
+{
+    box->setCheckState(value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
+    // Only a stored value makes a box grayed; a click ticks and unticks.
+    box->setTristate(value == 2);
+}
+
+void frmDragMenus::Form_Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    chkResMenu[kLuoToolsItem]->setEnabled(luoItemChoosable());
+    const auto stored = storedToolsItems();
+    for (size_t i = 0; i < stored.size(); ++i) {
+        if (!stored[i])
+            continue;
+        setBoxValue(chkResMenu[i], stored[i]->state);
+        chkResMenu[i]->setText(stored[i]->caption);
+    }
+    optSplitNot[singleColumnTools() ? 1 : 0]->setChecked(true);
+}
+
+void frmDragMenus::optSelonoff_Click(int index)
+{
+    dragMode_ = index == 0;
+    static const QCursor pointer = dragPointer();
+    for (int i = kFirstMovableToolsItem; i < kToolsItemCount; ++i) {
+        if (dragMode_)
+            chkResMenu[size_t(i)]->setCursor(pointer);
+        else
+            chkResMenu[size_t(i)]->unsetCursor();
+    }
+}
+
+void frmDragMenus::chkResMenu_DragDrop(int index, QWidget *source)
+{
+    if (auto *other = qobject_cast<QCheckBox *>(source)) {
+        QCheckBox *target = chkResMenu[size_t(index)];
+        const QString caption = target->text();
+        const int value = boxValue(target);
+        target->setText(other->text());
+        setBoxValue(target, boxValue(other));
+        other->setText(caption);
+        setBoxValue(other, value);
+        cmdOUT->setFocus();
+    }
+    PlayEventSound(QStringLiteral("Drag-n-Drop"), 0);
+}
+
+void frmDragMenus::cmdOUT_Click()
+{
+    PlayFunSound(kOkFunSound);
+    close();
+}
+
+void frmDragMenus::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    for (int i = 1; i < kToolsItemCount; ++i) {
+        const QCheckBox *box = chkResMenu[size_t(i)];
+        saveToolsItem(i, {boxValue(box), box->text()});
+    }
+    // The first-use entry point is not offered again once a list is stored.
+    saveToolsItem(0, {0, chkResMenu[0]->text()});
+    saveSingleColumnTools(optSplitNot[1]->isChecked());
+    emit customPopupChanged();
+    PlayEventSound(QStringLiteral("CloseSecondary"), 0);
+}
+
+int frmDragMenus::boxIndex(const QObject *object) const
+{
+    const auto found = std::find(chkResMenu.begin(), chkResMenu.end(), object);
+    return found == chkResMenu.end() ? -1 : int(found - chkResMenu.begin());
+}
+
+void frmDragMenus::startDrag(int index)
+{
+    auto *drag = new QDrag(chkResMenu[size_t(index)]);
+    auto *data = new QMimeData;
+    data->setData(kDragFormat, QByteArray::number(index));
+    drag->setMimeData(data);
+    drag->setPixmap(chkResMenu[size_t(index)]->cursor().pixmap());
+    drag->exec(Qt::MoveAction);
+}
+
+bool frmDragMenus::eventFilter(QObject *watched, QEvent *event)
+{
+    const int index = boxIndex(watched);
+    if (index < 0)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (dragMode_ && index >= kFirstMovableToolsItem &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            startDrag(index);
+            return true;
+        }
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        static_cast<QDropEvent *>(event)->acceptProposedAction();
+        return true;
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        drop->acceptProposedAction();
+        chkResMenu_DragDrop(index, qobject_cast<QWidget *>(drop->source()));
+        return true;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmDragMenus::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int i = 1; i < kToolsItemCount; ++i) {
+        const QPoint at = numberPosition(i);
+        painter.drawText(QRect(px(at.x()), px(at.y()), px(600), px(255)), Qt::AlignLeft | Qt::AlignTop,
+                         QString::number(i));
+    }
+}
+
+void frmDragMenus::showEvent(QShowEvent *event)
+{
+    Form_Load();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void frmDragMenus::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    QDialog::closeEvent(event);
+}
+
+void frmDragMenus::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        showContextHelp(kHelpContext);
+        return;
+    }
+    // Without a Cancel button Escape leaves the window open.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void frmDragMenus::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
+
+} // namespace orv
