@@ -105,6 +105,8 @@ TEST_F(MainWindowTest, FirstStartSetsTheDesignStartStateAndItsSettings)
     EXPECT_EQ(neighbours.calls, QStringList({QStringLiteral("tip"), QStringLiteral("register")}));
     EXPECT_FALSE(w.tmrExiting.isActive());
     EXPECT_EQ(gradientSettings().GradientPattern, 7);
+    EXPECT_FALSE(w.mnuExit->icon().isNull());
+    EXPECT_FALSE(w.mnuOpen->icon().isNull());
 }
 
 TEST_F(MainWindowTest, StoredStateIsTakenAndBadValuesAreSafe)
@@ -148,6 +150,7 @@ TEST_F(MainWindowTest, CommandLineDispatch)
         EXPECT_EQ(neighbours.calls, c.calls) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(w.tmrExiting.isActive(), c.ends);
         EXPECT_EQ(w.isVisible(), !c.ends);
+        EXPECT_EQ(w.mnuOpen->icon().isNull(), c.ends); // no menu pictures when the program only prints or shows
         window.reset();
     }
 }

@@ -25,6 +25,7 @@
 #include "shell/UpdateHandOff.h"
 #include "shell/PopupSettings.h"
 #include "shell/ui/ExitAll.h"
+#include "shell/ui/MenuBitmaps.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/PopupWiring.h"
 #include "shell/ui/ReservedMenuItems.h"
@@ -596,6 +597,8 @@ void frmQuillon::finishStart(bool switchHandled)
     const bool templatesShown = settingInt(mainkeys::tmpM) != 0;
     for (int i = 1; i <= 4; ++i)
         mnuTemplates[i]->setVisible(templatesShown);
+    stMenuBitmps(menuBar(), 0, exitMenuPosition(templatesShown), kExitMenuBitmap);
+    SetMenuBitmaps(menuBar());
     // Also replaces the pattern a project opened from the command line brought.
     gradientSettings().GradientPattern = 7;
 }
