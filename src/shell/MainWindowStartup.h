@@ -8,10 +8,6 @@
 
 namespace orv {
 
-// The colour bar a first start gets: black drawing colour, the 16 standard
-// colours on the saved swatches, white for the rest and the replacer.
-std::array<BgrColor, 27> firstRunColorBar();
-
 // The "Please StandBy" banner shown while the font list is built, chosen by
 // the number of fonts found at the previous start ("0": never) and now.
 struct FontBanner {

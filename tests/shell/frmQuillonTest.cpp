@@ -4,6 +4,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "shell/MainWindowNeighbours.h"
+#include "designer/ColorBarDefaults.h"
 #include "shell/MainWindowStartup.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/ReservedMenuItems.h"
@@ -92,7 +93,7 @@ TEST_F(MainWindowTest, FirstStartSetsTheDesignStartStateAndItsSettings)
     EXPECT_EQ(w.picTpictureB->image().size(), QSize(270, 270));
     EXPECT_EQ(w.picDPictureB->image().size(), QSize(263, 301));
 
-    const auto defaults = firstRunColorBar();
+    const auto defaults = defaultColorBar();
     for (int i = 0; i < 27; ++i)
         EXPECT_EQ(w.lblDrwcolor[i]->backColor(), defaults[i]) << "colour " << i;
     EXPECT_EQ(w.lblc[12]->backColor(), BgrColor(0x0000FF));

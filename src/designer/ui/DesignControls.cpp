@@ -1,5 +1,7 @@
 #include "designer/ui/DesignControls.h"
 
+#include "designer/ColorBarDefaults.h"
+
 #include "platform/Canvas.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
@@ -241,6 +243,9 @@ void createToolColumn(DesignControls &c, QWidget *client)
     placeTwips(c.lblDrwcolor[26], 585, 4665, 510, 285);
     c.lblDrwcolor[26]->setToolTip(QStringLiteral("Replacer color"));
     c.lblDrwcolor[26]->hide();
+    const auto palette = defaultColorBar();
+    for (int i = 0; i < 27; ++i)
+        c.lblDrwcolor[i]->setBackColor(palette[i]);
 
     // The option strip shows one page at a time through the tool column.
     c.Frame1 = new QWidget(c.Picture6);

@@ -396,12 +396,9 @@ void frmQuillon::placeOnScreen()
 
 void frmQuillon::loadColorBar()
 {
-    if (numberedSetting(mainkeys::CCF, 0).isEmpty()) {
+    // A first start keeps the bar's own palette and marks it as stored.
+    if (numberedSetting(mainkeys::CCF, 0).isEmpty())
         saveNumbered(mainkeys::CCF, 0, QStringLiteral("0"));
-        const auto defaults = firstRunColorBar();
-        for (int i = 0; i < 27; ++i)
-            lblDrwcolor[i]->setBackColor(defaults[i]);
-    }
     const int count = int(settings().all(QLatin1String(mainkeys::CCF)).size());
     for (int i = 0; i < count && i < 27; ++i)
         lblDrwcolor[i]->setBackColor(settingColor(numberedSetting(mainkeys::CCF, i)));
