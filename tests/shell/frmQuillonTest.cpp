@@ -84,6 +84,7 @@ TEST_F(MainWindowTest, FirstStartSetsTheDesignStartStateAndItsSettings)
     EXPECT_EQ(w.lbl1[0]->font().pointSizeF(), 12.0);
     EXPECT_EQ(w.lbl1[2]->font().pointSizeF(), 14.0);
     EXPECT_TRUE(w.Check1->isChecked());
+    EXPECT_TRUE(w.mnufntboldt->isChecked());
     EXPECT_FALSE(w.Check2->isChecked());
     EXPECT_TRUE(w.OptFS[14]->isChecked());
     EXPECT_TRUE(w.OptLT1[1]->isChecked());
@@ -123,7 +124,9 @@ TEST_F(MainWindowTest, StoredStateIsTakenAndBadValuesAreSafe)
 
     EXPECT_FALSE(w.Check3->isChecked());
     EXPECT_FALSE(w.Check1->isChecked());
+    EXPECT_FALSE(w.mnufntboldt->isChecked());
     EXPECT_TRUE(w.OptFS[10]->isChecked());
+    EXPECT_TRUE(w.mnufontsize[10]->isChecked());
     EXPECT_EQ(w.lblDrwcolor[0]->backColor(), BgrColor(0x0000FF));
     EXPECT_TRUE(w.mnuAllM12[0]->isChecked()); // an unknown popup group leaves the first one chosen
     EXPECT_TRUE(dialogs().prompts().isEmpty());

@@ -190,6 +190,11 @@ void frmQuillon::connectControls()
     hints_->setHint(Picture1, QStringLiteral("  Progress bar Shows the current printing status  "));
     hints_->setHint(centralWidget(), QString());
     connect(Check3, &QCheckBox::toggled, this, &frmQuillon::Check3_Click);
+    // The Font-s menu's bold and italic marks follow the format captions, as the boxes do.
+    connect(Check1, &QCheckBox::toggled, mnufntboldt, &QAction::setChecked);
+    connect(Check2, &QCheckBox::toggled, mnuItalicc, &QAction::setChecked);
+    mnufntboldt->setChecked(Check1->isChecked());
+    mnuItalicc->setChecked(Check2->isChecked());
     for (int i = 0; i < 27; ++i)
         connect(lblDrwcolor[i], &VbLabel::captionChanged, this, [this, i] { lblDrwcolor_Change(i); });
 }
