@@ -49,7 +49,7 @@ void styleOption(QRadioButton *option, bool chosen)
 } // namespace
 
 frmADRM::frmADRM(const PopupGroupChoice &current, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : StoreOnCloseDialog(kHelpContext, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       choice_(current)
 {
     setObjectName(QStringLiteral("frmADRM"));
@@ -83,11 +83,8 @@ PopupGroupChoice frmADRM::ask(const PopupGroupChoice &current)
     return window->choice();
 }
 
-void frmADRM::Form_Load()
+void frmADRM::load()
 {
-    if (loaded_)
-        return;
-    loaded_ = true;
     for (int k = 0; k < kPopupGroupCount; ++k) {
         if (choice_.offered[size_t(k)])
             setBoxChecked(k, true);
@@ -135,11 +132,8 @@ void frmADRM::optADRM_Click(int index)
         styleOption(optADRM[size_t(k)], k == index);
 }
 
-void frmADRM::Form_Unload()
+void frmADRM::store()
 {
-    if (unloaded_)
-        return;
-    unloaded_ = true;
     for (int k = 0; k < kPopupGroupCount; ++k)
         choice_.offered[size_t(k)] = chkADRM[size_t(k)]->isChecked();
     for (int k = 0; k < kPopupGroupCount; ++k) {
@@ -150,36 +144,8 @@ void frmADRM::Form_Unload()
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
 }
 
-void frmADRM::showEvent(QShowEvent *event)
-{
-    Form_Load();
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-    QDialog::showEvent(event);
-}
 
-void frmADRM::closeEvent(QCloseEvent *event)
-{
-    Form_Unload();
-    QDialog::closeEvent(event);
-}
 
-void frmADRM::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kHelpContext);
-        return;
-    }
-    // Without a Cancel button Escape leaves the window open.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
 
-void frmADRM::done(int result)
-{
-    Form_Unload();
-    QDialog::done(result);
-}
 
 } // namespace orv

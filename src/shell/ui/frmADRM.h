@@ -2,7 +2,7 @@
 
 #include "shell/PopupSettings.h"
 
-#include <QDialog>
+#include "shell/ui/StoreOnCloseDialog.h"
 #include <array>
 
 class QCheckBox;
@@ -14,7 +14,7 @@ namespace orv {
 // "Add or Remove Menus to Popups": which bar menus the Popup menu offers and
 // which one pops up over the pictures. It has no OK or Cancel: closing it
 // keeps what is ticked, and at least one menu always stays offered.
-class frmADRM : public QDialog {
+class frmADRM : public StoreOnCloseDialog {
     Q_OBJECT
   public:
     explicit frmADRM(const PopupGroupChoice &current, QWidget *parent = nullptr);
@@ -30,28 +30,20 @@ class frmADRM : public QDialog {
     std::array<QRadioButton *, kPopupGroupCount> optADRM{}; // the popup
     std::array<QCheckBox *, kPopupGroupCount> chkADRM{};    // offered groups
 
-    // Ticks the boxes of the offered groups and selects the popup; the first
-    // show does it when the caller has not.
-    void Form_Load();
     void chkADRM_Click(int index);
     void optADRM_Click(int index);
 
   protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void done(int result) override;
+    void load() override;
+    void store() override;
 
   private:
     void createControls();
     // Assignments that raise the control's Click only when they change it.
     void setBoxChecked(int index, bool checked);
     void selectOption(int index);
-    void Form_Unload();
 
     PopupGroupChoice choice_;
-    bool loaded_ = false;
-    bool unloaded_ = false;
 };
 
 } // namespace orv

@@ -62,7 +62,7 @@ QPoint numberPosition(int i)
 } // namespace
 
 frmDragMenus::frmDragMenus(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    : StoreOnCloseDialog(kHelpContext, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDragMenus"));
     setFixedSize(px(8070), px(5280));
@@ -130,11 +130,8 @@ void frmDragMenus::setBoxValue(QCheckBox *box, int value)
     box->setTristate(value == 2);
 }
 
-void frmDragMenus::Form_Load()
+void frmDragMenus::load()
 {
-    if (loaded_)
-        return;
-    loaded_ = true;
     chkResMenu[kLuoToolsItem]->setEnabled(luoItemChoosable());
     const auto stored = storedToolsItems();
     for (size_t i = 0; i < stored.size(); ++i) {
@@ -179,11 +176,8 @@ void frmDragMenus::cmdOUT_Click()
     close();
 }
 
-void frmDragMenus::Form_Unload()
+void frmDragMenus::store()
 {
-    if (unloaded_)
-        return;
-    unloaded_ = true;
     for (int i = 1; i < kToolsItemCount; ++i) {
         const QCheckBox *box = chkResMenu[size_t(i)];
         saveToolsItem(i, {boxValue(box), box->text()});
@@ -252,36 +246,8 @@ void frmDragMenus::paintEvent(QPaintEvent *event)
     }
 }
 
-void frmDragMenus::showEvent(QShowEvent *event)
-{
-    Form_Load();
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-    QDialog::showEvent(event);
-}
 
-void frmDragMenus::closeEvent(QCloseEvent *event)
-{
-    Form_Unload();
-    QDialog::closeEvent(event);
-}
 
-void frmDragMenus::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kHelpContext);
-        return;
-    }
-    // Without a Cancel button Escape leaves the window open.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
 
-void frmDragMenus::done(int result)
-{
-    Form_Unload();
-    QDialog::done(result);
-}
 
 } // namespace orv

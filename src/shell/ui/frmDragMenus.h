@@ -2,7 +2,7 @@
 
 #include "shell/PopupSettings.h"
 
-#include <QDialog>
+#include "shell/ui/StoreOnCloseDialog.h"
 #include <array>
 
 class QCheckBox;
@@ -16,7 +16,7 @@ namespace orv {
 // In drag mode two boxes swap places (caption and tick) by dropping one on the
 // other, which is how the menu's order is set. Closing it, by "OK" or the
 // close box, stores the list and the column choice.
-class frmDragMenus : public QDialog {
+class frmDragMenus : public StoreOnCloseDialog {
     Q_OBJECT
   public:
     explicit frmDragMenus(QWidget *parent = nullptr);
@@ -26,8 +26,6 @@ class frmDragMenus : public QDialog {
     std::array<QRadioButton *, 2> optSplitNot{}; // (0) two columns, (1) one column
     QPushButton *cmdOUT = nullptr;
 
-    // Fills the boxes from the stored list; the first show does it when the caller has not.
-    void Form_Load();
     void optSelonoff_Click(int index);
     // source is the control that was dragged; only another box is exchanged.
     void chkResMenu_DragDrop(int index, QWidget *source);
@@ -43,23 +41,18 @@ class frmDragMenus : public QDialog {
     void customPopupChanged();
 
   protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void load() override;
+    void store() override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void done(int result) override;
 
   private:
     void createControls();
     void createOptions();
     int boxIndex(const QObject *object) const;
     void startDrag(int index);
-    void Form_Unload();
 
     bool dragMode_ = false;
-    bool loaded_ = false;
-    bool unloaded_ = false;
 };
 
 } // namespace orv
