@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -432,6 +433,37 @@ TEST_F(MainWindowTest, EditAndToolsStatesFollowClipboardAndSelection)
         EXPECT_EQ(w.mnuViewOP0[20]->isEnabled(), c.cut);
         EXPECT_FALSE(w.mnuViewOP0[30]->isEnabled()); // File > Save is disabled
     }
+}
+
+TEST_F(MainWindowTest, PicturePopupShowsItsExtrasUntilTheCleanUp)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    w.mnuAllM12[2]->trigger();
+    w.mnuAllM12[6]->setVisible(false);
+
+    QMenu *menu = w.popup->PreparePopup();
+    ASSERT_EQ(menu, w.mnuPictureS);
+    EXPECT_TRUE(w.mnubblk3P->isVisible());
+    EXPECT_TRUE(w.mnuundo1->isVisible());
+    EXPECT_FALSE(w.mnuundo1->icon().isNull());
+    EXPECT_TRUE(w.mnuopt1->menuAction()->isVisible());
+    const QList<QAction *> options = w.mnuopt1->actions();
+    ASSERT_EQ(options.size(), 9);
+    EXPECT_EQ(options[0]->text(), QStringLiteral("Add/Rm/Chg Pu"));
+    EXPECT_TRUE(options[3]->isChecked());
+    EXPECT_FALSE(options[7]->isVisible());
+    EXPECT_FALSE(w.mnubblk4F->isVisible()); // only the popup's own group shows extras
+
+    options[5]->trigger();
+    EXPECT_TRUE(w.mnuAllM12[4]->isChecked());
+
+    w.popup->tmrRSM_Timer();
+    EXPECT_FALSE(w.mnubblk3P->isVisible());
+    EXPECT_FALSE(w.mnuopt1->menuAction()->isVisible());
+
+    w.mnuViewOP0[1]->setChecked(true); // paint tools on popup
+    EXPECT_EQ(w.popup->PreparePopup(), nullptr);
 }
 
 TEST(FontBannerTest, ChosenByThePreviousAndTheCurrentCount)

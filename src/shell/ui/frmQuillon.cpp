@@ -170,6 +170,12 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     commands.attach(*this);
     bindShellMenuCommands(*this, commands);
     bindPopupMenuCommands(*this);
+    popup = new PicturePopup(*this);
+    for (PictureBox *picture : {picTpictureB, picDPictureB})
+        connect(picture, &PictureBox::mouseDown, popup, [this](int button) {
+            if (button == 2)
+                popup->ShowPicturePopup();
+        });
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] { mnuEdit_Click(*this); });
     connect(mnuViewOP, &QMenu::aboutToShow, this, [this] { mnuViewOP_Click(*this); });
     // Insert opens the popup designer wherever the focus is.

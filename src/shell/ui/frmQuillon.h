@@ -4,6 +4,7 @@
 #include "shell/CommandLine.h"
 #include "shell/ui/HintBar.h"
 #include "shell/ui/MainMenus.h"
+#include "shell/ui/PicturePopup.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -43,6 +44,8 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
 
     // Every menu command runs through this table.
     MenuCommands commands;
+    // The right-click menu over the pictures.
+    PicturePopup *popup = nullptr;
 
     // The entries of the end-label font list, in list order.
     QStringList fontFamilies() const;
