@@ -8,6 +8,7 @@
 #include "shell/MainWindowStartup.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/ReservedMenuItems.h"
+#include "shell/ui/ToolsMenuView.h"
 #include "shell/ui/frmQuillon.h"
 #include "support/PlatformFixture.h"
 
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
+#include <QGridLayout>
+#include <QToolButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -464,6 +467,35 @@ TEST_F(MainWindowTest, PicturePopupShowsItsExtrasUntilTheCleanUp)
 
     w.mnuViewOP0[1]->setChecked(true); // paint tools on popup
     EXPECT_EQ(w.popup->PreparePopup(), nullptr);
+}
+
+TEST_F(MainWindowTest, ToolsMenuStandsInTwoColumnsUnlessOneIsChosen)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    const QStringList stored = {"1Reserved", "1Paint tools on popup", "2Show Paint Tools", "0Icon Bar"};
+    for (int i = 0; i <= 8; ++i)
+        settings().save(QStringLiteral("CCRMs"), QString::number(i),
+                        i < 4 ? stored[i] : QStringLiteral("1Item %1").arg(i));
+    frmQuillon &w = start();
+    const auto buttons = [&w] {
+        w.toolsView->rebuild();
+        return w.toolsView->findChildren<QToolButton *>();
+    };
+
+    // Reserved, Paint tools on popup, Show Paint Tools and five items: four and four.
+    const QList<QToolButton *> grid = buttons();
+    ASSERT_EQ(grid.size(), 8);
+    EXPECT_EQ(grid[4]->defaultAction(), w.mnuViewOP0[5]);
+    auto *layout = qobject_cast<QGridLayout *>(grid[4]->parentWidget()->layout());
+    ASSERT_NE(layout, nullptr);
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    layout->getItemPosition(layout->indexOf(grid[4]), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(std::pair(row, column), std::pair(0, 1));
+
+    settings().save(QStringLiteral("CColors"), QStringLiteral("SPm"), QStringLiteral("1"));
+    EXPECT_TRUE(buttons().isEmpty());
+    EXPECT_EQ(w.toolsView->actions().size(), 8);
+    EXPECT_EQ(w.toolsView->actions()[3], w.mnuViewOP0[4]);
 }
 
 TEST(FontBannerTest, ChosenByThePreviousAndTheCurrentCount)

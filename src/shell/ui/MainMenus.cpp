@@ -1,6 +1,7 @@
 #include "shell/ui/MainMenus.h"
 
 #include "shell/ui/NotAvailable.h"
+#include "shell/ui/ToolsMenuView.h"
 
 #include <QAction>
 #include <QMenu>
@@ -167,7 +168,7 @@ void createIconMenu(MainMenus &m, QMenuBar *bar)
 
 void createToolsAndPopupMenus(MainMenus &m, QMenuBar *bar)
 {
-    m.mnuViewOP = bar->addMenu(QStringLiteral("&Tools"));
+    m.mnuViewOP = new QMenu(QStringLiteral("&Tools"), bar);
     for (auto &reserved : m.mnuViewOP0) {
         reserved = item(m.mnuViewOP, "", "mnuViewOP0");
         reserved->setVisible(false);
@@ -181,6 +182,8 @@ void createToolsAndPopupMenus(MainMenus &m, QMenuBar *bar)
     m.mnuViewOP0[2]->setEnabled(false);
     m.mnuViewOP0[2]->setVisible(true);
     m.mnuViewOP0[3]->setText(QStringLiteral("Icon Bar"));
+    m.toolsView = new ToolsMenuView(m.mnuViewOP0, m.mnuViewOP->title(), bar);
+    bar->addMenu(m.toolsView);
 
     m.mnuAllM = bar->addMenu(QStringLiteral("Pop&up"));
     m.mnuAllM1[0] = item(m.mnuAllM, "Select Popup", "mnuAllM1");

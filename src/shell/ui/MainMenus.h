@@ -10,6 +10,8 @@ class QMenuBar;
 
 namespace orv {
 
+class ToolsMenuView;
+
 // The main window's menu bar under the names the program uses for its items.
 // Indexed groups are arrays indexed as the program indexes them. Items shown
 // only while their menu serves as the right-click popup ("extras") start
@@ -71,8 +73,10 @@ struct MainMenus {
     QAction *mnubblkicn1 = nullptr, *mnuUnIcnM = nullptr;
     QMenu *mnuOptIS1 = nullptr;
 
-    // Tools and Popup
+    // Tools and Popup. mnuViewOP holds the 52 Tools items; the bar shows them
+    // through toolsView, in one or two columns.
     QMenu *mnuViewOP = nullptr;
+    ToolsMenuView *toolsView = nullptr;
     std::array<QAction *, 52> mnuViewOP0{};
     QMenu *mnuAllM = nullptr;
     std::array<QAction *, 2> mnuAllM1{};

@@ -4,6 +4,7 @@
 #include "shell/ui/MenuBitmaps.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/PopupWiring.h"
+#include "shell/ui/ToolsMenuView.h"
 #include "shell/ui/frmADRM.h"
 #include "shell/ui/frmQuillon.h"
 
@@ -33,7 +34,7 @@ GroupMenus groupMenus(frmQuillon &w, int group)
         {w.mnuPrinting, w.mnubblkPr1, w.mnuundoPr1, w.mnuOptPr1},
         {w.mnuFonts, w.mnubblkfnt1, w.mnuUnfntM, w.mnuOFnts},
         {w.mnuIcon, w.mnubblkicn1, w.mnuUnIcnM, w.mnuOptIS1},
-        {w.mnuViewOP, nullptr, nullptr, nullptr},
+        {w.toolsView, nullptr, nullptr, nullptr},
     };
     return groups[group];
 }
@@ -62,6 +63,7 @@ QMenu *PicturePopup::PreparePopup()
         const GroupMenus group = groupMenus(w_, k);
         if (k == kToolsGroup) {
             mnuViewOP_Click(w_);
+            w_.toolsView->rebuild();
             return group.menu;
         }
         group.separator->setVisible(true);

@@ -29,6 +29,7 @@
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/PopupWiring.h"
 #include "shell/ui/ReservedMenuItems.h"
+#include "shell/ui/ToolsMenuView.h"
 #include "shell/ui/ShellMenuCommands.h"
 
 #include <QAction>
@@ -177,7 +178,7 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
                 popup->ShowPicturePopup();
         });
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] { mnuEdit_Click(*this); });
-    connect(mnuViewOP, &QMenu::aboutToShow, this, [this] { mnuViewOP_Click(*this); });
+    connect(toolsView, &QMenu::aboutToShow, this, [this] { mnuViewOP_Click(*this); });
     // Insert opens the popup designer wherever the focus is.
     connect(new QShortcut(QKeySequence(Qt::Key_Insert), this), &QShortcut::activated, this,
             [this] { showPopupDesigner(*this); });
