@@ -53,6 +53,7 @@ void ToolsMenuView::addGrid()
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 2px 12px; }"));
         connect(button, &QToolButton::triggered, this, &QMenu::close);
         layout->addWidget(button, cell.row, cell.column);
     }
