@@ -642,6 +642,13 @@ bool frmQuillon::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void frmQuillon::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        QTimer::singleShot(0, this, &QWidget::showNormal);
+    QMainWindow::changeEvent(event);
+}
+
 void frmQuillon::closeEvent(QCloseEvent *event)
 {
     if (unloaded_ || Unload()) {

@@ -64,6 +64,8 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     // Ctrl+V, Ctrl+X, Ctrl+Z and Ctrl+A are menu commands of this window, also
     // while the title box has the focus and would take them for editing.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The window has one size: a maximised window is put back at once.
+    void changeEvent(QEvent *event) override;
 
   private:
     enum class LoadOutcome { Done, Retry, Quit };
