@@ -28,4 +28,11 @@ constexpr Twips toTwips(Pixels p, double dpi = kScreenDpi)
     return Twips(p.value * kTwipsPerInch / dpi);
 }
 
+// A layout length in twips as whole screen pixels, as the windows place their controls.
+constexpr int px(int twips)
+{
+    return int(twips >= 0 ? (twips * kScreenDpi + kTwipsPerInch / 2) / kTwipsPerInch
+                          : (twips * kScreenDpi - kTwipsPerInch / 2) / kTwipsPerInch);
+}
+
 } // namespace orv

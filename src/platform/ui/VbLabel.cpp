@@ -64,13 +64,6 @@ void VbLabel::applyColors()
     setPalette(p);
 }
 
-namespace {
-int px(int twips)
-{
-    return int(std::lround(toPixels(Twips(twips)).value));
-}
-} // namespace
-
 void placeTwips(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(px(left), px(top), px(width), px(height));

@@ -3,6 +3,7 @@
 #include "platform/ui/Forms.h"
 #include "shell/EventSounds.h"
 #include "shell/HelpLauncher.h"
+#include "platform/Units.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,11 +14,6 @@
 
 namespace orv {
 namespace {
-
-constexpr int px(int twips)
-{
-    return qRound(twips / 15.0);
-}
 
 constexpr long kHelpContext = 20003;
 constexpr int kRowTwips = 270;

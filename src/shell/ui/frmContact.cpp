@@ -6,6 +6,7 @@
 #include "platform/ui/VbLabel.h"
 #include "shell/ContactLinks.h"
 #include "shell/EventSounds.h"
+#include "platform/Units.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,11 +17,6 @@
 namespace orv {
 
 namespace {
-constexpr int px(int twips)
-{
-    return qRound(twips / 15.0);
-}
-
 constexpr int kLinkSound = 23;
 constexpr BgrColor kLinkBlue{0xFF0000};
 constexpr BgrColor kLinkRed{0x0000FF};

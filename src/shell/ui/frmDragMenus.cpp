@@ -2,6 +2,7 @@
 
 #include "shell/EventSounds.h"
 #include "shell/HelpLauncher.h"
+#include "platform/Units.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,11 +18,6 @@
 
 namespace orv {
 namespace {
-
-constexpr int px(int twips)
-{
-    return qRound(twips / 15.0);
-}
 
 constexpr long kHelpContext = 20019;
 constexpr int kOkFunSound = 11;

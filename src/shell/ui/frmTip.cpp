@@ -6,6 +6,7 @@
 #include "platform/ui/Forms.h"
 #include "shell/EventSounds.h"
 #include "shell/TipOfTheDay.h"
+#include "platform/Units.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,11 +16,6 @@
 namespace orv {
 
 namespace {
-constexpr int px(int twips)
-{
-    return qRound(twips / 15.0);
-}
-
 constexpr int kNextTipSound = 18;
 constexpr int kWindowBackgroundColor = 5;
 

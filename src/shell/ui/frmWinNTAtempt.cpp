@@ -9,6 +9,7 @@
 #include "shell/AdminCheck.h"
 #include "shell/OSVersionInfo.h"
 #include "shell/StringTable.h"
+#include "platform/Units.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,11 +25,6 @@ namespace orv {
 quint8 NTPromptAnswer = 0;
 
 namespace {
-constexpr int px(int twips)
-{
-    return qRound(twips / 15.0);
-}
-
 constexpr long kHelpContext = 20033;
 constexpr int kHelpContextCommand = 15; // the help API's "open this context topic"
 constexpr int kActiveCaptionColor = 2;

@@ -15,6 +15,7 @@
 #include "shell/ShellSettingsKeys.h"
 #include "shell/ui/AboutPictures.h"
 #include "shell/ui/StatsPanelX.h"
+#include "platform/Units.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,11 +31,6 @@
 namespace orv {
 
 namespace {
-constexpr int px(int twips)
-{
-    return qRound(twips / 15.0);
-}
-
 // The title bar and border take this much of the outer height.
 constexpr int kFrameTwips = 375;
 constexpr int kClientWidth = 6660;
