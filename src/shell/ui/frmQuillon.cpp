@@ -242,10 +242,11 @@ void frmQuillon::runLoadSteps(int firstStep)
             runLoadStep(step);
         } catch (const vb::VbError &error) {
             switch (handleLoadError(step, error.number(), error.description(), resumedAtFontList)) {
-            case LoadOutcome::Done:
-                break;
+            case LoadOutcome::ResumeAtFontList:
+                step = StepFontProgress - 1;
+                continue;
             case LoadOutcome::Retry:
-                step = (error.number() == 52 || error.number() == 53) ? StepFontProgress - 1 : StepDrawingColor - 1;
+                step = StepDrawingColor - 1;
                 continue;
             case LoadOutcome::Quit:
                 tmrExiting.start();
@@ -266,17 +267,14 @@ frmQuillon::LoadOutcome frmQuillon::handleLoadError(int step, int number, const 
     // handled like any other, so it cannot repeat without end.
     if ((number == 52 || number == 53) && !resumedAtFontList) {
         resumedAtFontList = true;
-        return LoadOutcome::Retry;
+        return LoadOutcome::ResumeAtFontList;
     }
     const MsgBoxResult answer = platform::dialogs().msgBox(
         QStringLiteral("There was an Internal Error Loading please report this error.\nERROR#  %1\n%2")
             .arg(number)
             .arg(description),
         vbRetryCancel + vbCritical, QStringLiteral(" Internal Error"));
-    if (answer != vbRetry)
-        return LoadOutcome::Quit;
-    resumedAtFontList = true;
-    return LoadOutcome::Retry;
+    return answer == vbRetry ? LoadOutcome::Retry : LoadOutcome::Quit;
 }
 
 void frmQuillon::runLoadStep(int step)

@@ -68,7 +68,7 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     void changeEvent(QEvent *event) override;
 
   private:
-    enum class LoadOutcome { Done, Retry, Quit };
+    enum class LoadOutcome { ResumeAtFontList, Retry, Quit };
 
     void runLoadSteps(int firstStep);
     void runLoadStep(int step);
