@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+namespace orv {
+
+// Channel split of a colour long. Plain colours give their low, middle and
+// high byte; the invalid pixel -1 that a read outside a picture returns gives
+// -1, -65281 and 255, and the filters rely on exactly those values.
+qint32 GetRed(qint32 colour);
+qint32 GetGreen(qint32 colour);
+qint32 GetBlue(qint32 colour);
+
+// The red, green and blue of every column 0..PixelArrayWidth and row
+// 0..PixelArrayHeight of a picture, shared by print smoothing and the filters.
+// It reaches one column and one row past the picture: those hold the split of
+// the invalid pixel, which the neighbour reads of the filters expect to find.
+class PixelArray {
+  public:
+    enum Channel { Red = 0, Green = 1, Blue = 2 };
+
+    PixelArray() = default;
+
+    // The picture's width and height in pixels, so one less than the number
+    // of columns and rows held.
+    int PixelArrayWidth() const { return width_; }
+    int PixelArrayHeight() const { return height_; }
+    bool isEmpty() const { return values_.empty(); }
+
+    // x in 0..PixelArrayWidth, y in 0..PixelArrayHeight.
+    qint32 at(int x, int y, Channel channel) const { return values_[index(x, y) + channel]; }
+
+  private:
+    friend PixelArray LoadPixelArray(const QImage &, const std::function<void(int)> &);
+    qsizetype index(int x, int y) const { return (qsizetype(x) * (height_ + 1) + y) * 3; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<qint32> values_;
+};
+
+// Reads the whole picture into a new array, column by column. columnDone,
+// when given, is told each column x (0..PixelArrayWidth) once it is read, so a
+// caller can draw the first half of a progress bar of 2 x PixelArrayWidth.
+PixelArray LoadPixelArray(const QImage &picture, const std::function<void(int column)> &columnDone = {});
+
+} // namespace orv
