@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/ImageSurface.h"
+
+#include <QImage>
+#include <memory>
+
+namespace orv::test {
+
+// A white picture box in pixel scale, drawn as the canvases are at design:
+// solid fill, inside-solid outlines.
+struct PaintCanvas {
+    explicit PaintCanvas(QSize size) : canvas(std::make_unique<ImageSurface>(size))
+    {
+        canvas.setScaleMode(ScaleMode::Pixels);
+        canvas.setFillStyle(FillStyle::Solid);
+        canvas.setDrawStyle(DrawStyle::InsideSolid);
+    }
+
+    const QImage &image() const { return static_cast<const ImageSurface &>(canvas.surface()).image(); }
+
+    // The points of the given colour, row by row.
+    QList<QPoint> pointsOf(BgrColor colour) const
+    {
+        QList<QPoint> points;
+        for (int y = 0; y < image().height(); ++y)
+            for (int x = 0; x < image().width(); ++x)
+                if (image().pixel(x, y) == colour.toRgb())
+                    points << QPoint(x, y);
+        return points;
+    }
+
+    // The smallest rectangle holding every pixel that is not white.
+    QRect paintedArea() const
+    {
+        QRect area;
+        for (int y = 0; y < image().height(); ++y)
+            for (int x = 0; x < image().width(); ++x)
+                if (image().pixel(x, y) != qRgb(255, 255, 255))
+                    area |= QRect(x, y, 1, 1);
+        return area;
+    }
+
+    Canvas canvas;
+};
+
+} // namespace orv::test
