@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <QPointF>
+#include <functional>
+#include <random>
+#include <utility>
+
+namespace orv {
+
+// The spray settings of the tool panel: tip 0..5, delay 1..41 ms, pressure 0..100.
+struct AirbrushSettings {
+    int tip = 0;
+    int delay = 1;
+    int pressure = 0;
+};
+
+// The two timers of a picture tick at delay and delay + 7 ms, so their dots
+// interleave instead of landing together.
+constexpr std::pair<int, int> AirbrushIntervals(int delay)
+{
+    return {delay, delay + 7};
+}
+
+// Uniform numbers in [0, 1); seeded, so a test can replay a spray.
+class AirbrushRandom {
+  public:
+    explicit AirbrushRandom(quint32 seed = std::random_device{}()) : engine_(seed) {}
+    double operator()() { return dist_(engine_); }
+
+  private:
+    std::mt19937 engine_;
+    std::uniform_real_distribution<double> dist_{0.0, 1.0};
+};
+
+// One tick: pressure + 1 dots of colour, dot i drawn at
+// (cx - u * i - tip, cy + v * i + tip), with u then v taken from uniform.
+// The dots thus fall below and left of the pointer, thickest near the corner
+// (cx - tip, cy + tip). Draws with width 1 under the picture's draw mode.
+void AirbrushTick(Canvas &picture, QPointF centre, const AirbrushSettings &settings, BgrColor colour,
+                  const std::function<double()> &uniform);
+
+} // namespace orv
