@@ -1,5 +1,6 @@
 #include "designer/ColorReplace.h"
 #include "designer/FloodFill.h"
+#include "designer/PixelArray.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,5 +59,23 @@ void BM_FloodFill(benchmark::State &state)
     reportPixels(state);
 }
 BENCHMARK(BM_FloodFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The load and the full read of every position that print smoothing and
+// every filter start with.
+void BM_LoadPixelArray(benchmark::State &state)
+{
+    const QImage image = stripes();
+    for (auto _ : state) {
+        const orv::PixelArray array = orv::LoadPixelArray(image);
+        qint64 sum = 0;
+        for (int y = 0; y <= array.PixelArrayHeight(); ++y)
+            for (int x = 0; x <= array.PixelArrayWidth(); ++x)
+                sum += array.at(x, y, orv::PixelArray::Red) + array.at(x, y, orv::PixelArray::Green) +
+                       array.at(x, y, orv::PixelArray::Blue);
+        benchmark::DoNotOptimize(sum);
+    }
+    reportPixels(state);
+}
+BENCHMARK(BM_LoadPixelArray)->Unit(benchmark::kMillisecond);
 
 } // namespace

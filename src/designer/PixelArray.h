@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QtGlobal>
 #include <functional>
-#include <vector>
 
 namespace orv {
 
@@ -18,6 +17,8 @@ qint32 GetBlue(qint32 colour);
 // 0..PixelArrayHeight of a picture, shared by print smoothing and the filters.
 // It reaches one column and one row past the picture: those hold the split of
 // the invalid pixel, which the neighbour reads of the filters expect to find.
+// The picture is kept as it was loaded (an implicitly shared copy), so a pass
+// that rewrites the picture still reads the old pixels here.
 class PixelArray {
   public:
     enum Channel { Red = 0, Green = 1, Blue = 2 };
@@ -28,23 +29,32 @@ class PixelArray {
     // of columns and rows held.
     int PixelArrayWidth() const { return width_; }
     int PixelArrayHeight() const { return height_; }
-    bool isEmpty() const { return values_.empty(); }
 
     // x in 0..PixelArrayWidth, y in 0..PixelArrayHeight.
-    qint32 at(int x, int y, Channel channel) const { return values_[index(x, y) + channel]; }
+    qint32 at(int x, int y, Channel channel) const
+    {
+        if (x >= width_ || y >= height_)
+            return outside(channel);
+        // A pixel of the picture is a plain colour: its split is its bytes.
+        const QRgb px = reinterpret_cast<const QRgb *>(bits_ + y * stride_)[x];
+        return channel == Red ? qRed(px) : channel == Green ? qGreen(px) : qBlue(px);
+    }
 
   private:
     friend PixelArray LoadPixelArray(const QImage &, const std::function<void(int)> &);
-    qsizetype index(int x, int y) const { return (qsizetype(x) * (height_ + 1) + y) * 3; }
+    static qint32 outside(Channel channel);
 
+    QImage picture_;
+    // Cached, since the filters read every position several times.
     int width_ = 0;
     int height_ = 0;
-    std::vector<qint32> values_;
+    const uchar *bits_ = nullptr;
+    qsizetype stride_ = 0;
 };
 
-// Reads the whole picture into a new array, column by column. columnDone,
-// when given, is told each column x (0..PixelArrayWidth) once it is read, so a
-// caller can draw the first half of a progress bar of 2 x PixelArrayWidth.
+// Takes the picture into a new array. columnDone, when given, is told each
+// column x (0..PixelArrayWidth) in order, so a caller can draw the first half
+// of a progress bar of 2 x PixelArrayWidth.
 PixelArray LoadPixelArray(const QImage &picture, const std::function<void(int column)> &columnDone = {});
 
 } // namespace orv

@@ -50,6 +50,14 @@ TEST(PixelArrayTest, HoldsOneColumnAndRowBeyondThePicture)
     }
 }
 
+TEST(PixelArrayTest, KeepsThePictureAsLoadedWhileAPassRewritesIt)
+{
+    QImage picture = test::pictureFrom({"r."});
+    const PixelArray array = LoadPixelArray(picture);
+    picture.setPixel(0, 0, qRgb(0, 0, 0));
+    EXPECT_EQ(array.at(0, 0, PixelArray::Red), 255);
+}
+
 TEST(PixelArrayTest, ReportsEveryColumnForTheFirstHalfOfTheBar)
 {
     QImage picture(270, 270, QImage::Format_RGB32);
