@@ -27,8 +27,8 @@ void turnSoundsOff()
 
 void logStartupError(int number, const QString &description, StartupStep step)
 {
-    const QString message =
-        QStringLiteral("Error number: %1\n%2\nError line: %3").arg(number).arg(description).arg(int(step));
+    const QString message = QStringLiteral("Error number: %1\n%2\nError line: %3")
+                                .arg(QString::number(number), description, QString::number(int(step)));
     LogError(QStringLiteral("MainSub"), message, QString(), errorLogFileName());
 }
 

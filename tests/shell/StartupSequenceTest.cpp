@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 namespace orv::test {
@@ -105,6 +106,19 @@ TEST(SingleInstance, SecondLockOnSameFileFailsUntilFirstEnds)
     }
     SingleInstance later(path);
     EXPECT_TRUE(later.acquire());
+}
+
+TEST(SingleInstance, LockLeftByCrashedCopyIsTakenOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orvanta.lock"));
+    QFile left(path);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("2147483000\norvanta\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    left.close();
+
+    SingleInstance instance(path);
+    EXPECT_TRUE(instance.acquire());
 }
 
 TEST(RunProgram, SecondStartEndsAtOnceTouchingNothing)
