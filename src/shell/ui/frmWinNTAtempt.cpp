@@ -1,12 +1,11 @@
 #include "shell/ui/frmWinNTAtempt.h"
 
 #include "platform/Colors.h"
-#include "platform/Help.h"
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/ui/Forms.h"
 #include "shell/AdminCheck.h"
+#include "shell/HelpLauncher.h"
 #include "shell/OSVersionInfo.h"
 #include "shell/StringTable.h"
 #include "platform/Units.h"
@@ -26,7 +25,6 @@ quint8 NTPromptAnswer = 0;
 
 namespace {
 constexpr long kHelpContext = 20033;
-constexpr int kHelpContextCommand = 15; // the help API's "open this context topic"
 constexpr int kActiveCaptionColor = 2;
 constexpr int kCaptionTextColor = 9;
 
@@ -240,12 +238,7 @@ void frmWinNTAtempt::cmdAtempt_Click(int index)
     done(Accepted);
 }
 
-void frmWinNTAtempt::showHelp()
-{
-    const QString file = platform::settings().get(QStringLiteral("CColors"), QStringLiteral("dfHlpF"),
-                                                  platform::programFolder().path(QStringLiteral("RADida.chm")));
-    platform::help().show(HelpRequest{file + QStringLiteral(">QLNHelp"), kHelpContextCommand, kHelpContext});
-}
+void frmWinNTAtempt::showHelp() { showContextHelp(kHelpContext, QStringLiteral("QLNHelp")); }
 
 void frmWinNTAtempt::Form_Unload()
 {
