@@ -162,7 +162,7 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     setCentralWidget(client);
     createDesignControls(*this, client);
     createMainMenus(*this, menuBar());
-    client->setFixedSize(kMainClientWidth / 15, kMainClientHeight / 15);
+    client->setFixedSize(px(kMainClientWidth), px(kMainClientHeight));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     tmrExiting.setInterval(kExitDelayMs);
@@ -171,6 +171,13 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     commands.attach(*this);
     bindShellMenuCommands(*this, commands);
     bindPopupMenuCommands(*this);
+    connectControls();
+}
+
+frmQuillon::~frmQuillon() = default;
+
+void frmQuillon::connectControls()
+{
     popup = new PicturePopup(*this);
     for (PictureBox *picture : {picTpictureB, picDPictureB})
         connect(picture, &PictureBox::mouseDown, popup, [this](int button) {
@@ -183,13 +190,6 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     connect(new QShortcut(QKeySequence(Qt::Key_Insert), this), &QShortcut::activated, this,
             [this] { showPopupDesigner(*this); });
     txt[0]->installEventFilter(this);
-    connectControls();
-}
-
-frmQuillon::~frmQuillon() = default;
-
-void frmQuillon::connectControls()
-{
     hints_ = new HintBar(lblHlp, this);
     hints_->setHint(lblHlp, QStringLiteral("To turn off or decrease the fun wavs look up sounds in the help file."));
     hints_->setHint(Check3, QStringLiteral(
