@@ -123,14 +123,19 @@ template <typename T> std::optional<T> ScriptedDialogs::take(const T &proposal)
     return std::nullopt;
 }
 
+Prompt &ScriptedDialogs::record(Prompt::Kind kind, const QString &title)
+{
+    Prompt &p = prompts_.emplace_back();
+    p.kind = kind;
+    p.title = title;
+    return p;
+}
+
 MsgBoxResult ScriptedDialogs::msgBox(const QString &prompt, int style, const QString &title)
 {
-    Prompt p;
-    p.kind = Prompt::MsgBox;
-    p.title = title;
+    Prompt &p = record(Prompt::MsgBox, title);
     p.text = prompt;
     p.style = style;
-    prompts_.append(p);
 
     const MsgBoxResult fallback = escapeOf(style).value_or(defaultButtonOf(style));
     const std::optional<Answer::Value> answer = next();
@@ -155,22 +160,16 @@ MsgBoxResult ScriptedDialogs::msgBox(const QString &prompt, int style, const QSt
 std::optional<QString> ScriptedDialogs::inputBox(const QString &prompt, const QString &title,
                                                  const QString &defaultText)
 {
-    Prompt p;
-    p.kind = Prompt::InputBox;
-    p.title = title;
+    Prompt &p = record(Prompt::InputBox, title);
     p.text = prompt;
     p.defaultText = defaultText;
-    prompts_.append(p);
     return take<QString>(defaultText);
 }
 
 std::optional<QString> ScriptedDialogs::fileDialog(Prompt::Kind kind, const FileDialogRequest &request)
 {
-    Prompt p;
-    p.kind = kind;
-    p.title = request.title;
+    Prompt &p = record(kind, request.title);
     p.file = request;
-    prompts_.append(p);
     return take<QString>(request.fileName);
 }
 
@@ -181,11 +180,8 @@ std::optional<QString> ScriptedDialogs::openFile(const FileDialogRequest &reques
 
 std::optional<QStringList> ScriptedDialogs::openFiles(const FileDialogRequest &request)
 {
-    Prompt p;
-    p.kind = Prompt::OpenFiles;
-    p.title = request.title;
+    Prompt &p = record(Prompt::OpenFiles, request.title);
     p.file = request;
-    prompts_.append(p);
     return take<QStringList>(request.fileName.isEmpty() ? QStringList{} : QStringList{request.fileName});
 }
 
@@ -196,31 +192,22 @@ std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest &reques
 
 std::optional<BgrColor> ScriptedDialogs::chooseColor(BgrColor initial, const QString &title)
 {
-    Prompt p;
-    p.kind = Prompt::Color;
-    p.title = title;
+    Prompt &p = record(Prompt::Color, title);
     p.color = initial;
-    prompts_.append(p);
     return take<BgrColor>(initial);
 }
 
 std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice &initial, const QString &title)
 {
-    Prompt p;
-    p.kind = Prompt::Font;
-    p.title = title;
+    Prompt &p = record(Prompt::Font, title);
     p.font = initial;
-    prompts_.append(p);
     return take<FontChoice>(initial);
 }
 
 std::optional<QString> ScriptedDialogs::browseFolder(const QString &title, const QString &startDir)
 {
-    Prompt p;
-    p.kind = Prompt::Folder;
-    p.title = title;
+    Prompt &p = record(Prompt::Folder, title);
     p.defaultText = startDir;
-    prompts_.append(p);
     return take<QString>(startDir);
 }
 

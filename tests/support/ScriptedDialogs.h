@@ -85,6 +85,8 @@ class ScriptedDialogs : public Dialogs {
     std::optional<Answer::Value> next();
     // Answers of type T; Accepted gives the proposal, Cancelled nothing.
     template <typename T> std::optional<T> take(const T &proposal);
+    // Records a prompt of that kind and title; the caller fills in the rest.
+    Prompt &record(Prompt::Kind kind, const QString &title);
     std::optional<QString> fileDialog(Prompt::Kind kind, const FileDialogRequest &request);
     void reportMismatch(const Answer::Value &answer);
 
