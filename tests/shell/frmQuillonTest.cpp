@@ -1,4 +1,5 @@
 #include "paint/GradientSettings.h"
+#include "platform/ui/VbShape.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"

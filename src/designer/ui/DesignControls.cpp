@@ -1,6 +1,8 @@
 #include "designer/ui/DesignControls.h"
 
 #include "designer/ColorBarDefaults.h"
+#include "designer/ui/ControlFactory.h"
+#include "designer/ui/ToolColumnControls.h"
 
 #include "platform/Canvas.h"
 #include "platform/ui/PictureBox.h"
@@ -17,9 +19,6 @@
 namespace orv {
 namespace {
 
-// Controls that only hold state sit below the visible client area.
-constexpr int kHiddenTop = 7700;
-
 constexpr QSize kTopPictureSize(270, 270);
 constexpr QSize kBottomPictureSize(263, 301);
 constexpr QSize kEndLabelSize(263, 22);
@@ -29,35 +28,6 @@ QImage blankPicture(QSize size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
-}
-
-PictureBox *pictureBox(QWidget *parent, const char *name, ScaleMode scale, bool border)
-{
-    auto *box = new PictureBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setBorder(border);
-    box->canvas().setScaleMode(scale);
-    box->canvas().setAutoRedraw(true);
-    return box;
-}
-
-VbLabel *label(QWidget *parent, const char *name, const QString &caption = {})
-{
-    auto *l = new VbLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setText(caption);
-    return l;
-}
-
-QScrollBar *scrollBar(QWidget *parent, Qt::Orientation orientation, const char *name, int min, int max, int value)
-{
-    auto *bar = new QScrollBar(orientation, parent);
-    bar->setObjectName(QLatin1String(name));
-    // Bars whose minimum stands at the bottom keep their values and only look reversed.
-    bar->setRange(std::min(min, max), std::max(min, max));
-    bar->setInvertedAppearance(min > max);
-    bar->setValue(value);
-    return bar;
 }
 
 // A design panel and, at the same place, the hidden holder of its blank picture.
@@ -204,6 +174,26 @@ void createColours(DesignControls &c, QWidget *client)
     c.Image1->setObjectName(QStringLiteral("Image1"));
     placeTwips(c.Image1, 3200, 15000, 480, 480);
 
+    // The picture-text panel's settings are kept here while the panel is closed.
+    c.HScroll1 = scrollBar(client, Qt::Horizontal, "HScroll1", 6, 80, 24);
+    c.VScroll1 = scrollBar(client, Qt::Vertical, "VScroll1", 100, 5, 10);
+    for (int i = 0; i < 3; ++i)
+        c.VScroll2[i] = scrollBar(client, Qt::Vertical, "VScroll2", 255, 0, 0);
+    for (QScrollBar *bar : {c.HScroll1, c.VScroll1, c.VScroll2[0], c.VScroll2[1], c.VScroll2[2]}) {
+        placeTwips(bar, 60, kHiddenTop, 255, 255);
+        bar->hide();
+    }
+
+    c.Check5 = new QCheckBox(QStringLiteral("Popup"), client);
+    c.Check5->setObjectName(QStringLiteral("Check5"));
+    placeTwips(c.Check5, 6300, kHiddenTop, 900, 255);
+    c.Check5->hide();
+    for (int i = 0; i < 2; ++i) {
+        c.lblXY[i] = label(client, "lblXY");
+        placeTwips(c.lblXY[i], 7300 + 500 * i, kHiddenTop, 450, 255);
+        c.lblXY[i]->hide();
+    }
+
     c.Picture1 = pictureBox(client, "Picture1", ScaleMode::Twips, false);
     placeTwips(c.Picture1, 4065, 4965, 4065, 315);
     QFont bold = c.Picture1->font();
@@ -212,65 +202,8 @@ void createColours(DesignControls &c, QWidget *client)
     c.Picture1->canvas().setFont(bold);
 }
 
-void createToolColumn(DesignControls &c, QWidget *client)
-{
-    c.Picture6 = new QWidget(client);
-    c.Picture6->setObjectName(QStringLiteral("Picture6"));
-    placeTwips(c.Picture6, 8250, 45, 1200, 5715);
-    c.Picture5 = new QWidget(c.Picture6);
-    c.Picture5->setObjectName(QStringLiteral("Picture5"));
-    placeTwips(c.Picture5, -15, 255, 1170, 5415);
-
-    // Two columns of seven: eraser | pen; bucket | extractor; airbrush | brush;
-    // empty circle | empty box; filled circle | filled box; line | select; magnifier | pointer.
-    const int sidePanelButtons[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 24, 11};
-    const char *tips[14] = {"Eraser",        "Pen",        "Fill Bucket",   "Color Extractor", "Airbrush",
-                            "Paintbrush/Replacer", "Empty Circle", "Empty Box", "Filled Circle", "Filled Box",
-                            "Line",          "SelectCrop", "Magnify",       "Default Pointer"};
-    for (int slot = 0; slot < 14; ++slot) {
-        const int index = sidePanelButtons[slot];
-        auto *button = new QToolButton(c.Picture5);
-        button->setObjectName(QStringLiteral("ImageBttun_%1").arg(index));
-        button->setToolTip(QLatin1String(tips[slot]));
-        button->setAutoRaise(true);
-        placeTwips(button, slot % 2 == 0 ? 60 : 585, 30 + 480 * (slot / 2), 480, 480);
-        c.ImageBttun[index] = button;
-    }
-    c.lblDrwcolor[0] = label(c.Picture5, "lblDrwcolor_0");
-    placeTwips(c.lblDrwcolor[0], 45, 4665, 1050, 285);
-    c.lblDrwcolor[0]->setToolTip(QStringLiteral("Current drawing color"));
-    c.lblDrwcolor[26] = label(c.Picture5, "lblDrwcolor_26");
-    placeTwips(c.lblDrwcolor[26], 585, 4665, 510, 285);
-    c.lblDrwcolor[26]->setToolTip(QStringLiteral("Replacer color"));
-    c.lblDrwcolor[26]->hide();
-    const auto palette = defaultColorBar();
-    for (int i = 0; i < 27; ++i)
-        c.lblDrwcolor[i]->setBackColor(palette[i]);
-
-    // The option strip shows one page at a time through the tool column.
-    c.Frame1 = new QWidget(c.Picture6);
-    c.Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(c.Frame1, 0, 3735, 5835, 1185);
-    c.Frame1->lower();
-    c.VScroll3 = scrollBar(c.Frame1, Qt::Vertical, "VScroll3", 100, 0, 15);
-    c.VScroll4 = scrollBar(c.Frame1, Qt::Vertical, "VScroll4", 0, 5, 0);
-    c.VScroll5 = scrollBar(c.Frame1, Qt::Vertical, "VScroll5", 41, 1, 1);
-    c.HScroll1 = scrollBar(c.Frame1, Qt::Horizontal, "HScroll1", 6, 80, 24);
-    c.VScroll1 = scrollBar(c.Frame1, Qt::Vertical, "VScroll1", 100, 5, 10);
-    for (int i = 0; i < 3; ++i)
-        c.VScroll2[i] = scrollBar(c.Frame1, Qt::Vertical, "VScroll2", 255, 0, 0);
-    c.Frame1->hide();
-}
-
 void createFrame(DesignControls &c, QWidget *client)
 {
-    for (int i : {4, 6}) {
-        c.shpScale[i] = new QWidget(client);
-        c.shpScale[i]->setObjectName(QStringLiteral("shpScale_%1").arg(i));
-        placeTwips(c.shpScale[i], -15000, 0, 300, 300);
-        c.shpScale[i]->hide();
-    }
-
     c.Check3 = new QCheckBox(QStringLiteral("on"), client);
     c.Check3->setObjectName(QStringLiteral("Check3"));
     placeTwips(c.Check3, 8280, 5820, 1140, 255);
@@ -313,7 +246,11 @@ void createDesignControls(DesignControls &c, QWidget *client)
     createFormatPanel(c, client);
     createColours(c, client);
     createToolColumn(c, client);
+    createPictureOutlines(c);
     createFrame(c, client);
+    const auto palette = defaultColorBar();
+    for (int i = 0; i < 27; ++i)
+        c.lblDrwcolor[i]->setBackColor(palette[i]);
     connectFormatHolders(c);
     c.Check1->setChecked(true);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 class QCheckBox;
+class QPushButton;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -15,6 +16,7 @@ namespace orv {
 
 class PictureBox;
 class VbLabel;
+class VbShape;
 
 // The controls of the main window that hold the design and the designer's
 // working state. There is no document object: projects, printing, the zoom
@@ -66,15 +68,31 @@ struct DesignControls {
     QScrollBar *VScroll1 = nullptr; // picture-text step
     std::array<QScrollBar *, 3> VScroll2{}; // picture-text red, green, blue
 
-    // Selection outlines: (6) on the top picture, (4) on the bottom picture.
-    // An outline not in use is parked far to the left.
-    std::array<QWidget *, 8> shpScale{};
+    // Selection outlines: (6) and (7) on the top picture, (4) and (5) on the
+    // bottom picture, in picture pixels. An outline not in use is parked far to the left.
+    std::array<VbShape *, 8> shpScale{};
+    // Brush outlines following the pointer: (0) brush and (2) eraser on the
+    // bottom picture, (1) brush and (3) eraser on the top picture.
+    std::array<VbShape *, 4> shpPBrh{};
+    QCheckBox *Check5 = nullptr;           // hidden "Popup": ticked while the left button is down on a picture
+    std::array<VbLabel *, 2> lblXY{};      // hidden: the pointer during a select drag
 
     // Frame of the tools and the hint line.
     QWidget *Picture6 = nullptr;             // right-hand tool column
-    QWidget *Picture5 = nullptr;             // side tool panel
+    PictureBox *Picture5 = nullptr;          // side tool panel (twips), keeps the button frames
     QWidget *Frame1 = nullptr;               // option strip, paged by its Left
-    std::array<QToolButton *, 29> ImageBttun{}; // tool buttons 0..11, 24, 25 on the side panel
+    // Tool buttons: 0..11, 24, 25 on the side panel, 12..23, 26, 27 on the popup palette.
+    std::array<QToolButton *, 29> ImageBttun{};
+    QPushButton *Command7 = nullptr;         // "Custom" drawing colour
+    VbLabel *Label5 = nullptr;               // the "X" marker dropped on a saved colour
+    std::array<QToolButton *, 13> ImgLW{};   // 1..6 line widths, 7..12 brush sizes
+    std::array<VbLabel *, 9> lblXcordL{};    // 4, 5 pointer X and Y; 6 "X", 7 "Y"; 8 extractor preview
+    std::array<VbLabel *, 9> lblNeeds{};     // 6..8 airbrush captions
+    PictureBox *Picture9 = nullptr;          // spray-test box
+    QPushButton *Command10 = nullptr;        // "|||": back from the spray test
+    PictureBox *picAFakeImage = nullptr;     // popup tool palette, parked at Top -3000
+    QCheckBox *Check4 = nullptr;             // " ON" on the palette, always grey
+    QPushButton *cmdFk = nullptr;            // frame behind the palette
     PictureBox *Picture8 = nullptr;          // "Please StandBy" banner
     VbLabel *lblHlp = nullptr;               // hint line
 

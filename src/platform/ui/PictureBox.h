@@ -26,6 +26,9 @@ class PictureBox : public QWidget {
     // background, as a box whose size follows its picture does.
     void setPictureAutoSize(const QImage &picture);
     bool hasBorder() const { return border_; }
+    // Where the picture's pixel (0, 0) lies in the box: controls placed on the
+    // picture count from there, inside the border.
+    QPoint clientOrigin() const { return {inset(), inset()}; }
     void setBorder(bool on);
 
   signals:

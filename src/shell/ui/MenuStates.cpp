@@ -1,5 +1,7 @@
 #include "shell/ui/MenuStates.h"
 
+#include "platform/ui/VbShape.h"
+
 #include "platform/Clipboard.h"
 #include "shell/PopupSettings.h"
 #include "shell/ui/frmQuillon.h"
