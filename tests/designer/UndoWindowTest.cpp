@@ -13,6 +13,7 @@
 #include "support/PlatformFixture.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -275,6 +276,20 @@ TEST_F(UndoWindowTest, ScrollBarPagesTheStripAndEachShowingStartsAtTheFirstPage)
 
     window.Form_Activate();
     EXPECT_EQ(window.picRoll[1]->y(), 0);
+}
+
+TEST_F(UndoWindowTest, UnloadAtExitPlaysCloseSecondaryAndEmptiesTheStore)
+{
+    const QString closeWave = writeFile(programPath("ASounds/closesec.wav"), "RIFF");
+    registry().setValue("HKEY_USERS\\.Default\\AppEvents\\Schemes\\Apps\\Orvanta\\CloseSecondary\\.current", {},
+                        closeWave);
+    push(UndoStack::Top, kRed);
+    QPointer<frmPicundo> window = &commands.window();
+
+    EXPECT_TRUE(Forms::instance().unload(window));
+    ASSERT_FALSE(sound().calls().isEmpty());
+    EXPECT_EQ(sound().calls().last().path, closeWave);
+    EXPECT_TRUE(undoStore().isEmpty(UndoStack::Top));
 }
 
 } // namespace
