@@ -7,6 +7,8 @@
 #include "platform/ui/VbLabel.h"
 #include "shell/MainWindowNeighbours.h"
 #include "designer/ColorBarDefaults.h"
+#include "designer/PaintTools.h"
+#include "designer/UndoStore.h"
 #include "shell/MainWindowStartup.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/ReservedMenuItems.h"
@@ -60,6 +62,9 @@ class MainWindowTest : public PlatformFixture {
   protected:
     MainWindowTest()
     {
+        // The designer's run state outlives a window: each test starts it afresh.
+        undoStore().ClearUndoHistory();
+        paintToolState() = PaintToolState{};
         fonts().setFamilies({{QStringLiteral("Liberation Sans"), true},
                              {QStringLiteral("Fixed"), false},
                              {QStringLiteral("DejaVu Serif"), true}});
@@ -318,6 +323,21 @@ TEST_F(MainWindowTest, ColourWrittenByThePaletteWindowReachesPicturesAndBrushOut
     for (PictureBox *picture : {w.picTpictureB, w.picDPictureB})
         EXPECT_EQ(picture->canvas().fillColor(), BgrColor(0x778899));
     EXPECT_EQ(w.shpPBrh[0]->backColor(), BgrColor(0x445566));
+}
+
+TEST_F(MainWindowTest, EditUndoPutsThePanelsLastPictureBack)
+{
+    frmQuillon &w = start();
+    const QImage before = w.picTpictureB->image();
+    undoStore().PushUndoTop(before);
+    w.picTpictureB->canvas().line(QPointF(0, 0), QPointF(50, 50), BgrColor(0x0000FF));
+    paintToolState().ActivePanel = -1;
+
+    w.mnuundoF[0]->trigger();
+
+    EXPECT_EQ(w.picTpictureB->image(), before);
+    EXPECT_TRUE(undoStore().isEmpty(UndoStack::Top));
+    EXPECT_TRUE(w.DirtyFlag);
 }
 
 TEST_F(MainWindowTest, IconListFileReplacesTheIconListUnlessCancelled)

@@ -1,5 +1,7 @@
 #include "shell/ui/frmQuillon.h"
 
+#include "shell/ui/DesignerTools.h"
+
 #include "paint/GradientSettings.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -172,6 +174,7 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     commands.attach(*this);
     bindShellMenuCommands(*this, commands);
     bindPopupMenuCommands(*this);
+    designer = std::make_unique<DesignerTools>(*this);
     connectControls();
 }
 
