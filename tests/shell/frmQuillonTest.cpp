@@ -1,4 +1,5 @@
 #include "paint/GradientSettings.h"
+#include "platform/Canvas.h"
 #include "platform/ui/VbShape.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -296,6 +297,27 @@ TEST_F(MainWindowTest, HintLineFollowsItsSwitchAndTheMouse)
     EXPECT_EQ(w.lblHlp->caption(), QStringLiteral("  Progress bar Shows the current printing status  "));
     QApplication::sendEvent(w.centralWidget(), &move);
     EXPECT_EQ(w.lblHlp->caption(), QString());
+}
+
+TEST_F(MainWindowTest, ColourWrittenByThePaletteWindowReachesPicturesAndBrushOutlines)
+{
+    frmQuillon &w = start();
+    w.lblDrwcolor[0]->setBackColor(BgrColor(0x112233));
+    w.lblDrwcolor[7]->setBackColor(BgrColor(0x445566));
+    w.lblDrwcolor[26]->setBackColor(BgrColor(0x778899));
+
+    w.lblDrwcolor[7]->setCaption(QStringLiteral(" "));
+    for (PictureBox *picture : {w.picTpictureB, w.picDPictureB})
+        EXPECT_EQ(picture->canvas().fillColor(), BgrColor(0x112233));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(w.shpPBrh[i]->backColor(), BgrColor(0x445566));
+        EXPECT_EQ(w.shpPBrh[i]->borderColor(), BgrColor(0x445566));
+    }
+
+    w.lblDrwcolor[26]->setCaption(QStringLiteral(" "));
+    for (PictureBox *picture : {w.picTpictureB, w.picDPictureB})
+        EXPECT_EQ(picture->canvas().fillColor(), BgrColor(0x778899));
+    EXPECT_EQ(w.shpPBrh[0]->backColor(), BgrColor(0x445566));
 }
 
 TEST_F(MainWindowTest, IconListFileReplacesTheIconListUnlessCancelled)
