@@ -9,6 +9,7 @@
 #include "designer/ColorBarDefaults.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
+#include "shell/ui/DesignerTools.h"
 #include "shell/MainWindowStartup.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/ReservedMenuItems.h"
@@ -393,6 +394,24 @@ TEST_F(MainWindowTest, MenuShortcutsWinOverTheTitleBox)
     }
     EXPECT_EQ(ran, QStringList({"Ctrl+V", "Ctrl+X", "Ctrl+Z", "Ctrl+A"}));
     EXPECT_EQ(w.txt[0]->text(), QStringLiteral(" Master CD "));
+}
+
+TEST_F(MainWindowTest, HomeTakesThePointerAlsoFromTheTitleBox)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (QWidget *focus : {static_cast<QWidget *>(w.txt[0]), static_cast<QWidget *>(w.List1)}) {
+        w.designer->palette.ImageBttun_Click(0);
+        focus->setFocus();
+        w.txt[0]->setCursorPosition(4);
+        QTest::keyClick(focus, Qt::Key_Home);
+        EXPECT_EQ(paintToolState().CurTool, 11) << focus->objectName().toStdString();
+        EXPECT_TRUE(paintToolState().is(PaintTool::Pointer));
+        if (focus == w.txt[0])
+            EXPECT_EQ(w.txt[0]->cursorPosition(), 0); // the box moved its caret too
+    }
 }
 
 TEST_F(MainWindowTest, CommandNotBuiltYetSaysSo)

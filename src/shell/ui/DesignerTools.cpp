@@ -6,7 +6,7 @@
 
 namespace orv {
 
-DesignerTools::DesignerTools(frmQuillon &w) : undo(w, &w)
+DesignerTools::DesignerTools(frmQuillon &w) : palette(w, w.mnuViewOP0[1]), undo(w, &w)
 {
     for (int i : {0, 1, 2, 4, 5})
         w.commands.bind(w.mnuundoF[i], [this, i] { undo.mnuundoF_Click(i); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/ui/ToolPalette.h"
 #include "designer/ui/UndoCommands.h"
 
 namespace orv {
@@ -14,6 +15,7 @@ class DesignerTools {
     explicit DesignerTools(frmQuillon &window);
     ~DesignerTools();
 
+    ToolPalette palette;
     UndoCommands undo;
 };
 

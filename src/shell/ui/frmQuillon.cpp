@@ -83,16 +83,6 @@ BgrColor settingColor(const QString &text) { return BgrColor(quint32(vb::CLng(vb
 
 QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
-// Tool buttons and the resource icons they show; buttons 12 and up belong to
-// the popup palette and take the same icons.
-struct ToolIcon {
-    int resource;
-    std::initializer_list<int> buttons;
-};
-const ToolIcon kToolIcons[] = {{42, {0, 13}},     {20, {1, 12}}, {22, {2, 15}}, {24, {3, 14, 28}}, {26, {4, 17}},
-                               {28, {5, 16}},     {30, {6, 19}}, {32, {7, 18}}, {34, {8, 21}},     {36, {9, 20}},
-                               {38, {10, 23}},    {41, {11, 22}}, {61, {24, 26}}, {63, {25, 27}}};
-
 // Steps of the start; the numbers are the ones written to the error log.
 enum LoadStep {
     StepMenusAndReach = 1,
@@ -193,6 +183,7 @@ void frmQuillon::connectControls()
     // Insert opens the popup designer wherever the focus is.
     connect(new QShortcut(QKeySequence(Qt::Key_Insert), this), &QShortcut::activated, this,
             [this] { showPopupDesigner(*this); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Home), this), &QShortcut::activated, this, &frmQuillon::homeKey);
     txt[0]->installEventFilter(this);
     hints_ = new HintBar(lblHlp, this);
     hints_->setHint(lblHlp, QStringLiteral("To turn off or decrease the fun wavs look up sounds in the help file."));
@@ -295,10 +286,8 @@ void frmQuillon::runLoadStep(int step)
         mnuExit->setText(QStringLiteral("E&xit\tAlt+F4"));
         break;
     case StepToolIcons:
-        for (const ToolIcon &icon : kToolIcons)
-            for (int button : icon.buttons)
-                if (ImageBttun[button])
-                    ImageBttun[button]->setIcon(QIcon(resourcePath(QStringLiteral("ICON"), icon.resource)));
+        // The pointer chosen, the button icons, the frames and the size buttons.
+        designer->palette.startUp();
         break;
     case StepRenderCheck:
         mnuPrinter[5]->setChecked(vb::CBool(readSetting(mainkeys::Rend)));
@@ -648,7 +637,18 @@ bool frmQuillon::eventFilter(QObject *watched, QEvent *event)
         if (isMenuCommand)
             return true;
     }
+    // The box keeps its own Home as well: the window sees the key first.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Home &&
+        static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier)
+        homeKey();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmQuillon::homeKey()
+{
+    designer->palette.ImageBttun_Click(11);
+    SetAppStartCursor();
+    RestoreCursor();
 }
 
 void frmQuillon::changeEvent(QEvent *event)

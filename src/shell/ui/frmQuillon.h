@@ -56,6 +56,8 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
 
     // Hides or shows the hint line; the window grows or shrinks by its height.
     void Check3_Click();
+    // Home takes the pointer tool, as its tool button does.
+    void homeKey();
     // A colour bar swatch changed: the pictures paint in the drawing colour.
     void lblDrwcolor_Change(int index);
 
