@@ -96,10 +96,12 @@ class ColorBarTest : public PlatformFixture {
     bool drop(const QWidget &source, int index, std::optional<BgrColor> color = {})
     {
         std::unique_ptr<QMimeData> data(controlDragData(source, color));
+        QWidget *target = c.lblDrwcolor[size_t(index)];
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
         QDropEvent event(QPointF(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        event.setAccepted(false);
-        QCoreApplication::sendEvent(c.lblDrwcolor[size_t(index)], &event);
-        return event.isAccepted();
+        QCoreApplication::sendEvent(target, &event);
+        return enter.isAccepted() && event.isAccepted();
     }
 
     QWidget client;
@@ -164,6 +166,8 @@ TEST_F(ColorBarTest, MouseDownTable)
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.name);
         undoStore().ClearUndoHistory();
+        for (int i = 0; i < 27; ++i)
+            c.lblDrwcolor[size_t(i)]->setBackColor(swatch(i));
         c.DirtyFlag = false;
         paintToolState().PopupPending = -1;
         c.Opt3->setChecked(tc.bothLabels);
