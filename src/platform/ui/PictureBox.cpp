@@ -2,25 +2,12 @@
 
 #include "platform/Canvas.h"
 #include "platform/ImageSurface.h"
+#include "platform/ui/MouseCodes.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace orv {
-namespace {
-
-int buttonCode(Qt::MouseButtons buttons)
-{
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftCode(Qt::KeyboardModifiers mods)
-{
-    return (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) | (mods & Qt::AltModifier ? 4 : 0);
-}
-
-} // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
