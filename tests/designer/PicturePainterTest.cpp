@@ -308,11 +308,11 @@ TEST_F(PicturePainterTest, ExtractorRightPressPicksTheReplacerColour)
 TEST_F(PicturePainterTest, ReplacerSwapsTheDrawingColourAroundThePointer)
 {
     // Red stripe across the picture; the replacer's square of reach 2 takes
-    // the red under it and nothing else.
+    // the red under it at the press and at the move, and nothing else.
     const struct {
         BgrColor replacer;
         QList<QPoint> replaced;
-    } cases[] = {{kBlue, {{18, 30}, {19, 30}, {20, 30}, {21, 30}, {22, 30}}}, {kRed, {}}};
+    } cases[] = {{kBlue, pointsIn(QRect(18, 30, 5, 1)) + pointsIn(QRect(38, 30, 5, 1))}, {kRed, {}}};
     for (const auto &tc : cases) {
         SCOPED_TRACE(tc.replacer.value);
         undoStore().ClearUndoHistory();
@@ -331,8 +331,12 @@ TEST_F(PicturePainterTest, ReplacerSwapsTheDrawingColourAroundThePointer)
         EXPECT_EQ(c.shpPBrh[0]->borderColor(), tc.replacer);
         for (int i = 3; i <= 5; ++i)
             timers.tmrReplaceTop_Timer(i);
+        bottom->MouseMove(kRight, 0, 40, 29);
+        for (int i = 3; i <= 5; ++i)
+            timers.tmrReplaceTop_Timer(i);
         EXPECT_EQ(pointsOf(bottomImage(), kBlue), tc.replaced);
-        bottom->MouseUp(kRight, 0, 20, 31);
+        EXPECT_TRUE(pointsOf(topImage(), kBlue).isEmpty());
+        bottom->MouseUp(kRight, 0, 40, 29);
         EXPECT_EQ(shared.ReplacerActive, 0);
     }
 }
@@ -352,6 +356,8 @@ TEST_F(PicturePainterTest, AirbrushSpraysWhileHeldAtTheChosenDelay)
     EXPECT_EQ(timers.TimerAir[0].interval(), 41);
     EXPECT_EQ(timers.TimerAir[1].interval(), 48);
     EXPECT_EQ(timers.TimerAir[2].interval(), 10) << "the other picture's timers keep theirs";
+    timers.TimerAir_Timer(4);
+    EXPECT_EQ(pointsOf(c.Picture9->image(), kRed), QList<QPoint>{QPoint(33, 44)}) << "the spray test";
     top->MouseUp(kLeft, 0, 33, 44);
     EXPECT_FALSE(timers.TimerAir[0].isActive());
     EXPECT_FALSE(timers.TimerAir[1].isActive());
