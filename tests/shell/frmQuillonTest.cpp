@@ -1,4 +1,5 @@
 #include "paint/GradientSettings.h"
+#include "platform/Canvas.h"
 #include "platform/ui/VbShape.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -6,6 +7,8 @@
 #include "platform/ui/VbLabel.h"
 #include "shell/MainWindowNeighbours.h"
 #include "designer/ColorBarDefaults.h"
+#include "designer/PaintTools.h"
+#include "designer/UndoStore.h"
 #include "shell/MainWindowStartup.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/ReservedMenuItems.h"
@@ -59,6 +62,9 @@ class MainWindowTest : public PlatformFixture {
   protected:
     MainWindowTest()
     {
+        // The designer's run state outlives a window: each test starts it afresh.
+        undoStore().ClearUndoHistory();
+        paintToolState() = PaintToolState{};
         fonts().setFamilies({{QStringLiteral("Liberation Sans"), true},
                              {QStringLiteral("Fixed"), false},
                              {QStringLiteral("DejaVu Serif"), true}});
@@ -296,6 +302,42 @@ TEST_F(MainWindowTest, HintLineFollowsItsSwitchAndTheMouse)
     EXPECT_EQ(w.lblHlp->caption(), QStringLiteral("  Progress bar Shows the current printing status  "));
     QApplication::sendEvent(w.centralWidget(), &move);
     EXPECT_EQ(w.lblHlp->caption(), QString());
+}
+
+TEST_F(MainWindowTest, ColourWrittenByThePaletteWindowReachesPicturesAndBrushOutlines)
+{
+    frmQuillon &w = start();
+    w.lblDrwcolor[0]->setBackColor(BgrColor(0x112233));
+    w.lblDrwcolor[7]->setBackColor(BgrColor(0x445566));
+    w.lblDrwcolor[26]->setBackColor(BgrColor(0x778899));
+
+    w.lblDrwcolor[7]->setCaption(QStringLiteral(" "));
+    for (PictureBox *picture : {w.picTpictureB, w.picDPictureB})
+        EXPECT_EQ(picture->canvas().fillColor(), BgrColor(0x112233));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(w.shpPBrh[i]->backColor(), BgrColor(0x445566));
+        EXPECT_EQ(w.shpPBrh[i]->borderColor(), BgrColor(0x445566));
+    }
+
+    w.lblDrwcolor[26]->setCaption(QStringLiteral(" "));
+    for (PictureBox *picture : {w.picTpictureB, w.picDPictureB})
+        EXPECT_EQ(picture->canvas().fillColor(), BgrColor(0x778899));
+    EXPECT_EQ(w.shpPBrh[0]->backColor(), BgrColor(0x445566));
+}
+
+TEST_F(MainWindowTest, EditUndoPutsThePanelsLastPictureBack)
+{
+    frmQuillon &w = start();
+    const QImage before = w.picTpictureB->image();
+    undoStore().PushUndoTop(before);
+    w.picTpictureB->canvas().line(QPointF(0, 0), QPointF(50, 50), BgrColor(0x0000FF));
+    paintToolState().ActivePanel = -1;
+
+    w.mnuundoF[0]->trigger();
+
+    EXPECT_EQ(w.picTpictureB->image(), before);
+    EXPECT_TRUE(undoStore().isEmpty(UndoStack::Top));
+    EXPECT_TRUE(w.DirtyFlag);
 }
 
 TEST_F(MainWindowTest, IconListFileReplacesTheIconListUnlessCancelled)

@@ -216,6 +216,7 @@ void createToolColumn(DesignControls &c, QWidget *client)
     c.Label5 = label(client, "Label5", QStringLiteral("X"));
     placeTwips(c.Label5, 3885, 5580, 150, 240);
     c.Label5->setAlignment(Qt::AlignCenter);
+    c.Label5->setTransparent(true);
 }
 
 void createPictureOutlines(DesignControls &c)

@@ -1,5 +1,6 @@
 #include "platform/ui/DesktopPlatform.h"
 
+#include "platform/Colors.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopSound.h"
 #include "platform/Platform.h"
@@ -8,9 +9,41 @@
 #include "platform/Settings.h"
 #include "platform/ui/QtDialogs.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPalette>
 
 namespace orv {
+namespace {
+
+// The windows are drawn in the same fixed system colours the program paints
+// its tool frames and hint line with, so panels and frames blend in.
+QPalette systemColourPalette()
+{
+    const auto c = [](int index) { return systemColor(index).toQColor(); };
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, c(15));
+    palette.setColor(QPalette::Button, c(15));
+    palette.setColor(QPalette::WindowText, c(18));
+    palette.setColor(QPalette::ButtonText, c(18));
+    palette.setColor(QPalette::Base, c(5));
+    palette.setColor(QPalette::Text, c(8));
+    palette.setColor(QPalette::Highlight, c(13));
+    palette.setColor(QPalette::HighlightedText, c(14));
+    palette.setColor(QPalette::Light, c(20));
+    palette.setColor(QPalette::Midlight, c(22));
+    palette.setColor(QPalette::Mid, c(16));
+    palette.setColor(QPalette::Dark, c(16));
+    palette.setColor(QPalette::Shadow, c(21));
+    palette.setColor(QPalette::ToolTipBase, c(24));
+    palette.setColor(QPalette::ToolTipText, c(23));
+    palette.setColor(QPalette::Disabled, QPalette::Text, c(17));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, c(17));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, c(17));
+    return palette;
+}
+
+} // namespace
 
 void installDesktopPlatform()
 {
@@ -26,6 +59,7 @@ void installDesktopPlatform()
     services.shell = std::make_unique<DesktopShell>();
     services.fonts = std::make_unique<SystemFontCatalog>();
     platform::install(std::move(services));
+    QApplication::setPalette(systemColourPalette());
 }
 
 } // namespace orv

@@ -1,11 +1,8 @@
 #include "shell/ui/ToolCursors.h"
 
-#include "platform/AniCursor.h"
-#include "shell/FileHelpers.h"
+#include "shell/ResourceCursor.h"
 #include "shell/ShellSettingsKeys.h"
 
-#include <QCursor>
-#include <QPixmap>
 #include <QWidget>
 
 namespace orv {
@@ -14,14 +11,12 @@ namespace {
 // A resource number without a cursor behind it leaves the pictures as they are.
 void setToolCursor(const shellkeys::Key &key, QWidget *zoomedTop, QWidget *zoomedBottom)
 {
-    const std::optional<QByteArray> data = resourceData(shellkeys::readNumber(key), QStringLiteral("CURSOR"));
-    const std::optional<CursorFrame> frame = data ? readCursorImage(*data) : std::nullopt;
-    if (!frame)
+    const std::optional<QCursor> cursor = resourceCursor(shellkeys::readNumber(key));
+    if (!cursor)
         return;
-    const QCursor cursor(QPixmap::fromImage(frame->image), frame->hotSpot.x(), frame->hotSpot.y());
     for (QWidget *picture : {zoomedTop, zoomedBottom}) {
         if (picture)
-            picture->setCursor(cursor);
+            picture->setCursor(*cursor);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "shell/ui/frmQuillon.h"
 
+#include "shell/ui/DesignerTools.h"
+
 #include "paint/GradientSettings.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
+#include "platform/ui/VbShape.h"
 #include "shell/CursorHandOver.h"
 #include "shell/ErrorLog.h"
 #include "shell/EventSounds.h"
@@ -171,6 +174,7 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     commands.attach(*this);
     bindShellMenuCommands(*this, commands);
     bindPopupMenuCommands(*this);
+    designer = std::make_unique<DesignerTools>(*this);
     connectControls();
 }
 
@@ -222,6 +226,13 @@ void frmQuillon::lblDrwcolor_Change(int index)
     const BgrColor fill = lblDrwcolor[index == 26 ? 26 : 0]->backColor();
     picTpictureB->canvas().setFillColor(fill);
     picDPictureB->canvas().setFillColor(fill);
+    if (index == 26)
+        return;
+    // The brush outlines show the colour that was just written.
+    for (VbShape *brush : {shpPBrh[0], shpPBrh[1]}) {
+        brush->setBackColor(lblDrwcolor[index]->backColor());
+        brush->setBorderColor(lblDrwcolor[index]->backColor());
+    }
 }
 
 QString frmQuillon::GetCommandLine(int MaxArgs) const { return orv::GetCommandLine(commandLine_.text, MaxArgs); }

@@ -9,9 +9,11 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace orv {
 
+class DesignerTools;
 class MainWindowNeighbours;
 
 // The main window: it holds the whole design in its controls, starts the
@@ -46,6 +48,8 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     MenuCommands commands;
     // The right-click menu over the pictures.
     PicturePopup *popup = nullptr;
+    // The tools that paint and undo on the pictures.
+    std::unique_ptr<DesignerTools> designer;
 
     // The entries of the end-label font list, in list order.
     QStringList fontFamilies() const;

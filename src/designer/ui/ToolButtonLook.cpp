@@ -1,0 +1,89 @@
+#include "designer/ui/ToolButtonLook.h"
+
+#include "platform/Canvas.h"
+#include "platform/ui/PictureBox.h"
+#include "shell/FileHelpers.h"
+#include "shell/SystemColors.h"
+
+#include <QAbstractButton>
+#include <QIcon>
+
+namespace orv {
+namespace {
+
+constexpr const char *kIconProperty = "resourceIcon";
+
+// One line of the frame: from and to in pixels from the button's top left,
+// both ends included, for a button of side s.
+struct FrameLine {
+    int x1, y1, x2, y2;
+    BgrColor colour;
+};
+
+// Light from the top left: a highlight and a light inner line there, a dark
+// shadow and a shadow inner line at the bottom right. On the side panel's
+// 32-pixel buttons these are the one-pixel lines 0 to 450, 465 and 15 to 435
+// twips from the button's corner.
+std::array<FrameLine, 8> frameLines(int s)
+{
+    return {{
+        {0, 0, s - 2, 0, BtnHighlightColor},
+        {0, 0, 0, s - 2, BtnHighlightColor},
+        {0, s - 1, s - 1, s - 1, BtnDkShadowColor},
+        {s - 1, 0, s - 1, s - 2, BtnDkShadowColor},
+        {1, 1, s - 3, 1, BtnLightColor},
+        {1, 1, 1, s - 2, BtnLightColor},
+        {1, s - 2, s - 3, s - 2, BtnShadowColor},
+        {s - 2, 1, s - 2, s - 3, BtnShadowColor},
+    }};
+}
+
+} // namespace
+
+void setResourceIcon(QAbstractButton *button, int number)
+{
+    if (!button)
+        return;
+    button->setIcon(QIcon(resourcePath(QStringLiteral("ICON"), number)));
+    button->setProperty(kIconProperty, number);
+}
+
+int resourceIconOf(const QAbstractButton *button)
+{
+    return button ? button->property(kIconProperty).toInt() : 0;
+}
+
+FrameAction frameActionOf(int onOff)
+{
+    switch (onOff) {
+    case -1:
+        return FrameAction::Draw;
+    case 0:
+        return FrameAction::Erase;
+    default:
+        return FrameAction::Nothing;
+    }
+}
+
+void drawButtonFrames(PictureBox &container, std::span<QWidget *const> buttons, FrameAction action)
+{
+    if (action == FrameAction::Nothing)
+        return;
+    Canvas &canvas = container.canvas();
+    const int drawWidth = canvas.drawWidth();
+    canvas.setDrawWidth(1);
+    for (const QWidget *button : buttons) {
+        if (!button || button->parentWidget() != &container)
+            continue;
+        const QPoint corner = button->pos() - container.clientOrigin();
+        const int side = std::min(button->width(), button->height());
+        for (const FrameLine &l : frameLines(side)) {
+            const QPointF from = canvas.scale().fromDevice(QPointF(corner.x() + l.x1, corner.y() + l.y1));
+            const QPointF to = canvas.scale().fromDevice(QPointF(corner.x() + l.x2, corner.y() + l.y2));
+            canvas.line(from, to, action == FrameAction::Draw ? l.colour : BtnFaceColor, LineShape::FilledBox);
+        }
+    }
+    canvas.setDrawWidth(drawWidth);
+}
+
+} // namespace orv

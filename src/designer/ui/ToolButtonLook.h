@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include <span>
+
+class QAbstractButton;
+
+namespace orv {
+
+class PictureBox;
+
+// A button's picture is the program's icon resource of that number. The
+// number stays with the button, so another button can take the same picture
+// and the current look can be asked for even where the icon itself is missing.
+void setResourceIcon(QAbstractButton *button, int number);
+// The icon number last given to the button; 0 when it never got one.
+int resourceIconOf(const QAbstractButton *button);
+
+// What FBorket does with a button's raised frame.
+enum class FrameAction { Draw, Erase, Nothing };
+// The runtime's Boolean: -1 draws, 0 erases, anything else does nothing.
+FrameAction frameActionOf(int onOff);
+
+// Draws or erases the raised 3D frame of each button into the container's
+// kept image, in the system's button colours. Buttons that do not sit on the
+// container are skipped: their place there would mean nothing.
+void drawButtonFrames(PictureBox &container, std::span<QWidget *const> buttons, FrameAction action);
+
+} // namespace orv

@@ -1,0 +1,498 @@
+#include "designer/ui/ToolPalette.h"
+
+#include "designer/ui/DesignControls.h"
+#include "designer/ui/ToolButtonLook.h"
+#include "platform/Canvas.h"
+#include "platform/Settings.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/VbLabel.h"
+#include "platform/ui/VbShape.h"
+#include "shell/ResourceCursor.h"
+#include "shell/SystemColors.h"
+#include "support/PlatformFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace orv {
+namespace {
+
+DesignControls madeControls(QWidget *client)
+{
+    LoadSystemColors();
+    DesignControls c;
+    createDesignControls(c, client);
+    return c;
+}
+
+// A press or release of the button, or a move with it held.
+void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, QPoint at = {5, 5})
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), changed, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+bool hasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                return true;
+    return false;
+}
+
+int twipsX(const QWidget *w)
+{
+    return w->x() * 15;
+}
+QPoint twipsPos(const QWidget *w)
+{
+    return w->pos() * 15;
+}
+
+QImage cursorImage(const QWidget *w)
+{
+    return w->cursor().pixmap().toImage();
+}
+
+class ToolPaletteTest : public test::PlatformFixture {
+  protected:
+    ToolPaletteTest()
+    {
+        popupItem.setCheckable(true);
+        palette.startUp();
+    }
+
+    int icon(int button) const { return resourceIconOf(c.ImageBttun[button]); }
+    int widthIcon(int index) const { return resourceIconOf(c.ImgLW[index]); }
+    QRgb panelPixel(QPoint at) { return c.Picture5->image().pixel(at); }
+    // Button 0's top left on the side panel's image.
+    QPoint eraserCorner() const { return c.ImageBttun[0]->pos() - c.Picture5->clientOrigin(); }
+    PaintToolState &state() { return paintToolState(); }
+
+    QWidget client;
+    DesignControls c = madeControls(&client);
+    QAction popupItem;
+    ToolPalette palette{c, &popupItem};
+};
+
+TEST_F(ToolPaletteTest, ChoosingAToolSetsItsFlagPageSwatchesAndIcons)
+{
+    using enum PaintTool;
+    const struct {
+        int button;
+        PaintTool tool;
+        StripPage page;
+        bool twoColours;
+        int downIcon;
+        std::vector<int> pressed;
+    } cases[] = {
+        {0, Eraser, StripPage::BrushSizes, false, 43, {0, 13}},
+        {1, Pen, StripPage::LineWidths, false, 21, {1, 12}},
+        {2, Bucket, StripPage::Coordinates, false, 23, {2, 15}},
+        {3, Extractor, StripPage::Coordinates, true, 25, {3, 14}},
+        {14, Extractor, StripPage::Coordinates, true, 25, {3, 14}},
+        {4, Airbrush, StripPage::Airbrush, false, 27, {4, 17}},
+        {5, Brush, StripPage::BrushSizes, true, 29, {5, 16}},
+        {16, Brush, StripPage::BrushSizes, true, 29, {5, 16}},
+        {6, EmptyCircle, StripPage::LineWidths, false, 31, {6, 19}},
+        {18, EmptyBox, StripPage::LineWidths, false, 33, {7, 18}},
+        {8, FilledCircle, StripPage::Coordinates, false, 35, {8, 21}},
+        {9, FilledBox, StripPage::Coordinates, false, 37, {9, 20}},
+        {10, Line, StripPage::LineWidths, false, 39, {10, 23}},
+        {22, Pointer, StripPage::Coordinates, false, 41, {11, 22}},
+        {24, Magnifier, StripPage::Coordinates, false, 60, {24, 26}},
+        {27, SelectCrop, StripPage::Coordinates, false, 62, {25, 27}},
+    };
+    // Where the pointer labels lblXcordL(4) stand on each page, in twips.
+    const std::map<StripPage, QPoint> xLabel = {{StripPage::LineWidths, {90, 360}},
+                                                {StripPage::BrushSizes, {1530, 285}},
+                                                {StripPage::Coordinates, {2700, 360}},
+                                                {StripPage::Airbrush, {3765, 735}}};
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.button);
+        palette.ImageBttun_Click(tc.button);
+        for (int i = 0; i < kPaintToolCount; ++i)
+            EXPECT_EQ(state().ToolFlags[i], i == int(tc.tool) ? -1 : 0) << i;
+        EXPECT_EQ(state().CurTool, tc.button);
+        EXPECT_EQ(twipsX(c.Frame1), int(tc.page));
+        EXPECT_EQ(twipsPos(c.lblXcordL[4]), xLabel.at(tc.page));
+        EXPECT_EQ(c.lblDrwcolor[26]->isHidden(), !tc.twoColours);
+        EXPECT_EQ(c.lblDrwcolor[0]->width() * 15, tc.twoColours ? 510 : 1035);
+        EXPECT_EQ(c.lblXcordL[8]->isHidden(), tc.tool != Extractor);
+        for (int b : tc.pressed)
+            EXPECT_EQ(icon(b), tc.downIcon) << b;
+    }
+}
+
+TEST_F(ToolPaletteTest, TheNextChoiceRaisesTheButtonsOfTheOldTool)
+{
+    palette.ImageBttun_Click(13); // the eraser on the palette
+    EXPECT_EQ(state().CurTool, 13);
+    EXPECT_EQ(icon(0), 43);
+    EXPECT_EQ(icon(13), 43);
+
+    palette.ImageBttun_Click(1);
+    EXPECT_EQ(icon(0), 42);
+    EXPECT_EQ(icon(13), 42);
+    EXPECT_EQ(icon(1), 21);
+
+    // The text panel's extractor counts as the extractor's: its pair comes up.
+    state().CurTool = 28;
+    setResourceIcon(c.ImageBttun[3], 25);
+    palette.ImageBttun_Click(0);
+    EXPECT_EQ(icon(3), 24);
+}
+
+TEST_F(ToolPaletteTest, ThePickReturnsToTheToolChosenBeforeTheExtractor)
+{
+    const struct {
+        std::vector<int> chosen;
+        int prevTool;
+    } cases[] = {
+        {{3}, 0},     // the very first choice: the eraser, as at start
+        {{0, 3}, 0},  //
+        {{7, 14}, 7}, // an empty box, then the palette's extractor
+        {{20, 3, 14}, 20},
+    };
+    for (const auto &tc : cases) {
+        palette.startUp();
+        for (int b : tc.chosen)
+            palette.ImageBttun_Click(b);
+        EXPECT_EQ(state().PrevTool, tc.prevTool);
+        EXPECT_TRUE(state().is(PaintTool::Extractor));
+    }
+}
+
+TEST_F(ToolPaletteTest, ReturningAfterAPickActivatesTheToolQuietly)
+{
+    using enum PaintTool;
+    const struct {
+        int button;
+        PaintTool tool;
+        StripPage page;
+        bool replacerSwatch;
+        int downIcon;
+        int pairedButton;
+    } cases[] = {
+        {0, Eraser, StripPage::BrushSizes, false, 43, 13},   {1, Pen, StripPage::LineWidths, false, 21, 12},
+        {2, Bucket, StripPage::Coordinates, false, 23, 15},  {4, Airbrush, StripPage::Airbrush, false, 27, 17},
+        {5, Brush, StripPage::BrushSizes, true, 29, 16},     {8, FilledCircle, StripPage::LineWidths, true, 35, 21},
+        {20, FilledBox, StripPage::LineWidths, true, 37, 9}, {23, Line, StripPage::LineWidths, false, 39, 10},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.button);
+        palette.ImageBttun_Click(3);
+        state().PrevTool = 11;
+        palette.ActivatePaintTool(tc.button);
+        EXPECT_TRUE(state().is(tc.tool));
+        EXPECT_EQ(state().CurTool, tc.button);
+        EXPECT_EQ(state().PrevTool, 11);
+        EXPECT_EQ(twipsX(c.Frame1), int(tc.page));
+        EXPECT_EQ(c.lblDrwcolor[26]->isHidden(), !tc.replacerSwatch);
+        EXPECT_EQ(icon(3), 24);
+        EXPECT_EQ(icon(tc.button), tc.downIcon);
+        EXPECT_EQ(icon(tc.pairedButton), tc.downIcon);
+    }
+}
+
+TEST_F(ToolPaletteTest, AReturnToAToolThatDoesNotDrawOnlyRaisesTheOldButtons)
+{
+    palette.ImageBttun_Click(3);
+    palette.ActivatePaintTool(11);
+    EXPECT_EQ(state().CurTool, 3);
+    EXPECT_TRUE(state().is(PaintTool::Extractor));
+    EXPECT_EQ(icon(3), 24);
+    EXPECT_EQ(icon(11), 40);
+}
+
+TEST_F(ToolPaletteTest, PicturesTakeTheToolsCursor)
+{
+    const std::optional<QCursor> eraser = resourceCursor(311);
+    const std::optional<QCursor> brush = resourceCursor(307);
+    ASSERT_TRUE(eraser && brush);
+
+    palette.ImageBttun_Click(7);
+    EXPECT_EQ(c.picTpictureB->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(c.picDPictureB->cursor().shape(), Qt::CrossCursor);
+
+    palette.ImageBttun_Click(0);
+    EXPECT_EQ(cursorImage(c.picTpictureB), eraser->pixmap().toImage());
+    EXPECT_EQ(cursorImage(c.picDPictureB), eraser->pixmap().toImage());
+
+    // The eraser's cursor from the setting; a brush size leaves it as it is.
+    settings().save("CCur", "ERCur", "307");
+    palette.ImageBttun_Click(3);
+    palette.ActivatePaintTool(0);
+    EXPECT_EQ(cursorImage(c.picTpictureB), brush->pixmap().toImage());
+    palette.optionStrip().ImgLW_Click(8);
+    EXPECT_EQ(cursorImage(c.picTpictureB), brush->pixmap().toImage());
+
+    // A number without a cursor keeps the current one.
+    settings().save("CCur", "PBCur", "abc");
+    palette.ImageBttun_Click(10);
+    palette.ImageBttun_Click(5);
+    EXPECT_EQ(c.picTpictureB->cursor().shape(), Qt::CrossCursor);
+    int old = 0;
+    palette.qln_FinfsizofCurDR(old);
+    EXPECT_EQ(old, 3);
+
+    palette.ImageBttun_Click(11);
+    EXPECT_FALSE(c.picTpictureB->testAttribute(Qt::WA_SetCursor));
+    EXPECT_FALSE(c.picDPictureB->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(ToolPaletteTest, LineWidthsAndBrushSizes)
+{
+    const struct {
+        int index;
+        int drawWidth;
+        int brushSize;
+        int reach;
+        std::array<int, 12> icons; // ImgLW(1..12)
+    } cases[] = {
+        {6, 6, 18, 8, {3, 5, 7, 9, 11, 12, 45, 47, 49, 51, 53, 54}},
+        {2, 2, 18, 8, {3, 4, 7, 9, 11, 13, 45, 47, 49, 51, 53, 54}},
+        {7, 2, 2, 0, {3, 4, 7, 9, 11, 13, 44, 47, 49, 51, 53, 55}},
+        {10, 2, 8, 3, {3, 4, 7, 9, 11, 13, 45, 47, 49, 50, 53, 55}},
+        {11, 2, 12, 5, {3, 4, 7, 9, 11, 13, 45, 47, 49, 51, 52, 55}},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.index);
+        palette.optionStrip().ImgLW_Click(tc.index);
+        EXPECT_EQ(c.picTpictureB->canvas().drawWidth(), tc.drawWidth);
+        EXPECT_EQ(c.picDPictureB->canvas().drawWidth(), tc.drawWidth);
+        EXPECT_EQ(state().BrushSize, tc.brushSize);
+        EXPECT_EQ(palette.replacerReach(), tc.reach);
+        for (VbShape *outline : c.shpPBrh)
+            EXPECT_EQ(outline->size(), QSize(tc.brushSize, tc.brushSize));
+        for (int i = 1; i <= 12; ++i)
+            EXPECT_EQ(widthIcon(i), tc.icons[i - 1]) << i;
+    }
+}
+
+TEST_F(ToolPaletteTest, ThePaletteOpensInsideThePictureAndIsPutAway)
+{
+    const struct {
+        bool top;
+        QPointF at;
+        QPoint frame, box;
+    } cases[] = {
+        {true, {260, 10}, {215, 10}, {217, 12}},
+        {false, {3, 300}, {3, 116}, {5, 118}},
+        {true, {100.5, 300.4}, {100, 85}, {102, 87}},
+        {false, {-4, 20}, {-4, 20}, {-2, 22}},
+    };
+    for (const auto &tc : cases) {
+        PictureBox *picture = tc.top ? c.picTpictureB : c.picDPictureB;
+        palette.openToolPalette(tc.top, tc.at);
+        EXPECT_EQ(state().PopupPending, -1);
+        EXPECT_EQ(c.cmdFk->parentWidget(), picture);
+        EXPECT_EQ(c.picAFakeImage->parentWidget(), picture);
+        EXPECT_EQ(c.cmdFk->pos() - picture->clientOrigin(), tc.frame);
+        EXPECT_EQ(c.picAFakeImage->pos() - picture->clientOrigin(), tc.box);
+        EXPECT_FALSE(c.cmdFk->isHidden());
+        EXPECT_FALSE(c.picAFakeImage->isHidden());
+
+        palette.M_Toolbar();
+        for (QWidget *w : {static_cast<QWidget *>(c.cmdFk), static_cast<QWidget *>(c.picAFakeImage)}) {
+            EXPECT_EQ(w->parentWidget(), &client);
+            EXPECT_EQ(w->y() * 15, -3000);
+            EXPECT_TRUE(w->isHidden());
+        }
+        EXPECT_FALSE(c.cmdFk->isEnabled());
+    }
+}
+
+TEST_F(ToolPaletteTest, AChoiceOnTheOpenPalettePutsItAway)
+{
+    palette.openToolPalette(true, {40, 40});
+    c.ImageBttun[17]->click();
+    EXPECT_TRUE(state().is(PaintTool::Airbrush));
+    EXPECT_EQ(state().CurTool, 17);
+    EXPECT_EQ(state().PopupPending, 0);
+    EXPECT_EQ(c.picAFakeImage->parentWidget(), &client);
+    EXPECT_TRUE(c.picAFakeImage->isHidden());
+}
+
+TEST_F(ToolPaletteTest, TheOnBoxSwitchesThePaletteOffAndStaysGrey)
+{
+    for (bool checked : {true, false}) {
+        SCOPED_TRACE(checked);
+        popupItem.setChecked(checked);
+        palette.openToolPalette(false, {50, 50});
+        c.Check4->click();
+        EXPECT_FALSE(popupItem.isChecked());
+        EXPECT_EQ(c.picAFakeImage->isHidden(), checked);
+        EXPECT_EQ(c.Check4->checkState(), Qt::PartiallyChecked);
+        palette.M_Toolbar();
+    }
+}
+
+TEST_F(ToolPaletteTest, RaisedFramesAreDrawnErasedOrLeftAlone)
+{
+    const QPoint corner = eraserCorner();
+    const QRgb face = BtnFaceColor.toRgb();
+    palette.FBorket(c.Picture5, 0, 0, 0);
+    const QImage erased = c.Picture5->image();
+    EXPECT_EQ(erased.pixel(corner), face);
+
+    palette.FBorket(c.Picture5, 0, 0, 1);
+    EXPECT_EQ(c.Picture5->image(), erased);
+
+    palette.FBorket(c.Picture5, 0, 0, -1);
+    const struct {
+        QPoint offset; // pixels from the button's corner: 15 twips each
+        BgrColor colour;
+    } lines[] = {
+        {{0, 0}, BtnHighlightColor},  {{30, 0}, BtnHighlightColor}, {{0, 30}, BtnHighlightColor},
+        {{31, 31}, BtnDkShadowColor}, {{31, 0}, BtnDkShadowColor},  {{1, 1}, BtnLightColor},
+        {{1, 29}, BtnLightColor},     {{1, 30}, BtnShadowColor},    {{29, 30}, BtnShadowColor},
+        {{30, 29}, BtnShadowColor},   {{15, 15}, BtnFaceColor},     {{31, 30}, BtnDkShadowColor},
+    };
+    for (const auto &l : lines)
+        EXPECT_EQ(panelPixel(corner + l.offset), l.colour.toRgb()) << l.offset.x() << "," << l.offset.y();
+
+    palette.FBorket(c.Picture5, 0, 0, 1);
+    EXPECT_EQ(panelPixel(corner), BtnHighlightColor.toRgb());
+    palette.FBorket(c.Picture5, 0, 0, 0);
+    EXPECT_EQ(c.Picture5->image(), erased);
+}
+
+TEST_F(ToolPaletteTest, ChangedDesktopColoursRedrawTheSidePanelAsTheSettingSays)
+{
+    const struct {
+        const char *rfbut;
+        BgrColor atCorner;
+    } cases[] = {
+        {"True", BtnHighlightColor},
+        {"False", BtnFaceColor},
+        {"maybe", BtnHighlightColor}, // not a Boolean: the default holds
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.rfbut);
+        settings().save("CColors", "RFbut", tc.rfbut);
+        const BgrColor expected = tc.atCorner;
+        BtnFaceColor = BgrColor(0x123456);
+        palette.ImageBttun_Click(1);
+        EXPECT_EQ(BtnFaceColor, systemColor(15));
+        EXPECT_EQ(panelPixel(eraserCorner()), expected.toRgb());
+    }
+}
+
+TEST_F(ToolPaletteTest, StartShowsThePointerPressedAndTheFramesOfTheSetting)
+{
+    const struct {
+        int button;
+        int icon;
+    } icons[] = {{0, 42}, {13, 42}, {3, 24}, {14, 24}, {11, 41}, {22, 41}, {24, 61}, {26, 61}, {25, 63}, {27, 63}};
+    for (const auto &i : icons)
+        EXPECT_EQ(icon(i.button), i.icon) << i.button;
+    EXPECT_EQ(widthIcon(1), 2);
+    EXPECT_EQ(widthIcon(12), 54);
+    EXPECT_EQ(panelPixel(eraserCorner()), BtnHighlightColor.toRgb());
+
+    settings().save("CColors", "RFbut", "False");
+    state().ToolFlags[0] = -1;
+    palette.startUp();
+    EXPECT_EQ(panelPixel(eraserCorner()), BtnFaceColor.toRgb());
+    EXPECT_EQ(state().ToolFlags[0], 0);
+    EXPECT_EQ(state().CurTool, 11);
+}
+
+TEST_F(ToolPaletteTest, AirbrushCaptionsAndTheSprayTestPage)
+{
+    c.VScroll3->setValue(40);
+    c.VScroll4->setValue(3);
+    c.VScroll5->setValue(6);
+    EXPECT_EQ(c.lblNeeds[6]->caption(), QStringLiteral("AirPres 40"));
+    EXPECT_EQ(c.lblNeeds[7]->caption(), QStringLiteral(" Tip 3"));
+    EXPECT_EQ(c.lblNeeds[8]->caption(), QStringLiteral("Delay 6"));
+
+    const struct {
+        StripPage page;
+        QWidget *label;
+        Qt::MouseButton button;
+        StripPage after;
+    } cases[] = {
+        {StripPage::Airbrush, c.lblNeeds[7], Qt::RightButton, StripPage::SprayTest},
+        {StripPage::Airbrush, c.lblNeeds[6], Qt::LeftButton, StripPage::Airbrush},
+        {StripPage::Airbrush, c.lblXcordL[5], Qt::RightButton, StripPage::SprayTest},
+        {StripPage::Coordinates, c.lblXcordL[5], Qt::RightButton, StripPage::Coordinates},
+        {StripPage::Airbrush, c.lblXcordL[8], Qt::RightButton, StripPage::Airbrush},
+    };
+    for (const auto &tc : cases) {
+        palette.showStripPage(tc.page);
+        sendMouse(tc.label, QEvent::MouseButtonPress, tc.button);
+        EXPECT_EQ(twipsX(c.Frame1), int(tc.after)) << tc.label->objectName().toStdString();
+    }
+
+    c.Command10->click();
+    EXPECT_EQ(twipsX(c.Frame1), int(StripPage::Airbrush));
+    palette.optionStrip().openSprayTest();
+    sendMouse(c.Picture9, QEvent::MouseButtonPress, Qt::RightButton);
+    EXPECT_EQ(twipsX(c.Frame1), int(StripPage::Airbrush));
+}
+
+TEST_F(ToolPaletteTest, TheSprayTestRunsWhileTheLeftButtonIsDownWithTheAirbrush)
+{
+    QSignalSpy running(&palette, &ToolPalette::sprayTestRunning);
+    palette.optionStrip().openSprayTest();
+    const QImage labelled = c.Picture9->image();
+    EXPECT_TRUE(hasInk(labelled)); // "spray test" at the top left
+
+    sendMouse(c.Picture9, QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_TRUE(running.isEmpty()); // the pointer is the tool
+
+    palette.ImageBttun_Click(4);
+    sendMouse(c.Picture9, QEvent::MouseButtonPress, Qt::LeftButton, {20, 30});
+    sendMouse(c.Picture9, QEvent::MouseMove, Qt::LeftButton, {25, 31});
+    c.Picture9->canvas().pset({60, 50}, BgrColor(0));
+    sendMouse(c.Picture9, QEvent::MouseButtonRelease, Qt::LeftButton, {25, 31});
+    ASSERT_EQ(running.size(), 2);
+    EXPECT_TRUE(running[0][0].toBool());
+    EXPECT_FALSE(running[1][0].toBool());
+    const QPoint origin = c.Picture9->clientOrigin();
+    EXPECT_EQ(c.lblXcordL[4]->caption(), QString::number(25 - origin.x()));
+    EXPECT_EQ(c.lblXcordL[5]->caption(), QString::number(31 - origin.y()));
+    EXPECT_EQ(c.Picture9->image(), labelled); // the spray wiped, the label back
+}
+
+TEST_F(ToolPaletteTest, MovingOverTheToolsHidesTheOutlinesAndClearsTheHint)
+{
+    const struct {
+        QWidget *widget;
+        bool hidesOutlines;
+        bool clearsHint;
+    } cases[] = {
+        {c.ImageBttun[4], true, false}, {c.ImageBttun[20], true, false}, {c.ImgLW[3], true, false},
+        {c.Picture5, true, true},       {c.Picture6, false, true},       {c.lblNeeds[7], false, true},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.widget->objectName().toStdString());
+        c.shpPBrh[1]->show();
+        c.lblHlp->setCaption(QStringLiteral("hint"));
+        sendMouse(tc.widget, QEvent::MouseMove, Qt::NoButton);
+        EXPECT_EQ(c.shpPBrh[1]->isHidden(), tc.hidesOutlines);
+        EXPECT_EQ(c.lblHlp->caption(), tc.clearsHint ? QStringLiteral("  ") : QStringLiteral("hint"));
+    }
+}
+
+TEST_F(ToolPaletteTest, TheBrushShowsItsOutlines)
+{
+    palette.ImageBttun_Click(16);
+    EXPECT_FALSE(c.shpPBrh[0]->isHidden());
+    EXPECT_FALSE(c.shpPBrh[1]->isHidden());
+    EXPECT_TRUE(c.shpPBrh[2]->isHidden());
+}
+
+} // namespace
+} // namespace orv
