@@ -110,7 +110,8 @@ class PicturePainterTest : public PlatformFixture {
     QWidget client;
     DesignControls c;
     PaintingState shared;
-    PaintTimers timers{c, shared};
+    int replacerReach = 8;
+    PaintTimers timers{c, shared, [this] { return replacerReach; }};
     FakeToolHost host;
     QAction popupTools;
     int popupsShown = 0;
@@ -321,7 +322,7 @@ TEST_F(PicturePainterTest, ReplacerSwapsTheDrawingColourAroundThePointer)
             start.setPixel(x, 30, kRed.toRgb());
         c.picDPictureB->canvas().setPicture(start);
         c.lblDrwcolor[26]->setBackColor(tc.replacer);
-        shared.ReplacerReach = 2;
+        replacerReach = 2;
         choose(PaintTool::Brush);
         bottom->MouseDown(kRight, 0, 20, 31);
         EXPECT_EQ(shared.ReplacerActive, -1);

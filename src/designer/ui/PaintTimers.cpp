@@ -19,8 +19,9 @@ constexpr int kReplacerTimersPerPicture = 3;
 
 } // namespace
 
-PaintTimers::PaintTimers(DesignControls &controls, PaintingState &shared, QObject *parent)
-    : QObject(parent), c_(controls), shared_(shared)
+PaintTimers::PaintTimers(DesignControls &controls, PaintingState &shared, std::function<int()> replacerReach,
+                         QObject *parent)
+    : QObject(parent), c_(controls), shared_(shared), replacerReach_(std::move(replacerReach))
 {
     for (int i = 0; i < 6; ++i) {
         TimerAir[i].setInterval(kAirbrushDesignIntervals[i]);
@@ -62,7 +63,7 @@ void PaintTimers::tmrReplaceTop_Timer(int index)
 {
     PictureBox *picture = index < kReplacerTimersPerPicture ? c_.picTpictureB : c_.picDPictureB;
     QImage image = picture->image();
-    if (ReplaceColorInSquare(image, QPoint(shared_.ReplacerX, shared_.ReplacerY), shared_.ReplacerReach,
+    if (ReplaceColorInSquare(image, QPoint(shared_.ReplacerX, shared_.ReplacerY), replacerReach_(),
                              c_.lblDrwcolor[0]->backColor(), c_.lblDrwcolor[26]->backColor()) > 0)
         picture->canvas().setPicture(image);
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 namespace orv {
 
@@ -20,7 +21,10 @@ class PaintTimers : public QObject {
     Q_OBJECT
 
   public:
-    PaintTimers(DesignControls &controls, PaintingState &shared, QObject *parent = nullptr);
+    // replacerReach reads the half-width of the replacer's square, which the
+    // brush size chosen on the tool palette sets.
+    PaintTimers(DesignControls &controls, PaintingState &shared, std::function<int()> replacerReach,
+                QObject *parent = nullptr);
 
     // 0 and 1 the top picture, 2 and 3 the bottom picture, 4 and 5 the spray-test box.
     std::array<QTimer, 6> TimerAir;
@@ -40,6 +44,7 @@ class PaintTimers : public QObject {
 
     DesignControls &c_;
     PaintingState &shared_;
+    std::function<int()> replacerReach_;
     AirbrushRandom random_;
 };
 

@@ -22,7 +22,6 @@ struct PaintingState {
     int KeyHeld = 0;        // -1 from a key press on either picture until its release
     int ReplacerX = 0;      // centre of the replacer's square
     int ReplacerY = 0;
-    int ReplacerReach = 8;  // half-width of that square; follows the brush size
     int LastPictureTop = 0; // -1 top, 0 bottom: the picture pressed or moved over last
     int HoverPanel = 0;     // -1 top, 0 bottom: the picture the pointer moved over last
     PictureBox *LastPicture = nullptr;
