@@ -429,7 +429,6 @@ TEST_F(PicturePainterTest, RightPressOpensPaletteOrMenuInsteadOfTheReplacer)
     ASSERT_EQ(host.opened.size(), 1);
     EXPECT_TRUE(host.opened[0].first);
     EXPECT_EQ(host.opened[0].second, QPointF(260, 10));
-    EXPECT_EQ(paintToolState().PopupPending, -1);
     EXPECT_EQ(popupsShown, 1);
     EXPECT_EQ(shared.ReplacerActive, 0);
 }

@@ -177,7 +177,6 @@ void PicturePainter::MouseDown(int button, int, double x, double y)
 void PicturePainter::rightPress(double x, double y)
 {
     if (paintToolsOnPopup_ && paintToolsOnPopup_->isChecked()) {
-        paintToolState().PopupPending = -1;
         host_.openToolPalette(isTop(), QPointF(vb::CLng(x), vb::CLng(y)));
         return;
     }
