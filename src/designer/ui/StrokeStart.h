@@ -1,0 +1,14 @@
+#pragma once
+
+namespace orv {
+
+class PictureBox;
+
+// Called before a left press or a drop edits a picture: keeps the picture's
+// image on its undo stack when the edit draws (a drop always does). The
+// magnifier keeps it too, for the zoom window it opens; the extractor, the
+// pointer and the select tool keep nothing.
+void BeginStrokeTop(PictureBox &picTpictureB);
+void BeginStrokeBottom(PictureBox &picDPictureB);
+
+} // namespace orv
