@@ -414,6 +414,37 @@ TEST_F(MainWindowTest, HomeTakesThePointerAlsoFromTheTitleBox)
     }
 }
 
+TEST_F(MainWindowTest, PaintingOnAPictureWithTheMouseIsKeptUndoableAndSurvivesARestartInItsColours)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    w.designer->palette.ImageBttun_Click(1); // pen
+    QTest::mousePress(w.lblDrwcolor[13], Qt::LeftButton);
+    QTest::mouseRelease(w.lblDrwcolor[13], Qt::LeftButton);
+    ASSERT_EQ(w.lblDrwcolor[0]->backColor(), BgrColor(0x0000FF));
+
+    const QImage blank = w.picTpictureB->image();
+    const QPoint origin = w.picTpictureB->clientOrigin();
+    QTest::mousePress(w.picTpictureB, Qt::LeftButton, {}, origin + QPoint(20, 30));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(origin + QPoint(40, 30)), QPointF(), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w.picTpictureB, &drag);
+    QTest::mouseRelease(w.picTpictureB, Qt::LeftButton, {}, origin + QPoint(40, 30));
+
+    for (int x : {20, 30, 39}) // a line leaves its last pixel to the next segment
+        EXPECT_EQ(w.picTpictureB->image().pixel(x, 30), qRgb(255, 0, 0)) << x;
+    EXPECT_TRUE(w.DirtyFlag);
+    EXPECT_EQ(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::Top)), blank);
+
+    w.DirtyFlag = false;
+    w.lblDrwcolor[9]->setBackColor(BgrColor(0x123456));
+    ASSERT_TRUE(w.Unload());
+    window.reset();
+    frmQuillon &again = start();
+    EXPECT_EQ(again.lblDrwcolor[0]->backColor(), BgrColor(0x0000FF));
+    EXPECT_EQ(again.lblDrwcolor[9]->backColor(), BgrColor(0x123456));
+}
+
 TEST_F(MainWindowTest, CommandNotBuiltYetSaysSo)
 {
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));

@@ -6,10 +6,19 @@
 
 namespace orv {
 
-DesignerTools::DesignerTools(frmQuillon &w) : palette(w, w.mnuViewOP0[1]), undo(w, &w)
+DesignerTools::DesignerTools(frmQuillon &w)
+    : palette(w, w.mnuViewOP0[1]), timers(w, painting, [this] { return palette.replacerReach(); }),
+      topPainter(topPictureCompanions(w, timers), painting, w, palette, w.mnuViewOP0[1],
+                 [&w] { w.popup->ShowPicturePopup(); }),
+      bottomPainter(bottomPictureCompanions(w, timers), painting, w, palette, w.mnuViewOP0[1],
+                    [&w] { w.popup->ShowPicturePopup(); }),
+      colorBar(w, w.mnuSprybrs), undo(w, &w)
 {
+    QObject::connect(&palette, &ToolPalette::sprayTestRunning, &timers, &PaintTimers::setSprayTestRunning);
     for (int i : {0, 1, 2, 4, 5})
         w.commands.bind(w.mnuundoF[i], [this, i] { undo.mnuundoF_Click(i); });
+    for (int i : {0, 2, 4})
+        w.commands.bind(w.mnuSpraybars[i], [this, i] { colorBar.mnuSpraybars_Click(i); });
 }
 
 DesignerTools::~DesignerTools() = default;

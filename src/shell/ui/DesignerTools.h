@@ -1,5 +1,9 @@
 #pragma once
 
+#include "designer/ui/ColorBar.h"
+#include "designer/ui/PaintTimers.h"
+#include "designer/ui/PaintingState.h"
+#include "designer/ui/PicturePainter.h"
 #include "designer/ui/ToolPalette.h"
 #include "designer/ui/UndoCommands.h"
 
@@ -16,6 +20,11 @@ class DesignerTools {
     ~DesignerTools();
 
     ToolPalette palette;
+    PaintingState painting;
+    PaintTimers timers;
+    PicturePainter topPainter;
+    PicturePainter bottomPainter;
+    ColorBar colorBar;
     UndoCommands undo;
 };
 

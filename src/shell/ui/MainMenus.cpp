@@ -1,5 +1,7 @@
 #include "shell/ui/MainMenus.h"
 
+#include "designer/PaintTools.h"
+
 #include "shell/ui/NotAvailable.h"
 #include "shell/ui/ToolsMenuView.h"
 
@@ -279,6 +281,8 @@ void MenuCommands::bind(QAction *item, Command command) { commands_.insert(item,
 
 void MenuCommands::run(QAction *item) const
 {
+    // A command ends whatever a right click left pending over a picture.
+    paintToolState().PopupPending = 0;
     const auto command = commands_.constFind(item);
     if (command != commands_.constEnd()) {
         (*command)();

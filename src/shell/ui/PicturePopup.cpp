@@ -1,5 +1,7 @@
 #include "shell/ui/PicturePopup.h"
 
+#include "designer/PaintTools.h"
+
 #include "shell/PopupSettings.h"
 #include "shell/ui/MenuBitmaps.h"
 #include "shell/ui/MenuStates.h"
@@ -81,6 +83,7 @@ void PicturePopup::ShowPicturePopup()
     QMenu *menu = PreparePopup();
     if (!menu)
         return;
+    paintToolState().PopupPending = -1;
     const QPoint at = QCursor::pos();
     menu->exec(QPoint(at.x() - menu->sizeHint().width() / 2, at.y()));
     tmrRSM.start();

@@ -1,6 +1,7 @@
 #include "shell/ui/frmQuillon.h"
 
 #include "shell/ui/DesignerTools.h"
+#include "designer/ColorBarSettings.h"
 
 #include "paint/GradientSettings.h"
 #include "platform/Canvas.h"
@@ -173,11 +174,6 @@ frmQuillon::~frmQuillon() = default;
 void frmQuillon::connectControls()
 {
     popup = new PicturePopup(*this);
-    for (PictureBox *picture : {picTpictureB, picDPictureB})
-        connect(picture, &PictureBox::mouseDown, popup, [this](int button) {
-            if (button == 2)
-                popup->ShowPicturePopup();
-        });
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] { mnuEdit_Click(*this); });
     connect(toolsView, &QMenu::aboutToShow, this, [this] { mnuViewOP_Click(*this); });
     // Insert opens the popup designer wherever the focus is.
@@ -310,7 +306,7 @@ void frmQuillon::runLoadStep(int step)
         picDPictureB->setPictureAutoSize(picSPictureB->canvas().picture());
         break;
     case StepColorBar:
-        loadColorBar();
+        designer->colorBar.rldColor();
         break;
     case StepStandardColors:
         for (int i = 0; i < 16; ++i)
@@ -402,16 +398,6 @@ void frmQuillon::placeOnScreen()
     const QRect area = screen->geometry();
     const QSize size = sizeHint();
     move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 6);
-}
-
-void frmQuillon::loadColorBar()
-{
-    // A first start keeps the bar's own palette and marks it as stored.
-    if (numberedSetting(mainkeys::CCF, 0).isEmpty())
-        saveNumbered(mainkeys::CCF, 0, QStringLiteral("0"));
-    const int count = int(settings().all(QLatin1String(mainkeys::CCF)).size());
-    for (int i = 0; i < count && i < 27; ++i)
-        lblDrwcolor[i]->setBackColor(settingColor(numberedSetting(mainkeys::CCF, i)));
 }
 
 void frmQuillon::fillFontList()
@@ -554,6 +540,13 @@ void frmQuillon::loadPopupItems()
 void frmQuillon::takeDrawingColor()
 {
     lblDrwcolor_Change(0);
+    designer->colorBar.lblDrwcolor_Click();
+}
+
+void frmQuillon::keyReleaseEvent(QKeyEvent *event)
+{
+    designer->colorBar.windowKeyUp(event->key(), event->modifiers());
+    QMainWindow::keyReleaseEvent(event);
 }
 
 bool frmQuillon::dispatchCommandLine()
@@ -731,8 +724,7 @@ void frmQuillon::writeFontListFile()
 void frmQuillon::writePopupAndColorBarSettings()
 {
     SavePopupGroups(popupChoiceOf(*this));
-    for (int k = 0; k < 27; ++k)
-        saveNumbered(mainkeys::CCF, k, colorText(lblDrwcolor[k]->backColor()));
+    writeColorBarSettings(designer->colorBar.colors());
 }
 
 } // namespace orv

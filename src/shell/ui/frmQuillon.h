@@ -72,6 +72,8 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The window has one size: a maximised window is put back at once.
     void changeEvent(QEvent *event) override;
+    // The drawing colour becomes the fill colour again after a plain key.
+    void keyReleaseEvent(QKeyEvent *event) override;
 
   private:
     enum class LoadOutcome { ResumeAtFontList, Retry, Quit };
@@ -81,7 +83,6 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     LoadOutcome handleLoadError(int step, int number, const QString &description, bool &resumedAtFontList);
 
     void placeOnScreen();
-    void loadColorBar();
     void fillFontList();
     void showFontBanner();
     void showFontProgress();
