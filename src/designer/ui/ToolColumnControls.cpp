@@ -118,20 +118,25 @@ void createCoordinateLabels(DesignControls &c)
 
 void createAirbrushPage(DesignControls &c)
 {
-    c.lblNeeds[6] = stripLabel(c.Frame1, "lblNeeds_6", QStringLiteral("AirPres 5"), {3525, 45, 720, 195});
-    c.lblNeeds[7] = stripLabel(c.Frame1, "lblNeeds_7", QStringLiteral(" Tip    0"), {3525, 255, 720, 195});
-    c.lblNeeds[8] = stripLabel(c.Frame1, "lblNeeds_8", QStringLiteral("Delay  1"), {3525, 465, 720, 195});
-    for (int i = 6; i <= 8; ++i)
+    c.lblNeeds[6] = stripLabel(c.Frame1, "lblNeeds_6", QStringLiteral("AirPres 5"), {3510, 45, 825, 195});
+    c.lblNeeds[7] = stripLabel(c.Frame1, "lblNeeds_7", QStringLiteral(" Tip    0"), {3510, 255, 825, 195});
+    c.lblNeeds[8] = stripLabel(c.Frame1, "lblNeeds_8", QStringLiteral("Delay  1"), {3510, 465, 825, 195});
+    // The captions share the slice with three bars: a smaller font keeps "AirPres 100" whole.
+    QFont small = c.lblNeeds[6]->font();
+    small.setPointSizeF(7);
+    for (int i = 6; i <= 8; ++i) {
         c.lblNeeds[i]->setTransparent(true);
+        c.lblNeeds[i]->setFont(small);
+    }
     c.VScroll3 = scrollBar(c.Frame1, Qt::Vertical, "VScroll3", 100, 0, 15);
     c.VScroll3->setPageStep(70);
     c.VScroll4 = scrollBar(c.Frame1, Qt::Vertical, "VScroll4", 0, 5, 0);
     c.VScroll5 = scrollBar(c.Frame1, Qt::Vertical, "VScroll5", 41, 1, 1);
     c.VScroll5->setSingleStep(5);
-    int left = 4275;
+    int left = 4335;
     for (QScrollBar *bar : {c.VScroll3, c.VScroll4, c.VScroll5}) {
-        placeTwips(bar, left, 45, 135, 1110);
-        left += 135;
+        placeTwips(bar, left, 45, 120, 1110);
+        left += 120;
     }
 }
 
