@@ -77,14 +77,20 @@ VbLabel *stripLabel(QWidget *strip, const char *name, const QString &caption, QR
     return l;
 }
 
+QToolButton *sizeButton(QWidget *strip, int index, QSize iconSize)
+{
+    auto *button = new QToolButton(strip);
+    button->setObjectName(QStringLiteral("ImgLW_%1").arg(index));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(iconSize);
+    return button;
+}
+
 void createLineWidthPage(DesignControls &c)
 {
     for (int i = 1; i <= 6; ++i) {
-        c.ImgLW[i] = new QToolButton(c.Frame1);
-        c.ImgLW[i]->setObjectName(QStringLiteral("ImgLW_%1").arg(i));
-        c.ImgLW[i]->setAutoRaise(true);
-        c.ImgLW[i]->setFocusPolicy(Qt::NoFocus);
-        c.ImgLW[i]->setIconSize(QSize(px(570), px(180)));
+        c.ImgLW[i] = sizeButton(c.Frame1, i, QSize(px(570), px(180)));
         placeTwips(c.ImgLW[i], 570, 30 + 190 * (i - 1), 570, 180);
     }
 }
@@ -92,11 +98,7 @@ void createLineWidthPage(DesignControls &c)
 void createBrushSizePage(DesignControls &c)
 {
     for (int i = 7; i <= 12; ++i) {
-        c.ImgLW[i] = new QToolButton(c.Frame1);
-        c.ImgLW[i]->setObjectName(QStringLiteral("ImgLW_%1").arg(i));
-        c.ImgLW[i]->setAutoRaise(true);
-        c.ImgLW[i]->setFocusPolicy(Qt::NoFocus);
-        c.ImgLW[i]->setIconSize(QSize(px(345) - 2, px(345) - 2));
+        c.ImgLW[i] = sizeButton(c.Frame1, i, QSize(px(345) - 2, px(345) - 2));
         const int k = i - 7;
         placeTwips(c.ImgLW[i], k < 3 ? 1170 : 1950, 120 + 330 * (k % 3), 345, 345);
     }
