@@ -425,6 +425,9 @@ TEST_F(MainWindowTest, PaintingOnAPictureWithTheMouseIsKeptUndoableAndSurvivesAR
 
     const QImage blank = w.picTpictureB->image();
     const QPoint origin = w.picTpictureB->clientOrigin();
+    QTest::mouseMove(w.picTpictureB, origin + QPoint(12, 34)); // no button held
+    EXPECT_EQ(w.lblXcordL[4]->caption(), QStringLiteral("12"));
+    EXPECT_EQ(w.lblXcordL[5]->caption(), QStringLiteral("34"));
     QTest::mousePress(w.picTpictureB, Qt::LeftButton, {}, origin + QPoint(20, 30));
     QMouseEvent drag(QEvent::MouseMove, QPointF(origin + QPoint(40, 30)), QPointF(), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);

@@ -124,6 +124,8 @@ PicturePainter::PicturePainter(PictureCompanions companions, PaintingState &shar
     // the next right press into the popup menu.
     picture->setFocusPolicy(Qt::ClickFocus);
     picture->installEventFilter(this);
+    // Moves without a button held place the brush outline, the coordinates and the hint.
+    picture->setMouseTracking(true);
 }
 
 PictureSelection &PicturePainter::selection() const
