@@ -115,6 +115,14 @@ std::optional<StripPage> returnPage(PaintTool tool)
     }
 }
 
+StripPage stripPageOfTools(const PaintToolState &state)
+{
+    for (const PaintToolInfo &info : kTools)
+        if (state.is(info.tool))
+            return info.page;
+    return StripPage::Coordinates;
+}
+
 std::optional<BrushChoice> brushChoiceOf(int imgLwIndex)
 {
     constexpr BrushChoice kChoices[] = {{2, 0}, {3, 1}, {5, 2}, {8, 3}, {12, 5}, {18, 8}};

@@ -89,6 +89,10 @@ bool showsReplacerOnReturn(int button);
 // The page a return after a pick shows.
 std::optional<StripPage> returnPage(PaintTool tool);
 
+// The page the option strip comes back to when the paint tools return to the
+// side panel: the chosen tool's page, the coordinates when no tool is chosen.
+StripPage stripPageOfTools(const PaintToolState &state);
+
 // The brush size buttons ImgLW(7..12): the square side and the replacer's half-width.
 struct BrushChoice {
     int size;

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QToolButton>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -446,6 +447,40 @@ TEST_F(MainWindowTest, PaintingOnAPictureWithTheMouseIsKeptUndoableAndSurvivesAR
     frmQuillon &again = start();
     EXPECT_EQ(again.lblDrwcolor[0]->backColor(), BgrColor(0x0000FF));
     EXPECT_EQ(again.lblDrwcolor[9]->backColor(), BgrColor(0x123456));
+}
+
+TEST_F(MainWindowTest, SidePanelSwapsBetweenIconDropperAndPaintTools)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    w.designer->palette.ImageBttun_Click(4); // airbrush
+    const auto paintToolsShown = [&w] {
+        return w.Picture5->x() == px(-15) && w.cmdIISB->x() == px(2840) && w.List3->x() == px(1985) &&
+               w.Frame1->x() == px(-3495);
+    };
+    const auto dropperShown = [&w] {
+        return w.Picture5->x() == px(2000) && w.cmdIISB->x() == px(840) && w.List3->x() == px(-15) &&
+               w.Image1->x() == px(225) && w.Frame1->x() == px(-6000);
+    };
+
+    dialogs().queue(Answer::button(vbOK));
+    w.mnuIcon10->trigger(); // Icon Search: the dropper, then its search
+    EXPECT_TRUE(dropperShown());
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("The icon search is not available yet."));
+    emit w.toolsView->aboutToShow();
+    EXPECT_TRUE(w.mnuViewOP0[2]->isEnabled());
+
+    w.mnuViewOP0[2]->trigger(); // Show Paint Tools
+    EXPECT_TRUE(paintToolsShown());
+    EXPECT_FALSE(w.mnuViewOP0[2]->isEnabled());
+
+    w.Command5->click();
+    EXPECT_TRUE(dropperShown());
+    EXPECT_TRUE(w.mnuViewOP0[2]->isEnabled());
+    w.designer->palette.ImageBttun_Click(1); // pen: the strip comes back at its page, not the one it had
+    w.Command5->click();
+    EXPECT_TRUE(w.Picture5->x() == px(-15) && w.Frame1->x() == px(-15));
+    EXPECT_FALSE(w.mnuViewOP0[2]->isEnabled());
 }
 
 TEST_F(MainWindowTest, CommandNotBuiltYetSaysSo)

@@ -167,12 +167,6 @@ void createColours(DesignControls &c, QWidget *client)
         placeTwips(c.lblc[i], 60 + 195 * i, 6810, 180, 240);
         c.lblc[i]->hide();
     }
-    c.List3 = new QListWidget(client);
-    c.List3->setObjectName(QStringLiteral("List3"));
-    placeTwips(c.List3, 60, 15000, 3000, 1500);
-    c.Image1 = new QLabel(client);
-    c.Image1->setObjectName(QStringLiteral("Image1"));
-    placeTwips(c.Image1, 3200, 15000, 480, 480);
 
     // The picture-text panel's settings are kept here while the panel is closed.
     c.HScroll1 = scrollBar(client, Qt::Horizontal, "HScroll1", 6, 80, 24);

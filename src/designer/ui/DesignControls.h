@@ -55,8 +55,6 @@ struct DesignControls {
     std::array<VbLabel *, 27> lblDrwcolor{}; // 0 drawing colour, 1..25 saved, 26 replacer
     std::array<VbLabel *, 20> lblc{};        // 0..15 standard colours, 16..19 custom colours
     QListWidget *List1 = nullptr;            // TrueType font families, sorted
-    QListWidget *List3 = nullptr;            // icon list: full paths
-    QLabel *Image1 = nullptr;                // icon chosen in the icon dropper
     PictureBox *Picture1 = nullptr;          // progress bar box
 
     // Working settings kept in controls.
@@ -87,12 +85,20 @@ struct DesignControls {
     VbLabel *Label5 = nullptr;               // the "X" marker dropped on a saved colour
     std::array<QToolButton *, 13> ImgLW{};   // 1..6 line widths, 7..12 brush sizes
     std::array<VbLabel *, 9> lblXcordL{};    // 4, 5 pointer X and Y; 6 "X", 7 "Y"; 8 extractor preview
-    std::array<VbLabel *, 9> lblNeeds{};     // 6..8 airbrush captions
+    std::array<VbLabel *, 9> lblNeeds{};     // 5 icon dropper entry, 6..8 airbrush captions
     PictureBox *Picture9 = nullptr;          // spray-test box
     QPushButton *Command10 = nullptr;        // "|||": back from the spray test
     PictureBox *picAFakeImage = nullptr;     // popup tool palette, parked at Top -3000
     QCheckBox *Check4 = nullptr;             // " ON" on the palette, always grey
     QPushButton *cmdFk = nullptr;            // frame behind the palette
+    // The icon dropper, which takes the side panel's place when shown.
+    QPushButton *Command5 = nullptr;         // "Toggle I/P"
+    QPushButton *Command6 = nullptr;         // "Icon Search"
+    QPushButton *cmdIISB = nullptr;          // "|||": open an icon file; its Left tells which view shows
+    QPushButton *cmdIICHolder = nullptr;     // "Icon Holder"
+    QCheckBox *chkSearchStop = nullptr;      // hidden: asks a running icon search to stop
+    QListWidget *List3 = nullptr;            // icon list: full paths
+    QLabel *Image1 = nullptr;                // icon chosen in the icon dropper
     PictureBox *Picture8 = nullptr;          // "Please StandBy" banner
     VbLabel *lblHlp = nullptr;               // hint line
 

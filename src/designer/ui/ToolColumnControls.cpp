@@ -11,6 +11,7 @@
 #include "platform/ui/VbShape.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -201,6 +202,44 @@ void createToolPalette(DesignControls &c, QWidget *client)
     c.picAFakeImage->hide();
 }
 
+QPushButton *panelButton(QWidget *panel, const char *name, const QString &caption, QRect twips)
+{
+    auto *button = new QPushButton(caption, panel);
+    button->setObjectName(QLatin1String(name));
+    placeTwips(button, twips.x(), twips.y(), twips.width(), twips.height());
+    return button;
+}
+
+// The icon dropper's controls wait right of the panel's visible width while
+// the paint tools show.
+void createIconDropper(DesignControls &c)
+{
+    c.Command5 = panelButton(c.Picture6, "Command5", QStringLiteral("Toggle I/P"), {0, 0, 1140, 270});
+    c.Command5->setToolTip(QStringLiteral("Toggle between Icon dropper/Paint tools"));
+    c.Command6 = panelButton(c.Picture6, "Command6", QStringLiteral("Icon Search"), {2000, 270, 1140, 300});
+    c.lblNeeds[5] = label(c.Picture6, "lblNeeds_5", QStringLiteral("Icon Dropper"));
+    c.lblNeeds[5]->setTransparent(true);
+    c.lblNeeds[5]->setAutoSize(true);
+    moveTwips(c.lblNeeds[5], 2090, 555);
+    c.Image1 = new QLabel(c.Picture6);
+    c.Image1->setObjectName(QStringLiteral("Image1"));
+    c.Image1->setScaledContents(true);
+    c.Image1->setFrameShape(QFrame::Box);
+    placeTwips(c.Image1, 2195, 780, 510, 510);
+    c.cmdIISB = panelButton(c.Picture6, "cmdIISB", QStringLiteral("|||"), {2840, 885, 285, 300});
+    QFont bars(QStringLiteral("Arial"));
+    bars.setPointSizeF(9.75);
+    bars.setBold(true);
+    c.cmdIISB->setFont(bars);
+    c.List3 = new QListWidget(c.Picture6);
+    c.List3->setObjectName(QStringLiteral("List3"));
+    placeTwips(c.List3, 1985, 1320, 1170, 4155);
+    c.cmdIICHolder = panelButton(c.Picture6, "cmdIICHolder", QStringLiteral("Icon Holder"), {2000, 5460, 1125, 195});
+    c.chkSearchStop = new QCheckBox(c.Picture6);
+    c.chkSearchStop->setObjectName(QStringLiteral("chkSearchStop"));
+    c.chkSearchStop->hide();
+}
+
 VbShape *outline(PictureBox *picture, const char *name, int index)
 {
     auto *shape = new VbShape(picture);
@@ -217,6 +256,7 @@ void createToolColumn(DesignControls &c, QWidget *client)
     c.Picture6->setObjectName(QStringLiteral("Picture6"));
     placeTwips(c.Picture6, 8250, 45, 1200, 5715);
     createSidePanel(c);
+    createIconDropper(c);
     createOptionStrip(c);
     createToolPalette(c, client);
 

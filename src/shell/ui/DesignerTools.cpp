@@ -7,7 +7,7 @@
 namespace orv {
 
 DesignerTools::DesignerTools(frmQuillon &w)
-    : palette(w, w.mnuViewOP0[1]), timers(w, painting, [this] { return palette.replacerReach(); }),
+    : palette(w, w.mnuViewOP0[1]), sidePanel(w, palette, w.mnuViewOP0[2]), timers(w, painting, [this] { return palette.replacerReach(); }),
       topPainter(topPictureCompanions(w, timers), painting, w, palette, w.mnuViewOP0[1],
                  [&w] { w.popup->ShowPicturePopup(); }),
       bottomPainter(bottomPictureCompanions(w, timers), painting, w, palette, w.mnuViewOP0[1],
@@ -17,6 +17,8 @@ DesignerTools::DesignerTools(frmQuillon &w)
     QObject::connect(&palette, &ToolPalette::sprayTestRunning, &timers, &PaintTimers::setSprayTestRunning);
     for (int i : {0, 1, 2, 4, 5})
         w.commands.bind(w.mnuundoF[i], [this, i] { undo.mnuundoF_Click(i); });
+    w.commands.bind(w.mnuViewOP0[2], [this] { sidePanel.mnuShowPaintTools_Click(); });
+    w.commands.bind(w.mnuIcon10, [this] { sidePanel.mnuIconSearch_Click(); });
     for (int i : {0, 2, 4})
         w.commands.bind(w.mnuSpraybars[i], [this, i] { colorBar.mnuSpraybars_Click(i); });
 }

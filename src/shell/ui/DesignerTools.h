@@ -4,6 +4,7 @@
 #include "designer/ui/PaintTimers.h"
 #include "designer/ui/PaintingState.h"
 #include "designer/ui/PicturePainter.h"
+#include "designer/ui/SidePanelView.h"
 #include "designer/ui/ToolPalette.h"
 #include "designer/ui/UndoCommands.h"
 
@@ -20,6 +21,7 @@ class DesignerTools {
     ~DesignerTools();
 
     ToolPalette palette;
+    SidePanelView sidePanel;
     PaintingState painting;
     PaintTimers timers;
     PicturePainter topPainter;

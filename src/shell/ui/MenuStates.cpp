@@ -4,6 +4,7 @@
 
 #include "platform/Clipboard.h"
 #include "shell/PopupSettings.h"
+#include "shell/ui/DesignerTools.h"
 #include "shell/ui/frmQuillon.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ void mnuEdit_Click(frmQuillon &w)
 
 void mnuViewOP_Click(frmQuillon &w)
 {
+    w.mnuViewOP0[2]->setEnabled(w.designer->sidePanel.iconDropperShown());
     const bool selection = selectionPlaced(w);
     const bool paste = clipboardHoldsPicture();
     for (int i = kFirstMovableToolsItem; i < kToolsItemCount; ++i) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+
+namespace orv {
+
+struct DesignControls;
+class ToolPalette;
+
+// The side panel shows either the paint tools or the icon dropper; the
+// controls of the view not shown wait right of the panel's visible width.
+class SidePanelView : public QObject {
+    Q_OBJECT
+
+  public:
+    // showPaintTools is the Tools menu's "Show Paint Tools", enabled while the dropper shows.
+    SidePanelView(DesignControls &controls, ToolPalette &palette, QAction *showPaintTools, QObject *parent = nullptr);
+
+    // Which view shows is read from where the icon-file button stands.
+    bool iconDropperShown() const;
+    void showIconDropper();
+    // The option strip comes back at the page of the current tool.
+    void showPaintTools();
+
+    // "Toggle I/P".
+    void Command5_Click();
+    // Tools > "Show Paint Tools".
+    void mnuShowPaintTools_Click();
+    // Icon/stamps > "Icon &Search": the dropper, then its search button.
+    void mnuIconSearch_Click();
+    // "Icon Search": stops a running search, else starts one.
+    void Command6_Click();
+    // "Icon Holder": the icon bar.
+    void cmdIICHolder_Click();
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void place(bool dropper);
+
+    DesignControls &c_;
+    ToolPalette &palette_;
+    QAction *showPaintTools_;
+};
+
+} // namespace orv
