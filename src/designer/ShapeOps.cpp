@@ -1,5 +1,7 @@
 #include "designer/ShapeOps.h"
 
+#include "platform/ImageSurface.h"
+
 #include <cmath>
 
 namespace orv {
@@ -34,27 +36,21 @@ void drawOutline(Canvas &picture, ShapeTool tool, QPointF start, QPointF to)
 
 } // namespace
 
-void MoveRubberBand(Canvas &picture, ShapeTool tool, QPoint start, QPointF previous, QPointF current,
-                    BgrColor drawingColour)
+QImage RubberBandView(const QImage &image, const Canvas &picture, ShapeTool tool, QPoint start, QPointF current)
 {
-    const DrawMode savedMode = picture.drawMode();
-    const FillStyle savedFill = picture.fillStyle();
-    const int savedWidth = picture.drawWidth();
-
-    picture.setForeColor(picture.backColor());
-    picture.setDrawMode(DrawMode::XorPen);
-    if (isEmptyShape(tool))
-        picture.setFillStyle(FillStyle::Transparent);
-    if (tool == ShapeTool::EmptyCircle)
-        picture.setDrawWidth(1);
-
-    drawOutline(picture, tool, start, previous);
-    drawOutline(picture, tool, start, current);
-
-    picture.setForeColor(drawingColour);
-    picture.setDrawMode(savedMode);
-    picture.setFillStyle(savedFill);
-    picture.setDrawWidth(savedWidth);
+    auto surface = std::make_unique<ImageSurface>(image.size());
+    const ImageSurface &view = *surface;
+    Canvas band(std::move(surface));
+    band.setScaleMode(picture.scaleMode());
+    band.setPicture(image);
+    band.setDrawStyle(picture.drawStyle());
+    band.setDrawWidth(tool == ShapeTool::EmptyCircle ? 1 : picture.drawWidth());
+    band.setFillColor(picture.fillColor());
+    band.setFillStyle(isEmptyShape(tool) ? FillStyle::Transparent : picture.fillStyle());
+    band.setForeColor(picture.backColor());
+    band.setDrawMode(DrawMode::XorPen);
+    drawOutline(band, tool, start, current);
+    return view.image();
 }
 
 void DrawFinalShape(Canvas &picture, ShapeTool tool, QPoint start, QPointF end)

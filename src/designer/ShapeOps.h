@@ -2,19 +2,20 @@
 
 #include "platform/Canvas.h"
 
+#include <QImage>
 #include <QPoint>
 
 namespace orv {
 
 enum class ShapeTool { Line, EmptyBox, FilledBox, EmptyCircle, FilledCircle };
 
-// One move of the rubber band while the left button is held: the band to
-// previous is drawn again to erase it (XOR against the back colour) and the
-// band to current is drawn. ForeColor ends as drawingColour; the draw mode,
-// fill style and width are put back. The band of the last move stays: the
-// final shape covers it.
-void MoveRubberBand(Canvas &picture, ShapeTool tool, QPoint start, QPointF previous, QPointF current,
-                    BgrColor drawingColour);
+// The rubber band of a move while the left button is held: the picture's
+// image with the band from start to current XOR-ed over it against the back
+// colour, drawn with the picture's own width, style and fill (the empty shapes
+// transparent, the empty circle one pixel wide). The band is shown over the
+// picture and never drawn into its image, so a release away from the last
+// move cannot leave a band behind.
+QImage RubberBandView(const QImage &image, const Canvas &picture, ShapeTool tool, QPoint start, QPointF current);
 
 // The shape at the release, in ForeColor (and FillColor for the filled ones).
 // The empty shapes leave the fill style transparent, the others solid.

@@ -247,10 +247,18 @@ TEST_F(PicturePainterTest, ShapeDragsEndAsTheirFinalShape)
         }
         direct.canvas.setDrawStyle(picture.drawStyle());
         choose(tool);
-        drag(*bottom, {{100, 100}, {140, 90}, {60, 130}, {120, 125}});
+        bottom->MouseDown(kLeft, 0, 100, 100);
+        for (QPoint move : {QPoint(140, 90), QPoint(60, 130), QPoint(120, 125)})
+            bottom->MouseMove(kLeft, 0, move.x(), move.y());
+        EXPECT_TRUE(c.picDPictureB->hasOverlay());
+        EXPECT_EQ(pointsOf(bottomImage(), kWhite).size(), bottomImage().width() * bottomImage().height())
+            << "the band is shown over the picture, not drawn into it";
+        // The release comes a little away from the last move: no band may stay behind.
+        bottom->MouseUp(kLeft, 0, 118, 127);
 
+        EXPECT_FALSE(c.picDPictureB->hasOverlay());
         direct.canvas.setForeColor(kRed);
-        DrawFinalShape(direct.canvas, shape, QPoint(100, 100), QPointF(120, 125));
+        DrawFinalShape(direct.canvas, shape, QPoint(100, 100), QPointF(118, 127));
         EXPECT_EQ(bottomImage(), direct.image());
         EXPECT_FALSE(pointsOf(bottomImage(), kRed).isEmpty());
     }

@@ -70,32 +70,33 @@ TEST(ShapeOpsTest, CircleRunsThroughTheReleasePoint)
     EXPECT_EQ(picture.image().pixel(20, 20), qRgb(255, 255, 255));
 }
 
-// Press, a few moves of the band, release: the band leaves no trace, only the
-// shape remains, whatever the drawing colour.
-TEST(ShapeOpsTest, RubberBandLeavesOnlyTheFinalShape)
+// The band is only shown: the picture's image keeps what it had, and the view
+// is the image with the band XOR-ed in the back colour (the empty circle one
+// pixel wide, the empty shapes unfilled).
+TEST(ShapeOpsTest, RubberBandIsAViewOverThePictureNeverInIt)
 {
     const QPoint start(10, 12);
-    const QPointF moves[] = {{30, 30}, {5, 40}, {25, 20}};
+    const QPointF current(30, 30);
     for (ShapeTool tool : {ShapeTool::Line, ShapeTool::EmptyBox, ShapeTool::FilledBox, ShapeTool::EmptyCircle,
                            ShapeTool::FilledCircle}) {
         SCOPED_TRACE(int(tool));
-        test::PaintCanvas dragged(QSize(60, 60)), direct(QSize(60, 60));
-        for (test::PaintCanvas *p : {&dragged, &direct}) {
-            p->canvas.setForeColor(kRed);
+        test::PaintCanvas picture(QSize(60, 60)), expected(QSize(60, 60));
+        for (test::PaintCanvas *p : {&picture, &expected}) {
             p->canvas.setFillColor(kGreen);
+            p->canvas.setDrawWidth(2);
         }
-        QPointF previous = start;
-        for (QPointF move : moves) {
-            MoveRubberBand(dragged.canvas, tool, start, previous, move, kRed);
-            previous = move;
-        }
-        EXPECT_EQ(dragged.canvas.foreColor(), kRed);
-        EXPECT_EQ(dragged.canvas.drawMode(), DrawMode::CopyPen);
-        EXPECT_EQ(dragged.canvas.fillStyle(), FillStyle::Solid);
+        const QImage before = picture.image();
 
-        DrawFinalShape(dragged.canvas, tool, start, moves[2]);
-        DrawFinalShape(direct.canvas, tool, start, moves[2]);
-        EXPECT_EQ(dragged.image(), direct.image());
+        const QImage view = RubberBandView(picture.image(), picture.canvas, tool, start, current);
+
+        EXPECT_EQ(picture.image(), before);
+        EXPECT_NE(view, before);
+        expected.canvas.setForeColor(expected.canvas.backColor());
+        expected.canvas.setDrawMode(DrawMode::XorPen);
+        if (tool == ShapeTool::EmptyCircle)
+            expected.canvas.setDrawWidth(1);
+        DrawFinalShape(expected.canvas, tool, start, current);
+        EXPECT_EQ(view, expected.image());
     }
 }
 

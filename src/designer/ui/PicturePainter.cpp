@@ -371,8 +371,12 @@ void PicturePainter::dragByTool(QPointF at)
     if (toolIs(PaintTool::Pen)) {
         canvas.lineTo(at, drawingColour());
     } else if (const std::optional<ShapeTool> shape = shapeOfTool()) {
-        const QPointF previous(canvas.currentX(), canvas.currentY());
-        MoveRubberBand(canvas, *shape, QPoint(shared_.ShapeStartX, shared_.ShapeStartY), previous, at, drawingColour());
+        p_.picture->setOverlay(
+            RubberBandView(p_.picture->image(), canvas, *shape, QPoint(shared_.ShapeStartX, shared_.ShapeStartY), at));
+        // The shape of the release is drawn in the drawing colour the band leaves behind.
+        canvas.setForeColor(drawingColour());
+        canvas.setCurrentX(at.x());
+        canvas.setCurrentY(at.y());
     }
 }
 
@@ -382,6 +386,8 @@ void PicturePainter::MouseUp(int button, int, double x, double y)
 {
     PaintToolState &tools = paintToolState();
     c_.Check5->setChecked(false);
+    if (button == kLeft)
+        p_.picture->clearOverlay(); // the band's place is taken by the shape, if any
     if (button == kLeft && tools.PopupPending == -1) {
         tools.PopupPending = 0;
         return;

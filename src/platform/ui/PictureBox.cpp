@@ -45,6 +45,20 @@ void PictureBox::fitCanvas()
         canvas_->resizeDevice(inside);
 }
 
+void PictureBox::setOverlay(const QImage &view)
+{
+    overlay_ = view;
+    update();
+}
+
+void PictureBox::clearOverlay()
+{
+    if (overlay_.isNull())
+        return;
+    overlay_ = QImage();
+    update();
+}
+
 void PictureBox::setBorder(bool on)
 {
     border_ = on;
@@ -59,7 +73,7 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    painter.drawImage(inset(), inset(), surface_->image());
+    painter.drawImage(inset(), inset(), overlay_.isNull() ? surface_->image() : overlay_);
 }
 
 void PictureBox::resizeEvent(QResizeEvent *)

@@ -26,6 +26,11 @@ class PictureBox : public QWidget {
     // background, as a box whose size follows its picture does.
     void setPictureAutoSize(const QImage &picture);
     bool hasBorder() const { return border_; }
+    // A passing view shown in place of the image (a rubber band while the
+    // button is held); the image itself stays as it is.
+    void setOverlay(const QImage &view);
+    void clearOverlay();
+    bool hasOverlay() const { return !overlay_.isNull(); }
     // Where the picture's pixel (0, 0) lies in the box: controls placed on the
     // picture count from there, inside the border.
     QPoint clientOrigin() const { return {inset(), inset()}; }
@@ -53,6 +58,7 @@ class PictureBox : public QWidget {
     std::unique_ptr<Canvas> canvas_;
     const ImageSurface *surface_ = nullptr;
     bool border_ = false;
+    QImage overlay_;
 };
 
 } // namespace orv
