@@ -9,6 +9,7 @@
 #include "designer/ui/PaintToolHost.h"
 #include "designer/ui/PaintingState.h"
 #include "platform/Canvas.h"
+#include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
@@ -21,8 +22,6 @@
 namespace orv::test {
 namespace {
 
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
 constexpr BgrColor kRed{0x0000FF};
 constexpr BgrColor kGreen{0x00FF00};
 constexpr BgrColor kBlue{0xFF0000};
@@ -93,10 +92,10 @@ class PicturePainterTest : public PlatformFixture {
     // A left drag: press, moves with the button held, release at the last point.
     static void drag(PicturePainter &painter, QList<QPoint> points)
     {
-        painter.MouseDown(kLeft, 0, points.front().x(), points.front().y());
+        painter.MouseDown(kLeftButton, 0, points.front().x(), points.front().y());
         for (QPoint p : points.mid(1))
-            painter.MouseMove(kLeft, 0, p.x(), p.y());
-        painter.MouseUp(kLeft, 0, points.back().x(), points.back().y());
+            painter.MouseMove(kLeftButton, 0, p.x(), p.y());
+        painter.MouseUp(kLeftButton, 0, points.back().x(), points.back().y());
     }
 
     static QRect inPicture(const PictureBox *picture, const VbShape *outline)
@@ -122,12 +121,12 @@ class PicturePainterTest : public PlatformFixture {
 TEST_F(PicturePainterTest, PenStrokeDrawsConnectedSegmentsAfterOneUndoEntry)
 {
     choose(PaintTool::Pen);
-    top->MouseDown(kLeft, 0, 10, 10);
+    top->MouseDown(kLeftButton, 0, 10, 10);
     EXPECT_TRUE(c.Check5->isChecked());
     EXPECT_TRUE(c.DirtyFlag);
-    top->MouseMove(kLeft, 0, 14, 10);
-    top->MouseMove(kLeft, 0, 14, 13);
-    top->MouseUp(kLeft, 0, 14, 13);
+    top->MouseMove(kLeftButton, 0, 14, 10);
+    top->MouseMove(kLeftButton, 0, 14, 13);
+    top->MouseUp(kLeftButton, 0, 14, 13);
 
     // Each segment leaves out its end, which the next one starts from.
     const QList<QPoint> expected{{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}, {14, 11}, {14, 12}};
@@ -159,9 +158,9 @@ TEST_F(PicturePainterTest, BrushAndEraserPaintSquaresOfTheBrushSize)
         c.picDPictureB->canvas().setPicture(filled(bottomImage().size(), tc.before));
         choose(tc.tool);
         if (tc.held) {
-            bottom->MouseMove(kLeft, 0, 20, 30);
+            bottom->MouseMove(kLeftButton, 0, 20, 30);
         } else {
-            bottom->MouseDown(kLeft, 0, 20, 30);
+            bottom->MouseDown(kLeftButton, 0, 20, 30);
         }
         EXPECT_EQ(pointsOf(bottomImage(), tc.painted), pointsIn(tc.square));
     }
@@ -195,7 +194,7 @@ TEST_F(PicturePainterTest, BucketFillsOnlyTheConnectedRegion)
     });
     c.picTpictureB->canvas().setPicture(start);
     choose(PaintTool::Bucket);
-    top->MouseDown(kLeft, 0, 0, 0);
+    top->MouseDown(kLeftButton, 0, 0, 0);
     EXPECT_EQ(rowsOf(topImage().copy(0, 0, 5, 4)), rows({
                                                        "rr#..",
                                                        "rr#..",
@@ -210,11 +209,11 @@ TEST_F(PicturePainterTest, BucketFillsOnlyTheConnectedRegion)
 TEST_F(PicturePainterTest, BoxDragLeavesExactlyItsOutline)
 {
     choose(PaintTool::EmptyBox);
-    top->MouseDown(kLeft, 0, 50, 50);
-    top->MouseMove(kLeft, 0, 58, 55);
-    top->MouseMove(kLeft, 0, 60, 70);
+    top->MouseDown(kLeftButton, 0, 50, 50);
+    top->MouseMove(kLeftButton, 0, 58, 55);
+    top->MouseMove(kLeftButton, 0, 60, 70);
     EXPECT_FALSE(c.DirtyFlag) << "a shape makes the design dirty at the release";
-    top->MouseUp(kLeft, 0, 60, 70);
+    top->MouseUp(kLeftButton, 0, 60, 70);
 
     QList<QPoint> outline;
     for (QPoint p : pointsIn(QRect(QPoint(50, 50), QPoint(60, 70))))
@@ -247,14 +246,14 @@ TEST_F(PicturePainterTest, ShapeDragsEndAsTheirFinalShape)
         }
         direct.canvas.setDrawStyle(picture.drawStyle());
         choose(tool);
-        bottom->MouseDown(kLeft, 0, 100, 100);
+        bottom->MouseDown(kLeftButton, 0, 100, 100);
         for (QPoint move : {QPoint(140, 90), QPoint(60, 130), QPoint(120, 125)})
-            bottom->MouseMove(kLeft, 0, move.x(), move.y());
+            bottom->MouseMove(kLeftButton, 0, move.x(), move.y());
         EXPECT_TRUE(c.picDPictureB->hasOverlay());
         EXPECT_EQ(pointsOf(bottomImage(), kWhite).size(), bottomImage().width() * bottomImage().height())
             << "the band is shown over the picture, not drawn into it";
         // The release comes a little away from the last move: no band may stay behind.
-        bottom->MouseUp(kLeft, 0, 118, 127);
+        bottom->MouseUp(kLeftButton, 0, 118, 127);
 
         EXPECT_FALSE(c.picDPictureB->hasOverlay());
         direct.canvas.setForeColor(kRed);
@@ -278,11 +277,11 @@ TEST_F(PicturePainterTest, ExtractorPickSetsColoursAndReturnsToTheToolBefore)
         choose(PaintTool::Extractor);
         paintToolState().PrevTool = tc.prevTool;
         c.lblXcordL[8]->show();
-        top->MouseDown(kLeft, 0, 30, 40);
+        top->MouseDown(kLeftButton, 0, 30, 40);
         EXPECT_EQ(c.lblDrwcolor[0]->backColor(), kGreen);
         EXPECT_EQ(c.picTpictureB->canvas().fillColor(), kGreen);
         EXPECT_EQ(c.picDPictureB->canvas().fillColor(), kGreen);
-        top->MouseUp(kLeft, 0, 30, 40);
+        top->MouseUp(kLeftButton, 0, 30, 40);
         EXPECT_EQ(host.activated, tc.activated);
         EXPECT_EQ(c.lblXcordL[8]->isVisibleTo(&client), tc.activated.isEmpty());
         EXPECT_FALSE(c.DirtyFlag);
@@ -305,7 +304,7 @@ TEST_F(PicturePainterTest, ExtractorRightPressPicksTheReplacerColour)
         c.lblDrwcolor[26]->setBackColor(kBlue);
         picture->canvas().pset(QPointF(5, 6), kGreen);
         choose(PaintTool::Extractor);
-        (tc.onTop ? top : bottom)->MouseDown(kRight, 0, 5, 6);
+        (tc.onTop ? top : bottom)->MouseDown(kRightButton, 0, 5, 6);
         EXPECT_EQ(c.lblDrwcolor[26]->backColor(), kGreen);
         EXPECT_EQ(c.lblDrwcolor[0]->backColor(), kRed);
         EXPECT_EQ(c.picTpictureB->canvas().fillColor(), tc.fillAfter);
@@ -332,7 +331,7 @@ TEST_F(PicturePainterTest, ReplacerSwapsTheDrawingColourAroundThePointer)
         c.lblDrwcolor[26]->setBackColor(tc.replacer);
         replacerReach = 2;
         choose(PaintTool::Brush);
-        bottom->MouseDown(kRight, 0, 20, 31);
+        bottom->MouseDown(kRightButton, 0, 20, 31);
         EXPECT_EQ(shared.ReplacerActive, -1);
         EXPECT_TRUE(c.DirtyFlag);
         EXPECT_EQ(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::Bottom)), start);
@@ -340,12 +339,12 @@ TEST_F(PicturePainterTest, ReplacerSwapsTheDrawingColourAroundThePointer)
         EXPECT_EQ(c.shpPBrh[0]->borderColor(), tc.replacer);
         for (int i = 3; i <= 5; ++i)
             timers.tmrReplaceTop_Timer(i);
-        bottom->MouseMove(kRight, 0, 40, 29);
+        bottom->MouseMove(kRightButton, 0, 40, 29);
         for (int i = 3; i <= 5; ++i)
             timers.tmrReplaceTop_Timer(i);
         EXPECT_EQ(pointsOf(bottomImage(), kBlue), tc.replaced);
         EXPECT_TRUE(pointsOf(topImage(), kBlue).isEmpty());
-        bottom->MouseUp(kRight, 0, 40, 29);
+        bottom->MouseUp(kRightButton, 0, 40, 29);
         EXPECT_EQ(shared.ReplacerActive, 0);
     }
 }
@@ -356,10 +355,10 @@ TEST_F(PicturePainterTest, AirbrushSpraysWhileHeldAtTheChosenDelay)
     c.VScroll3->setValue(0);
     c.VScroll4->setValue(0);
     c.VScroll5->setValue(41);
-    top->MouseDown(kLeft, 0, 33, 44);
+    top->MouseDown(kLeftButton, 0, 33, 44);
     EXPECT_TRUE(timers.TimerAir[0].isActive());
     EXPECT_TRUE(timers.TimerAir[1].isActive());
-    top->MouseMove(kLeft, 0, 33, 44);
+    top->MouseMove(kLeftButton, 0, 33, 44);
     timers.TimerAir_Timer(1);
     EXPECT_EQ(pointsOf(topImage(), kRed), QList<QPoint>{QPoint(33, 44)});
     EXPECT_EQ(timers.TimerAir[0].interval(), 41);
@@ -367,7 +366,7 @@ TEST_F(PicturePainterTest, AirbrushSpraysWhileHeldAtTheChosenDelay)
     EXPECT_EQ(timers.TimerAir[2].interval(), 10) << "the other picture's timers keep theirs";
     timers.TimerAir_Timer(4);
     EXPECT_EQ(pointsOf(c.Picture9->image(), kRed), QList<QPoint>{QPoint(33, 44)}) << "the spray test";
-    top->MouseUp(kLeft, 0, 33, 44);
+    top->MouseUp(kLeftButton, 0, 33, 44);
     EXPECT_FALSE(timers.TimerAir[0].isActive());
     EXPECT_FALSE(timers.TimerAir[1].isActive());
     EXPECT_TRUE(c.DirtyFlag);
@@ -387,12 +386,12 @@ TEST_F(PicturePainterTest, SelectionSpansPressAndReleaseBothIncluded)
     choose(PaintTool::SelectCrop);
     for (const auto &tc : cases) {
         SCOPED_TRACE(testing::Message() << tc.release.x() << "," << tc.release.y());
-        top->MouseDown(kLeft, 0, 100, 100);
+        top->MouseDown(kLeftButton, 0, 100, 100);
         EXPECT_EQ(inPicture(c.picTpictureB, c.shpScale[7]), QRect(100, 100, 1, 1));
-        top->MouseMove(kLeft, 0, 50, 150);
+        top->MouseMove(kLeftButton, 0, 50, 150);
         EXPECT_EQ(inPicture(c.picTpictureB, c.shpScale[7]), QRect(50, 100, 51, 51));
         EXPECT_EQ(c.lblXY[0]->caption(), QStringLiteral("50"));
-        top->MouseUp(kLeft, 0, tc.release.x(), tc.release.y());
+        top->MouseUp(kLeftButton, 0, tc.release.x(), tc.release.y());
         for (int i : {6, 7}) {
             EXPECT_EQ(inPicture(c.picTpictureB, c.shpScale[i]), tc.outline) << i;
             EXPECT_TRUE(c.shpScale[i]->isVisibleTo(c.picTpictureB)) << i;
@@ -410,9 +409,9 @@ TEST_F(PicturePainterTest, PressUnderAnOpenPaletteOnlyClosesIt)
 {
     choose(PaintTool::Pen);
     paintToolState().PopupPending = -1;
-    top->MouseDown(kLeft, 0, 10, 10);
-    top->MouseMove(kLeft, 0, 20, 10);
-    top->MouseUp(kLeft, 0, 20, 10);
+    top->MouseDown(kLeftButton, 0, 10, 10);
+    top->MouseMove(kLeftButton, 0, 20, 10);
+    top->MouseUp(kLeftButton, 0, 20, 10);
     EXPECT_TRUE(pointsOf(topImage(), kRed).isEmpty());
     EXPECT_TRUE(undoStore().isEmpty(UndoStack::Top));
     EXPECT_FALSE(c.DirtyFlag);
@@ -426,14 +425,14 @@ TEST_F(PicturePainterTest, RightPressOpensPaletteOrMenuInsteadOfTheReplacer)
 {
     choose(PaintTool::Brush);
     bottom->KeyDown();
-    bottom->MouseDown(kRight, 0, 20, 20);
+    bottom->MouseDown(kRightButton, 0, 20, 20);
     EXPECT_EQ(popupsShown, 1);
     EXPECT_EQ(shared.KeyHeld, 0);
     EXPECT_EQ(shared.ReplacerActive, 0);
     EXPECT_TRUE(undoStore().isEmpty(UndoStack::Bottom));
 
     popupTools.setChecked(true);
-    top->MouseDown(kRight, 0, 260.4, 9.6);
+    top->MouseDown(kRightButton, 0, 260.4, 9.6);
     ASSERT_EQ(host.opened.size(), 1);
     EXPECT_TRUE(host.opened[0].first);
     EXPECT_EQ(host.opened[0].second, QPointF(260, 10));
@@ -445,7 +444,7 @@ TEST_F(PicturePainterTest, MagnifierKeepsTheImageAndSaysTheZoomWindowIsMissing)
 {
     dialogs().setDefault(Answer::button(vbOK));
     choose(PaintTool::Magnifier);
-    bottom->MouseDown(kLeft, 0, 10, 10);
+    bottom->MouseDown(kLeftButton, 0, 10, 10);
     EXPECT_FALSE(undoStore().isEmpty(UndoStack::Bottom));
     ASSERT_EQ(dialogs().prompts().size(), 1);
     EXPECT_EQ(dialogs().prompts()[0].text, QStringLiteral("The zoom window is not available yet."));

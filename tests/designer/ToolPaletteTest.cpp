@@ -444,7 +444,7 @@ TEST_F(ToolPaletteTest, AirbrushCaptionsAndTheSprayTestPage)
 
 TEST_F(ToolPaletteTest, TheSprayTestRunsWhileTheLeftButtonIsDownWithTheAirbrush)
 {
-    QSignalSpy running(&palette, &ToolPalette::sprayTestRunning);
+    QSignalSpy running(&palette.optionStrip(), &ToolOptionStrip::sprayTestRunning);
     palette.optionStrip().openSprayTest();
     const QImage labelled = c.Picture9->image();
     EXPECT_TRUE(hasInk(labelled)); // "spray test" at the top left

@@ -25,9 +25,6 @@ namespace orv {
 
 namespace {
 
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
-constexpr int kShift = 1;
 constexpr int kDrawing = 0;
 constexpr int kLastSaved = 25;
 constexpr int kReplacer = 26;
@@ -57,22 +54,22 @@ ColorBar::ColorBar(DesignControls &controls, QMenu *mnuSprybrs, QObject *parent)
 void ColorBar::lblDrwcolor_MouseDown(int index, int button, int shift)
 {
     const BgrColor color = c_.lblDrwcolor[size_t(index)]->backColor();
-    if (shift == 0 && button == kLeft && index != kReplacer) {
+    if (shift == 0 && button == kLeftButton && index != kReplacer) {
         // The picture-text panel, which also takes the colour, is not part of the window yet.
         setDrawingColor(color);
-    } else if (shift == 0 && button == kRight && index != kDrawing) {
+    } else if (shift == 0 && button == kRightButton && index != kDrawing) {
         c_.lblDrwcolor[kReplacer]->setBackColor(color);
         setBrushOutlines(color);
-    } else if (shift == kShift && button == kLeft && index != kReplacer) {
+    } else if (shift == kShiftKey && button == kLeftButton && index != kReplacer) {
         setTextColor(color);
-    } else if (shift == kShift && button == kRight && index != kReplacer) {
+    } else if (shift == kShiftKey && button == kRightButton && index != kReplacer) {
         setStripColor(color);
     }
 }
 
 void ColorBar::lblDrwcolor_MouseUp(int index, int button, QPoint globalPos)
 {
-    if (index != kReplacer || button != kRight || !mnuSprybrs_)
+    if (index != kReplacer || button != kRightButton || !mnuSprybrs_)
         return;
     // Right-aligned on the pointer.
     mnuSprybrs_->popup(globalPos - QPoint(mnuSprybrs_->sizeHint().width(), 0));

@@ -11,6 +11,7 @@
 #include "designer/ui/StrokeStart.h"
 #include "platform/Canvas.h"
 #include "platform/VbRuntime.h"
+#include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
@@ -26,8 +27,6 @@
 namespace orv {
 namespace {
 
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
 // An outline not in use waits far left of its picture.
 constexpr QRect kParkedOutline(-1000, 0, 1, 1);
 
@@ -117,7 +116,7 @@ PicturePainter::PicturePainter(PictureCompanions companions, PaintingState &shar
     connect(picture, &PictureBox::mouseMove, this, &PicturePainter::MouseMove);
     connect(picture, &PictureBox::mouseUp, this, [this](int button, int shift, double x, double y) {
         MouseUp(button, shift, x, y);
-        if (button == kLeft)
+        if (button == kLeftButton)
             Click();
     });
     // The pictures take the focus when pressed, so a key held there can turn
@@ -152,10 +151,10 @@ void PicturePainter::MouseDown(int button, int, double x, double y)
     tools.ActivePanel = p_.which;
     shared_.LastPictureTop = p_.which;
     shared_.LastPicture = p_.picture;
-    if (button != kLeft && button != kRight)
+    if (button != kLeftButton && button != kRightButton)
         return;
     PlayFunSound();
-    if (button == kRight) {
+    if (button == kRightButton) {
         rightPress(x, y);
         return;
     }
@@ -292,7 +291,7 @@ void PicturePainter::startSelection(QPointF at)
 void PicturePainter::MouseMove(int button, int, double x, double y)
 {
     const PaintToolState &tools = paintToolState();
-    if (button == kRight && toolIs(PaintTool::Brush) && shared_.ReplacerActive == -1 && shared_.KeyHeld == 0) {
+    if (button == kRightButton && toolIs(PaintTool::Brush) && shared_.ReplacerActive == -1 && shared_.KeyHeld == 0) {
         shared_.ReplacerX = vb::CLng(x);
         shared_.ReplacerY = vb::CLng(y);
         armReplacer();
@@ -302,7 +301,7 @@ void PicturePainter::MouseMove(int button, int, double x, double y)
     // extractor's early stop, the top picture after it.
     if (!isTop())
         hover();
-    if (toolIs(PaintTool::SelectCrop) && button == kLeft) {
+    if (toolIs(PaintTool::SelectCrop) && button == kLeftButton) {
         shared_.LastPicture = p_.picture;
         c_.lblXY[0]->setCaption(coordinateText(x));
         c_.lblXY[1]->setCaption(coordinateText(y));
@@ -320,10 +319,10 @@ void PicturePainter::MouseMove(int button, int, double x, double y)
     c_.lblXcordL[5]->setCaption(coordinateText(y));
     if (isTop())
         hover();
-    if (button == kLeft && tools.PopupPending == -1)
+    if (button == kLeftButton && tools.PopupPending == -1)
         return;
-    followPointer(x, y, button == kLeft);
-    if (button == kLeft)
+    followPointer(x, y, button == kLeftButton);
+    if (button == kLeftButton)
         dragByTool(QPointF(x, y));
 }
 
@@ -386,18 +385,18 @@ void PicturePainter::MouseUp(int button, int, double x, double y)
 {
     PaintToolState &tools = paintToolState();
     c_.Check5->setChecked(false);
-    if (button == kLeft)
+    if (button == kLeftButton)
         p_.picture->clearOverlay(); // the band's place is taken by the shape, if any
-    if (button == kLeft && tools.PopupPending == -1) {
+    if (button == kLeftButton && tools.PopupPending == -1) {
         tools.PopupPending = 0;
         return;
     }
-    if (button == kLeft) {
+    if (button == kLeftButton) {
         if (toolIs(PaintTool::SelectCrop))
             finishSelection(QPointF(x, y));
         finishStroke(QPointF(x, y));
     }
-    if (button == kRight && shared_.ReplacerActive == -1 && toolIs(PaintTool::Brush))
+    if (button == kRightButton && shared_.ReplacerActive == -1 && toolIs(PaintTool::Brush))
         shared_.ReplacerActive = 0; // the armed passes still run out
 }
 

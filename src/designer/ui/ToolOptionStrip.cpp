@@ -4,6 +4,7 @@
 #include "designer/ui/ToolButtonLook.h"
 #include "platform/Canvas.h"
 #include "platform/Units.h"
+#include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
@@ -149,9 +150,9 @@ bool ToolOptionStrip::eventFilter(QObject *watched, QEvent *event)
 
 void ToolOptionStrip::sprayTestDown(int button)
 {
-    if (button == 1 && paintToolState().is(PaintTool::Airbrush))
+    if (button == kLeftButton && paintToolState().is(PaintTool::Airbrush))
         emit sprayTestRunning(true);
-    else if (button == 2)
+    else if (button == kRightButton)
         showStripPage(StripPage::Airbrush);
 }
 
@@ -163,7 +164,7 @@ void ToolOptionStrip::sprayTestMove(double x, double y)
 
 void ToolOptionStrip::sprayTestUp(int button)
 {
-    if (button != 1 || !paintToolState().is(PaintTool::Airbrush))
+    if (button != kLeftButton || !paintToolState().is(PaintTool::Airbrush))
         return;
     emit sprayTestRunning(false);
     clearSprayTest();

@@ -80,7 +80,6 @@ void ToolPalette::connectControls()
         QApplication::beep();
         QApplication::beep();
     });
-    connect(&strip_, &ToolOptionStrip::sprayTestRunning, this, &ToolPalette::sprayTestRunning);
 }
 
 void ToolPalette::watchPointer(QWidget *widget)

@@ -60,10 +60,6 @@ class ToolPalette : public QObject, public PaintToolHost {
     ToolOptionStrip &optionStrip() { return strip_; }
     int replacerReach() const { return strip_.replacerReach(); }
 
-  signals:
-    // Forwarded from the strip: the spray test's left button went down (true) or up.
-    void sprayTestRunning(bool on);
-
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

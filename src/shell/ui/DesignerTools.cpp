@@ -14,7 +14,7 @@ DesignerTools::DesignerTools(frmQuillon &w)
                     [&w] { w.popup->ShowPicturePopup(); }),
       colorBar(w, w.mnuSprybrs), undo(w, &w)
 {
-    QObject::connect(&palette, &ToolPalette::sprayTestRunning, &timers, &PaintTimers::setSprayTestRunning);
+    QObject::connect(&palette.optionStrip(), &ToolOptionStrip::sprayTestRunning, &timers, &PaintTimers::setSprayTestRunning);
     for (int i : {0, 1, 2, 4, 5})
         w.commands.bind(w.mnuundoF[i], [this, i] { undo.mnuundoF_Click(i); });
     w.commands.bind(w.mnuViewOP0[2], [this] { sidePanel.mnuShowPaintTools_Click(); });
