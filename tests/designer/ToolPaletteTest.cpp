@@ -468,19 +468,22 @@ TEST_F(ToolPaletteTest, TheSprayTestRunsWhileTheLeftButtonIsDownWithTheAirbrush)
 
 TEST_F(ToolPaletteTest, MovingOverTheToolsHidesTheOutlinesAndClearsTheHint)
 {
+    // The panels are moved over at a place of their own, where no control of theirs lies.
     const struct {
         QWidget *widget;
+        QPoint at;
         bool hidesOutlines;
         bool clearsHint;
     } cases[] = {
-        {c.ImageBttun[4], true, false}, {c.ImageBttun[20], true, false}, {c.ImgLW[3], true, false},
-        {c.Picture5, true, true},       {c.Picture6, false, true},       {c.lblNeeds[7], false, true},
+        {c.ImageBttun[4], {5, 5}, true, false}, {c.ImageBttun[20], {5, 5}, true, false},
+        {c.ImgLW[3], {5, 5}, true, false},      {c.Picture5, {2, 100}, true, true},
+        {c.Picture6, {78, 100}, false, true},   {c.lblNeeds[7], {5, 5}, false, true},
     };
     for (const auto &tc : cases) {
         SCOPED_TRACE(tc.widget->objectName().toStdString());
         c.shpPBrh[1]->show();
         c.lblHlp->setCaption(QStringLiteral("hint"));
-        sendMouse(tc.widget, QEvent::MouseMove, Qt::NoButton);
+        sendMouse(tc.widget, QEvent::MouseMove, Qt::NoButton, tc.at);
         EXPECT_EQ(c.shpPBrh[1]->isHidden(), tc.hidesOutlines);
         EXPECT_EQ(c.lblHlp->caption(), tc.clearsHint ? QStringLiteral("  ") : QStringLiteral("hint"));
     }

@@ -483,6 +483,29 @@ TEST_F(MainWindowTest, SidePanelSwapsBetweenIconDropperAndPaintTools)
     EXPECT_FALSE(w.mnuViewOP0[2]->isEnabled());
 }
 
+TEST_F(MainWindowTest, IconDropperControlsExplainThemselvesOnTheHintLine)
+{
+    frmQuillon &w = start();
+    w.Command5->click(); // the dropper into view
+    const struct {
+        QWidget *control;
+        const char *hint;
+    } cases[] = {
+        {w.Command5, "  Toggle between the Icon Dropper and the Paint Tools   "},
+        {w.List3->viewport(), "  Shows your available Icons you found in your Icon search.       Click or scroll with the arrow "
+                  "keys.    "},
+        {w.Image1, "  Shows the Current Icon in the ListBox.    Drag and drop the Icons to your Pictures.  "},
+        {w.cmdIISB, "  Click here to open an icon file "},
+        {w.cmdIICHolder, "  Click here to Show the Icon Bar you can place up to 500 of your favorite Icons here.  "},
+        {w.Command6, "  Click here to search your system for available Icons  "},
+    };
+    for (const auto &c : cases) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(c.control, &move);
+        EXPECT_EQ(w.lblHlp->caption(), QString::fromLatin1(c.hint)) << c.hint;
+    }
+}
+
 TEST_F(MainWindowTest, CommandNotBuiltYetSaysSo)
 {
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));

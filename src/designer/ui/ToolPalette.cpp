@@ -92,6 +92,12 @@ bool ToolPalette::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseMove)
         return false;
+    const auto *move = static_cast<QMouseEvent *>(event);
+    // A panel's own handler runs only over the panel itself; a move passed up
+    // from a control on it ends here, so the control's hint stays.
+    if (static_cast<QWidget *>(watched)->childAt(move->position().toPoint()) &&
+        (watched == c_.Picture5 || watched == c_.Picture6 || watched == c_.Frame1))
+        return move->buttons() == Qt::NoButton;
     const bool airbrushCaption = watched == c_.lblNeeds[6] || watched == c_.lblNeeds[7] || watched == c_.lblNeeds[8];
     if (watched == c_.Picture5 || watched == c_.Picture6 || airbrushCaption)
         clearHint();
@@ -99,7 +105,7 @@ bool ToolPalette::eventFilter(QObject *watched, QEvent *event)
         hideBrushOutlines();
     // A move that no widget here uses would travel on to the parents and run
     // their handlers as well; one held button still reaches the widget.
-    return static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton;
+    return move->buttons() == Qt::NoButton;
 }
 
 void ToolPalette::startUp()

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 namespace orv {
@@ -23,6 +24,9 @@ class HintBar : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    void watch(QWidget *control, const QString &hint);
+    bool hintedChildUnderPointer(QWidget *watched, QPoint pos) const;
+
     VbLabel *line_;
     QHash<QObject *, QString> hints_;
 };
