@@ -1,14 +1,9 @@
 #include "designer/PickedColor.h"
+#include "designer/PixelArray.h"
 
 #include <cmath>
 
 namespace orv {
-
-namespace {
-
-constexpr qint32 kInvalidPixel = -1;
-
-} // namespace
 
 PickedColorState PickCurrentColor(BgrColor color)
 {

@@ -4,12 +4,6 @@
 
 namespace orv {
 
-namespace {
-
-constexpr qint32 kInvalidPixel = -1;
-
-} // namespace
-
 qint32 GetRed(qint32 colour)
 {
     // Truncating remainder, so the invalid pixel keeps its sign.

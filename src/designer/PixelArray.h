@@ -6,6 +6,9 @@
 
 namespace orv {
 
+// What a read outside a picture returns.
+inline constexpr qint32 kInvalidPixel = -1;
+
 // Channel split of a colour long. Plain colours give their low, middle and
 // high byte; the invalid pixel -1 that a read outside a picture returns gives
 // -1, -65281 and 255, and the filters rely on exactly those values.

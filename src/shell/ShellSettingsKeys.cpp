@@ -12,6 +12,11 @@ QString readText(const Key &key)
                                     QString::fromLatin1(key.defaultValue));
 }
 
+void writeText(const Key &key, const QString &value)
+{
+    platform::settings().save(QString::fromLatin1(key.section), QString::fromLatin1(key.name), value);
+}
+
 int readNumber(const Key &key)
 {
     bool ok = false;

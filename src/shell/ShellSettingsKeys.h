@@ -55,6 +55,7 @@ QString readText(const Key &key);
 // missing and 0 when the stored text is not a number, as a failed conversion
 // left the value at 0 before.
 int readNumber(const Key &key);
+void writeText(const Key &key, const QString &value);
 // A path setting; the default is taken below the program folder.
 QString readPath(const Key &key);
 

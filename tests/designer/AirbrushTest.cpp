@@ -8,7 +8,8 @@
 namespace orv {
 namespace {
 
-constexpr BgrColor kBlue{0xFF0000};
+using namespace test;
+
 
 TEST(AirbrushTest, TimersTickAtDelayAndSevenLater)
 {

@@ -6,7 +6,8 @@
 namespace orv {
 namespace {
 
-constexpr BgrColor kRed{0x0000FF};
+using namespace test;
+
 
 TEST(BrushOpsTest, PressSquareIsBrushSizeAndMoveSquareOneLarger)
 {

@@ -8,6 +8,13 @@
 
 namespace orv::test {
 
+// The plain colours the painting tests draw with.
+inline constexpr BgrColor kBlack{0x000000};
+inline constexpr BgrColor kRed{0x0000FF};
+inline constexpr BgrColor kGreen{0x00FF00};
+inline constexpr BgrColor kBlue{0xFF0000};
+inline constexpr BgrColor kWhite{0xFFFFFF};
+
 // A white picture box in pixel scale, drawn as the canvases are at design:
 // solid fill, inside-solid outlines.
 struct PaintCanvas {

@@ -22,10 +22,6 @@
 namespace orv::test {
 namespace {
 
-constexpr BgrColor kRed{0x0000FF};
-constexpr BgrColor kGreen{0x00FF00};
-constexpr BgrColor kBlue{0xFF0000};
-constexpr BgrColor kWhite{0xFFFFFF};
 
 class FakeToolHost : public PaintToolHost {
   public:

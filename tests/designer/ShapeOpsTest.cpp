@@ -6,9 +6,8 @@
 namespace orv {
 namespace {
 
-constexpr BgrColor kBlack{0x000000};
-constexpr BgrColor kRed{0x0000FF};
-constexpr BgrColor kGreen{0x00FF00};
+using namespace test;
+
 
 QList<QPoint> boxOutline(QRect box)
 {

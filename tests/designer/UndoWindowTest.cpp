@@ -20,7 +20,7 @@
 namespace orv {
 namespace {
 
-const QColor kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kGrey(90, 90, 90);
+const QColor kRedPixel(255, 0, 0), kGreenPixel(0, 255, 0), kBluePixel(0, 0, 255), kGreyPixel(90, 90, 90);
 
 QImage solid(QSize size, const QColor &color)
 {
@@ -113,25 +113,25 @@ TEST_F(UndoWindowTest, OneStepUndoRestoresTheNewestEntryOfItsOwnStackOnly)
         paintToolState().PopupPending = -1;
         // The other picture's stack must survive the undo.
         const UndoStack other = c.stack == UndoStack::Top ? UndoStack::Bottom : UndoStack::Top;
-        push(other, kBlue);
-        push(c.stack, kRed);
-        paintPanel(c.stack, kGreen);
+        push(other, kBluePixel);
+        push(c.stack, kRedPixel);
+        paintPanel(c.stack, kGreenPixel);
 
         commands.mnuundoF_Click(c.undoIndex);
-        EXPECT_EQ(panelColour(c.stack), kRed);
+        EXPECT_EQ(panelColour(c.stack), kRedPixel);
         if (c.stack == UndoStack::EndLabel) {
-            EXPECT_EQ(colourOf(controls.pic[5]->image()), kRed);
+            EXPECT_EQ(colourOf(controls.pic[5]->image()), kRedPixel);
         }
         EXPECT_TRUE(undoStore().isEmpty(c.stack));
-        EXPECT_EQ(entry(other, 0), kBlue);
+        EXPECT_EQ(entry(other, 0), kBluePixel);
         EXPECT_TRUE(controls.DirtyFlag);
         EXPECT_EQ(paintToolState().PopupPending, 0);
         EXPECT_EQ(undoSounds(), 1);
 
         // Nothing left: the panel stays, and no sound tells of an undo.
-        paintPanel(c.stack, kGreen);
+        paintPanel(c.stack, kGreenPixel);
         commands.mnuundoF_Click(c.undoIndex);
-        EXPECT_EQ(panelColour(c.stack), kGreen);
+        EXPECT_EQ(panelColour(c.stack), kGreenPixel);
         EXPECT_EQ(undoSounds(), 1);
     }
 }
@@ -153,19 +153,19 @@ TEST_F(UndoWindowTest, OkPutsTheChosenEntryBackAndKeepsTheReplacedPictureAsNewes
         controls.DirtyFlag = false;
         paintToolState() = PaintToolState{};
         paintToolState().ActivePanel = c.activePanel;
-        push(c.stack, kRed);
-        push(c.stack, kGreen);
-        push(c.stack, kBlue);
-        paintPanel(c.stack, kGrey);
+        push(c.stack, kRedPixel);
+        push(c.stack, kGreenPixel);
+        push(c.stack, kBluePixel);
+        paintPanel(c.stack, kGreyPixel);
         const int oldest = UndoStore::newestSlot(c.stack) + 2;
 
         answerWith([&](frmPicundo &window) {
             EXPECT_EQ(window.frameLeft(int(c.stack)), 4140);
             // The thumbnails show the store as it is now.
-            EXPECT_EQ(colourOf(window.imgUndo[size_t(oldest)]->pixmap().toImage()), kRed);
-            EXPECT_EQ(colourOf(window.imgUndo[0]->pixmap().toImage()), kBlue);
+            EXPECT_EQ(colourOf(window.imgUndo[size_t(oldest)]->pixmap().toImage()), kRedPixel);
+            EXPECT_EQ(colourOf(window.imgUndo[0]->pixmap().toImage()), kBluePixel);
             window.imgUndo_Click(oldest);
-            EXPECT_EQ(colourOf(window.imgUndo[0]->pixmap().toImage()), kRed);
+            EXPECT_EQ(colourOf(window.imgUndo[0]->pixmap().toImage()), kRedPixel);
             EXPECT_EQ(window.lblUndoo[size_t(oldest)]->foreColor(), BgrColor(0xFFFF00));
             EXPECT_FALSE(window.lblUndoo[size_t(oldest)]->isTransparent());
             EXPECT_TRUE(window.lblUndoo[size_t(oldest - 2)]->isTransparent());
@@ -173,12 +173,12 @@ TEST_F(UndoWindowTest, OkPutsTheChosenEntryBackAndKeepsTheReplacedPictureAsNewes
         });
         commands.mnuundoF_Click(c.moreIndex);
 
-        EXPECT_EQ(panelColour(c.stack), kRed);
+        EXPECT_EQ(panelColour(c.stack), kRedPixel);
         if (c.stack == UndoStack::EndLabel) {
-            EXPECT_EQ(colourOf(controls.pic[5]->image()), kRed);
+            EXPECT_EQ(colourOf(controls.pic[5]->image()), kRedPixel);
         }
-        EXPECT_EQ(entry(c.stack, 0), kGrey);
-        EXPECT_EQ(entry(c.stack, 1), kBlue);
+        EXPECT_EQ(entry(c.stack, 0), kGreyPixel);
+        EXPECT_EQ(entry(c.stack, 1), kBluePixel);
         EXPECT_TRUE(controls.DirtyFlag);
         EXPECT_EQ(paintToolState().PopupPending, 0);
         const frmPicundo &window = commands.window();
@@ -188,7 +188,7 @@ TEST_F(UndoWindowTest, OkPutsTheChosenEntryBackAndKeepsTheReplacedPictureAsNewes
 
         // The choice made in the window is itself one step that can be undone.
         commands.mnuundoF_Click(c.undoIndex);
-        EXPECT_EQ(panelColour(c.stack), kGrey);
+        EXPECT_EQ(panelColour(c.stack), kGreyPixel);
     }
 }
 
@@ -205,8 +205,8 @@ TEST_F(UndoWindowTest, OkWithThePlaceholderInThePreviewChangesNothing)
         undoStore().ClearUndoHistory();
         sound().clear();
         for (int i = 0; i < c.entries; ++i)
-            push(UndoStack::Top, kRed);
-        paintPanel(UndoStack::Top, kGrey);
+            push(UndoStack::Top, kRedPixel);
+        paintPanel(UndoStack::Top, kGreyPixel);
 
         answerWith([&](frmPicundo &window) {
             EXPECT_EQ(window.windowTitle(), " Multiple Undo Top");
@@ -219,8 +219,8 @@ TEST_F(UndoWindowTest, OkWithThePlaceholderInThePreviewChangesNothing)
         });
         commands.mnuundoF_Click(1);
 
-        EXPECT_EQ(panelColour(UndoStack::Top), kGrey);
-        EXPECT_EQ(entry(UndoStack::Top, 0), c.entries ? kRed : QColor());
+        EXPECT_EQ(panelColour(UndoStack::Top), kGreyPixel);
+        EXPECT_EQ(entry(UndoStack::Top, 0), c.entries ? kRedPixel : QColor());
         EXPECT_EQ(entry(UndoStack::Top, 1), QColor());
         EXPECT_FALSE(controls.DirtyFlag);
         EXPECT_EQ(undoSounds(), 0);
@@ -229,9 +229,9 @@ TEST_F(UndoWindowTest, OkWithThePlaceholderInThePreviewChangesNothing)
 
 TEST_F(UndoWindowTest, CancelLeavesPanelsAndStoreAsTheyWere)
 {
-    push(UndoStack::Bottom, kRed);
-    push(UndoStack::Bottom, kGreen);
-    paintPanel(UndoStack::Bottom, kGrey);
+    push(UndoStack::Bottom, kRedPixel);
+    push(UndoStack::Bottom, kGreenPixel);
+    paintPanel(UndoStack::Bottom, kGreyPixel);
     paintToolState().PopupPending = -1;
 
     answerWith([](frmPicundo &window) {
@@ -240,9 +240,9 @@ TEST_F(UndoWindowTest, CancelLeavesPanelsAndStoreAsTheyWere)
     });
     commands.mnuundoF_Click(2);
 
-    EXPECT_EQ(panelColour(UndoStack::Bottom), kGrey);
-    EXPECT_EQ(entry(UndoStack::Bottom, 0), kGreen);
-    EXPECT_EQ(entry(UndoStack::Bottom, 1), kRed);
+    EXPECT_EQ(panelColour(UndoStack::Bottom), kGreyPixel);
+    EXPECT_EQ(entry(UndoStack::Bottom, 0), kGreenPixel);
+    EXPECT_EQ(entry(UndoStack::Bottom, 1), kRedPixel);
     EXPECT_FALSE(controls.DirtyFlag);
     EXPECT_EQ(paintToolState().PopupPending, 0);
     EXPECT_FALSE(commands.window().lblUndoo[49]->isTransparent());
@@ -251,15 +251,15 @@ TEST_F(UndoWindowTest, CancelLeavesPanelsAndStoreAsTheyWere)
 
 TEST_F(UndoWindowTest, ThumbnailsOfAStackNotOnViewIgnoreClicks)
 {
-    push(UndoStack::Top, kRed);
-    push(UndoStack::Bottom, kGreen);
+    push(UndoStack::Top, kRedPixel);
+    push(UndoStack::Bottom, kGreenPixel);
     frmPicundo &window = commands.window();
     window.PrepareUndoWindow(-1, false);
     window.Form_Activate();
     const QPoint shape2 = window.Shape2->pos();
 
     window.imgUndo_Click(50);
-    EXPECT_EQ(colourOf(window.imgUndo[0]->pixmap().toImage()), kRed);
+    EXPECT_EQ(colourOf(window.imgUndo[0]->pixmap().toImage()), kRedPixel);
     EXPECT_EQ(window.Shape2->pos(), shape2);
     EXPECT_FALSE(window.lblUndoo[49]->isTransparent());
 }
@@ -283,7 +283,7 @@ TEST_F(UndoWindowTest, UnloadAtExitPlaysCloseSecondaryAndEmptiesTheStore)
     const QString closeWave = writeFile(programPath("ASounds/closesec.wav"), "RIFF");
     registry().setValue("HKEY_USERS\\.Default\\AppEvents\\Schemes\\Apps\\Orvanta\\CloseSecondary\\.current", {},
                         closeWave);
-    push(UndoStack::Top, kRed);
+    push(UndoStack::Top, kRedPixel);
     QPointer<frmPicundo> window = &commands.window();
 
     EXPECT_TRUE(Forms::instance().unload(window));

@@ -14,7 +14,7 @@
 namespace orv {
 namespace {
 
-constexpr quint32 kBlue = 0xFF0000, kRed = 0x0000FF;
+constexpr quint32 kBlueLong = 0xFF0000, kRedLong = 0x0000FF;
 
 class ContactWindowTest : public test::PlatformFixture {
   protected:
@@ -35,18 +35,18 @@ class ContactWindowTest : public test::PlatformFixture {
 TEST_F(ContactWindowTest, LinksTurnRedUnderTheMouseUntilItLeavesThem)
 {
     window.show();
-    EXPECT_EQ(window.lblMail->foreColor().value, kBlue);
+    EXPECT_EQ(window.lblMail->foreColor().value, kBlueLong);
     move(window.lblLink);
-    EXPECT_EQ(window.lblLink->foreColor().value, kRed);
+    EXPECT_EQ(window.lblLink->foreColor().value, kRedLong);
     move(window.lblMail); // straight onto the other link: both stay red
-    EXPECT_EQ(window.lblLink->foreColor().value, kRed);
-    EXPECT_EQ(window.lblMail->foreColor().value, kRed);
+    EXPECT_EQ(window.lblLink->foreColor().value, kRedLong);
+    EXPECT_EQ(window.lblMail->foreColor().value, kRedLong);
     move(window.Text1->viewport());
-    EXPECT_EQ(window.lblLink->foreColor().value, kBlue);
-    EXPECT_EQ(window.lblMail->foreColor().value, kBlue);
+    EXPECT_EQ(window.lblLink->foreColor().value, kBlueLong);
+    EXPECT_EQ(window.lblMail->foreColor().value, kBlueLong);
     move(window.lblMail);
     move(&window);
-    EXPECT_EQ(window.lblMail->foreColor().value, kBlue);
+    EXPECT_EQ(window.lblMail->foreColor().value, kBlueLong);
 }
 
 TEST_F(ContactWindowTest, MailLinkOpensTheMailerWithoutReporting)

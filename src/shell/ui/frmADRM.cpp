@@ -15,8 +15,8 @@
 namespace orv {
 namespace {
 
-constexpr long kHelpContext = 20003;
-constexpr int kRowTwips = 270;
+constexpr long kADRMHelpContext = 20003;
+constexpr int kADRMRowTwips = 270;
 const QColor kChosenColor(0xC0, 0, 0); // &HC0, dark red
 
 const char *const kOptionCaptions[kPopupGroupCount] = {"File     ", "Edit",      "Pictures",     "Color",
@@ -45,7 +45,7 @@ void styleOption(QRadioButton *option, bool chosen)
 } // namespace
 
 frmADRM::frmADRM(const PopupGroupChoice &current, QWidget *parent)
-    : StoreOnCloseDialog(kHelpContext, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : StoreOnCloseDialog(kADRMHelpContext, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       choice_(current)
 {
     setObjectName(QStringLiteral("frmADRM"));
@@ -59,7 +59,7 @@ void frmADRM::createControls()
     Frame1 = new QGroupBox(QStringLiteral("  Defualt Popup          Add or Remove Popup"), this);
     Frame1->setGeometry(px(90), px(60), px(3750), px(2600));
     for (int k = 0; k < kPopupGroupCount; ++k) {
-        const int top = px(330 + kRowTwips * k);
+        const int top = px(330 + kADRMRowTwips * k);
         optADRM[size_t(k)] = new QRadioButton(QString::fromLatin1(kOptionCaptions[k]), Frame1);
         optADRM[size_t(k)]->setGeometry(px(150), top, px(1650), px(240));
         optADRM[size_t(k)]->setEnabled(enabledInForm(k));

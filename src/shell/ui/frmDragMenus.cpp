@@ -19,10 +19,10 @@
 namespace orv {
 namespace {
 
-constexpr long kHelpContext = 20019;
+constexpr long kDragMenusHelpContext = 20019;
 constexpr int kOkFunSound = 11;
 constexpr int kBoxesPerColumn = 17;
-constexpr int kRowTwips = 255;
+constexpr int kDragMenusRowTwips = 255;
 const QString kDragFormat = QStringLiteral("application/x-orvanta-tools-item");
 
 // The pointer a box shows while it can be dragged: an arrow over a small menu.
@@ -52,13 +52,13 @@ QPoint numberPosition(int i)
         left = -30;
     else if (i <= 2 * kBoxesPerColumn)
         left = 2330;
-    return {left, 730 + kRowTwips * ((i - 1) % kBoxesPerColumn)};
+    return {left, 730 + kDragMenusRowTwips * ((i - 1) % kBoxesPerColumn)};
 }
 
 } // namespace
 
 frmDragMenus::frmDragMenus(QWidget *parent)
-    : StoreOnCloseDialog(kHelpContext, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    : StoreOnCloseDialog(kDragMenusHelpContext, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDragMenus"));
     setFixedSize(px(8070), px(5280));
@@ -79,7 +79,7 @@ void frmDragMenus::createControls()
             box->setGeometry(px(-3000), px(-3000), px(2085), px(240));
         else
             box->setGeometry(px(225 + 2370 * ((i - 1) / kBoxesPerColumn)),
-                             px(735 + kRowTwips * ((i - 1) % kBoxesPerColumn)), px(2085), px(240));
+                             px(735 + kDragMenusRowTwips * ((i - 1) % kBoxesPerColumn)), px(2085), px(240));
     }
     createOptions();
     cmdOUT = new QPushButton(QStringLiteral("OK"), this);

@@ -63,11 +63,6 @@ Settings &settings() { return platform::settings(); }
 
 QString readSetting(const Key &key) { return shellkeys::readText(key); }
 
-void saveSetting(const Key &key, const QString &value)
-{
-    settings().save(QLatin1String(key.section), QLatin1String(key.name), value);
-}
-
 QString numberedSetting(const char *section, int key)
 {
     return settings().get(QLatin1String(section), QString::number(key));
@@ -415,7 +410,7 @@ void frmQuillon::fillFontList()
     FontEnumFilter = 0;
     List1->clear();
     List1->addItems(admittedFontFamilies());
-    saveSetting(mainkeys::NPFA, QString::number(List1->count()));
+    shellkeys::writeText(mainkeys::NPFA, QString::number(List1->count()));
 }
 
 void frmQuillon::showFontBanner()
@@ -498,8 +493,8 @@ void frmQuillon::showFontProgress()
     bar.setDrawMode(13);
     bar.setBackColor(BgrColor::fromQColor(palette().color(QPalette::Window)));
     bar.cls();
-    saveSetting(mainkeys::NPFA, QString::number(count));
-    saveSetting(mainkeys::previousFontCount, QString::number(count));
+    shellkeys::writeText(mainkeys::NPFA, QString::number(count));
+    shellkeys::writeText(mainkeys::previousFontCount, QString::number(count));
 }
 
 void frmQuillon::setMenuChecksFromFormat()
@@ -697,23 +692,23 @@ bool frmQuillon::Unload()
 
 void frmQuillon::writeExitSettings()
 {
-    saveSetting(mainkeys::dfPath, platform::programFolder().root());
+    shellkeys::writeText(mainkeys::dfPath, platform::programFolder().root());
     for (int i = 0; i < 4; ++i)
-        saveSetting(mainkeys::CC[i], colorText(lblc[16 + i]->backColor()));
-    saveSetting(mainkeys::Lopt1, boolText(opt1->isChecked()));
-    saveSetting(mainkeys::Lopt2, boolText(Opt2->isChecked()));
-    saveSetting(mainkeys::FN, Label3->caption());
-    saveSetting(mainkeys::FNB, Label7->caption().trimmed());
-    saveSetting(mainkeys::FNI, Label8->caption().trimmed());
-    saveSetting(mainkeys::FSZ, Label9->caption());
-    saveSetting(mainkeys::HBT, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    saveSetting(mainkeys::Pres, QString::number(VScroll3->value()));
-    saveSetting(mainkeys::TFMT, QString::number(VScroll1->value()));
-    saveSetting(mainkeys::PTFSZ, QString::number(HScroll1->value()));
+        shellkeys::writeText(mainkeys::CC[i], colorText(lblc[16 + i]->backColor()));
+    shellkeys::writeText(mainkeys::Lopt1, boolText(opt1->isChecked()));
+    shellkeys::writeText(mainkeys::Lopt2, boolText(Opt2->isChecked()));
+    shellkeys::writeText(mainkeys::FN, Label3->caption());
+    shellkeys::writeText(mainkeys::FNB, Label7->caption().trimmed());
+    shellkeys::writeText(mainkeys::FNI, Label8->caption().trimmed());
+    shellkeys::writeText(mainkeys::FSZ, Label9->caption());
+    shellkeys::writeText(mainkeys::HBT, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    shellkeys::writeText(mainkeys::Pres, QString::number(VScroll3->value()));
+    shellkeys::writeText(mainkeys::TFMT, QString::number(VScroll1->value()));
+    shellkeys::writeText(mainkeys::PTFSZ, QString::number(HScroll1->value()));
     for (int i = 0; i < 3; ++i)
-        saveSetting(mainkeys::PTFC[i], QString::number(VScroll2[i]->value()));
-    saveSetting(mainkeys::PTPSZ, QString::number(VScroll4->value()));
-    saveSetting(mainkeys::VTPSZ, QString::number(VScroll5->value()));
+        shellkeys::writeText(mainkeys::PTFC[i], QString::number(VScroll2[i]->value()));
+    shellkeys::writeText(mainkeys::PTPSZ, QString::number(VScroll4->value()));
+    shellkeys::writeText(mainkeys::VTPSZ, QString::number(VScroll5->value()));
 }
 
 QStringList frmQuillon::fontFamilies() const
@@ -728,7 +723,7 @@ void frmQuillon::writeFontListFile()
 {
     const QStringList families = fontFamilies();
     writeTextListFile(platform::programFolder().path(QLatin1String(mainkeys::fontListFile)), families);
-    saveSetting(mainkeys::previousFontCount, QString::number(families.size()));
+    shellkeys::writeText(mainkeys::previousFontCount, QString::number(families.size()));
 }
 
 void frmQuillon::writePopupAndColorBarSettings()

@@ -19,11 +19,6 @@ namespace {
 constexpr int kNextTipSound = 18;
 constexpr int kWindowBackgroundColor = 5;
 
-void saveSetting(const shellkeys::Key &key, const QString &value)
-{
-    platform::settings().save(QString::fromLatin1(key.section), QString::fromLatin1(key.name), value);
-}
-
 // The stored value of a check box: 0 unticked, 1 ticked, 2 grey.
 QString checkValue(const QCheckBox *box)
 {
@@ -171,7 +166,7 @@ void frmTip::chkLoadTipsAtStartup_Click()
     if (chkLoadTipsAtStartup->checkState() == Qt::PartiallyChecked)
         chkLoadTipsAtStartup->setCheckState(Qt::Checked);
     chkLoadTipsAtStartup->setTristate(false);
-    saveSetting(tipkeys::sTips, checkValue(chkLoadTipsAtStartup));
+    shellkeys::writeText(tipkeys::sTips, checkValue(chkLoadTipsAtStartup));
 }
 
 void frmTip::done(int result)
@@ -188,9 +183,9 @@ void frmTip::Form_Unload()
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
     if (chkLoadTipsAtStartup->checkState() == Qt::PartiallyChecked)
         chkLoadTipsAtStartup->setCheckState(startupBoxAtLoad_);
-    saveSetting(tipkeys::sTips, checkValue(chkLoadTipsAtStartup));
-    saveSetting(tipkeys::sNTip, chkDiff->isChecked() ? QString::number(CurrentTip) : QStringLiteral("0"));
-    saveSetting(tipkeys::sTipsD, checkValue(chkDiff));
+    shellkeys::writeText(tipkeys::sTips, checkValue(chkLoadTipsAtStartup));
+    shellkeys::writeText(tipkeys::sNTip, chkDiff->isChecked() ? QString::number(CurrentTip) : QStringLiteral("0"));
+    shellkeys::writeText(tipkeys::sTipsD, checkValue(chkDiff));
     Tips.clear();
 }
 

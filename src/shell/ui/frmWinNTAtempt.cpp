@@ -24,8 +24,8 @@ namespace orv {
 quint8 NTPromptAnswer = 0;
 
 namespace {
-constexpr long kHelpContext = 20033;
-constexpr int kActiveCaptionColor = 2;
+constexpr long kWinNTHelpContext = 20033;
+constexpr int kWinNTCaptionColor = 2;
 constexpr int kCaptionTextColor = 9;
 
 const QString kCaption = QStringLiteral(" Please press F1 for more Help <---------------------------------Help");
@@ -214,7 +214,7 @@ void frmWinNTAtempt::highlightSystemLine()
         return;
     }
     QPalette palette = lblMess[line]->palette();
-    palette.setColor(QPalette::Window, systemColor(kActiveCaptionColor).toQColor());
+    palette.setColor(QPalette::Window, systemColor(kWinNTCaptionColor).toQColor());
     palette.setColor(QPalette::WindowText, systemColor(kCaptionTextColor).toQColor());
     lblMess[line]->setPalette(palette);
     lblMess[line]->setAutoFillBackground(true);
@@ -238,7 +238,7 @@ void frmWinNTAtempt::cmdAtempt_Click(int index)
     done(Accepted);
 }
 
-void frmWinNTAtempt::showHelp() { showContextHelp(kHelpContext, QStringLiteral("QLNHelp")); }
+void frmWinNTAtempt::showHelp() { showContextHelp(kWinNTHelpContext, QStringLiteral("QLNHelp")); }
 
 void frmWinNTAtempt::Form_Unload()
 {

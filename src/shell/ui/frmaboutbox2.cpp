@@ -33,8 +33,8 @@ namespace orv {
 namespace {
 // The title bar and border take this much of the outer height.
 constexpr int kFrameTwips = 375;
-constexpr int kClientWidth = 6660;
-constexpr int kActiveCaptionColor = 2;
+constexpr int kAboutClientWidth = 6660;
+constexpr int kAboutCaptionColor = 2;
 constexpr int kEtchShadowColor = 21;
 constexpr int kEtchLightColor = 20;
 
@@ -130,7 +130,7 @@ void frmaboutbox2::createControls()
 
 void frmaboutbox2::createLabels()
 {
-    const BgrColor titleColor = systemColor(kActiveCaptionColor);
+    const BgrColor titleColor = systemColor(kAboutCaptionColor);
     Label1 = new QLabel(this);
     Label1->setFont(serifFont(27.75, true, true));
     Label3 = new QLabel(this);
@@ -328,7 +328,7 @@ void frmaboutbox2::Timer1_Timer()
 void frmaboutbox2::setHeights(int windowTwips, int listTwips)
 {
     heightTwips_ = windowTwips;
-    setFixedSize(px(kClientWidth), px(windowTwips - kFrameTwips));
+    setFixedSize(px(kAboutClientWidth), px(windowTwips - kFrameTwips));
     LstVFstatus->setGeometry(px(30), px(1890), px(6600), px(listTwips));
     // The longer list covers the animation rather than slipping behind it.
     LstVFstatus->raise();
