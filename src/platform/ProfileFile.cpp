@@ -9,10 +9,10 @@ namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unused
 // codes keep their Latin-1 control characters.
-constexpr char16_t kProfileCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kProfileCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QString decodeProfileText(const QByteArray &bytes)
 {
@@ -29,7 +29,10 @@ QString decodeProfileText(const QByteArray &bytes)
     return text;
 }
 
-bool isSectionHeader(const QString &line) { return line.trimmed().startsWith(QLatin1Char('[')); }
+bool isSectionHeader(const QString &line)
+{
+    return line.trimmed().startsWith(QLatin1Char('['));
+}
 
 QString sectionName(const QString &line)
 {
@@ -38,7 +41,10 @@ QString sectionName(const QString &line)
     return trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
 }
 
-bool sameProfileName(const QString &a, const QString &b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+bool sameProfileName(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
 
 // A value may not break its line: a line break would start a key of its own.
 QString valueForLine(const QString &value)

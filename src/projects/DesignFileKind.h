@@ -15,7 +15,7 @@ enum DesignPicture { TopPicture = 0, BottomPicture = 1, EndLabelPicture = 2 };
 
 struct DesignFileKind {
     const char *section;
-    const char *warning; // the text of the first key, never read back
+    const char *warning;       // the text of the first key, never read back
     const char *pictureFolder; // below the program folder
     const char *extension;     // of the design file, with its dot
     std::array<const char *, 3> picturePrefixes;

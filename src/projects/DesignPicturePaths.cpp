@@ -8,7 +8,10 @@
 namespace orv {
 namespace {
 
-QString cleanFolderOf(const QString &path) { return QDir::cleanPath(QFileInfo(path).absolutePath()); }
+QString cleanFolderOf(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absolutePath());
+}
 
 bool isWindowsPath(const QString &path)
 {
@@ -29,7 +32,10 @@ QString findIgnoringCase(const QString &folder, const QString &fileName)
 
 } // namespace
 
-QString designName(const QString &designFile) { return QFileInfo(toSlashes(designFile)).completeBaseName(); }
+QString designName(const QString &designFile)
+{
+    return QFileInfo(toSlashes(designFile)).completeBaseName();
+}
 
 QString newPicturePath(DesignKind kind, DesignPicture picture, const QString &designFile)
 {

@@ -6,7 +6,10 @@
 namespace orv {
 namespace {
 
-QString designBoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString designBoolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 // A check box takes 0 or 1; anything else is no value it can show.
 int checkValue(double number)
@@ -17,7 +20,10 @@ int checkValue(double number)
     return value;
 }
 
-qint16 designInt(const QString &text) { return vb::CInt(vb::CDbl(text)); }
+qint16 designInt(const QString &text)
+{
+    return vb::CInt(vb::CDbl(text));
+}
 
 // How one key is written from the record and read back into it.
 struct DesignKeyRule {

@@ -25,8 +25,8 @@ struct DesignRecord {
     bool transparent = true;
     bool opaque = false;
     std::array<bool, 6> sizes{false, false, false, false, false, true}; // as kSizes
-    int bold = 0;   // check box value
-    int italic = 0; // check box value
+    int bold = 0;                                                       // check box value
+    int italic = 0;                                                     // check box value
     qint32 stripColor = 0xFFFFFF;
     qint32 textColor = 0;
     // What a file keeps of the gradient: all but GradientDefined.
@@ -42,7 +42,10 @@ inline constexpr std::array<const char *, 29> kDesignKeys{
     "crums17g", "crums17h", "crums18",  "crums19",  "crums20"};
 
 // The key that holds a picture's path.
-inline const char *pictureKey(DesignPicture picture) { return kDesignKeys[26 + picture]; }
+inline const char *pictureKey(DesignPicture picture)
+{
+    return kDesignKeys[26 + picture];
+}
 
 // Writes every key of the record into the kind's section, in key order.
 void writeDesignKeys(ProfileFile &file, DesignKind kind, const DesignRecord &record);

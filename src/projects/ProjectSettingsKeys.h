@@ -1,14 +1,14 @@
 #pragma once
 
-#include "shell/ShellSettingsKeys.h"
+#include "common/CommonSettingsKeys.h"
 
 // The settings that name new design files, each named once with its default.
 namespace orv::projectkeys {
 
-using shellkeys::Key;
-using shellkeys::readNumber;
-using shellkeys::readText;
-using shellkeys::writeText;
+using commonkeys::Key;
+using commonkeys::readNumber;
+using commonkeys::readText;
+using commonkeys::writeText;
 
 // Bases of the names proposed for new case projects and templates.
 inline constexpr Key pName{"CColors", "pName", "CasProj"};

@@ -46,8 +46,12 @@ TEST(ProfileFileTest, ReadsAsThePrivateProfileCallsDid)
                             "  Blanks  =   both ends  \n"
                             "quoted=\"  kept blanks \"\n"
                             "half=\"open\n"
-                            "nul=ab" + QByteArray(1, '\0') + "cd\n"
-                            "long=" + long300.toUtf8() + "\n"
+                            "nul=ab" +
+                            QByteArray(1, '\0') +
+                            "cd\n"
+                            "long=" +
+                            long300.toUtf8() +
+                            "\n"
                             ";hidden=comment\n"
                             "first=1\n"
                             "first=2\n"
@@ -68,7 +72,7 @@ TEST(ProfileFileTest, ReadsAsThePrivateProfileCallsDid)
         {"S", ";hidden", "dflt", QStringLiteral("dflt")},
         {"S", "first", "-", QStringLiteral("1")},
         {"S", "later", "none", QStringLiteral("none")}, // only the first section of a name counts
-        {"Missing", "k", " ", QString()},                // a default loses its trailing blanks
+        {"Missing", "k", " ", QString()},               // a default loses its trailing blanks
         {"S", "missing", " keep lead  ", QStringLiteral(" keep lead")},
     };
     for (const Case &c : cases)
