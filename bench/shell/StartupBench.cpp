@@ -11,7 +11,7 @@ namespace {
 // The neighbours answer at once, so the figure is the main window's own start.
 class QuietNeighbours : public orv::MainWindowNeighbours {
   public:
-    void OpenProjectOrTemplate(const QString &, bool) override {}
+    bool OpenProjectOrTemplate(const QString &, bool) override { return true; }
     int showSaveOpt() override { return DontSave; }
     void showPictureViewer(const QString &) override {}
     void asPrtunld() override {}

@@ -4,18 +4,26 @@
 
 namespace orv {
 
+class ProjectCommands;
+
 // The main window's neighbours in the running program. A command whose
 // window is not part of the program yet says plainly that it is not
 // available.
 class ProgramNeighbours : public MainWindowNeighbours {
   public:
-    void OpenProjectOrTemplate(const QString &path, bool asTemplate) override;
+    // The main window's project commands, which open designs and ask to save.
+    void attach(ProjectCommands *projects) { projects_ = projects; }
+
+    bool OpenProjectOrTemplate(const QString &path, bool asTemplate) override;
     int showSaveOpt() override;
     void showPictureViewer(const QString &path) override;
     void asPrtunld() override;
     void showPrintPreview(int whPreview) override;
     void RegisterAtStartup() override;
     void showTipOfTheDay() override;
+
+  private:
+    ProjectCommands *projects_ = nullptr;
 };
 
 } // namespace orv

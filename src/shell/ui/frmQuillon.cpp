@@ -2,6 +2,10 @@
 
 #include "designer/ColorBarSettings.h"
 #include "shell/ui/DesignerTools.h"
+#include "projects/ProjectState.h"
+#include "projects/ui/ProjectCommands.h"
+#include "shell/ui/ProjectMenuCommands.h"
+#include "designer/ui/EndLabelTitleStyle.h"
 
 #include "common/CursorHandOver.h"
 #include "common/ErrorLog.h"
@@ -175,7 +179,9 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     tmrExiting.setSingleShot(true);
     connect(&tmrExiting, &QTimer::timeout, this, &frmQuillon::tmrExiting_Timer);
     commands.attach(*this);
+    projects = std::make_unique<ProjectCommands>(*this, mnuSave, this);
     bindShellMenuCommands(*this, commands);
+    bindProjectMenuCommands(*this);
     bindPopupMenuCommands(*this);
     designer = std::make_unique<DesignerTools>(*this);
     connectControls();
@@ -479,15 +485,7 @@ void frmQuillon::loadEndLabelFormat()
     Label7->setCaption(readSetting(designkeys::FNB));
     Label8->setCaption(readSetting(designkeys::FNI));
     Label9->setCaption(readSetting(designkeys::FSZ));
-    QFont font(Label3->caption());
-    font.setBold(vb::CBool(Label7->caption()));
-    font.setItalic(vb::CBool(Label8->caption()));
-    const double size = vb::CDbl(Label9->caption());
-    font.setPointSizeF(size);
-    lbl1[2]->setLabelFont(font);
-    font.setPointSizeF(std::max(1.0, size - 2));
-    lbl1[0]->setLabelFont(font);
-    lbl1[1]->setLabelFont(font);
+    restyleTitleLabels(*this);
 }
 
 void frmQuillon::showFontProgress()
@@ -583,12 +581,13 @@ bool frmQuillon::dispatchCommandLine()
     switch (commandLine_.kind) {
     case CommandLine::Switch::Print:
         PlayEventSound(QStringLiteral("Print"), 0);
-        neighbours_.OpenProjectOrTemplate(commandLine_.file, false);
-        neighbours_.asPrtunld();
+        // A design that did not open is not handed to the printer.
+        if (neighbours_.OpenProjectOrTemplate(commandLine_.file, false))
+            neighbours_.asPrtunld();
         return true;
     case CommandLine::Switch::Preview:
-        neighbours_.OpenProjectOrTemplate(commandLine_.file, false);
-        neighbours_.showPrintPreview(1);
+        if (neighbours_.OpenProjectOrTemplate(commandLine_.file, false))
+            neighbours_.showPrintPreview(1);
         return true;
     case CommandLine::Switch::ViewPicture:
         neighbours_.showPictureViewer(commandLine_.file);
@@ -689,14 +688,11 @@ void frmQuillon::closeEvent(QCloseEvent *event)
 
 bool frmQuillon::Unload()
 {
-    if (DirtyFlag) {
-        const int answer = neighbours_.showSaveOpt();
-        // A save that failed or was cancelled leaves the design changed:
-        // ending now would lose it.
-        if (answer == MainWindowNeighbours::Cancel || (DirtyFlag && answer != MainWindowNeighbours::DontSave)) {
-            show();
-            return false;
-        }
+    // A save that failed or was cancelled leaves the design changed: ending
+    // now would lose it.
+    if (DirtyFlag && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag)) {
+        show();
+        return false;
     }
     writeExitSettings();
     writeFontListFile();
