@@ -33,10 +33,9 @@ void mnuViewOP_Click(frmQuillon &w)
     w.mnuViewOP0[2]->setEnabled(w.designer->sidePanel.iconDropperShown());
     const bool selection = selectionPlaced(w);
     const bool paste = clipboardHoldsPicture();
-    const bool holdsSave = std::any_of(w.mnuViewOP0.begin() + kFirstMovableToolsItem, w.mnuViewOP0.end(),
-                                       [](const QAction *item) {
-                                           return item->isVisible() && item->text() == QLatin1String("Save");
-                                       });
+    const bool holdsSave =
+        std::any_of(w.mnuViewOP0.begin() + kFirstMovableToolsItem, w.mnuViewOP0.end(),
+                    [](const QAction *item) { return item->isVisible() && item->text() == QLatin1String("Save"); });
     if (holdsSave)
         w.projects->saving.UpdateSaveMenu();
     for (int i = kFirstMovableToolsItem; i < kToolsItemCount; ++i) {

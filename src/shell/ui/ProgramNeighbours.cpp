@@ -12,7 +12,10 @@ bool ProgramNeighbours::OpenProjectOrTemplate(const QString &path, bool asTempla
     return projects_->opening.OpenProjectOrTemplate(path, asTemplate);
 }
 
-int ProgramNeighbours::showSaveOpt() { return projects_->showSaveOpt(); }
+int ProgramNeighbours::showSaveOpt()
+{
+    return projects_->showSaveOpt();
+}
 
 void ProgramNeighbours::showPictureViewer(const QString &)
 {
