@@ -22,14 +22,14 @@ namespace orv {
 namespace {
 
 constexpr int kSaveOptClientWidth = 6600;
-constexpr int kSaveOptClientHeight = 1290;
+constexpr int kSaveOptClientHeight = 1425;
 
 QPushButton *saveOptButton(QWidget *parent, const char *name, const char *caption, int left)
 {
     auto *button = new QPushButton(QLatin1String(caption), parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
-    placeTwips(button, left, 900, 1455, 330);
+    placeTwips(button, left, 1005, 1455, 345);
     return button;
 }
 
@@ -48,7 +48,7 @@ frmSaveOpt::frmSaveOpt(Actions actions, QWidget *parent) : QDialog(parent), acti
     setFixedSize(px(kSaveOptClientWidth), px(kSaveOptClientHeight));
 
     auto *frame = new QGroupBox(this);
-    placeTwips(frame, 30, 0, 6540, 1260);
+    placeTwips(frame, 30, 0, 6540, 1395);
 
     banner = new EmbossLabel3DX(frame);
     banner->setObjectName(QStringLiteral("EmbossLabel3DX1"));
@@ -62,13 +62,13 @@ frmSaveOpt::frmSaveOpt(Actions actions, QWidget *parent) : QDialog(parent), acti
     placeTwips(banner, 60, 120, 6420, 420);
 
     icon = new QLabel(frame);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(px(255), px(255)));
-    placeTwips(icon, 60, 555, 255, 255);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(px(360), px(360)));
+    placeTwips(icon, 90, 570, 360, 360);
 
     lblInfo[0] = new QLabel(QStringLiteral("Current Project File;"), frame);
     lblInfo[0]->setObjectName(QStringLiteral("lblInfo_0"));
     lblInfo[0]->setWordWrap(true);
-    placeTwips(lblInfo[0], 300, 540, 6225, 345);
+    placeTwips(lblInfo[0], 540, 570, 5940, 390);
 
     cmdSave = saveOptButton(frame, "cmdSave", "Save", 60);
     cmdSave->setEnabled(false);
