@@ -216,12 +216,15 @@ TEST_F(ProjectCommandsTest, FailedOrCancelledSavesLeaveTheDesignChanged)
     EXPECT_TRUE(c.DirtyFlag);
     EXPECT_EQ(settings().get("CColors", "oRLock"), QStringLiteral("1")); // as the proposal left it
 
-    // Cancel in the dialog changes nothing.
+    // Cancel in the dialog changes nothing, but the picture search that asked
+    // for the save gets its turn back.
     projectState().open = {"/p/a.QLN", "/p/t", "/p/b", "/p/e"};
+    projectState().ReturnToPictureSearch = -1;
     dialogs().queue(Answer::cancel());
     projects.saving.mnuSaveAs_Click();
     EXPECT_EQ(projectState().open.PathPrj_sav, QStringLiteral("/p/a.QLN"));
     EXPECT_TRUE(c.DirtyFlag);
+    EXPECT_EQ(projectState().ReturnToPictureSearch, 0);
 }
 
 TEST_F(ProjectCommandsTest, SaveAsTemplateWritesTheTemplateAndLeavesTheOpenProject)
@@ -328,6 +331,25 @@ TEST_F(ProjectCommandsTest, ADesignFileThatCannotBeReadChangesNothing)
         EXPECT_EQ(projectState().open.PathPrj_sav, QString());
         c.DirtyFlag = true;
     }
+}
+
+TEST_F(ProjectCommandsTest, ValuesThatDoNotConvertAreReportedAndTheRestIsOpened)
+{
+    c.Label7->setCaption("maybe"); // as a damaged settings file can leave it
+    const QString path =
+        writeFile(tempPath("odd.QLN"), "[QLN_FILE]\r\ncrums1=\"Odd\"\r\ncrums14=2\r\ncrums17=blue\r\n");
+    dialogs().setDefault(Answer::button(vbOK));
+
+    EXPECT_TRUE(projects.opening.OpenProjectOrTemplate(path, false));
+
+    QStringList messages;
+    for (const Prompt &p : dialogs().prompts())
+        messages << p.text;
+    EXPECT_EQ(messages, QStringList({"ERROR 380There was an internal Error Loading",
+                                     "ERROR 13There was an internal Error Loading",
+                                     "ERROR 13There was an internal Error Loading"}));
+    EXPECT_EQ(c.txt[0]->text(), QStringLiteral("Odd"));
+    EXPECT_FALSE(c.DirtyFlag);
 }
 
 TEST_F(ProjectCommandsTest, TemplatesOpenWithoutBecomingTheOpenProject)

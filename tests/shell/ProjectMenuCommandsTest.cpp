@@ -5,6 +5,7 @@
 #include "projects/ui/frmSaveOpt.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/ProgramNeighbours.h"
+#include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/frmQuillon.h"
 #include "support/PlatformFixture.h"
 
@@ -86,6 +87,23 @@ TEST_F(ProjectMenuCommandsTest, TheFileMenuRunsTheProjectCommands)
     w.mnuOpen->trigger();
     EXPECT_EQ(w.txt[0]->text(), QStringLiteral(" Master CD "));
     EXPECT_EQ(projectState().open.PathPrj_sav, path);
+}
+
+TEST_F(ProjectMenuCommandsTest, ReservedToolsItemsRunTheProjectCommands)
+{
+    frmQuillon &w = start();
+    RunReservedMenuItem(w, QStringLiteral("New Case Project"));
+    EXPECT_EQ(w.txt[0]->text(), QStringLiteral("QLN"));
+
+    dialogs().queue(Answer::text(programPath("Templates/Tools.OVT")));
+    QDir().mkpath(programPath("Templates"));
+    RunReservedMenuItem(w, QStringLiteral("{ Save As Template file }"));
+    EXPECT_TRUE(QFile::exists(programPath("Templates/Tools.OVT")));
+
+    dialogs().queue(Answer::text(programPath("Templates/Tools.OVT")));
+    w.txt[0]->setText("changed");
+    RunReservedMenuItem(w, QStringLiteral("{ Open Template file }"));
+    EXPECT_EQ(w.txt[0]->text(), QStringLiteral("QLN"));
 }
 
 } // namespace

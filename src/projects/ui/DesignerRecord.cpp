@@ -3,6 +3,7 @@
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/EndLabelTitleStyle.h"
 #include "platform/Canvas.h"
+#include "platform/VbRuntime.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "projects/DesignRecord.h"
@@ -49,6 +50,8 @@ class KeyApplier {
             step();
     }
 
+    void report(int errorNumber) const { report_(errorNumber); }
+
   private:
     const DesignKeys &keys_;
     const std::function<void(int)> &report_;
@@ -82,7 +85,12 @@ void applyFormatKeys(DesignControls &c, const DesignRecord &r, KeyApplier &apply
         if (!c.opt1->isChecked())
             c.lbl1[i]->setBackColor(BgrColor(0xFFFFFF));
     }
-    restyleTitleLabels(c);
+    // Holders the settings filled may hold what no font takes; the labels then keep their look.
+    try {
+        restyleTitleLabels(c);
+    } catch (const vb::VbError &error) {
+        apply.report(error.number());
+    }
 }
 
 } // namespace
