@@ -1,4 +1,5 @@
 #include "designer/ui/ToolPalette.h"
+#include "SyntheticMouse.h"
 
 #include "common/ResourceCursor.h"
 #include "common/SystemColors.h"
@@ -31,14 +32,7 @@ DesignControls madeControls(QWidget *client)
     return c;
 }
 
-// A press or release of the button, or a move with it held.
-void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, QPoint at = {5, 5})
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), changed, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
+using test::sendMouse;
 
 bool hasInk(const QImage &image)
 {
