@@ -19,7 +19,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace orv {
 namespace {
@@ -434,6 +438,56 @@ TEST_F(ToolPaletteTest, AirbrushCaptionsAndTheSprayTestPage)
     palette.optionStrip().openSprayTest();
     sendMouse(c.Picture9, QEvent::MouseButtonPress, Qt::RightButton);
     EXPECT_EQ(twipsX(c.Frame1), int(StripPage::Airbrush));
+}
+
+// Where a click on the bar lands: an arrow, or the page above or below the thumb.
+QPoint partOfBar(const QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+// The airbrush's pressure and delay and the picture-text step have their
+// minimum at the top: the thumb moves towards where the bar is clicked.
+TEST_F(ToolPaletteTest, BarsWithTheirMinimumAtTheTopMoveTowardsTheClick)
+{
+    const struct {
+        QScrollBar *bar;
+        int start;
+        QStyle::SubControl part;
+        int after;
+    } cases[] = {
+        {c.VScroll3, 15, QStyle::SC_ScrollBarSubLine, 16},   {c.VScroll3, 15, QStyle::SC_ScrollBarSubPage, 85},
+        {c.VScroll3, 15, QStyle::SC_ScrollBarAddLine, 14},   {c.VScroll3, 90, QStyle::SC_ScrollBarAddPage, 20},
+        {c.VScroll3, 100, QStyle::SC_ScrollBarSubLine, 100}, {c.VScroll5, 1, QStyle::SC_ScrollBarSubLine, 6},
+        {c.VScroll5, 41, QStyle::SC_ScrollBarAddLine, 36},   {c.VScroll1, 10, QStyle::SC_ScrollBarSubLine, 11},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(testing::Message() << tc.bar->objectName().toStdString() << " " << tc.start << " " << tc.part);
+        tc.bar->setValue(tc.start);
+        QTest::mouseClick(tc.bar, Qt::LeftButton, {}, partOfBar(tc.bar, tc.part));
+        EXPECT_EQ(tc.bar->value(), tc.after);
+    }
+    // The wheel turned away from the user rolls the thumb up as well.
+    c.VScroll3->setValue(50);
+    const QPoint middle = c.VScroll3->rect().center();
+    QWheelEvent wheel(middle, c.VScroll3->mapToGlobal(middle), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(c.VScroll3, &wheel);
+    EXPECT_GT(c.VScroll3->value(), 50);
+    c.VScroll3->setValue(0);
+    const int bottomThumb = partOfBar(c.VScroll3, QStyle::SC_ScrollBarSlider).y();
+    c.VScroll3->setValue(100);
+    EXPECT_LT(partOfBar(c.VScroll3, QStyle::SC_ScrollBarSlider).y(), bottomThumb);
 }
 
 TEST_F(ToolPaletteTest, TheSprayTestRunsWhileTheLeftButtonIsDownWithTheAirbrush)
