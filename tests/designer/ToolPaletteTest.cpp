@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -516,24 +517,44 @@ TEST_F(ToolPaletteTest, TheSprayTestRunsWhileTheLeftButtonIsDownWithTheAirbrush)
 
 TEST_F(ToolPaletteTest, MovingOverTheToolsHidesTheOutlinesAndClearsTheHint)
 {
-    // The panels are moved over at a place of their own, where no control of theirs lies.
+    const QList<int> all{0, 1, 2, 3};
+    // The panels and the window are moved over at a place of their own, where no control of theirs lies.
+    const QPoint background(400, 5);
+    ASSERT_EQ(client.childAt(background), nullptr);
     const struct {
         QWidget *widget;
         QPoint at;
-        bool hidesOutlines;
+        QList<int> hidden;
         bool clearsHint;
     } cases[] = {
-        {c.ImageBttun[4], {5, 5}, true, false}, {c.ImageBttun[20], {5, 5}, true, false},
-        {c.ImgLW[3], {5, 5}, true, false},      {c.Picture5, {2, 100}, true, true},
-        {c.Picture6, {78, 100}, false, true},   {c.lblNeeds[7], {5, 5}, false, true},
+        {c.ImageBttun[4], {5, 5}, all, false}, {c.ImageBttun[20], {5, 5}, all, false},
+        {c.ImgLW[3], {5, 5}, all, false},      {c.Picture5, {2, 100}, all, true},
+        {c.Picture6, {78, 100}, {}, true},     {c.lblNeeds[7], {5, 5}, {}, true},
+        {c.Image3[0], {5, 5}, all, false},     {c.Image3[1], {200, 5}, all, false},
+        {&client, background, all, false},     {c.Picture1, {5, 5}, {0, 1}, false},
     };
     for (const auto &tc : cases) {
         SCOPED_TRACE(tc.widget->objectName().toStdString());
-        c.shpPBrh[1]->show();
+        for (VbShape *outline : c.shpPBrh)
+            outline->show();
         c.lblHlp->setCaption(QStringLiteral("hint"));
         sendMouse(tc.widget, QEvent::MouseMove, Qt::NoButton, tc.at);
-        EXPECT_EQ(c.shpPBrh[1]->isHidden(), tc.hidesOutlines);
+        for (int i : all)
+            EXPECT_EQ(c.shpPBrh[i]->isHidden(), tc.hidden.contains(i)) << i;
         EXPECT_EQ(c.lblHlp->caption(), tc.clearsHint ? QStringLiteral("  ") : QStringLiteral("hint"));
+    }
+}
+
+// The strips lie right above and below the top picture, as wide as it.
+TEST_F(ToolPaletteTest, TheStripsFrameTheTopPicture)
+{
+    const QRect picture = c.picTpictureB->geometry();
+    EXPECT_EQ(c.Image3[0]->geometry().bottom() + 1, picture.top());
+    EXPECT_EQ(c.Image3[1]->geometry().top(), picture.bottom() + 1);
+    for (QLabel *strip : c.Image3) {
+        EXPECT_EQ(strip->geometry().left(), picture.left());
+        EXPECT_EQ(strip->width(), picture.width());
+        EXPECT_FALSE(strip->pixmap().isNull());
     }
 }
 
