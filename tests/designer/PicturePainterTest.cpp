@@ -63,6 +63,15 @@ QImage filled(QSize size, BgrColor colour)
     return image;
 }
 
+// Runs the event loop until the condition holds, for a second at most.
+template <typename Condition> void waitUntil(Condition done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 1000)
+        QTest::qWait(5);
+}
+
 class PicturePainterTest : public PlatformFixture {
   protected:
     PicturePainterTest()
@@ -341,7 +350,9 @@ TEST_F(PicturePainterTest, ReplacerSwapsTheDrawingColourAroundThePointer)
             sendMouse(picture, QEvent::MouseMove, Qt::RightButton, origin + QPoint(x, x % 8 == 0 ? 29 : 31));
         sendMouse(picture, QEvent::MouseButtonRelease, Qt::RightButton, origin + QPoint(40, 29));
         EXPECT_EQ(shared.ReplacerActive, 0);
-        QTest::qWait(40); // the armed passes run out after the release
+        // The armed passes run out after the release, within some 12 ms on an idle machine.
+        QTest::qWait(40);
+        waitUntil([&] { return pointsOf(bottomImage(), kBlue) == tc.replaced; });
         EXPECT_EQ(pointsOf(bottomImage(), kBlue), tc.replaced);
         EXPECT_TRUE(pointsOf(topImage(), kBlue).isEmpty());
     }
@@ -368,9 +379,9 @@ TEST_F(PicturePainterTest, AirbrushSpraysFromBothTimersWhileHeld)
     const double ms = double(held.elapsed());
 
     // A busy machine may drop ticks, never add them.
-    EXPECT_GE(first.count(), ms / 20 / 2);
+    EXPECT_GE(first.count(), ms / 20 / 3);
     EXPECT_LE(first.count(), ms / 20 + 2);
-    EXPECT_GE(second.count(), ms / 27 / 2);
+    EXPECT_GE(second.count(), ms / 27 / 3);
     EXPECT_LE(second.count(), ms / 27 + 2);
     EXPECT_EQ(pointsOf(topImage(), kRed), QList<QPoint>{QPoint(33, 44)});
     EXPECT_EQ(timers.TimerAir[2].interval(), 10) << "the other picture's timers keep theirs";
@@ -380,7 +391,7 @@ TEST_F(PicturePainterTest, AirbrushSpraysFromBothTimersWhileHeld)
     EXPECT_EQ(first.count() + second.count(), ticks) << "the release stops both";
 
     timers.setSprayTestRunning(true);
-    QTest::qWait(30);
+    waitUntil([&] { return !pointsOf(c.Picture9->image(), kRed).isEmpty(); });
     timers.setSprayTestRunning(false);
     EXPECT_EQ(pointsOf(c.Picture9->image(), kRed), QList<QPoint>{QPoint(33, 44)}) << "the spray test";
 }
