@@ -149,7 +149,7 @@ int applyFavouriteRecord(GradientWindowState &state, const QString &record)
     return corrupt;
 }
 
-std::optional<QStringList> LoadGradientFavourites(const QString &path, QString *error)
+std::optional<QStringList> LoadGradientFavourites(const QString &path, FavouritesFileError *error)
 {
     if (!FileExists(path)) {
         const QStringList records = {defaultFavouriteRecord()};
@@ -161,18 +161,18 @@ std::optional<QStringList> LoadGradientFavourites(const QString &path, QString *
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+        *error = {int(file.error()), file.errorString()};
         return std::nullopt;
     }
     return readTextList(file.readAll());
 }
 
-std::optional<QString> writeGradientFavourites(const QString &path, const QStringList &records)
+std::optional<FavouritesFileError> writeGradientFavourites(const QString &path, const QStringList &records)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(textListBytes(records)) >= 0 && file.commit())
         return std::nullopt;
-    return QStringLiteral("Error ") + QString::number(int(file.error())) + QStringLiteral(": ") + file.errorString();
+    return FavouritesFileError{int(file.error()), file.errorString()};
 }
 
 } // namespace orv

@@ -50,11 +50,17 @@ void ApplyFavouriteField(GradientWindowState &state, int field, int value);
 // the number of such fields.
 int applyFavouriteRecord(GradientWindowState &state, const QString &record);
 
+// Why the favourites file could not be read or written.
+struct FavouritesFileError {
+    int number;
+    QString description;
+};
+
 // Reads the list; a missing file is made with the default record first.
 // Nothing when the file cannot be read or made, with the reason.
-std::optional<QStringList> LoadGradientFavourites(const QString &path, QString *error);
+std::optional<QStringList> LoadGradientFavourites(const QString &path, FavouritesFileError *error);
 // Writes the whole list through a temporary file, so a failed write keeps the
-// old file; the message names the error when it fails.
-std::optional<QString> writeGradientFavourites(const QString &path, const QStringList &records);
+// old file.
+std::optional<FavouritesFileError> writeGradientFavourites(const QString &path, const QStringList &records);
 
 } // namespace orv

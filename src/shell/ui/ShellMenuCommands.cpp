@@ -4,6 +4,7 @@
 #include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
 #include "common/ui/NotAvailable.h"
+#include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -75,6 +76,7 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
     commands.bind(w.mnuAbout, [&w] { frmaboutbox2::showAbout(&w); });
     commands.bind(w.mnuContact, [&w] { frmContact::showContacts(&w); });
     commands.bind(w.mnuPictureSearch[3], [&w] { frmPaintFilters::showFilterWindow(w, &w); });
+    commands.bind(w.mnuGradiant, [&w] { frmGradfrm::showGradientWindow(w, &w); });
 }
 
 } // namespace orv
