@@ -100,6 +100,10 @@ frmGradfrm::frmGradfrm(DesignControls &design, QWidget *owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Gradient"));
     setFixedSize(px(6555), px(3195));
+    // The window's layout is tight: its controls take the small dialog font.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     createControls();
     Form_Load();
 }
@@ -121,7 +125,7 @@ void frmGradfrm::createControls()
     const char *modeCaptions[] = {"Paint Horizontal", "Paint Vertical", "Chg. Text Color", ""};
     for (int i = 0; i < 4; ++i)
         opt1[size_t(i)] =
-            gradientOption(this, modes, i, QString::fromLatin1(modeCaptions[i]), {60 + 1500 * i, 900, 1480, 255});
+            gradientOption(this, modes, i, QString::fromLatin1(modeCaptions[i]), {15 + 1515 * i, 900, 1515, 255});
     opt1[3]->hide();
     opt1[3]->setChecked(true);
     connect(modes, &QButtonGroup::idClicked, this, [this](int mode) {
@@ -147,11 +151,14 @@ void frmGradfrm::createControls()
 void frmGradfrm::createPatternOptions()
 {
     fraPatterns = new QGroupBox(this);
-    placeTwips(fraPatterns, 60, 1170, 4500, 690);
+    placeTwips(fraPatterns, 60, 1170, 4500, 855);
+    // The original placed its legend by leading blanks; Qt's frame would push
+    // it out of sight, so the legend is aligned to the right instead.
+    fraPatterns->setAlignment(Qt::AlignRight);
     auto *patterns = new QButtonGroup(this);
     for (int i = 0; i < kGradientPatternCount; ++i)
         optCG[size_t(i)] =
-            gradientOption(fraPatterns, patterns, i, QString(), {45 + 1110 * (i % 4), 210 + 225 * (i / 4), 1100, 225});
+            gradientOption(fraPatterns, patterns, i, QString(), {45 + 1485 * (i % 3), 195 + 210 * (i / 3), 1470, 210});
     optCGd = gradientOption(fraPatterns, patterns, -1, QString(), {0, 0, 15, 15});
     optCGd->hide();
     optCGd->setChecked(true);
@@ -163,7 +170,7 @@ void frmGradfrm::createPatternOptions()
 
     for (int i = 0; i < 3; ++i) {
         auto *bar = new QScrollBar(Qt::Horizontal, this);
-        placeTwips(bar, 60, 1920 + 240 * i, 2700, 210);
+        placeTwips(bar, 60, 2040 + 210 * i, 2700, 195);
         bar->setRange(0, 255);
         bar->setPageStep(40);
         bar->setValue(255);
@@ -181,11 +188,11 @@ void frmGradfrm::createPatternOptions()
         lblNut[size_t(i)] = new VbLabel(this);
         lblNut[size_t(i)]->setBackColor(backs[i - 1]);
         lblNut[size_t(i)]->setAlignment(Qt::AlignCenter);
-        placeTwips(lblNut[size_t(i)], 2820, 1920 + 240 * (i - 1), 450, 210);
+        placeTwips(lblNut[size_t(i)], 2820, 2040 + 210 * (i - 1), 450, 195);
     }
     lblNut[0] = new VbLabel(this);
     lblNut[0]->setTransparent(true);
-    placeTwips(lblNut[0], 60, 2640, 3200, 225);
+    placeTwips(lblNut[0], 60, 2670, 3200, 210);
 }
 
 void frmGradfrm::createSampleControls()
@@ -207,10 +214,10 @@ void frmGradfrm::createSampleControls()
 
     auto *horizontal = new QButtonGroup(this);
     auto *vertical = new QButtonGroup(this);
-    optStylesH[0] = gradientOption(this, horizontal, 0, QStringLiteral("Horiz L to R"), {3330, 1920, 1260, 210});
-    optStylesH[1] = gradientOption(this, horizontal, 1, QStringLiteral("Horiz R to L"), {3330, 2130, 1260, 210});
-    optStylesV[0] = gradientOption(this, vertical, 0, QStringLiteral("Vert  T to B"), {3330, 2340, 1260, 210});
-    optStylesV[1] = gradientOption(this, vertical, 1, QStringLiteral("Vert  B to T"), {3330, 2550, 1260, 210});
+    optStylesH[0] = gradientOption(this, horizontal, 0, QStringLiteral("Horiz L to R"), {3330, 2040, 1260, 210});
+    optStylesH[1] = gradientOption(this, horizontal, 1, QStringLiteral("Horiz R to L"), {3330, 2250, 1260, 210});
+    optStylesV[0] = gradientOption(this, vertical, 0, QStringLiteral("Vert  T to B"), {3330, 2460, 1260, 210});
+    optStylesV[1] = gradientOption(this, vertical, 1, QStringLiteral("Vert  B to T"), {3330, 2670, 1260, 210});
     optStylesH[0]->setChecked(true);
     optStylesV[0]->setChecked(true);
     connect(horizontal, &QButtonGroup::idClicked, this, [this](int direction) {
@@ -271,7 +278,7 @@ void frmGradfrm::Form_Load()
     for (int i = 0; i < kGradientPatternCount; ++i)
         optCG[size_t(i)]->setText(QString::fromUtf8(gradientPatterns()[size_t(i)].caption));
     lblNut[0]->setCaption(QString::fromUtf8("    \u00a7 = R,G,B %  \u00a4 = Fixed"));
-    fraPatterns->setTitle(QString(95, QLatin1Char(' ')) + QStringLiteral("# - R  -  G  -  B"));
+    fraPatterns->setTitle(QStringLiteral("# - R  -  G  -  B"));
 
     FavouritesFileError error{};
     if (const auto records = LoadGradientFavourites(favouritesPath(), &error)) {

@@ -37,6 +37,7 @@ constexpr int kFilterTargetEndLabel = 2;
 // Where the preview stands for each target, in pixels.
 constexpr std::array<QPoint, 3> kFilterPreviewPlaces = {QPoint(6, 9), QPoint(3, 26), QPoint(5, 146)};
 constexpr std::array<const char *, 3> kFilterTargetCaptions = {"Bottom", "Top", "E. Label"};
+constexpr std::array<int, 3> kFilterTargetLefts = {4350, 5430, 6330};
 constexpr std::array<const char *, 4> kFilterButtonCaptions = {"Apply", "Cancel", "Revert", "Preview"};
 constexpr int kFilterApply = 0;
 constexpr int kFilterCancel = 1;
@@ -91,19 +92,20 @@ void frmPaintFilters::createControls()
 
     for (int i = 0; i < 3; ++i) {
         WLoptTBE[size_t(i)] = new QRadioButton(QString::fromLatin1(kFilterTargetCaptions[size_t(i)]), this);
-        placeTwips(WLoptTBE[size_t(i)], 4350 + 1080 * i, 60, 1050, 300);
+        placeTwips(WLoptTBE[size_t(i)], kFilterTargetLefts[size_t(i)], 60, 1200, 300);
         connect(WLoptTBE[size_t(i)], &QRadioButton::clicked, this, [this, i] { WLoptTBE_Click(i); });
     }
     lblFC = new VbLabel(this);
-    placeTwips(lblFC, 4350, 390, 1800, 210);
+    lblFC->setTransparent(true);
+    placeTwips(lblFC, 4350, 390, 2100, 210);
     createFilterList();
     createSliders();
 
     WLRBP = new QCheckBox(QStringLiteral("Revert original before preview"), this);
-    placeTwips(WLRBP, 6450, 3510, 2130, 300);
+    placeTwips(WLRBP, 4350, 4650, 4200, 270);
     for (int i = 0; i < 4; ++i) {
         auto *button = new QPushButton(QString::fromLatin1(kFilterButtonCaptions[size_t(i)]), this);
-        placeTwips(button, 6450 + 1080 * (i % 2), 3870 + 480 * (i / 2), 1035, 420);
+        placeTwips(button, 6780, 2760 + 450 * i, 1770, 390);
         connect(button, &QPushButton::clicked, this, [this, i] { WLcmdPEF_Click(i); });
         WLcmdPEF[size_t(i)] = button;
     }
@@ -112,17 +114,17 @@ void frmPaintFilters::createControls()
 void frmPaintFilters::createFilterList()
 {
     pcD[1] = new QWidget(this);
-    placeTwips(pcD[1], 4350, 660, 1800, kFilterRowsShown * kFilterRowHeight * 15);
+    placeTwips(pcD[1], 4350, 660, 2100, kFilterRowsShown * kFilterRowHeight * 15);
     pcD[2] = new QWidget(pcD[1]);
-    pcD[2]->setGeometry(0, -1, px(1800), kFilterEntryCount * kFilterRowHeight + 2);
+    pcD[2]->setGeometry(0, -1, px(2100), kFilterEntryCount * kFilterRowHeight + 2);
     for (int i = 0; i < kFilterEntryCount; ++i) {
         auto *option = new QRadioButton(QString::fromLatin1(filterEntries()[size_t(i)].caption), pcD[2]);
-        option->setGeometry(4, 1 + kFilterRowHeight * i, px(1800) - 8, kFilterRowHeight);
+        option->setGeometry(4, 1 + kFilterRowHeight * i, px(2100) - 8, kFilterRowHeight);
         option->installEventFilter(this);
         WLoptPEF[size_t(i)] = option;
     }
     VScroll1 = new QScrollBar(Qt::Vertical, this);
-    placeTwips(VScroll1, 6165, 660, 255, kFilterRowsShown * kFilterRowHeight * 15);
+    placeTwips(VScroll1, 6465, 660, 255, kFilterRowsShown * kFilterRowHeight * 15);
     VScroll1->setRange(0, kFilterListScrollMax);
     VScroll1->setSingleStep(kFilterRowHeight);
     VScroll1->setPageStep(kFilterRowHeight);
@@ -143,20 +145,20 @@ void frmPaintFilters::createSliders()
     lblDat[6] = filterLabel(this, "250", black, white);
     for (int i = 0; i < 3; ++i) {
         sldDat[size_t(i)] = new QSlider(Qt::Horizontal, this);
-        placeTwips(sldDat[size_t(i)], 6450, 660 + 420 * i, 1470, 300);
-        placeTwips(lblDat[size_t(i)], 7980, 690 + 420 * i, 570, 240);
+        placeTwips(sldDat[size_t(i)], 6780, 660 + 420 * i, 1230, 300);
+        placeTwips(lblDat[size_t(i)], 8040, 690 + 420 * i, 510, 240);
         sldDat[size_t(i)]->setRange(-100, 100);
     }
-    placeTwips(lblDat[3], 6450, 1980, 2100, 420);
+    placeTwips(lblDat[3], 6780, 1980, 1770, 420);
     sldDat[kFilterBrightnessSlider] = new QSlider(Qt::Vertical, this);
     auto *brightness = sldDat[kFilterBrightnessSlider];
-    placeTwips(brightness, 6450, 900, 300, 2400);
+    placeTwips(brightness, 6840, 900, 300, 1500);
     // The top of the slider is its least value.
     brightness->setInvertedAppearance(true);
     brightness->setRange(-250, 250);
-    placeTwips(lblDat[5], 6390, 660, 570, 225);
-    placeTwips(lblDat[4], 6810, 1980, 570, 225);
-    placeTwips(lblDat[6], 6390, 3315, 570, 225);
+    placeTwips(lblDat[5], 6720, 660, 570, 225);
+    placeTwips(lblDat[4], 7200, 1560, 570, 225);
+    placeTwips(lblDat[6], 6720, 2430, 570, 225);
     for (int i = 0; i < 4; ++i) {
         QSlider *slider = sldDat[size_t(i)];
         // A value arrives on release or a key step; the drag itself only shows it.
