@@ -97,6 +97,11 @@ TEST_F(FilterWindowTest, OpensOnThePanelTouchedLastAndOnlyCancelClosesIt)
         EXPECT_TRUE(window->WLoptTBE[size_t(c.target)]->isChecked());
         EXPECT_EQ(preview(), targetBox(c.target)->image());
 
+        QTest::keyClick(window, Qt::Key_F1);
+        ASSERT_EQ(help().requests().size(), 1);
+        EXPECT_EQ(help().requests()[0].data, 20039);
+        help().clear();
+
         EXPECT_FALSE(window->close());
         EXPECT_TRUE(Forms::instance().isLoaded("frmPaintFilters"));
         click(kCancel);
@@ -260,6 +265,27 @@ TEST_F(FilterWindowTest, MovingTheFocusPastTheShownRowsScrollsTheList)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(window->chosenFilter(), 11);
     EXPECT_EQ(window->listTop(), -1 - 22 * 11);
+}
+
+TEST(FilterList, EachEntryRunsItsFilterWithItsValues)
+{
+    // One pixel (40, 100, 200) inside a uniform 3 x 3 picture; the centre is
+    // read. Red over 20 lifts the channel mixes by 2.
+    struct Case {
+        int entry;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        {0, qRgb(70, 130, 230)},  {9, qRgb(20, 150, 255)},   {14, qRgb(254, 255, 253)}, {15, qRgb(225, 165, 190)},
+        {16, qRgb(102, 102, 42)}, {17, qRgb(42, 102, 102)},  {18, qRgb(102, 102, 202)}, {19, qRgb(102, 202, 102)},
+        {20, qRgb(102, 42, 102)}, {21, qRgb(202, 202, 102)}, {22, qRgb(202, 102, 202)}, {23, qRgb(102, 202, 202)},
+    };
+    const FilterSliderValues values{-50, 50, 100, 30};
+    for (const Case &c : cases) {
+        QImage picture = filled(QSize(3, 3), qRgb(40, 100, 200));
+        filterEntries()[size_t(c.entry)].run(picture, values, [] { return 0.0; }, {});
+        EXPECT_EQ(picture.pixel(1, 1), c.expected) << filterEntries()[size_t(c.entry)].caption;
+    }
 }
 
 TEST(FilterList, TheListScrollsOnlyWhenTheFocusedRowIsOutOfView)

@@ -10,6 +10,7 @@
 #include "support/PlatformFixture.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,6 +77,23 @@ TEST_F(GradientWindowTest, FirstOpeningShowsWhiteStripsAndWritesTheDefaultFavour
     EXPECT_EQ(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::EndLabel)), before);
     EXPECT_EQ(favouritesBytes(),
               "\"Fav" + QByteArray(42, ' ') + ">0  <>1  <>0  <>1  <>1  <>127<>127<>127<>3  <>0  <>0  <\"\r\n");
+}
+
+TEST_F(GradientWindowTest, AFavouritesFileThatCannotBeReadOrWrittenIsReported)
+{
+    QDir().mkpath(programPath(kFavourites));
+    dialogs().setDefault(test::Answer::enter());
+    openAndAct([this](frmGradfrm &w) {
+        EXPECT_EQ(w.Combo1->count(), 0);
+        QTest::keyClick(&w, Qt::Key_F1);
+        ASSERT_EQ(help().requests().size(), 1);
+        EXPECT_EQ(help().requests()[0].data, 20007);
+    });
+    const auto &prompts = dialogs().prompts();
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_TRUE(prompts[0].text.startsWith("There was an error Loading please report this errorERROR#  "))
+        << prompts[0].text.toStdString();
+    EXPECT_TRUE(prompts[1].text.startsWith("Error ")) << prompts[1].text.toStdString();
 }
 
 TEST_F(GradientWindowTest, SetItPaintsBothDesignStripsAndRecordsTheGradient)
