@@ -9,6 +9,7 @@
 #include "platform/ui/VbLabel.h"
 #include "support/PlatformFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -113,15 +114,22 @@ TEST_F(GradientWindowTest, SetItPaintsBothDesignStripsAndRecordsTheGradient)
     EXPECT_EQ(strip.pixel(0, 5), qRgb(0, 0, 0));
     EXPECT_EQ(strip.pixel(strip.width() - 1, 5), qRgb(255, 255, 255));
 
-    // Blue kept at 200 under a ramp rising from the bottom.
+    // Blue kept at 200 under a ramp rising from the bottom, chosen by its
+    // shortcut picture; the title's look goes to the design too.
     openAndAct([](frmGradfrm &w) {
         QTest::mouseClick(w.optCG[1], Qt::LeftButton);
         w.HScroll3->setValue(200);
-        QTest::mouseClick(w.opt1[1], Qt::LeftButton);
-        QTest::mouseClick(w.optStylesV[1], Qt::LeftButton);
+        QTest::mouseClick(w.imgStyles[3], Qt::LeftButton);
+        EXPECT_TRUE(w.opt1[1]->isChecked());
         EXPECT_EQ(w.opt1[1]->text(), "Paint Virtical");
+        QTest::mouseClick(w.chk1BI[1], Qt::LeftButton);
+        QTest::mouseClick(w.opt1FI[0], Qt::LeftButton);
+        w.HScroll4->setValue(3);
         QTest::mouseClick(w.Command3, Qt::LeftButton);
     });
+    EXPECT_TRUE(controls.Check2->isChecked());
+    EXPECT_TRUE(controls.Opt2->isChecked());
+    EXPECT_TRUE(controls.OptLT1[3]->isChecked());
     EXPECT_EQ(s.GradientVDirection, 1);
     EXPECT_EQ(s.GradientBlue, 200);
     const QImage vertical = controls.pic[4]->image();
