@@ -11,6 +11,7 @@
 #include "support/PlatformFixture.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,6 +172,9 @@ TEST_F(FilterWindowTest, PreviewsAddUpUnlessTheOriginalIsRevertedFirst)
     paintTarget(kBottom, qRgb(10, 20, 30));
     const QImage original = controls.picDPictureB->image();
     open();
+    // Without a filter, Preview leaves the preview as it is.
+    click(kPreview);
+    EXPECT_EQ(preview(), original);
     choose(6);
     click(kPreview);
     click(kPreview);
@@ -248,6 +252,25 @@ TEST_F(FilterWindowTest, SliderGroupsFollowTheChosenFilter)
     choose(4);
     EXPECT_FALSE(window->sldDat[0]->isVisible());
     EXPECT_FALSE(window->sldDat[3]->isVisible());
+}
+
+TEST_F(FilterWindowTest, DraggingASliderShowsItsValueAndTakesItOnRelease)
+{
+    open();
+    choose(12);
+    QSlider *red = window->sldDat[0];
+    const int middle = red->height() / 2;
+    QTest::mousePress(red, Qt::LeftButton, {}, QPoint(4, middle));
+    QMouseEvent move(QEvent::MouseMove, QPointF(red->width() - 4, middle),
+                     red->mapToGlobal(QPointF(red->width() - 4, middle)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(red, &move);
+    EXPECT_EQ(red->value(), 0);
+    EXPECT_EQ(window->lblDat[0]->caption(), QString::number(red->sliderPosition()));
+    EXPECT_GT(red->sliderPosition(), 200);
+    EXPECT_EQ(window->lblDat[3]->backColor(), BgrColor::fromRgb(0, 0, 0));
+    QTest::mouseRelease(red, Qt::LeftButton, {}, QPoint(red->width() - 4, middle));
+    EXPECT_GT(red->value(), 200);
+    EXPECT_EQ(window->lblDat[3]->backColor(), BgrColor::fromRgb(red->value(), 0, 0));
 }
 
 TEST_F(FilterWindowTest, MovingTheFocusPastTheShownRowsScrollsTheList)
