@@ -83,8 +83,10 @@ void RecordingSurface::drawEllipse(QPointF centre, QSizeF radii, const ArcSpan &
 
 void RecordingSurface::drawText(QPointF topLeft, const QString &text, const TextState &state)
 {
-    record(QStringLiteral("text"),
-           {topLeft, text, state.color, state.transparent, state.font.family(), state.font.pointSizeF()});
+    QVariantList args{topLeft, text, state.color, state.transparent, state.font.family(), state.font.pointSizeF()};
+    if (state.angle != 0)
+        args << state.angle;
+    record(QStringLiteral("text"), std::move(args));
 }
 
 void RecordingSurface::drawPicture(const QImage &picture, QPointF destTopLeft, QSizeF destSize, const QRect &source,
