@@ -20,7 +20,8 @@ bool QtDialogs::printerDialog(Printer &printer, PrinterDialogKind kind)
     if (sheet.isValid())
         stand.setPageSize(sheet);
     stand.setPageOrientation(printer.orientation() == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    stand.setCopyCount(printer.copies());
+    // Print proposes one copy.
+    stand.setCopyCount(kind == PrinterDialogKind::Print ? 1 : printer.copies());
 
     int result = 0;
     if (kind == PrinterDialogKind::Setup) {

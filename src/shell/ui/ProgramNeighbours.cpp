@@ -3,6 +3,8 @@
 #include "common/ui/NotAvailable.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "printing/InsertSetPrint.h"
+#include "printing/ui/DesignPrintHost.h"
 #include "shell/ui/frmTip.h"
 #include "shell/ui/regFiletypesPrompt.h"
 
