@@ -32,7 +32,10 @@ void ProgramNeighbours::showPictureViewer(const QString &)
 
 void ProgramNeighbours::asPrtunld()
 {
-    showNotAvailable(QStringLiteral("Printing"));
+    if (!design_)
+        return;
+    DesignPrintHost host(*design_);
+    orv::asPrtunld(host);
 }
 
 void ProgramNeighbours::showPrintPreview(int)
