@@ -56,10 +56,19 @@ frmCodePrint::frmCodePrint(QWidget *parent)
     setObjectName(QStringLiteral("frmCodePrint"));
     setWindowTitle(QStringLiteral("Print Codes"));
     setFixedSize(px(kCodePrintWidth), px(kCodePrintHeight));
+    // The small dialog font the layout was made for.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     auto *note = new QLabel(QStringLiteral("Do not modify these Print codes unless instructed to do so."), this);
     note->setAlignment(Qt::AlignHCenter);
-    note->setGeometry(0, px(90), width(), px(255));
+    note->setGeometry(0, px(90), width(), px(240));
+    // One line across the window, in a smaller font where the desktop's is wider.
+    QFont noteFont = small;
+    while (noteFont.pointSize() > 6 && QFontMetrics(noteFont).horizontalAdvance(note->text()) > width() - px(60))
+        noteFont.setPointSize(noteFont.pointSize() - 1);
+    note->setFont(noteFont);
 
     auto *frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
@@ -68,8 +77,9 @@ frmCodePrint::frmCodePrint(QWidget *parent)
     for (int n = 0; n < 12; ++n) {
         QCheckBox *box = new QCheckBox(printCodeCaption(n), this);
         box->setObjectName(QStringLiteral("WLChkCdPrt_%1").arg(n));
-        box->setGeometry(px(kCodeColumnLeft[n / 6]), px(kCodeRowTop[n / 6][n % 6]), px(kCodeBoxWidth),
-                         px(kCodeBoxHeight));
+        // A box is never narrower than its caption in the desktop's font.
+        box->setGeometry(px(kCodeColumnLeft[n / 6]), px(kCodeRowTop[n / 6][n % 6]),
+                         std::max(px(kCodeBoxWidth), box->sizeHint().width()), px(kCodeBoxHeight));
         WLChkCdPrt[n] = box;
     }
     if (const QScreen *screen = QGuiApplication::primaryScreen())
