@@ -74,7 +74,7 @@ frmCodePrint::frmCodePrint(QWidget *parent)
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
     frame->setGeometry(px(120), px(330), px(kCodePrintWidth - 240), px(kCodePrintHeight - 420));
-    for (int n = 0; n < 12; ++n) {
+    for (int n = 0; n < kPrintCodeCount; ++n) {
         QCheckBox *box = new QCheckBox(printCodeCaption(n), this);
         box->setObjectName(QStringLiteral("WLChkCdPrt_%1").arg(n));
         // A box is never narrower than its caption in the desktop's font.
@@ -100,7 +100,7 @@ void frmCodePrint::showCodes(QWidget *owner)
 
 void frmCodePrint::Form_Load()
 {
-    for (int n = 0; n < 12; ++n) {
+    for (int n = 0; n < kPrintCodeCount; ++n) {
         WLChkCdPrt[n]->setTristate(printCodeValue(n) == 2);
         WLChkCdPrt[n]->setCheckState(checkStateOf(printCodeValue(n)));
     }
@@ -118,7 +118,7 @@ void frmCodePrint::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    for (int n = 0; n < 12; ++n)
+    for (int n = 0; n < kPrintCodeCount; ++n)
         writePrintCode(n, valueOf(WLChkCdPrt[n]->checkState()));
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
 }
