@@ -77,6 +77,8 @@ class PrintBackEnd {
     virtual ~PrintBackEnd() = default;
     virtual PrinterDevice device() const = 0;
     virtual bool accepts(PrinterProperty) const { return true; }
+    // Whether a printer chosen in a dialog is where the jobs go; PDF files keep their own device.
+    virtual bool choosesDevice() const { return false; }
     // Throws vb::VbError when the job cannot be put out.
     virtual void render(const PrintJob &job) = 0;
 };

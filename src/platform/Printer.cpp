@@ -102,6 +102,18 @@ void Printer::setPaper(int code, QSizeF uprightTwips)
     applyDevice();
 }
 
+void Printer::chooseDevice(const PrinterDevice &chosen)
+{
+    if (!backEnd_->choosesDevice()) {
+        setPaper(chosen.paperSize, chosen.paper);
+        return;
+    }
+    device() = chosen;
+    canvas();
+    pages_->setDevice(QSize(1, 1), chosen.dpi);
+    applyDevice();
+}
+
 void Printer::setCopies(int copies)
 {
     check(PrinterProperty::Copies);

@@ -37,6 +37,9 @@ class Printer {
     void setPaperSize(int code);
     // A sheet chosen in a dialog: its code (kPaperSizeNone for none) and upright size in twips.
     void setPaper(int code, QSizeF uprightTwips);
+    // A printer chosen in a dialog, where the back end prints on the chosen
+    // printer; elsewhere only its sheet is taken.
+    void chooseDevice(const PrinterDevice &device);
     int copies() const { return copies_; }
     void setCopies(int copies);
     int colorMode() const { return colorMode_; }

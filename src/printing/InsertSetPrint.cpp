@@ -79,6 +79,14 @@ class InsertSetJob {
         box.setBackColor(host_.windowBackColor());
     }
 
+    // A job the printer would not take and the user let go is dropped, so
+    // that it never comes out in front of the next one.
+    void endDoc()
+    {
+        run([&] { printer_.endDoc(); });
+        printer_.killDoc();
+    }
+
     void setUpPrinter(InsertPage page);
     void stripGrounds(int left, int top);
     void textBackground();
@@ -288,7 +296,7 @@ void runMenuPrint(PrintCommandHost &host, const PageCommand &command)
         command.draw(job);
         job.runner().setTag(QStringLiteral("End Line Error"));
         job.run([&] { job.clearStatusBox(); });
-        job.run([&] { job.printer().endDoc(); });
+        job.endDoc();
         job.smooth(command.smoothingMode + 3);
         RestoreCursor();
         paintToolState().PopupPending = 0;
@@ -342,7 +350,7 @@ void asPrtunld(PrintCommandHost &host)
             job.run([&] { PlaceTopPicture(job.out(), d, at.topLeft, at.topTop); });
         job.penForOutlines();
         job.run([&] { DrawBottomOutline(job.out(), at.bottomLeft, at.bottomTop, StripLines::AsLines); });
-        job.run([&] { job.printer().endDoc(); });
+        job.endDoc();
         job.smooth(3);
     } catch (const PrintAborted &) {
         job.printer().killDoc();

@@ -100,6 +100,13 @@ TEST_F(PrinterTest, PdfFilesAreNumberedAndRepeatThePagesForEachCopy)
     printer().setBackEnd(std::move(backEnd));
     EXPECT_EQ(printer().dotsPerInch(), 1440);
     EXPECT_EQ(printer().offsetLeft(), 0);
+    // A printer chosen in a dialog gives the files its sheet only.
+    PrinterDevice chosen{QStringLiteral("Office"), 1, QSizeF(12240, 15840), QMarginsF(300, 300, 300, 300), 600};
+    printer().chooseDevice(chosen);
+    EXPECT_EQ(printer().width(), 12240);
+    EXPECT_EQ(printer().dotsPerInch(), 1440);
+    EXPECT_EQ(printer().offsetLeft(), 0);
+    EXPECT_EQ(printer().deviceName(), QStringLiteral("PDF"));
 
     printer().canvas().line(QPointF(0, 0), QPointF(1440, 1440));
     printer().newPage();

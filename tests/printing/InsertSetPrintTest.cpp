@@ -1,5 +1,6 @@
 #include "PrintJobFixture.h"
 #include "designer/PaintTools.h"
+#include "platform/VbRuntime.h"
 #include "printing/PrintCodes.h"
 
 namespace orv::test {
@@ -158,6 +159,20 @@ TEST_F(InsertSetPrintTest, RefusedOrientationIgnoredRetriedOrAborted)
     PrintAllPictures(host);
     EXPECT_EQ(jobs().size(), 3);
     EXPECT_EQ(boxTexts(), QStringList{});
+}
+
+TEST_F(InsertSetPrintTest, AJobThePrinterRefusedAndTheUserLetGoIsDropped)
+{
+    printBackEnd().renderError = vb::PrinterError;
+    dialogs().queue({Answer::enter(), Answer::button(vbRetry), Answer::button(vbIgnore)});
+    PrintTopPicture(host);
+    EXPECT_EQ(boxTexts().size(), 2);
+    EXPECT_TRUE(boxTexts()[1].contains(QStringLiteral("Problem line = End Line Error")));
+
+    printBackEnd().renderError = 0;
+    printAccepted(PrintTopPicture);
+    ASSERT_EQ(jobs().size(), 1);
+    EXPECT_EQ(jobs()[0].pages.size(), 1);
 }
 
 TEST_F(InsertSetPrintTest, CancelledDialogPrintsNothingSilently)

@@ -17,9 +17,10 @@ class RecordingPrintBackEnd : public PrintBackEnd {
 
     PrinterDevice device() const override { return device_; }
     bool accepts(PrinterProperty property) const override { return !refused.contains(property); }
-    void render(const PrintJob &job) override { jobs.append(job); }
+    void render(const PrintJob &job) override;
 
     QSet<PrinterProperty> refused;
+    int renderError = 0; // the error an ended job raises; 0 takes it
     QList<PrintJob> jobs;
 
   private:

@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/SystemPrintBackEnd.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>
@@ -35,12 +36,9 @@ bool QtDialogs::printerDialog(Printer &printer, PrinterDialogKind kind)
     if (result != QDialog::Accepted)
         return false;
 
-    const QPageLayout layout = stand.pageLayout();
-    const int code = layout.pageSize().windowsId();
-    QPageLayout upright = layout;
-    upright.setOrientation(QPageLayout::Portrait);
-    printer.setPaper(code > 0 ? code : kPaperSizeNone, upright.fullRect(QPageLayout::Point).size() * 20.0);
-    printer.setOrientation(layout.orientation() == QPageLayout::Landscape ? kLandscape : kPortrait);
+    const PrinterDevice device = printerDeviceOf(stand);
+    printer.chooseDevice(device);
+    printer.setOrientation(stand.pageLayout().orientation() == QPageLayout::Landscape ? kLandscape : kPortrait);
     printer.setCopies(std::max(1, stand.copyCount()));
     return true;
 }

@@ -10,11 +10,10 @@
 
 namespace orv {
 
-PrinterDevice SystemPrintBackEnd::device() const
+PrinterDevice printerDeviceOf(const QPrinter &printer)
 {
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QPageLayout layout = printer.pageLayout();
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(QPageLayout::Portrait);
     PrinterDevice d;
     d.name = printer.printerName();
     d.paperSize = layout.pageSize().windowsId();
@@ -25,6 +24,11 @@ PrinterDevice SystemPrintBackEnd::device() const
     d.margins = QMarginsF(m.left() * 20, m.top() * 20, m.right() * 20, m.bottom() * 20);
     d.dpi = printer.resolution();
     return d;
+}
+
+PrinterDevice SystemPrintBackEnd::device() const
+{
+    return printerDeviceOf(QPrinter(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution));
 }
 
 void SystemPrintBackEnd::render(const PrintJob &job)
