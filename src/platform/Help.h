@@ -15,7 +15,7 @@ struct HelpRequest {
 // Help is opened through this interface; no help viewer is required, the
 // desktop back end opens the help file with the desktop when it exists.
 class HelpViewer {
-  public:
+public:
     virtual ~HelpViewer() = default;
     virtual void show(const HelpRequest &request) = 0;
 };

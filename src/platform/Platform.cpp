@@ -36,10 +36,11 @@ template <typename T> T &checked(const std::unique_ptr<T> &service)
 
 PlatformServices install(PlatformServices services)
 {
-    const bool full = services.programFolder && services.settings && services.registry && services.dialogs &&
-                      services.sound && services.help && services.shell && services.fonts && services.printer;
-    const bool empty = !services.programFolder && !services.settings && !services.registry && !services.dialogs &&
-                       !services.sound && !services.help && !services.shell && !services.fonts && !services.printer;
+    const bool full = services.programFolder && services.settings && services.registry && services.dialogs
+                      && services.sound && services.help && services.shell && services.fonts && services.printer;
+    const bool empty = !services.programFolder && !services.settings && !services.registry && !services.dialogs
+                       && !services.sound && !services.help && !services.shell && !services.fonts
+                       && !services.printer;
     Q_ASSERT_X(full || empty, "platform::install", "a service is missing");
     Q_UNUSED(full);
     Q_UNUSED(empty);
@@ -48,47 +49,17 @@ PlatformServices install(PlatformServices services)
     return previous;
 }
 
-bool installed()
-{
-    return current().programFolder != nullptr;
-}
+bool installed() { return current().programFolder != nullptr; }
 
-ProgramFolder &programFolder()
-{
-    return checked(current().programFolder);
-}
-Settings &settings()
-{
-    return checked(current().settings);
-}
-Registry &registry()
-{
-    return checked(current().registry);
-}
-Dialogs &dialogs()
-{
-    return checked(current().dialogs);
-}
-Printer &printer()
-{
-    return checked(current().printer);
-}
-SoundDevice &sound()
-{
-    return checked(current().sound);
-}
-HelpViewer &help()
-{
-    return checked(current().help);
-}
-Shell &shell()
-{
-    return checked(current().shell);
-}
-FontCatalog &fonts()
-{
-    return checked(current().fonts);
-}
+ProgramFolder &programFolder() { return checked(current().programFolder); }
+Settings &settings() { return checked(current().settings); }
+Registry &registry() { return checked(current().registry); }
+Dialogs &dialogs() { return checked(current().dialogs); }
+Printer &printer() { return checked(current().printer); }
+SoundDevice &sound() { return checked(current().sound); }
+HelpViewer &help() { return checked(current().help); }
+Shell &shell() { return checked(current().shell); }
+FontCatalog &fonts() { return checked(current().fonts); }
 
 } // namespace platform
 } // namespace orv

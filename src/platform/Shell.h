@@ -9,7 +9,7 @@ namespace orv {
 // started with an argument list, never through a command interpreter, so no
 // file name can change what runs.
 class Shell {
-  public:
+public:
     // Result codes of opening a document, with the values of the old shell
     // call so the callers' message tables stay as they are: above 32 is success.
     enum OpenResult : int {
