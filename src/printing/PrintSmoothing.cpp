@@ -85,6 +85,7 @@ void RenderPicturesForPrint(int mode, PrintDesign &design, Canvas &progressBox, 
     QCoreApplication::processEvents();
     if (mode < 0 || mode > 2 || !renderPrintingOn())
         return;
+    const CanvasScale scale = progressBox.scale();
     if (mode == 0 || mode == 1)
         design.bottomPicture = smoothForPrint(design.bottomPicture, progressBox, QStringLiteral("Bottom Panel"));
     if (mode == 0 || mode == 2)
@@ -97,7 +98,11 @@ void RenderPicturesForPrint(int mode, PrintDesign &design, Canvas &progressBox, 
     }
     progressBox.setBackColor(windowBackColor);
     progressBox.cls();
-    progressBox.setScaleMode(ScaleMode::Twips);
+    if (scale.mode() == ScaleMode::User)
+        progressBox.setScale(QPointF(scale.left(), scale.top()),
+                             QPointF(scale.left() + scale.width(), scale.top() + scale.height()));
+    else
+        progressBox.setScaleMode(scale.mode());
 }
 
 } // namespace orv

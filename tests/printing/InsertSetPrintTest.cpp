@@ -240,6 +240,12 @@ TEST_F(InsertSetPrintTest, RenderPrintingPrintsSmoothedCopiesOnly)
         for (int y : {10, 11})
             EXPECT_EQ(smoothed.pixel(x, y), qRgb(212, 212, 212)) << x << "," << y;
     EXPECT_EQ(host.design.topPicture.pixel(10, 10), qRgb(0, 0, 0));
+    const auto shown =
+        std::count_if(host.status->calls().begin(), host.status->calls().end(), [](const RecordedCall &c) {
+            return c.op == QLatin1String("text") &&
+                   c.args[1].toString() == QLatin1String("Rendering Top Panel Picture");
+        });
+    EXPECT_EQ(shown, 270 + 1 + 268); // each column read, then each inner column smoothed
 
     store(QStringLiteral("Rend"), QStringLiteral("False"));
     printAccepted(PrintTopPicture);
