@@ -16,6 +16,8 @@
 #include "printing/PrintSmoothing.h"
 #include "printing/PrintStepRunner.h"
 
+#include <QScopedValueRollback>
+
 namespace orv {
 namespace {
 
@@ -261,8 +263,15 @@ struct PageCommand {
     void (*draw)(InsertSetJob &);
 };
 
+// The message loop runs while a job smooths its pictures; a print command
+// chosen then waits for no one and does nothing.
+bool printJobRunning = false;
+
 void runMenuPrint(PrintCommandHost &host, const PageCommand &command)
 {
+    if (printJobRunning)
+        return;
+    const QScopedValueRollback running(printJobRunning, true);
     InsertSetJob job(host, true);
     if (command.emptyTitleBoxTitle &&
         refusedForEmptyTitle(job.design(), QString::fromLatin1(command.emptyTitleBoxTitle)))
@@ -326,6 +335,9 @@ void PrintTopPicture(PrintCommandHost &host)
 
 void asPrtunld(PrintCommandHost &host)
 {
+    if (printJobRunning)
+        return;
+    const QScopedValueRollback running(printJobRunning, true);
     InsertSetJob job(host, false);
     if (refusedForEmptyTitle(job.design(), QStringLiteral(" Need some Label text")))
         return;

@@ -32,7 +32,7 @@ bool titleSizePlaced(const PrintDesign &design)
     return ok && size >= 8 && size <= 14;
 }
 
-void drawBox(Canvas &surface, double x, double y, double w, double h)
+void outlineBox(Canvas &surface, double x, double y, double w, double h)
 {
     surface.line({x, y}, {x + w, y + h}, std::nullopt, LineShape::Box);
 }
@@ -165,23 +165,23 @@ void DrawLowerStripGround(Canvas &surface, int left, int top)
 
 void DrawUpperStripBox(Canvas &surface, int left, int top)
 {
-    drawBox(surface, left, top, kBottomWidth, kStripHeight);
+    outlineBox(surface, left, top, kBottomWidth, kStripHeight);
 }
 
 void DrawTopCuttingLines(Canvas &surface, int style, int left, int top)
 {
     switch (style) {
     case 0:
-        drawBox(surface, left, top, kTopWidth, kTopHeight);
+        outlineBox(surface, left, top, kTopWidth, kTopHeight);
         for (int y : kFoldLines)
             surface.line(QPointF(left, top + y), QPointF(left + kTopWidth, top + y));
         break;
     case 1:
-        drawBox(surface, left, top, kTopWidth, kTopHeight);
-        drawBox(surface, left, top + kInnerBoxTop, kTopWidth, kTopShortHeight);
+        outlineBox(surface, left, top, kTopWidth, kTopHeight);
+        outlineBox(surface, left, top + kInnerBoxTop, kTopWidth, kTopShortHeight);
         break;
     case 2:
-        drawBox(surface, left, top, kTopWidth, kTopShortHeight);
+        outlineBox(surface, left, top, kTopWidth, kTopShortHeight);
         break;
     default:
         break;
@@ -190,12 +190,12 @@ void DrawTopCuttingLines(Canvas &surface, int style, int left, int top)
 
 void DrawBottomOutline(Canvas &surface, int left, int top, StripLines how)
 {
-    drawBox(surface, left, top, kBottomWidth, kBottomHeight);
+    outlineBox(surface, left, top, kBottomWidth, kBottomHeight);
     for (int y : {0, kStripHeight, kLowerStripTop, kBottomHeight}) {
         if (how == StripLines::AsLines)
             surface.line(QPointF(left, top + y), QPointF(left + kBottomWidth, top + y));
         else
-            drawBox(surface, left, top + y, kBottomWidth, 0);
+            outlineBox(surface, left, top + y, kBottomWidth, 0);
     }
 }
 
