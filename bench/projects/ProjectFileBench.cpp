@@ -1,34 +1,18 @@
 #include "designer/ui/DesignControls.h"
-#include "platform/Dialogs.h"
-#include "platform/Platform.h"
 #include "platform/ui/DesktopPlatform.h"
+#include "projects/DesignPicturePaths.h"
+#include "projects/ProjectState.h"
 #include "projects/ui/ProjectCommands.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Every file dialog picks the one project; no other prompt is expected.
-class FixedProjectDialogs : public orv::Dialogs {
-  public:
-    explicit FixedProjectDialogs(QString path) : path_(std::move(path)) {}
-    orv::MsgBoxResult msgBox(const QString &, int, const QString &) override { return orv::vbOK; }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> openFile(const orv::FileDialogRequest &) override { return path_; }
-    std::optional<QStringList> openFiles(const orv::FileDialogRequest &) override { return {}; }
-    std::optional<QString> saveFile(const orv::FileDialogRequest &) override { return path_; }
-    std::optional<orv::BgrColor> chooseColor(orv::BgrColor, const QString &) override { return {}; }
-    std::optional<orv::FontChoice> chooseFont(const orv::FontChoice &, const QString &) override { return {}; }
-    std::optional<QString> browseFolder(const QString &, const QString &) override { return {}; }
-
-  private:
-    QString path_;
-};
 
 QApplication &application()
 {
@@ -58,20 +42,23 @@ struct ProjectBench {
         orv::installDesktopPlatform();
         path = dir.filePath(QStringLiteral("home/CaseProjects/Bench.QLN"));
         QDir().mkpath(QFileInfo(path).absolutePath());
-        orv::PlatformServices services = orv::platform::install(orv::PlatformServices{});
-        services.dialogs = std::make_unique<FixedProjectDialogs>(path);
-        orv::platform::install(std::move(services));
         orv::createDesignControls(controls, &client);
         projects = std::make_unique<orv::ProjectCommands>(controls, &mnuSave, &client);
+        // As Save As leaves it: the new project is the open one, and its file is there.
+        QFile(path).open(QIODevice::WriteOnly);
+        orv::projectState().open = {path, newPicturePath(orv::DesignKind::Project, orv::TopPicture, path),
+                                    newPicturePath(orv::DesignKind::Project, orv::BottomPicture, path),
+                                    newPicturePath(orv::DesignKind::Project, orv::EndLabelPicture, path)};
     }
 };
 
-// Save As over the project: 29 keys and three bitmaps.
+// Writing the project as Save As and Save do after their dialog: 29 keys
+// taken from the designer and three bitmaps.
 void SaveAsProject(benchmark::State &state)
 {
     ProjectBench bench;
     for (auto _ : state)
-        bench.projects->saving.mnuSaveAs_Click();
+        benchmark::DoNotOptimize(bench.projects->saving.rewriteOpenProject());
 }
 BENCHMARK(SaveAsProject)->Unit(benchmark::kMillisecond);
 
@@ -79,7 +66,7 @@ BENCHMARK(SaveAsProject)->Unit(benchmark::kMillisecond);
 void OpenProject(benchmark::State &state)
 {
     ProjectBench bench;
-    bench.projects->saving.mnuSaveAs_Click();
+    bench.projects->saving.rewriteOpenProject();
     for (auto _ : state)
         benchmark::DoNotOptimize(bench.projects->opening.OpenProjectOrTemplate(bench.path, false));
 }

@@ -1,6 +1,8 @@
 #include "shell/ui/ProgramNeighbours.h"
 
 #include "common/ui/NotAvailable.h"
+#include "printing/InsertSetPrint.h"
+#include "printing/ui/DesignPrintHost.h"
 #include "projects/ui/ProjectCommands.h"
 #include "shell/ui/frmTip.h"
 #include "shell/ui/regFiletypesPrompt.h"
@@ -24,7 +26,10 @@ void ProgramNeighbours::showPictureViewer(const QString &)
 
 void ProgramNeighbours::asPrtunld()
 {
-    showNotAvailable(QStringLiteral("Printing"));
+    if (!design_)
+        return;
+    DesignPrintHost host(*design_);
+    orv::asPrtunld(host);
 }
 
 void ProgramNeighbours::showPrintPreview(int)

@@ -4,6 +4,7 @@
 
 namespace orv {
 
+struct DesignControls;
 class ProjectCommands;
 
 // The main window's neighbours in the running program. A command whose
@@ -11,6 +12,8 @@ class ProjectCommands;
 // available.
 class ProgramNeighbours : public MainWindowNeighbours {
   public:
+    // The design the neighbours work on: the main window's.
+    void setDesign(DesignControls *design) { design_ = design; }
     // The main window's project commands, which open designs and ask to save.
     void attach(ProjectCommands *projects) { projects_ = projects; }
 
@@ -21,6 +24,9 @@ class ProgramNeighbours : public MainWindowNeighbours {
     void showPrintPreview(int whPreview) override;
     void RegisterAtStartup() override;
     void showTipOfTheDay() override;
+
+  protected:
+    DesignControls *design_ = nullptr;
 
   private:
     ProjectCommands *projects_ = nullptr;

@@ -18,6 +18,7 @@
 #include "common/ui/ExitAll.h"
 #include "designer/DesignSettingsKeys.h"
 #include "paint/GradientSettings.h"
+#include "printing/PrintSmoothing.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -38,6 +39,7 @@
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/PopupWiring.h"
 #include "shell/ui/ReservedMenuItems.h"
+#include "shell/ui/PrintingMenuCommands.h"
 #include "shell/ui/ShellMenuCommands.h"
 #include "shell/ui/ToolsMenuView.h"
 
@@ -182,6 +184,7 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     projects = std::make_unique<ProjectCommands>(*this, mnuSave, this);
     bindShellMenuCommands(*this, commands);
     bindProjectMenuCommands(*this);
+    bindPrintingMenuCommands(*this, commands);
     bindPopupMenuCommands(*this);
     designer = std::make_unique<DesignerTools>(*this);
     connectControls();
@@ -318,7 +321,7 @@ void frmQuillon::runLoadStep(int step)
         designer->palette.startUp();
         break;
     case StepRenderCheck:
-        mnuPrinter[5]->setChecked(vb::CBool(readSetting(mainkeys::Rend)));
+        mnuPrinter[5]->setChecked(renderPrintingOn());
         break;
     case StepMenuVisibility:
         mnuExitEndBar->setVisible(settingInt(mainkeys::ECMmb) == 1);
