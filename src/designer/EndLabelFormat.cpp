@@ -150,20 +150,4 @@ void EndLabelFormat::setOpaque(bool opaque)
     emit backgroundChanged();
 }
 
-void EndLabelFormat::setTextColor(BgrColor color)
-{
-    if (color == textColor_)
-        return;
-    textColor_ = color;
-    emit textColorChanged();
-}
-
-void EndLabelFormat::setStripColor(BgrColor color)
-{
-    if (color == stripColor_)
-        return;
-    stripColor_ = color;
-    emit stripColorChanged();
-}
-
 } // namespace orv

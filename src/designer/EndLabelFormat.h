@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Colors.h"
-
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -72,13 +70,6 @@ class EndLabelFormat : public QObject {
     bool opaque() const { return opaque_; }
     void setOpaque(bool opaque);
 
-    BgrColor textColor() const { return textColor_; }
-    void setTextColor(BgrColor color);
-    // The strips' colour as last chosen (the strips' image is the truth of
-    // what they show).
-    BgrColor stripColor() const { return stripColor_; }
-    void setStripColor(BgrColor color);
-
     // The title's width at the chosen size, in twips.
     int titleWidth() const { return width_(title_, font_); }
     bool limitArrowShown() const { return arrowShown_; }
@@ -91,8 +82,6 @@ class EndLabelFormat : public QObject {
     void fontChanged();
     void alignmentChanged();
     void backgroundChanged();
-    void textColorChanged();
-    void stripColorChanged();
     void limitArrowChanged(bool shown);
 
   private:
@@ -106,8 +95,6 @@ class EndLabelFormat : public QObject {
     EndLabelFont font_;
     EndLabelAlignment alignment_ = EndLabelAlignment::Left;
     bool opaque_ = false;
-    BgrColor textColor_{0};
-    BgrColor stripColor_{0xFFFFFF};
     bool arrowShown_ = false;
 };
 

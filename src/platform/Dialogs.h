@@ -50,6 +50,7 @@ struct FileDialogRequest {
 struct FontChoice {
     QFont font;
     BgrColor color{0};
+    bool scalableOnly = false; // offer scalable (TrueType) families only
 };
 
 // Every prompt and common dialog the program shows goes through this interface,

@@ -131,19 +131,17 @@ TEST(EndLabelFormatSetters, SignalOnlyARealChange)
 {
     Fixture f;
     int changes = 0;
-    for (auto signal : {&EndLabelFormat::fontChanged, &EndLabelFormat::alignmentChanged,
-                        &EndLabelFormat::backgroundChanged, &EndLabelFormat::textColorChanged})
+    for (auto signal :
+         {&EndLabelFormat::fontChanged, &EndLabelFormat::alignmentChanged, &EndLabelFormat::backgroundChanged})
         QObject::connect(&f.format, signal, [&] { ++changes; });
     f.format.setSize(14);
     f.format.setAlignment(EndLabelAlignment::Left);
     f.format.setOpaque(false);
-    f.format.setTextColor(BgrColor(0));
     EXPECT_EQ(changes, 0);
     f.format.setSize(10);
     f.format.setAlignment(EndLabelAlignment::Right);
     f.format.setOpaque(true);
-    f.format.setTextColor(BgrColor(0xFF));
-    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(changes, 3);
     EXPECT_EQ(f.format.font().stripSize(), 8);
 }
 

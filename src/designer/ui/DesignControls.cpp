@@ -2,6 +2,7 @@
 
 #include "designer/ColorBarDefaults.h"
 #include "designer/ui/ControlFactory.h"
+#include "designer/ui/EndLabelControls.h"
 #include "designer/ui/ToolColumnControls.h"
 
 #include "platform/Canvas.h"
@@ -81,7 +82,7 @@ void createTitle(DesignControls &c, QWidget *client)
     }
     c.lbltrscale = new QWidget(client);
     c.lbltrscale->setObjectName(QStringLiteral("lbltrscale"));
-    placeTwips(c.lbltrscale, 1065, 8295, 6660, 360);
+    placeTwips(c.lbltrscale, 60, 8190, 6660, 360);
     c.lbl1[2] = label(c.lbltrscale, "lbl1_2");
     c.lbl1[2]->setTransparent(true);
     for (int i : {0, 1, 2}) {
@@ -114,7 +115,7 @@ void createFormatPanel(DesignControls &c, QWidget *client)
     placeTwips(c.List1, 15, 1170, 3405, 3150);
 
     c.Picture4 = new QWidget(c.Picture2);
-    placeTwips(c.Picture4, 15, 15, 3945, 540);
+    placeTwips(c.Picture4, 15, 15, 3945, 270);
     auto *sizes = new QButtonGroup(c.Picture4);
     int left = 0;
     for (int size : {8, 9, 10, 11, 12, 14}) {
@@ -130,7 +131,7 @@ void createFormatPanel(DesignControls &c, QWidget *client)
     placeTwips(c.Check2, 3420, 0, 480, 255);
 
     c.Picture3 = new QWidget(c.Picture2);
-    placeTwips(c.Picture3, 15, 570, 3945, 270);
+    placeTwips(c.Picture3, 15, 300, 3945, 270);
     auto *alignments = new QButtonGroup(c.Picture3);
     const QString captions[] = {{}, QStringLiteral("Left Align"), QStringLiteral("Center Align"),
                                 QStringLiteral("Right Align")};
@@ -242,6 +243,7 @@ void createDesignControls(DesignControls &c, QWidget *client)
     createToolColumn(c, client);
     createPictureOutlines(c);
     createFrame(c, client);
+    createEndLabelControls(c, client);
     const auto palette = defaultColorBar();
     for (int i = 0; i < 27; ++i)
         c.lblDrwcolor[i]->setBackColor(palette[i]);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "designer/ui/ColorBar.h"
+#include "designer/ui/EndLabelCommands.h"
+#include "designer/ui/EndLabelView.h"
 #include "designer/ui/PaintTimers.h"
 #include "designer/ui/PaintingState.h"
 #include "designer/ui/PicturePainter.h"
@@ -28,6 +30,11 @@ class DesignerTools {
     PicturePainter bottomPainter;
     ColorBar colorBar;
     UndoCommands undo;
+    EndLabelView endLabelView;
+    EndLabelCommands endLabelCommands;
+
+  private:
+    void bindEndLabelCommands(frmQuillon &window);
 };
 
 } // namespace orv
