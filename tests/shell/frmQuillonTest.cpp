@@ -682,3 +682,29 @@ TEST(FontBannerTest, ChosenByThePreviousAndTheCurrentCount)
 
 } // namespace
 } // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(MainWindowTest, TheEndLabelFormatChosenByMenuIsWrittenAtExit)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    w.mnufntboldt->trigger();
+    w.mnuItalicc->trigger();
+    w.mnufontsize[9]->trigger();
+    w.mnuOpaque->trigger();
+    w.Label3->setCaption(QStringLiteral("DejaVu Serif"));
+    EXPECT_TRUE(w.DirtyFlag); // the menu commands changed the design
+    w.DirtyFlag = false;
+    ASSERT_TRUE(w.Unload());
+    const std::pair<const char *, const char *> expected[] = {{"FN", "DejaVu Serif"}, {"FNB", "False"},
+                                                              {"FNI", "True"},        {"FSZ", "9"},
+                                                              {"Lopt1", "False"},     {"Lopt2", "True"}};
+    for (const auto &[key, value] : expected)
+        EXPECT_EQ(setting("CColors", QLatin1String(key)), QLatin1String(value)) << key;
+    EXPECT_EQ(w.lbl1[2]->font().family(), QStringLiteral("DejaVu Serif"));
+}
+
+} // namespace
+} // namespace orv::test
