@@ -5,9 +5,13 @@
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/EndLabelCommands.h"
 #include "designer/ui/EndLabelControls.h"
+#include "designer/ui/EndLabelStripMouse.h"
+#include "designer/ui/PaintToolHost.h"
+#include "designer/ui/PaintingState.h"
 #include "designer/ui/UndoCommands.h"
 #include "platform/Canvas.h"
 #include "platform/Settings.h"
+#include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "support/PlatformFixture.h"
@@ -304,6 +308,68 @@ TEST_F(EndLabelViewTest, AnEndPictureIsStretchedOverBothStrips)
     }
     EXPECT_FALSE(undoStore().isEmpty(UndoStack::EndLabel));
     EXPECT_TRUE(c.DirtyFlag);
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+class NoPaintToolHost : public PaintToolHost {
+  public:
+    void ActivatePaintTool(int toolIndex) override { activated = toolIndex; }
+    void M_Toolbar() override {}
+    void openToolPalette(bool, QPointF) override {}
+    int activated = -1;
+};
+
+TEST_F(EndLabelViewTest, TheExtractorPicksFromAStripAsTheButtonsAndKeysSay)
+{
+    struct Case {
+        const char *what;
+        int button;
+        int shift;
+        bool drawingTaken, replacerTaken, fillsTaken, editMenu;
+    };
+    const Case cases[] = {
+        {"left", kLeftButton, 0, true, false, true, false},
+        {"left Ctrl+Alt", kLeftButton, 6, true, false, false, false},
+        {"right", kRightButton, 0, false, true, false, false},
+        {"right Ctrl+Alt", kRightButton, 6, false, true, true, false},
+        {"right Shift", kRightButton, 1, false, false, false, true},
+    };
+    for (const Case &test : cases) {
+        PaintingState painting;
+        NoPaintToolHost host;
+        int editMenus = 0;
+        EndLabelStripMouse mouse(c, painting, host, {[&editMenus] { ++editMenus; }, {}});
+        QString extractor = QStringLiteral("BSUCKER");
+        paintToolState().SelectTool(extractor);
+        const BgrColor strip(0x123456);
+        c.pic[4]->canvas().line(QPointF(0, 0), QPointF(3945, 330), strip, LineShape::FilledBox);
+        const BgrColor before(0xABCDEF);
+        c.lblDrwcolor[0]->setBackColor(before);
+        c.lblDrwcolor[26]->setBackColor(before);
+        c.picTpictureB->canvas().setFillColor(before);
+        c.picDPictureB->canvas().setFillColor(before);
+        mouse.pic_MouseDown(4, test.button, test.shift, 150, 150);
+        EXPECT_EQ(c.lblDrwcolor[0]->backColor(), test.drawingTaken ? strip : before) << test.what;
+        EXPECT_EQ(c.lblDrwcolor[26]->backColor(), test.replacerTaken ? strip : before) << test.what;
+        EXPECT_EQ(c.picTpictureB->canvas().fillColor(), test.fillsTaken ? strip : before) << test.what;
+        EXPECT_EQ(c.picDPictureB->canvas().fillColor(), test.fillsTaken ? strip : before) << test.what;
+        EXPECT_EQ(editMenus, test.editMenu ? 1 : 0) << test.what;
+    }
+    // Any other tool: a right press opens the Edit menu, a left one changes nothing.
+    PaintingState painting;
+    NoPaintToolHost host;
+    int editMenus = 0;
+    EndLabelStripMouse mouse(c, painting, host, {[&editMenus] { ++editMenus; }, {}});
+    QString brush = QStringLiteral("PBRUSH");
+    paintToolState().SelectTool(brush);
+    mouse.pic_MouseDown(5, kRightButton, 0, 150, 150);
+    mouse.pic_MouseDown(5, kLeftButton, 0, 150, 150);
+    EXPECT_EQ(editMenus, 1);
 }
 
 } // namespace

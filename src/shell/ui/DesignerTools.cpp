@@ -5,6 +5,8 @@
 #include "designer/EndLabelFormat.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QMenu>
 
 namespace orv {
 namespace {
@@ -31,7 +33,8 @@ DesignerTools::DesignerTools(frmQuillon &w)
       bottomPainter(bottomPictureCompanions(w, timers), painting, w, palette, w.mnuViewOP0[1],
                     [&w] { w.popup->ShowPicturePopup(); }),
       colorBar(w, w.mnuSprybrs), undo(w, &w), endLabelView(w, [] { return false; }),
-      endLabelCommands(w, endLabelView, endLabelMenuItems(w))
+      endLabelCommands(w, endLabelView, endLabelMenuItems(w)),
+      endLabelMouse(w, painting, palette, {[&w] { w.mnuEdit->popup(QCursor::pos()); }, {}})
 {
     bindEndLabelCommands(w);
     QObject::connect(&palette.optionStrip(), &ToolOptionStrip::sprayTestRunning, &timers,

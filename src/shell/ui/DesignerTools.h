@@ -2,6 +2,7 @@
 
 #include "designer/ui/ColorBar.h"
 #include "designer/ui/EndLabelCommands.h"
+#include "designer/ui/EndLabelStripMouse.h"
 #include "designer/ui/EndLabelView.h"
 #include "designer/ui/PaintTimers.h"
 #include "designer/ui/PaintingState.h"
@@ -32,6 +33,7 @@ class DesignerTools {
     UndoCommands undo;
     EndLabelView endLabelView;
     EndLabelCommands endLabelCommands;
+    EndLabelStripMouse endLabelMouse;
 
   private:
     void bindEndLabelCommands(frmQuillon &window);
