@@ -75,6 +75,10 @@ struct DesignControls {
     QScrollBar *VScroll1 = nullptr; // picture-text step
     std::array<QScrollBar *, 3> VScroll2{}; // picture-text red, green, blue
     QListWidget *List2 = nullptr;           // picture-text font families, filled while its panel is open
+    // The picture-text panel: its Left is 16000 while closed, 75 or 4110 while open.
+    QWidget *Picture7 = nullptr;
+    VbLabel *lblRPic = nullptr; // the text to set on the top picture
+    VbLabel *lblLPic = nullptr; // the text to set on the bottom picture
 
     // Selection outlines: (6) and (7) on the top picture, (4) and (5) on the
     // bottom picture, in picture pixels. An outline not in use is parked far to the left.

@@ -32,9 +32,15 @@ DesignerTools::DesignerTools(frmQuillon &w)
                  [&w] { w.popup->ShowPicturePopup(); }),
       bottomPainter(bottomPictureCompanions(w, timers), painting, w, palette, w.mnuViewOP0[1],
                     [&w] { w.popup->ShowPicturePopup(); }),
-      colorBar(w, w.mnuSprybrs), undo(w, &w), endLabelView(w, [] { return false; }),
+      colorBar(w, w.mnuSprybrs), undo(w, &w), endLabelView(w, [this] { return pictureText.isOpen(); }),
       endLabelCommands(w, endLabelView, endLabelMenuItems(w)),
-      endLabelMouse(w, painting, palette, {[&w] { w.mnuEdit->popup(QCursor::pos()); }, {}})
+      endLabelMouse(w, painting, palette,
+                    {[&w] { w.mnuEdit->popup(QCursor::pos()); },
+                     [this](BgrColor picked) {
+                         if (pictureText.isOpen())
+                             pictureText.takePickedColor(picked);
+                     }}),
+      pictureText(w, painting, endLabelView, {[this] { palette.ImageBttun_Click(28); }, {}})
 {
     bindEndLabelCommands(w);
     QObject::connect(&palette.optionStrip(), &ToolOptionStrip::sprayTestRunning, &timers,
@@ -67,6 +73,7 @@ void DesignerTools::bindEndLabelCommands(frmQuillon &w)
     w.commands.bind(w.mnuSelectFColor, [&e] { e.mnuSelectFColor_Click(); });
     w.commands.bind(w.mnuSelectColor, [&e] { e.mnuSelectColor_Click(); });
     w.commands.bind(w.mnuEndPicture, [&e] { e.mnuEndPicture_Click(); });
+    w.commands.bind(w.mnuAddTexttopic[0], [this] { pictureText.OpenPictureTextTool(); });
 }
 
 } // namespace orv

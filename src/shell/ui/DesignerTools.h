@@ -7,6 +7,7 @@
 #include "designer/ui/PaintTimers.h"
 #include "designer/ui/PaintingState.h"
 #include "designer/ui/PicturePainter.h"
+#include "designer/ui/PictureTextTool.h"
 #include "designer/ui/SidePanelView.h"
 #include "designer/ui/ToolPalette.h"
 #include "designer/ui/UndoCommands.h"
@@ -34,6 +35,7 @@ class DesignerTools {
     EndLabelView endLabelView;
     EndLabelCommands endLabelCommands;
     EndLabelStripMouse endLabelMouse;
+    PictureTextTool pictureText;
 
   private:
     void bindEndLabelCommands(frmQuillon &window);

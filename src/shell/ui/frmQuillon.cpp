@@ -197,6 +197,7 @@ void frmQuillon::connectControls()
     txt[0]->installEventFilter(this);
     hints_ = new HintBar(lblHlp, this);
     designer->endLabelView.addHints(*hints_);
+    designer->pictureText.addHints(*hints_);
     hints_->setHint(lblHlp, QStringLiteral("To turn off or decrease the fun wavs look up sounds in the help file."));
     hints_->setHint(
         Check3,
