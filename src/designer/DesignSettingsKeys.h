@@ -30,6 +30,8 @@ inline constexpr Key FSZ{"CColors", "FSZ", "14"};
 // count the font list file held ("0": never loaded).
 inline constexpr Key NPFA{"CColors", "NPFA", "1"};
 inline constexpr Key previousFontCount{"QLNFts", "0", "0"};
+// The multiline text window's spectrum shown ("1") at its last close.
+inline constexpr Key MultlineClr{"CColors", "MultlineClr", "0"};
 // The hint line switched off ("1") or on.
 inline constexpr Key HBT{"CColors", "HBT", "0"};
 

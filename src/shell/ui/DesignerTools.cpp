@@ -3,6 +3,7 @@
 #include "shell/ui/frmQuillon.h"
 
 #include "designer/EndLabelFormat.h"
+#include "designer/ui/frmMultiLinepic.h"
 
 #include <QAction>
 #include <QCursor>
@@ -74,6 +75,10 @@ void DesignerTools::bindEndLabelCommands(frmQuillon &w)
     w.commands.bind(w.mnuSelectColor, [&e] { e.mnuSelectColor_Click(); });
     w.commands.bind(w.mnuEndPicture, [&e] { e.mnuEndPicture_Click(); });
     w.commands.bind(w.mnuAddTexttopic[0], [this] { pictureText.OpenPictureTextTool(); });
+    w.commands.bind(w.mnuAddTexttopic[1], [this, &w] {
+        palette.ImageBttun_Click(11);
+        frmMultiLinepic::showFor(w, &w);
+    });
 }
 
 } // namespace orv
