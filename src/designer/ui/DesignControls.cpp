@@ -107,6 +107,10 @@ void createFormatPanel(DesignControls &c, QWidget *client)
     c.Picture2 = new QWidget(client);
     c.Picture2->setObjectName(QStringLiteral("Picture2"));
     placeTwips(c.Picture2, 4110, 30, 3975, 4425);
+    // The panel's small type, as the window's other option boxes have it.
+    QFont small = c.Picture2->font();
+    small.setPointSizeF(8);
+    c.Picture2->setFont(small);
     c.Picture2->hide();
 
     c.List1 = new QListWidget(c.Picture2);
@@ -120,15 +124,16 @@ void createFormatPanel(DesignControls &c, QWidget *client)
     int left = 0;
     for (int size : {8, 9, 10, 11, 12, 14}) {
         c.OptFS[size] = new QRadioButton(QString::number(size), c.Picture4);
-        placeTwips(c.OptFS[size], left, 0, 480, 255);
+        placeTwips(c.OptFS[size], left, 0, 600, 255);
         sizes->addButton(c.OptFS[size], size);
-        left += 480;
+        left += 600;
     }
     c.OptFS[14]->setChecked(true);
-    c.Check1 = new QCheckBox(QStringLiteral("FB"), c.Picture4);
-    placeTwips(c.Check1, 2940, 0, 480, 255);
-    c.Check2 = new QCheckBox(QStringLiteral("FI"), c.Picture4);
-    placeTwips(c.Check2, 3420, 0, 480, 255);
+    // Bold and italic stand beside the font list, under the background choices.
+    c.Check1 = new QCheckBox(QStringLiteral("FB"), c.Picture2);
+    placeTwips(c.Check1, 3450, 2010, 525, 255);
+    c.Check2 = new QCheckBox(QStringLiteral("FI"), c.Picture2);
+    placeTwips(c.Check2, 3450, 2310, 525, 255);
 
     c.Picture3 = new QWidget(c.Picture2);
     placeTwips(c.Picture3, 15, 300, 3945, 270);
@@ -137,7 +142,8 @@ void createFormatPanel(DesignControls &c, QWidget *client)
                                 QStringLiteral("Right Align")};
     for (int i = 1; i <= 3; ++i) {
         c.OptLT1[i] = new QRadioButton(captions[i], c.Picture3);
-        placeTwips(c.OptLT1[i], (i - 1) * 1300, 0, 1300, 255);
+        const int lefts[] = {0, 0, 1150, 2550};
+        placeTwips(c.OptLT1[i], lefts[i], 0, i == 2 ? 1400 : 1300, 255);
         alignments->addButton(c.OptLT1[i], i);
     }
     c.OptLT1[1]->setChecked(true);

@@ -104,10 +104,18 @@ void PictureTextTool::createPanel()
     c_.Picture7->setAutoFillBackground(true);
     placeTwips(c_.Picture7, kPictureTextClosedLeft, kPictureTextPanelTop, 3945, 4095);
     QWidget *panel = c_.Picture7;
+    QFont small = panel->font();
+    small.setPointSizeF(8);
+    panel->setFont(small);
 
     c_.lblNeeds[3] = panelLabel(panel, "lblNeeds_3", QStringLiteral("Insert Your Picture Text Here"), {30, 30});
-    cmdArrow[0] = glyphButton(panel, QString(5, QChar(u'\u21E6')), {2310, 15, 690, 240});
-    cmdArrow[1] = glyphButton(panel, QString(5, QChar(u'\u21E8')), {3015, 15, 690, 240});
+    cmdArrow[0] = glyphButton(panel, QString(5, QChar(u'\u2190')), {2310, 15, 690, 240});
+    cmdArrow[1] = glyphButton(panel, QString(5, QChar(u'\u2192')), {3015, 15, 690, 240});
+    for (QPushButton *arrow : cmdArrow) {
+        QFont tiny = small;
+        tiny.setPointSizeF(6);
+        arrow->setFont(tiny);
+    }
     Command1 = glyphButton(panel, QStringLiteral("?"), {3705, 15, 225, 240});
     Text2 = new QLineEdit(panel);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -121,7 +129,7 @@ void PictureTextTool::createPanel()
     c_.lblNeeds[0] = panelLabel(panel, "lblNeeds_0", QStringLiteral("Movement"), {0, 3240});
     c_.lblNeeds[1] = panelLabel(panel, "lblNeeds_1", QStringLiteral("Font Size"), {0, 2160});
     c_.lblNeeds[2] = panelLabel(panel, "lblNeeds_2", QStringLiteral("LabelColor"), {0, 3000});
-    Label14 = panelLabel(panel, "Label14", QString::number(c_.VScroll1->value()), {0, 3240});
+    Label14 = panelLabel(panel, "Label14", QString::number(c_.VScroll1->value()), {0, 3450});
     Label12 = panelLabel(panel, "Label12", QString::number(c_.HScroll1->value()), {0, 2700});
     lblSampleF = label(panel, "lblSampleF", QStringLiteral(" S "));
     QFont sample(QStringLiteral("Arial"));
@@ -143,8 +151,8 @@ void PictureTextTool::createPanel()
     const QString boldOff = QStringLiteral("Bold  off");
     chk6[0] = new QCheckBox(boldOff, panel);
     chk6[1] = new QCheckBox(QStringLiteral("Italic  off"), panel);
-    placeTwips(chk6[0], 0, 2160, 930, 255);
-    placeTwips(chk6[1], 0, 2430, 930, 255);
+    placeTwips(chk6[0], 0, 2160, 1005, 255);
+    placeTwips(chk6[1], 0, 2430, 1005, 255);
     Command4 = glyphButton(panel, QStringLiteral("OK"), {0, 3480, 780, 285});
     Command2 = glyphButton(panel, QStringLiteral("Cancel"), {0, 3780, 780, 285});
     cmdAddt = glyphButton(panel, QStringLiteral("\u270D"), {0, 2160, 240, 375});

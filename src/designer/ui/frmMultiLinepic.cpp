@@ -146,10 +146,13 @@ void frmMultiLinepic::createControls()
     createColorBar();
 
     const char *parts[5] = {"Font: Size", "Font: Name", "255", "255", "255"};
-    const QPoint places[5] = {{4350, 1500}, {5175, 1320}, {7000, 630}, {7700, 630}, {8400, 630}};
+    const QPoint places[5] = {{4350, 1500}, {5175, 1320}, {4350, 930}, {4350, 1110}, {4350, 1290}};
+    const BgrColor marks[5] = {BgrColor(0), BgrColor(0), BgrColor(0x0000FF), BgrColor(0x008000), BgrColor(0xFF0000)};
     for (int i = 0; i < 5; ++i) {
         lbldd[size_t(i)] = label(this, "lbldd", QString::fromLatin1(parts[i]));
-        placeTwips(lbldd[size_t(i)], places[i].x(), places[i].y() + (i >= 2 ? 300 : 0), 700, 225);
+        placeTwips(lbldd[size_t(i)], places[i].x(), places[i].y(), i < 2 ? 1200 : 735, 180);
+        // Each colour part is written in its own colour, as its mark beside it was.
+        lbldd[size_t(i)]->setForeColor(marks[i]);
     }
     picSample = label(this, "picSample");
     picSample->setAlignment(Qt::AlignCenter);
@@ -199,8 +202,8 @@ void frmMultiLinepic::createToolbar()
     Toolbar1 = new QToolBar(this);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     moveTwips(Toolbar1, 4335, 90);
-    const char *glyphs[17] = {"", "B",       "I",  "U", "S", "",       "\u2261L", "\u2261C", "\u2261R",
-                              "", "A\u2212", "A+", "F", "",  "\u25A6", "\u21B6",  "\u25A4"};
+    const char *glyphs[17] = {"", "B", "I", "U", "S", "",       "L",      "C",     "R",
+                              "", "a", "A", "F", "",  "\u25A6", "\u21B6", "\u25A4"};
     const char *tips[17] = {
         "",           "Bold",   "Italic",       "Underline", "Strikethru",        "",
         "Align Left", "Center", "Align Right",  "",          "Decrease fontsize", "Increase fontsize",
@@ -216,7 +219,12 @@ void frmMultiLinepic::createToolbar()
         connect(action, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
         buttons_[size_t(i)] = action;
     }
-    Toolbar1->adjustSize();
+    QFont small = Toolbar1->font();
+    small.setPointSizeF(8);
+    Toolbar1->setFont(small);
+    Toolbar1->setIconSize(QSize(12, 12));
+    Toolbar1->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; margin: 0px; min-width: 14px; }"));
+    placeTwips(Toolbar1, 4335, 90, 4560, 420);
     buttons_[Undo]->setEnabled(false);
 }
 
