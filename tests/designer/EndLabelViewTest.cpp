@@ -6,6 +6,7 @@
 #include "designer/ui/EndLabelCommands.h"
 #include "designer/ui/EndLabelControls.h"
 #include "designer/ui/EndLabelStripMouse.h"
+#include "designer/ui/EndLabelStrips.h"
 #include "designer/ui/PaintToolHost.h"
 #include "designer/ui/PaintingState.h"
 #include "designer/ui/UndoCommands.h"
@@ -370,6 +371,35 @@ TEST_F(EndLabelViewTest, TheExtractorPicksFromAStripAsTheButtonsAndKeysSay)
     mouse.pic_MouseDown(5, kRightButton, 0, 150, 150);
     mouse.pic_MouseDown(5, kLeftButton, 0, 150, 150);
     EXPECT_EQ(editMenus, 1);
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(EndLabelViewTest, AButtonDroppedOnATitleLandsWhereItWouldOnItsStrip)
+{
+    c.txt[0]->setText(QStringLiteral("Title"));
+    c.endLabels->setAlignment(EndLabelAlignment::Center);
+    QImage button(10, 6, QImage::Format_RGB32);
+    button.fill(Qt::red);
+    const QPoint grab(4, 2); // pixels, as the button dropper gives it
+
+    const QPointF inTitle(60, 45);
+    const QPointF onStrip = endLabelDropPointOnTitle(c, 1, inTitle);
+    stampButtonOnEndLabels(c, button, onStrip, grab);
+    const QImage fromTitle = c.pic[4]->image();
+    EXPECT_EQ(c.pic[5]->image(), fromTitle);
+    EXPECT_TRUE(c.DirtyFlag);
+
+    // The label's place inside the strip's border, plus (4, 3) pixels into it, less the grab point.
+    const QPoint corner = c.lbl1[1]->pos() - QPoint(1, 1) + QPoint(4, 3) - grab;
+    EXPECT_EQ(fromTitle.pixelColor(corner), QColor(Qt::red));
+    EXPECT_EQ(fromTitle.pixelColor(corner + QPoint(9, 5)), QColor(Qt::red));
+    EXPECT_EQ(fromTitle.pixelColor(corner + QPoint(10, 6)), QColor(Qt::white));
+    EXPECT_EQ(fromTitle.pixelColor(corner - QPoint(1, 1)), QColor(Qt::white));
 }
 
 } // namespace

@@ -16,6 +16,7 @@ namespace {
 // The strips' drawing area: 3945 × 330 twips, 263 × 22 pixels.
 constexpr QPointF kEndLabelStripEnd(3945, 330);
 constexpr QSize kEndLabelStripPixels(263, 22);
+constexpr double kEndLabelStripTwipsPerPixel = 15.0;
 
 void endLabelEdited(DesignControls &c)
 {
@@ -57,6 +58,25 @@ void paintEndLabelPicture(DesignControls &c, const QImage &picture)
         canvas.cls();
     }
     endLabelEdited(c);
+}
+
+void stampButtonOnEndLabels(DesignControls &c, const QImage &button, QPointF dropTwips, QPoint grabPixels)
+{
+    undoStore().PushUndoEndLabel(c.pic[4]->image());
+    const QPointF grab = QPointF(grabPixels) * kEndLabelStripTwipsPerPixel;
+    const QSizeF size = QSizeF(button.size()) * kEndLabelStripTwipsPerPixel;
+    for (int strip : {4, 5}) {
+        c.pic[size_t(strip)]->canvas().paintPicture(button, dropTwips - grab, size);
+        c.pic[size_t(strip)]->update();
+    }
+    c.DirtyFlag = true;
+}
+
+QPointF endLabelDropPointOnTitle(const DesignControls &c, int title, QPointF inTitleTwips)
+{
+    const VbLabel *label = c.lbl1[size_t(title)];
+    const int inset = c.pic[title == 0 ? 5 : 4]->hasBorder() ? 1 : 0;
+    return inTitleTwips + QPointF(label->pos() - QPoint(inset, inset)) * kEndLabelStripTwipsPerPixel;
 }
 
 } // namespace orv

@@ -3,6 +3,8 @@
 #include "platform/Colors.h"
 
 class QImage;
+class QPoint;
+class QPointF;
 
 namespace orv {
 
@@ -15,5 +17,11 @@ void applyEndLabelTextColor(DesignControls &controls, BgrColor color);
 void paintEndLabelStripColor(DesignControls &controls, BgrColor color);
 // The picture stretched over both strips' insides, whatever its shape.
 void paintEndLabelPicture(DesignControls &controls, const QImage &picture);
+
+// A button picture placed on both strips with its grab point (in the
+// picture's pixels) at the drop point (in a strip's twips).
+void stampButtonOnEndLabels(DesignControls &controls, const QImage &button, QPointF dropTwips, QPoint grabPixels);
+// A drop on a title label lands where a drop on its strip at that point would.
+QPointF endLabelDropPointOnTitle(const DesignControls &controls, int title, QPointF inTitleTwips);
 
 } // namespace orv
