@@ -170,5 +170,22 @@ TEST_F(PictureTextToolTest, HoldingAMoveButtonRepeatsEveryHundredMillisecondsAnd
     EXPECT_FALSE(tool->tmrArrowwbtn[1].isActive());
 }
 
+TEST_F(PictureTextToolTest, CtrlArrowsFirstTakeTheFocusThenMoveTheLabel)
+{
+    VbLabel *label = addText(0);
+    c.VScroll1->setValue(15);
+    const int start = label->x();
+    tool->cmdPostxt[0]->setFocus();
+    QTest::keyClick(tool->cmdPostxt[0], Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(label->x(), start); // the focus went to the move-right button
+    EXPECT_EQ(client.focusWidget(), tool->cmdPostxt[2]);
+    QTest::keyClick(tool->cmdPostxt[2], Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(tool->cmdPostxt[2], Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(label->x(), start + 1);
+    QTest::keyClick(tool->cmdPostxt[0], Qt::Key_Return);
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_FALSE(undoStore().isEmpty(UndoStack::Bottom));
+}
+
 } // namespace
 } // namespace orv::test
