@@ -274,12 +274,17 @@ void EndLabelView::OpenLabelStylePanel()
 
 void EndLabelView::CloseLabelStylePanel()
 {
-    if (!isPanelOpen())
+    orv::CloseLabelStylePanel(c_);
+}
+
+void CloseLabelStylePanel(DesignControls &c)
+{
+    if (c.cmdFake->height() != pixelsOf(EndLabelView::kPanelOpenHeight))
         return;
-    c_.cmdFake->resize(c_.cmdFake->width(), pixelsOf(kPanelClosedHeight));
-    c_.Picture2->hide();
-    c_.Picture2->resize(c_.Picture2->width(), pixelsOf(195));
-    for (QPushButton *button : c_.cmdOpdl)
+    c.cmdFake->resize(c.cmdFake->width(), pixelsOf(EndLabelView::kPanelClosedHeight));
+    c.Picture2->hide();
+    c.Picture2->resize(c.Picture2->width(), pixelsOf(195));
+    for (QPushButton *button : c.cmdOpdl)
         button->setText(QString(QChar(kPanelClosedGlyph)));
 }
 

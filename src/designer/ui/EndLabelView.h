@@ -56,4 +56,8 @@ class EndLabelView : public QObject {
     bool showing_ = false;
 };
 
+// Closes the style panel when it is open; the file dialogs and the windows of
+// projects call it before they show.
+void CloseLabelStylePanel(DesignControls &controls);
+
 } // namespace orv
