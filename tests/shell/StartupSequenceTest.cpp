@@ -49,6 +49,21 @@ TEST_F(StartupSequenceTest, WithoutCommandLineShowsSplashAfterSettingUp)
     EXPECT_TRUE(errorLog().isEmpty());
 }
 
+TEST_F(StartupSequenceTest, HelpFileTheUserLocatesIsTheOneUsed)
+{
+    QFile::remove(programPath(QStringLiteral("RADida.chm")));
+    settings().save("CColors", "dfHlpF", tempPath(QStringLiteral("gone/RADida.chm")));
+    const QString chosen = writeFile(tempPath(QStringLiteral("found/RADida.chm")), "located help");
+    dialogs().queue({Answer::button(vbYes), Answer::text(chosen)});
+
+    start();
+
+    QFile used(setting("dfHlpF"));
+    ASSERT_TRUE(used.open(QIODevice::ReadOnly));
+    EXPECT_EQ(used.readAll(), "located help");
+    EXPECT_EQ(applicationHelpFile(), setting("dfHlpF") + "::/OVPops.txt");
+}
+
 TEST_F(StartupSequenceTest, AnyCommandLineLoadsMainWindowAtOnce)
 {
     EXPECT_EQ(start({" "}), frmDeCdd::Result::Running);
