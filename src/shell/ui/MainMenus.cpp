@@ -2,6 +2,8 @@
 
 #include "designer/PaintTools.h"
 
+#include "shell/PopupSettings.h"
+
 #include "shell/ui/NotAvailable.h"
 #include "shell/ui/ToolsMenuView.h"
 
@@ -44,6 +46,11 @@ void popupExtras(QMenu *menu, QAction *&separator, QAction **undo, QMenu *&optio
     options = menu->addMenu(QStringLiteral("Popup options"));
     options->setObjectName(QLatin1String(optionsName));
     options->menuAction()->setVisible(false);
+    // "Add/Rm/Chg Pu" and one item a group; made here so that they run
+    // through the command table like every other item.
+    options->addAction(QStringLiteral("Add/Rm/Chg Pu"));
+    for (int k = 0; k < kPopupGroupCount; ++k)
+        options->addAction(QString())->setCheckable(true);
 }
 
 void createFileMenu(MainMenus &m, QMenuBar *bar)
@@ -230,8 +237,9 @@ QString plainCaption(const QAction *action)
 {
     QString text = action->text();
     text = text.left(text.indexOf(QLatin1Char('\t')) < 0 ? text.size() : text.indexOf(QLatin1Char('\t')));
-    return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'),
-                                                                                                  QLatin1Char('&'));
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 void forEachCommand(QMenu *menu, const std::function<void(QAction *)> &visit)
@@ -277,7 +285,10 @@ void MenuCommands::route(QAction *item)
     QObject::connect(item, &QAction::triggered, item, [this, item] { run(item); });
 }
 
-void MenuCommands::bind(QAction *item, Command command) { commands_.insert(item, std::move(command)); }
+void MenuCommands::bind(QAction *item, Command command)
+{
+    commands_.insert(item, std::move(command));
+}
 
 void MenuCommands::run(QAction *item) const
 {
