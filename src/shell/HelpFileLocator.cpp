@@ -1,11 +1,11 @@
 #include "shell/HelpFileLocator.h"
 
+#include "common/CommonSettingsKeys.h"
+#include "common/FileHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
-#include "shell/FileHelpers.h"
-#include "shell/ShellSettingsKeys.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +26,8 @@ QString defaultHelpPath()
 
 void saveHelpPath(const QString &path)
 {
-    platform::settings().save(QString::fromLatin1(shellkeys::dfHlpF.section),
-                              QString::fromLatin1(shellkeys::dfHlpF.name), path);
+    platform::settings().save(QString::fromLatin1(commonkeys::dfHlpF.section),
+                              QString::fromLatin1(commonkeys::dfHlpF.name), path);
 }
 
 bool askToSearch(const QString &path)
@@ -105,7 +105,7 @@ void setApplicationHelpFile(const QString &address)
 
 QString SetHTMLHelpStrings(int intSelHelpFile)
 {
-    QString path = shellkeys::readPath(shellkeys::dfHlpF);
+    QString path = commonkeys::readPath(commonkeys::dfHlpF);
     if (FileExists(path)) {
         saveHelpPath(path);
     } else {

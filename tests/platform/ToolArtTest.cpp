@@ -1,5 +1,5 @@
+#include "common/FileHelpers.h"
 #include "platform/AniCursor.h"
-#include "shell/FileHelpers.h"
 
 #include <QColor>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "shell/ui/frmQuillon.h"
+#include "common/MainWindowNeighbours.h"
 #include "designer/ColorBarDefaults.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
-#include "shell/MainWindowNeighbours.h"
 #include "shell/MainWindowStartup.h"
 #include "shell/ui/DesignerTools.h"
 #include "shell/ui/MenuStates.h"

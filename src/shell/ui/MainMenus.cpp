@@ -4,7 +4,7 @@
 
 #include "shell/PopupSettings.h"
 
-#include "shell/ui/NotAvailable.h"
+#include "common/ui/NotAvailable.h"
 #include "shell/ui/ToolsMenuView.h"
 
 #include <QAction>
