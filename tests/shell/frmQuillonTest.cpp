@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/VbRuntime.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
@@ -41,10 +42,13 @@ class RecordingNeighbours : public MainWindowNeighbours {
     QStringList calls;
     int saveAnswer = DontSave;
     std::function<void()> onSave;
+    std::function<void()> onOpen;
 
     void OpenProjectOrTemplate(const QString &path, bool asTemplate) override
     {
         calls << (asTemplate ? QStringLiteral("template ") : QStringLiteral("project ")) + path;
+        if (onOpen)
+            onOpen();
     }
     int showSaveOpt() override
     {
@@ -202,6 +206,22 @@ TEST_F(MainWindowTest, LoadErrorIsLoggedAndCancelEndsTheProgram)
     EXPECT_TRUE(entry.contains(
         QStringLiteral("Perimeter N: OVLoadMain\r\nError number: 13\r\nType mismatch\r\nError Line: 9\r\n[]")))
         << entry.toStdString();
+}
+
+TEST_F(MainWindowTest, LoadErrorDescriptionIsLoggedAsItStands)
+{
+    // A description may carry a file name with a percent sign and a digit.
+    neighbours.onOpen = [] { throw vb::VbError(75, QStringLiteral("Cannot read /cases/100%1 done.QLN")); };
+    dialogs().queue(Answer::button(vbCancel));
+
+    start({QStringLiteral("/cases/x.QLN")});
+
+    QFile log(programPath(QStringLiteral("Errorlog.dat")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString entry = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(entry.contains(QStringLiteral("Error number: 75\r\nCannot read /cases/100%1 done.QLN\r\nError Line: ")))
+        << entry.toStdString();
+    EXPECT_TRUE(dialogs().last().text.endsWith(QStringLiteral("ERROR#  75\nCannot read /cases/100%1 done.QLN")));
 }
 
 TEST_F(MainWindowTest, OldPopupListIsDeletedWithItsNotice)

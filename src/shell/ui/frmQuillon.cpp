@@ -285,8 +285,9 @@ frmQuillon::LoadOutcome frmQuillon::handleLoadError(int step, int number, const 
                                                     bool &resumedAtFontList)
 {
     LogError(QStringLiteral("OVLoadMain"),
-             QStringLiteral("Error number: %1\n%2\nError Line: %3").arg(number).arg(description).arg(step), QString(),
-             errorLogFileName());
+             QStringLiteral("Error number: %1\n%2\nError Line: %3")
+                 .arg(QString::number(number), description, QString::number(step)),
+             QString(), errorLogFileName());
     // A missing file resumes at the font list once; the same error again is
     // handled like any other, so it cannot repeat without end.
     if ((number == 52 || number == 53) && !resumedAtFontList) {
@@ -295,8 +296,7 @@ frmQuillon::LoadOutcome frmQuillon::handleLoadError(int step, int number, const 
     }
     const MsgBoxResult answer = platform::dialogs().msgBox(
         QStringLiteral("There was an Internal Error Loading please report this error.\nERROR#  %1\n%2")
-            .arg(number)
-            .arg(description),
+            .arg(QString::number(number), description),
         vbRetryCancel + vbCritical, QStringLiteral(" Internal Error"));
     return answer == vbRetry ? LoadOutcome::Retry : LoadOutcome::Quit;
 }
