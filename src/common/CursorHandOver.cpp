@@ -4,6 +4,7 @@
 #include "platform/Cursors.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "platform/VbRuntime.h"
 
 #include <QGuiApplication>
 
@@ -19,9 +20,20 @@ void showCursorFile(const QString &path)
         Cursors::instance().apply(*cursor);
 }
 
+// The kind as the settings' text converts to a whole number ("1.0" is 1);
+// text that is no number is no kind at all, so no custom cursor.
+std::optional<int> cursorKind(const commonkeys::Key &kind)
+{
+    try {
+        return vb::CInt(vb::CDbl(commonkeys::readText(kind)));
+    } catch (const vb::VbError &) {
+        return std::nullopt;
+    }
+}
+
 void showConfiguredCursor(const commonkeys::Key &kind, const commonkeys::Key &animated, const commonkeys::Key &still)
 {
-    switch (commonkeys::readNumber(kind)) {
+    switch (cursorKind(kind).value_or(-1)) {
     case 1:
         showCursorFile(commonkeys::readPath(animated));
         break;
