@@ -6,6 +6,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace orv {
@@ -45,7 +46,22 @@ void showConfiguredCursor(const commonkeys::Key &kind, const commonkeys::Key &an
     }
 }
 
+// Whether SetScreenPointer's pointer stands among the program's override cursors.
+bool screenPointerShown = false;
+
 } // namespace
+
+void SetScreenPointer(Qt::CursorShape shape)
+{
+    const QCursor *current = QGuiApplication::overrideCursor();
+    if (screenPointerShown && current) {
+        if (current->shape() != shape)
+            QGuiApplication::changeOverrideCursor(QCursor(shape));
+        return;
+    }
+    QGuiApplication::setOverrideCursor(QCursor(shape));
+    screenPointerShown = true;
+}
 
 void SetBusyCursor()
 {
@@ -81,6 +97,7 @@ long RestoreCursor()
     // Windows may have set a wait pointer of their own; it goes too.
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+    screenPointerShown = false;
     return customStood ? 1 : 0;
 }
 
