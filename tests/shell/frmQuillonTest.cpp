@@ -176,6 +176,36 @@ TEST_F(MainWindowTest, CommandLineDispatch)
     }
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(MainWindowTest, ManyFontsShowTheBannerAndAMovingCountWhileTheWindowLoads)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    QList<FontFamily> many;
+    for (int i = 0; i < 80000; ++i)
+        many.append({QStringLiteral("Family %1").arg(i), true});
+    fonts().setFamilies(many);
+    window = std::make_unique<frmQuillon>(CommandLine::parse({}), neighbours);
+    PaintCounter banner, bar;
+    window->Picture8->installEventFilter(&banner);
+    window->Picture1->installEventFilter(&bar);
+
+    window->Load();
+
+    EXPECT_GE(banner.paints, 1);
+    EXPECT_GE(bar.paints, 10);
+    EXPECT_EQ(window->List1->count(), 80000);
+}
+
 TEST_F(MainWindowTest, FileThatIsNoProjectShowsOpenFailAndStays)
 {
     dialogs().queue(Answer::button(vbOK));

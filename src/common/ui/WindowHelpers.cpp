@@ -2,8 +2,11 @@
 
 #include "common/TextFitting.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 #include <cmath>
 
 namespace orv {
@@ -31,6 +34,17 @@ void FitTextToControl(QWidget *control, const QString &text, long flags)
         label->setText(fitted);
     else
         edit->setText(fitted);
+}
+
+void ShowOnScreen(QWidget *window)
+{
+    constexpr int kExposeWaitMs = 2000;
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && waited.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace orv

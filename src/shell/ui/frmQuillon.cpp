@@ -12,6 +12,7 @@
 #include "common/Progress.h"
 #include "common/SystemColors.h"
 #include "common/ui/ExitAll.h"
+#include "common/ui/WindowHelpers.h"
 #include "designer/DesignSettingsKeys.h"
 #include "paint/GradientSettings.h"
 #include "platform/Canvas.h"
@@ -346,7 +347,7 @@ void frmQuillon::runLoadStep(int step)
         break;
     case StepShow:
         if (commandLine_.kind == CommandLine::Switch::None) {
-            show();
+            ShowOnScreen(this);
             txt[0]->setFocus();
             txt[0]->selectAll();
         }
@@ -454,6 +455,7 @@ void frmQuillon::showFontBanner()
     Picture8->setEnabled(true);
     Picture8->show();
     Picture8->raise();
+    Picture8->repaint();
 }
 
 void frmQuillon::loadWorkingSettings()
@@ -496,7 +498,12 @@ void frmQuillon::showFontProgress()
         fillFontList();
     const int count = List1->count();
     Canvas &bar = Picture1->canvas();
+    // Every step clears what the one before drew, so only the steps that
+    // reach the screen are drawn: about a hundred, whatever the count.
+    const int shownEvery = std::max(1, count / kFontProgressSteps);
     for (int i = 0; i < count; ++i) {
+        if (i % shownEvery != 0 && i != count - 1)
+            continue;
         bar.setBackColor(QBColorValue(ProgressBackColor).value_or(BgrColor(0xFFFFFF)));
         bar.setForeColor(QBColorValue(ProgressForeColor).value_or(BgrColor(0)));
         bar.setAutoRedraw(true);
