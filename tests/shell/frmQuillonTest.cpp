@@ -347,11 +347,16 @@ TEST_F(MainWindowTest, HintLineFollowsItsSwitchAndTheMouse)
     frmQuillon &w = start();
     EXPECT_TRUE(w.lblHlp->isHidden());
     EXPECT_EQ(w.Check3->text(), QStringLiteral("off"));
-    EXPECT_EQ(w.centralWidget()->height(), 408 - 17);
+    const QRect column(w.Command7->mapTo(w.centralWidget(), QPoint(0, 0)), w.Command7->size());
+    // The switch stays whole and clear of the tool column, so it can be turned on again.
+    EXPECT_TRUE(w.centralWidget()->rect().contains(w.Check3->geometry()));
+    EXPECT_FALSE(w.Check3->geometry().intersects(column));
+    EXPECT_LT(w.centralWidget()->height(), 408);
 
     w.Check3->setChecked(false);
     EXPECT_FALSE(w.lblHlp->isHidden());
     EXPECT_EQ(w.centralWidget()->height(), 408);
+    EXPECT_TRUE(w.centralWidget()->rect().contains(w.Check3->geometry()));
 
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w.Picture1, &move);

@@ -223,11 +223,18 @@ void frmQuillon::connectControls()
 
 void frmQuillon::Check3_Click()
 {
-    const int kHintLineHeight = int(std::lround(toPixels(Twips(250)).value));
+    const int barHeight = px(250);
     const bool hidden = Check3->isChecked();
     lblHlp->setVisible(!hidden);
+    // Check3 stands in the bar's row. Without the bar it moves up, but not
+    // into the tool column above it, and the window keeps it whole.
     QWidget *client = centralWidget();
-    client->setFixedHeight(client->height() + (hidden ? -kHintLineHeight : kHintLineHeight));
+    const int shownTop = px(kCheck3TopTwips);
+    const int columnBottom = Command7->mapTo(client, QPoint(0, Command7->height())).y();
+    const int top = hidden ? std::max(shownTop - barHeight, columnBottom) : shownTop;
+    Check3->move(Check3->x(), top);
+    const int fullHeight = px(kMainClientHeight);
+    client->setFixedHeight(hidden ? std::max(fullHeight - barHeight, top + Check3->height()) : fullHeight);
     Check3->setText(hidden ? QStringLiteral("off") : QStringLiteral("on"));
     QCoreApplication::processEvents();
 }
