@@ -30,8 +30,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionMenuItem>
 #include <QTest>
-#include <QToolButton>
 
 namespace orv::test {
 namespace {
@@ -695,18 +695,28 @@ TEST_F(MainWindowTest, ToolsMenuStandsInTwoColumnsUnlessOneIsChosen)
     frmQuillon &w = start();
     const auto buttons = [&w] {
         w.toolsView->rebuild();
-        return w.toolsView->findChildren<QToolButton *>();
+        return w.toolsView->findChildren<ToolsMenuItemCell *>();
     };
 
     // Reserved, Paint tools on popup, Show Paint Tools and five items: four and four.
-    const QList<QToolButton *> grid = buttons();
+    const QList<ToolsMenuItemCell *> grid = buttons();
     ASSERT_EQ(grid.size(), 8);
-    EXPECT_EQ(grid[4]->defaultAction(), w.mnuViewOP0[5]);
+    EXPECT_EQ(grid[4]->action(), w.mnuViewOP0[5]);
     auto *layout = qobject_cast<QGridLayout *>(grid[4]->parentWidget()->layout());
     ASSERT_NE(layout, nullptr);
     int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
     layout->getItemPosition(layout->indexOf(grid[4]), &row, &column, &rowSpan, &columnSpan);
     EXPECT_EQ(std::pair(row, column), std::pair(0, 1));
+
+    // "Paint tools on popup" is a check item: a click ticks it and it is drawn with a check mark.
+    ASSERT_EQ(grid[1]->action(), w.mnuViewOP0[1]);
+    QTest::mouseClick(grid[1], Qt::LeftButton);
+    EXPECT_TRUE(w.mnuViewOP0[1]->isChecked());
+    QStyleOptionMenuItem look;
+    grid[1]->initStyleOption(&look);
+    EXPECT_EQ(look.checkType, QStyleOptionMenuItem::NonExclusive);
+    EXPECT_TRUE(look.checked);
+    EXPECT_EQ(look.menuItemType, QStyleOptionMenuItem::Normal);
 
     settings().save(QStringLiteral("CColors"), QStringLiteral("SPm"), QStringLiteral("1"));
     EXPECT_TRUE(buttons().isEmpty());
