@@ -2,6 +2,7 @@
 
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
+#include "common/ui/WindowHelpers.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 
@@ -95,6 +96,7 @@ void frmADRM::load()
             setBoxChecked(k, true);
     }
     selectOption(choice_.popup);
+    CentreOnScreen(this);
 }
 
 void frmADRM::setBoxChecked(int index, bool checked)

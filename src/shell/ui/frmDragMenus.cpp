@@ -2,6 +2,7 @@
 
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
+#include "common/ui/WindowHelpers.h"
 #include "platform/Units.h"
 
 #include <QCheckBox>
@@ -156,6 +157,7 @@ void frmDragMenus::load()
         chkResMenu[i]->setText(stored[i]->caption);
     }
     layOutColumns();
+    CentreOnScreen(this);
     optSplitNot[singleColumnTools() ? 1 : 0]->setChecked(true);
 }
 
