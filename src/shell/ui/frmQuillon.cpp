@@ -15,6 +15,7 @@
 #include "common/ui/WindowHelpers.h"
 #include "designer/DesignSettingsKeys.h"
 #include "paint/GradientSettings.h"
+#include "printing/PrintSmoothing.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -35,6 +36,7 @@
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/PopupWiring.h"
 #include "shell/ui/ReservedMenuItems.h"
+#include "shell/ui/PrintingMenuCommands.h"
 #include "shell/ui/ShellMenuCommands.h"
 #include "shell/ui/ToolsMenuView.h"
 
@@ -177,6 +179,7 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     connect(&tmrExiting, &QTimer::timeout, this, &frmQuillon::tmrExiting_Timer);
     commands.attach(*this);
     bindShellMenuCommands(*this, commands);
+    bindPrintingMenuCommands(*this, commands);
     bindPopupMenuCommands(*this);
     designer = std::make_unique<DesignerTools>(*this);
     connectControls();
@@ -320,7 +323,7 @@ void frmQuillon::runLoadStep(int step)
         designer->palette.startUp();
         break;
     case StepRenderCheck:
-        mnuPrinter[5]->setChecked(vb::CBool(readSetting(mainkeys::Rend)));
+        mnuPrinter[5]->setChecked(renderPrintingOn());
         break;
     case StepMenuVisibility:
         mnuExitEndBar->setVisible(settingInt(mainkeys::ECMmb) == 1);
