@@ -68,8 +68,9 @@ TEST_F(DragMenusTest, EveryCaptionShowsWholeInsideTheWindow)
         const QCheckBox *box = window->chkResMenu[size_t(i)];
         EXPECT_GE(box->width(), box->sizeHint().width());
         EXPECT_TRUE(window->rect().contains(box->geometry()));
-        if (i + 17 < kToolsItemCount) // the box beside it in the next column
+        if (i + 17 < kToolsItemCount) { // the box beside it in the next column
             EXPECT_LT(box->geometry().right(), window->chkResMenu[size_t(i + 17)]->x());
+        }
     }
     EXPECT_LT(window->chkResMenu[51]->geometry().right(), window->cmdOUT->x());
 }

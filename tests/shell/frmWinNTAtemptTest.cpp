@@ -257,8 +257,9 @@ TEST_F(NTPromptTest, EveryLineStandsWholeAndApartFromTheOthers)
     for (int i = 0; i <= 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(window.contains(prompt->lblMess[i]->geometry()));
-        if (i < 6) // the wrapped line is as wide as the window allows, the others as wide as their text
+        if (i < 6) { // the wrapped line is as wide as the window allows, the others as wide as their text
             EXPECT_GE(prompt->lblMess[i]->width(), prompt->lblMess[i]->sizeHint().width());
+        }
     }
     for (const QCheckBox *box : prompt->chkNT) {
         EXPECT_TRUE(window.contains(box->geometry()));
