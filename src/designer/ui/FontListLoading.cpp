@@ -67,6 +67,7 @@ void showFontBanner(PictureBox *banner, const FontBanner &look, int topTwips)
     banner->setEnabled(true);
     banner->show();
     banner->raise();
+    banner->repaint();
 }
 
 void putFontBannerAway(PictureBox *banner)
@@ -81,7 +82,12 @@ void putFontBannerAway(PictureBox *banner)
 void showFontLoadingProgress(PictureBox *box, int count)
 {
     Canvas &bar = box->canvas();
+    // Every step clears what the one before drew, so only the steps that
+    // reach the screen are drawn: about a hundred, whatever the count.
+    const int shownEvery = std::max(1, count / kFontProgressSteps);
     for (int i = 0; i < count; ++i) {
+        if (i % shownEvery != 0 && i != count - 1)
+            continue;
         bar.setBackColor(QBColorValue(ProgressBackColor).value_or(BgrColor(0xFFFFFF)));
         bar.setForeColor(QBColorValue(ProgressForeColor).value_or(BgrColor(0)));
         bar.setAutoRedraw(true);

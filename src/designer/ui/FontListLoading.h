@@ -18,6 +18,9 @@ void putFontBannerAway(PictureBox *banner);
 void RoundStatusPanel(PictureBox *banner);
 void RoundStatusPanelFine(PictureBox *banner);
 
+// How many states of the font count the progress box shows at most.
+constexpr int kFontProgressSteps = 100;
+
 // Counts through the families in the progress box; it only shows progress,
 // the list is filled already. The box is left cleared in the window's colour.
 void showFontLoadingProgress(PictureBox *bar, int count);
