@@ -1,4 +1,5 @@
 #include "projects/ui/ProjectCommands.h"
+#include "designer/EndLabelFormat.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 #include "paint/GradientSettings.h"
@@ -79,8 +80,8 @@ class ProjectCommandsTest : public PlatformFixture {
     // The design of the byte fixture.
     void makeRockDisc()
     {
-        c.txt[0]->setText(" Rock Disc ");
-        c.OptLT1[2]->setChecked(true);
+        c.endLabels->setTitle(" Rock Disc ");
+        c.endLabels->setAlignment(EndLabelAlignment::Center);
         c.lbl1[4]->setBackColor(BgrColor(0xFFFFFF));
         c.lbl1[0]->setForeColor(BgrColor(255));
         c.picTpictureB->canvas().setPicture(solidPicture({270, 270}, Qt::red));
@@ -259,7 +260,9 @@ TEST_F(ProjectCommandsTest, AHandWrittenProjectOpensIntoTheDesigner)
     hand.replace("@PICTURES@", pictures().toUtf8());
     const QString path = writeFile(tempPath("mine/Hand.QLN"), hand);
     QStringList sizeWhenTitled;
-    QObject::connect(c.txt[0], &QLineEdit::textChanged, &client, [&] { sizeWhenTitled << c.Label9->caption(); });
+    QObject::connect(c.endLabels, &EndLabelFormat::titleChanged, &client, [&](const QString &title) {
+        sizeWhenTitled << title.trimmed() + "@" + QString::number(c.endLabels->font().size);
+    });
     undoStore().PushUndoTop(solidPicture({270, 270}, Qt::black));
     c.DirtyFlag = false;
     const QString gone = QStringLiteral("C:\\Program Files\\Orvanta\\CaseProjects\\CasE_Gone.ovp");
@@ -280,17 +283,11 @@ TEST_F(ProjectCommandsTest, AHandWrittenProjectOpensIntoTheDesigner)
         EXPECT_EQ(dialogs().prompts()[i].title, QStringLiteral("Error (53) Opening a Case Project"));
         EXPECT_EQ(dialogs().prompts()[i].style, vbOKOnly + vbExclamation + vbSystemModal);
     }
-    EXPECT_EQ(c.txt[0]->text(), QStringLiteral(u"  Café Tunes  "));
-    EXPECT_EQ(c.lbl1[0]->caption(), QStringLiteral(u"  Café Tunes  "));
-    EXPECT_EQ(sizeWhenTitled, QStringList({"12"})); // the title comes after its format
-    EXPECT_EQ(c.Label3->caption(), QStringLiteral("Liberation Serif"));
-    EXPECT_TRUE(c.OptLT1[2]->isChecked());
-    EXPECT_TRUE(c.opt1->isChecked());
-    EXPECT_TRUE(c.OptFS[12]->isChecked());
-    EXPECT_TRUE(c.Check1->isChecked());
-    EXPECT_TRUE(c.lbl1[0]->font().bold());
-    EXPECT_EQ(c.lbl1[0]->font().pointSizeF(), 10.0);
-    EXPECT_EQ(c.lbl1[2]->font().pointSizeF(), 12.0);
+    EXPECT_EQ(c.endLabels->title(), QStringLiteral(u"  Café Tunes  "));
+    EXPECT_EQ(sizeWhenTitled, QStringList({QStringLiteral(u"Café Tunes@12")})); // the title comes after its format
+    EXPECT_EQ(c.endLabels->font(), (EndLabelFont{QStringLiteral("Liberation Serif"), true, false, 12}));
+    EXPECT_EQ(c.endLabels->alignment(), EndLabelAlignment::Center);
+    EXPECT_FALSE(c.endLabels->opaque());
     EXPECT_EQ(c.lbl1[5]->backColor(), BgrColor(65280));
     EXPECT_EQ(c.lbl1[1]->foreColor(), BgrColor(16711680));
     EXPECT_TRUE(gradientSettings().EndLabelGradient);
@@ -312,7 +309,7 @@ TEST_F(ProjectCommandsTest, AHandWrittenProjectOpensIntoTheDesigner)
 
 TEST_F(ProjectCommandsTest, ADesignFileThatCannotBeReadChangesNothing)
 {
-    c.txt[0]->setText("Mine");
+    c.endLabels->setTitle("Mine");
     c.DirtyFlag = true;
     const struct {
         QString path;
@@ -327,7 +324,7 @@ TEST_F(ProjectCommandsTest, ADesignFileThatCannotBeReadChangesNothing)
         dialogs().queue(Answer::button(vbOK));
         EXPECT_FALSE(projects.opening.OpenProjectOrTemplate(k.path, k.isTemplate));
         EXPECT_EQ(dialogs().last().text, k.message);
-        EXPECT_EQ(c.txt[0]->text(), QStringLiteral("Mine"));
+        EXPECT_EQ(c.endLabels->title(), QStringLiteral("Mine"));
         EXPECT_EQ(projectState().open.PathPrj_sav, QString());
         c.DirtyFlag = true;
     }
@@ -335,7 +332,6 @@ TEST_F(ProjectCommandsTest, ADesignFileThatCannotBeReadChangesNothing)
 
 TEST_F(ProjectCommandsTest, ValuesThatDoNotConvertAreReportedAndTheRestIsOpened)
 {
-    c.Label7->setCaption("maybe"); // as a damaged settings file can leave it
     const QString path =
         writeFile(tempPath("odd.QLN"), "[QLN_FILE]\r\ncrums1=\"Odd\"\r\ncrums14=2\r\ncrums17=blue\r\n");
     dialogs().setDefault(Answer::button(vbOK));
@@ -346,9 +342,8 @@ TEST_F(ProjectCommandsTest, ValuesThatDoNotConvertAreReportedAndTheRestIsOpened)
     for (const Prompt &p : dialogs().prompts())
         messages << p.text;
     EXPECT_EQ(messages, QStringList({"ERROR 380There was an internal Error Loading",
-                                     "ERROR 13There was an internal Error Loading",
                                      "ERROR 13There was an internal Error Loading"}));
-    EXPECT_EQ(c.txt[0]->text(), QStringLiteral("Odd"));
+    EXPECT_EQ(c.endLabels->title(), QStringLiteral("Odd"));
     EXPECT_FALSE(c.DirtyFlag);
 }
 
@@ -359,12 +354,12 @@ TEST_F(ProjectCommandsTest, TemplatesOpenWithoutBecomingTheOpenProject)
     projects.saving.SaveTemplateAs();
     projectState().open = {"/p/a.QLN", "/p/t", "/p/b", "/p/e"};
     mnuSave.setEnabled(true);
-    c.txt[0]->setText("other");
+    c.endLabels->setTitle("other");
 
     dialogs().queue(Answer::text(programPath("Templates/Rock.OVT")));
     projects.mnuTemplates_Click(2);
     EXPECT_EQ(dialogs().last().title, QStringLiteral("Open Template File"));
-    EXPECT_EQ(c.txt[0]->text(), QStringLiteral(" Rock Disc "));
+    EXPECT_EQ(c.endLabels->title(), QStringLiteral(" Rock Disc "));
     EXPECT_EQ(projectState().open.PathPrj_sav, QString());
     EXPECT_FALSE(mnuSave.isEnabled());
     EXPECT_EQ(plays("Openfile"), 1);
@@ -438,7 +433,7 @@ TEST_F(ProjectCommandsTest, EveryAnswerOfThePromptDecidesWhetherNewGoesOn)
             (prompt->*k.button)->click();
         });
         projects.mnuFile3_Click();
-        EXPECT_EQ(c.txt[0]->text() == QLatin1String("QLN"), k.renewed) << k.name;
+        EXPECT_EQ(c.endLabels->title() == QLatin1String("QLN"), k.renewed) << k.name;
         EXPECT_EQ(c.DirtyFlag, k.dirtyAfter) << k.name;
         EXPECT_EQ(dialogs().unansweredCount(), 0) << k.name;
     }
@@ -449,7 +444,7 @@ TEST_F(ProjectCommandsTest, NewStartsABlankDesignAndKeepsTheFormat)
 {
     makeRockDisc();
     c.DirtyFlag = false;
-    c.Label9->setCaption("9");
+    c.endLabels->setSize(9);
     gradientSettings().GradientPattern = 3;
     gradientSettings().EndLabelGradient = true;
     c.lbl1[4]->setBackColor(BgrColor(0x00FF00));
@@ -458,7 +453,7 @@ TEST_F(ProjectCommandsTest, NewStartsABlankDesignAndKeepsTheFormat)
 
     projects.mnuFile3_Click();
 
-    EXPECT_EQ(c.txt[0]->text(), QStringLiteral("QLN"));
+    EXPECT_EQ(c.endLabels->title(), QStringLiteral("QLN"));
     EXPECT_EQ(colourAt(c.picTpictureB), QColor(Qt::white));
     EXPECT_EQ(colourAt(c.picDPictureB), QColor(Qt::white));
     EXPECT_EQ(colourAt(c.pic[4]), QColor(Qt::white));
@@ -469,21 +464,21 @@ TEST_F(ProjectCommandsTest, NewStartsABlankDesignAndKeepsTheFormat)
     EXPECT_EQ(projectState().open.PathPrj_sav, QString());
     EXPECT_TRUE(undoStore().isEmpty(UndoStack::Bottom));
     EXPECT_FALSE(c.DirtyFlag);
-    EXPECT_TRUE(c.OptLT1[2]->isChecked());
-    EXPECT_TRUE(c.OptFS[9]->isChecked());
+    EXPECT_EQ(c.endLabels->alignment(), EndLabelAlignment::Center);
+    EXPECT_EQ(c.endLabels->font().size, 9);
     EXPECT_EQ(gradientSettings().GradientPattern, 7);
     EXPECT_TRUE(gradientSettings().EndLabelGradient);
 }
 
 TEST_F(ProjectCommandsTest, NoThenACancelledOpenDialogKeepsTheChangesMarked)
 {
-    c.txt[0]->setText("Mine");
+    c.endLabels->setTitle("Mine");
     c.DirtyFlag = true;
     answerPromptWith(&frmSaveOpt::cmdNo);
     dialogs().queue(Answer::cancel());
     projects.opening.mnuOpen_Click();
     EXPECT_TRUE(c.DirtyFlag);
-    EXPECT_EQ(c.txt[0]->text(), QStringLiteral("Mine"));
+    EXPECT_EQ(c.endLabels->title(), QStringLiteral("Mine"));
 }
 
 TEST(SavePromptRuleTest, TheAnswerAndTheSaveOutcomeDecide)

@@ -1,3 +1,4 @@
+#include "designer/EndLabelFormat.h"
 #include "designer/UndoStore.h"
 #include "platform/Settings.h"
 #include "projects/ProjectState.h"
@@ -56,7 +57,7 @@ TEST_F(ProjectMenuCommandsTest, APathWithBlanksOnTheCommandLineOpensThatProject)
 TEST_F(ProjectMenuCommandsTest, ExitAfterACancelledSaveAsKeepsTheProgramAndTheDesign)
 {
     frmQuillon &w = start();
-    w.txt[0]->setText("Unsaved");
+    w.endLabels->setTitle("Unsaved");
     w.DirtyFlag = true;
     onModal([](QWidget *prompt) { static_cast<frmSaveOpt *>(prompt)->cmdSaveAs->click(); });
     dialogs().queue(Answer::cancel());
@@ -101,7 +102,7 @@ TEST_F(ProjectMenuCommandsTest, ReservedToolsItemsRunTheProjectCommands)
     EXPECT_TRUE(QFile::exists(programPath("Templates/Tools.OVT")));
 
     dialogs().queue(Answer::text(programPath("Templates/Tools.OVT")));
-    w.txt[0]->setText("changed");
+    w.endLabels->setTitle("changed");
     RunReservedMenuItem(w, QStringLiteral("{ Open Template file }"));
     EXPECT_EQ(w.txt[0]->text(), QStringLiteral("QLN"));
 }

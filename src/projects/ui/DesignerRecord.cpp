@@ -1,28 +1,19 @@
 #include "projects/ui/DesignerRecord.h"
 
+#include "designer/EndLabelFormat.h"
 #include "designer/ui/DesignControls.h"
-#include "designer/ui/EndLabelTitleStyle.h"
 #include "platform/Canvas.h"
-#include "platform/VbRuntime.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "projects/DesignRecord.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QPainter>
-#include <QRadioButton>
 
 namespace orv {
 namespace {
 
 constexpr QPointF kStripFillFrom(0, 0);
 constexpr QPointF kStripFillTo(3945, 330);
-
-QString designerBoolText(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
 
 void fillStrips(DesignControls &c, BgrColor color)
 {
@@ -50,64 +41,57 @@ class KeyApplier {
             step();
     }
 
-    void report(int errorNumber) const { report_(errorNumber); }
-
   private:
     const DesignKeys &keys_;
     const std::function<void(int)> &report_;
 };
 
+// The format goes in as one font, so the title's width limit is applied once,
+// in the font the title was saved with.
 void applyFormatKeys(DesignControls &c, const DesignRecord &r, KeyApplier &apply)
 {
-    apply("crums2", [&] { c.Label3->setCaption(r.fontName); });
+    EndLabelFormat &format = *c.endLabels;
+    EndLabelFont font = format.font();
+    apply("crums2", [&] { font.family = r.fontName; });
     for (int i = 1; i <= 3; ++i)
         apply(kDesignKeys[size_t(2 + i)], [&] {
             if (r.alignment[size_t(i)])
-                c.OptLT1[i]->setChecked(true);
+                format.setAlignment(EndLabelAlignment(i));
         });
     apply("crums6", [&] {
         if (r.transparent)
-            c.opt1->setChecked(true);
+            format.setOpaque(false);
     });
     apply("crums7", [&] {
         if (r.opaque)
-            c.Opt2->setChecked(true);
+            format.setOpaque(true);
     });
     for (size_t i = 0; i < DesignRecord::kSizes.size(); ++i)
         apply(kDesignKeys[8 + i], [&] {
             if (r.sizes[i])
-                c.Label9->setCaption(QString::number(DesignRecord::kSizes[i]));
+                font.size = DesignRecord::kSizes[i];
         });
-    apply("crums14", [&] { c.Label7->setCaption(designerBoolText(r.bold == 1)); });
-    apply("crums15", [&] { c.Label8->setCaption(designerBoolText(r.italic == 1)); });
-    for (int i : {0, 1, 2}) {
-        c.lbl1[i]->setTransparent(c.opt1->isChecked());
-        if (!c.opt1->isChecked())
-            c.lbl1[i]->setBackColor(BgrColor(0xFFFFFF));
-    }
-    // Holders the settings filled may hold what no font takes; the labels then keep their look.
-    try {
-        restyleTitleLabels(c);
-    } catch (const vb::VbError &error) {
-        apply.report(error.number());
-    }
+    apply("crums14", [&] { font.bold = r.bold == 1; });
+    apply("crums15", [&] { font.italic = r.italic == 1; });
+    format.setFont(font);
 }
 
 } // namespace
 
 DesignRecord takeDesignRecord(const DesignControls &c)
 {
+    const EndLabelFormat &format = *c.endLabels;
     DesignRecord r;
-    r.title = c.txt[0]->text();
-    r.fontName = c.Label3->caption();
+    r.title = format.title();
+    r.fontName = format.font().family;
     for (int i = 1; i <= 3; ++i)
-        r.alignment[size_t(i)] = c.OptLT1[i]->isChecked();
-    r.transparent = c.opt1->isChecked();
-    r.opaque = c.Opt2->isChecked();
+        r.alignment[size_t(i)] = format.alignment() == EndLabelAlignment(i);
+    r.transparent = !format.opaque();
+    r.opaque = format.opaque();
     for (size_t i = 0; i < DesignRecord::kSizes.size(); ++i)
-        r.sizes[i] = c.OptFS[DesignRecord::kSizes[i]]->isChecked();
-    r.bold = c.Check1->isChecked() ? 1 : 0;
-    r.italic = c.Check2->isChecked() ? 1 : 0;
+        r.sizes[i] = format.font().size == DesignRecord::kSizes[i];
+    r.bold = format.font().bold ? 1 : 0;
+    r.italic = format.font().italic ? 1 : 0;
     r.stripColor = qint32(c.lbl1[4]->backColor().value);
     r.textColor = qint32(c.lbl1[0]->foreColor().value);
     r.gradient = gradientSettings();
@@ -123,11 +107,10 @@ void applyDesignKeys(DesignControls &c, const DesignKeys &keys, const std::funct
 {
     const DesignRecord &r = keys.record;
     KeyApplier apply(keys, reportFailure);
+    // The design's own title goes first, so no font of the file cuts it.
+    c.endLabels->setTitle(QString());
     applyFormatKeys(c, r, apply);
-    apply("crums1", [&] {
-        c.txt[0]->setText(r.title);
-        showTitleOnLabels(c);
-    });
+    apply("crums1", [&] { c.endLabels->setTitle(r.title); });
     apply("crums16", [&] {
         c.lbl1[4]->setBackColor(BgrColor(quint32(r.stripColor)));
         c.lbl1[5]->setBackColor(BgrColor(quint32(r.stripColor)));
@@ -175,8 +158,7 @@ void resetToNewDesign(DesignControls &c)
     c.lbl1[1]->setForeColor(BgrColor(0x000000));
     c.lbl1[4]->setBackColor(BgrColor(0xFFFFFF));
     c.lbl1[5]->setBackColor(BgrColor(0xFFFFFF));
-    c.txt[0]->setText(QStringLiteral("QLN"));
-    showTitleOnLabels(c);
+    c.endLabels->setTitle(QStringLiteral("QLN"));
     showDesignPicture(c, TopPicture, QImage());
     showDesignPicture(c, BottomPicture, QImage());
     fillStrips(c, BgrColor(0xFFFFFF));

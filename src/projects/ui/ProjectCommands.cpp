@@ -3,6 +3,7 @@
 #include "common/ui/NotAvailable.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
+#include "designer/ui/EndLabelView.h"
 #include "projects/ProjectState.h"
 #include "projects/ui/DesignerRecord.h"
 #include "projects/ui/frmSaveOpt.h"
@@ -44,12 +45,14 @@ void ProjectCommands::mnuFile3_Click()
 
 void ProjectCommands::mnuOldProj_Click()
 {
+    CloseLabelStylePanel(controls_);
     projectState().bTemplateView = false;
     showNotAvailable(QStringLiteral("The case-projects browser"));
 }
 
 void ProjectCommands::ViewTemplates()
 {
+    CloseLabelStylePanel(controls_);
     projectState().bTemplateView = true;
     showNotAvailable(QStringLiteral("The case-projects browser"));
 }

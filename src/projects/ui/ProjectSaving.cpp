@@ -3,6 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "designer/ui/DesignControls.h"
+#include "designer/ui/EndLabelView.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/VbRuntime.h"
@@ -99,6 +100,7 @@ void ProjectSaving::mnuSave_Click()
 
 void ProjectSaving::mnuSaveAs_Click()
 {
+    CloseLabelStylePanel(controls_);
     const long before = projectkeys::readNumber(projectkeys::oRLock);
     const std::optional<QString> chosen = askSaveName(DesignKind::Project);
     if (!chosen) {
@@ -132,6 +134,7 @@ void ProjectSaving::mnuSaveAs_Click()
 
 void ProjectSaving::SaveTemplateAs()
 {
+    CloseLabelStylePanel(controls_);
     const long before = projectkeys::readNumber(projectkeys::oRLockT);
     const std::optional<QString> chosen = askSaveName(DesignKind::Template);
     if (!chosen) {
