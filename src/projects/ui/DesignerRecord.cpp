@@ -53,11 +53,6 @@ void applyFormatKeys(DesignControls &c, const DesignRecord &r, KeyApplier &apply
     EndLabelFormat &format = *c.endLabels;
     EndLabelFont font = format.font();
     apply("crums2", [&] { font.family = r.fontName; });
-    for (int i = 1; i <= 3; ++i)
-        apply(kDesignKeys[size_t(2 + i)], [&] {
-            if (r.alignment[size_t(i)])
-                format.setAlignment(EndLabelAlignment(i));
-        });
     apply("crums6", [&] {
         if (r.transparent)
             format.setOpaque(false);
@@ -111,6 +106,12 @@ void applyDesignKeys(DesignControls &c, const DesignKeys &keys, const std::funct
     c.endLabels->setTitle(QString());
     applyFormatKeys(c, r, apply);
     apply("crums1", [&] { c.endLabels->setTitle(r.title); });
+    // Placed last, the titles stand where their alignment puts the new text.
+    for (int i = 1; i <= 3; ++i)
+        apply(kDesignKeys[size_t(2 + i)], [&] {
+            if (r.alignment[size_t(i)])
+                c.endLabels->setAlignment(EndLabelAlignment(i));
+        });
     apply("crums16", [&] {
         c.lbl1[4]->setBackColor(BgrColor(quint32(r.stripColor)));
         c.lbl1[5]->setBackColor(BgrColor(quint32(r.stripColor)));

@@ -19,11 +19,12 @@ DesignRecord takeDesignRecord(const DesignControls &controls);
 // The images that are saved: top, bottom, and the lower end-label strip.
 std::array<QImage, 3> takeDesignPictures(DesignControls &controls);
 
-// Puts the keys that were read into the controls, in the order of the file,
+// Puts the keys that were read into the end-label format and the controls,
 // and the gradient values into the gradient state. A key whose text did not
-// convert leaves its control as it was and is reported with its error number.
-// The title comes after the format, so its width limit applies in the font
-// it was saved with.
+// convert leaves its part as it was and is reported with its error number.
+// The title comes after the font, so its width limit applies in the font it
+// was saved with, and the alignment after the title, so the titles stand
+// where it puts the new text.
 void applyDesignKeys(DesignControls &controls, const DesignKeys &keys, const std::function<void(int)> &reportFailure);
 
 // Shows a picture in its panel (for the end label, on both strips). A picture
