@@ -45,6 +45,7 @@ class PlatformFixture : public ::testing::Test {
     RecordingHelp &help() { return *help_; }
     RecordingShell &shell() { return *shell_; }
     FixedFontCatalog &fonts() { return *fonts_; }
+    RecordingClipboard &clipboard() { return *clipboard_; }
     ProgramFolder &programFolder();
     Settings &settings();
     Registry &registry();
@@ -61,6 +62,7 @@ class PlatformFixture : public ::testing::Test {
     RecordingHelp *help_ = nullptr;
     RecordingShell *shell_ = nullptr;
     FixedFontCatalog *fonts_ = nullptr;
+    RecordingClipboard *clipboard_ = nullptr;
 };
 
 } // namespace orv::test

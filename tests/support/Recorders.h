@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clipboard.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/Shell.h"
@@ -82,6 +83,26 @@ class FixedFontCatalog : public FontCatalog {
 
   private:
     QList<FontFamily> families_;
+};
+
+// A clipboard of the test's own: it keeps the last picture put on it and
+// counts the clears, and never touches the desktop's clipboard.
+class RecordingClipboard : public Clipboard {
+  public:
+    bool holdsPicture() const override { return !picture_.isNull(); }
+    QImage picture() const override { return picture_; }
+    void clear() override
+    {
+        picture_ = QImage();
+        ++clears_;
+    }
+    void setPicture(const QImage &picture) override { picture_ = picture.convertToFormat(QImage::Format_RGB32); }
+
+    int clears() const { return clears_; }
+
+  private:
+    QImage picture_;
+    int clears_ = 0;
 };
 
 } // namespace orv::test

@@ -1,5 +1,6 @@
 #include "platform/ui/DesktopPlatform.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Colors.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopSound.h"
@@ -58,6 +59,7 @@ void installDesktopPlatform()
     services.help = std::make_unique<DesktopHelp>();
     services.shell = std::make_unique<DesktopShell>();
     services.fonts = std::make_unique<SystemFontCatalog>();
+    services.clipboard = std::make_unique<SystemClipboard>();
     platform::install(std::move(services));
     QApplication::setPalette(systemColourPalette());
 }
