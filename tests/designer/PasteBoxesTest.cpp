@@ -1,14 +1,5 @@
-#include "designer/ui/PasteBoxes.h"
-#include "PaintCanvas.h"
+#include "DesignPictures.h"
 #include "common/ui/cGrabHandles.h"
-#include "designer/PaintTools.h"
-#include "designer/UndoStore.h"
-#include "designer/ui/DesignControls.h"
-#include "designer/ui/PaintingState.h"
-#include "platform/Canvas.h"
-#include "platform/ui/PictureBox.h"
-#include "platform/ui/VbShape.h"
-#include "support/PlatformFixture.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -17,76 +8,7 @@
 namespace orv::test {
 namespace {
 
-QImage solid(QSize size, BgrColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour.toRgb());
-    return image;
-}
-
-// The smallest rectangle of pixels of the colour.
-QRect areaOf(const QImage &image, BgrColor colour)
-{
-    QRect area;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour.toRgb())
-                area |= QRect(x, y, 1, 1);
-    return area;
-}
-
-int undoDepth(UndoStack stack)
-{
-    int depth = 0;
-    for (int slot = UndoStore::newestSlot(stack); slot <= UndoStore::oldestSlot(stack); ++slot)
-        depth += undoStore().imgUndo(slot).isNull() ? 0 : 1;
-    return depth;
-}
-
-class PasteBoxesTest : public PlatformFixture {
-  protected:
-    PasteBoxesTest()
-    {
-        createDesignControls(c, &client);
-        paintToolState() = PaintToolState{};
-        undoStore().ClearUndoHistory();
-        chooseSelect();
-        for (PictureBox *picture : {c.picTpictureB, c.picDPictureB})
-            picture->canvas().setPicture(solid(picture->image().size(), kGreen));
-        boxes = std::make_unique<PasteBoxes>(c, painting, [this] { ++selectChosen; });
-        client.resize(632, 420);
-        client.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&client));
-    }
-    ~PasteBoxesTest() override { paintToolState() = PaintToolState{}; }
-
-    static void chooseSelect()
-    {
-        QString name = QStringLiteral("DRAGF");
-        paintToolState().SelectTool(name);
-    }
-
-    // A selection as the select tool leaves it: corners and the outline in place.
-    void select(bool top, QPointF start, QPointF end)
-    {
-        PictureSelection &sel = top ? painting.TopSel : painting.BotSel;
-        sel = {start.x(), start.y(), end.x(), end.y()};
-        painting.LastPictureTop = top ? -1 : 0;
-        c.shpScale[top ? 6 : 4]->setGeometry(10, 10, 5, 5);
-    }
-
-    QRect boxRect(int which) const
-    {
-        PictureBox *box = boxes->box(which);
-        return box->geometry().translated(-QPoint(1, 1));
-    }
-
-    QWidget client;
-    DesignControls c;
-    PaintingState painting;
-    std::unique_ptr<PasteBoxes> boxes;
-    int selectChosen = 0;
-};
+using PasteBoxesTest = DesignPictures;
 
 TEST_F(PasteBoxesTest, FloatingPasteStandsCentredAndEnterLaysItDown)
 {

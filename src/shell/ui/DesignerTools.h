@@ -3,6 +3,9 @@
 #include "designer/ui/ColorBar.h"
 #include "designer/ui/PaintTimers.h"
 #include "designer/ui/PaintingState.h"
+#include "designer/ui/PasteBoxes.h"
+#include "designer/ui/PictureCommands.h"
+#include "designer/ui/PictureDrops.h"
 #include "designer/ui/PicturePainter.h"
 #include "designer/ui/SidePanelView.h"
 #include "designer/ui/ToolPalette.h"
@@ -28,6 +31,9 @@ class DesignerTools {
     PicturePainter bottomPainter;
     ColorBar colorBar;
     UndoCommands undo;
+    PasteBoxes pasteBoxes;
+    PictureDrops drops;
+    PictureCommands pictures;
 };
 
 } // namespace orv
