@@ -15,7 +15,7 @@ DesignerTools::DesignerTools(frmQuillon &w)
       bottomPainter(bottomPictureCompanions(w, timers), painting, w, palette, w.mnuViewOP0[1],
                     [&w] { w.popup->ShowPicturePopup(); }),
       colorBar(w, w.mnuSprybrs), undo(w, &w), pasteBoxes(w, painting, [this] { palette.ImageBttun_Click(25); }),
-      drops(w, pasteBoxes), pictures(w)
+      drops(w, pasteBoxes), pictures(w), iconDropper(w)
 {
     QObject::connect(&palette.optionStrip(), &ToolOptionStrip::sprayTestRunning, &timers,
                      &PaintTimers::setSprayTestRunning);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designer/ui/ColorBar.h"
+#include "designer/ui/IconDropper.h"
 #include "designer/ui/PaintTimers.h"
 #include "designer/ui/PaintingState.h"
 #include "designer/ui/PasteBoxes.h"
@@ -34,6 +35,7 @@ class DesignerTools {
     PasteBoxes pasteBoxes;
     PictureDrops drops;
     PictureCommands pictures;
+    IconDropper iconDropper;
 };
 
 } // namespace orv
