@@ -28,7 +28,7 @@ constexpr BgrColor kSppFrameColours[4] = {BgrColor(0x00FFFF), BgrColor(0x0000FF)
 } // namespace
 
 frmSPPRespnces::frmSPPRespnces(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmSPPRespnces"));
     setWindowTitle(kSppCaption);
@@ -50,9 +50,19 @@ frmSPPRespnces::frmSPPRespnces(QWidget *parent)
         Shape1[size_t(i)] = new VbShape(this);
         Shape1[size_t(i)]->setBorderColor(kSppFrameColours[i]);
         placeTwips(Shape1[size_t(i)], kSppButtonLefts[i] - 15, 1395, 1530, 510);
-        auto *button = new QPushButton(QString::fromLatin1(kSppButtonCaptions[i]), this);
+        auto *button = new QPushButton(this);
         button->setObjectName(QStringLiteral("cmdSpecRsponces_%1").arg(i));
         placeTwips(button, kSppButtonLefts[i], 1410, 1485, 480);
+        // The captions are spaced to break over two lines, as a button's own text cannot.
+        auto *caption = new QLabel(QString::fromLatin1(kSppButtonCaptions[i]), button);
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QFont small = caption->font();
+        small.setPointSizeF(8);
+        caption->setFont(small);
+        caption->setGeometry(button->rect().adjusted(1, 1, -1, -1));
+        button->setAccessibleName(caption->text());
         QPalette grey = button->palette();
         grey.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
         button->setPalette(grey);

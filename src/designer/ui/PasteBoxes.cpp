@@ -355,6 +355,9 @@ void PasteBoxes::discardPaste(int which)
 
 void PasteBoxes::park(Box &b)
 {
+    // The keys stay with the picture, not with whatever control comes next.
+    if (b.box->hasFocus())
+        b.canvas->setFocus();
     b.dragging = false;
     b.box->hide();
     b.box->move(kParkedBoxLeft, 0);
@@ -469,6 +472,8 @@ bool PasteBoxes::boxEvent(Box &b, QEvent *event)
         if (isFloating(b.which)) {
             repaintBox(b);
             placeOutlines(b);
+            // The box just sized takes the keys that lay it down or size it on.
+            b.box->setFocus();
         }
         return false;
     case QEvent::Move:
