@@ -4,6 +4,7 @@
 #include "platform/Colors.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopSound.h"
+#include "platform/Metafiles.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
@@ -60,6 +61,7 @@ void installDesktopPlatform()
     services.shell = std::make_unique<DesktopShell>();
     services.fonts = std::make_unique<SystemFontCatalog>();
     services.clipboard = std::make_unique<SystemClipboard>();
+    setMetafileRenderer(renderMetafile);
     platform::install(std::move(services));
     QApplication::setPalette(systemColourPalette());
 }
