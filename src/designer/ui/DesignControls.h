@@ -31,6 +31,7 @@ struct DesignControls {
     PictureBox *picSPictureB = nullptr; // hidden blank bottom picture
     std::array<PictureBox *, 6> pic{};  // (5) upper and (4) lower end-label strips, 263 x 22
     PictureBox *picE = nullptr;         // hidden work box for end-label pictures
+    std::array<QLabel *, 2> Image3{};   // decorative strips (0) above and (1) below the top picture
 
     // End-label title and format.
     std::array<QLineEdit *, 1> txt{};
