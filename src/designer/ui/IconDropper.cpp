@@ -230,19 +230,8 @@ bool IconDropper::eventFilter(QObject *watched, QEvent *event)
 // The image is dragged onto a picture; a click without a drag only beeps.
 bool IconDropper::image1Event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton)
-            pressedAt_ = mouse->position().toPoint();
-        return false;
-    }
-    case QEvent::MouseMove: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!pressedAt_ || !(mouse->buttons() & Qt::LeftButton) ||
-            (mouse->position().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
-            return false;
-        pressedAt_.reset();
+    switch (imageWatch_.follow(*event)) {
+    case DragPress::Drag: {
         PictureDropSource source;
         source.kind = PictureDropSource::Kind::Image;
         source.name = QStringLiteral("Image1");
@@ -250,10 +239,8 @@ bool IconDropper::image1Event(QEvent *event)
         startPictureDrag(*c_.Image1, source);
         return true;
     }
-    case QEvent::MouseButtonRelease:
-        if (pressedAt_)
-            QApplication::beep();
-        pressedAt_.reset();
+    case DragPress::Click:
+        QApplication::beep();
         return false;
     default:
         return false;

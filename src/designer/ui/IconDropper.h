@@ -1,11 +1,11 @@
 #pragma once
 
+#include "designer/ui/ControlDrag.h"
+
 #include <QImage>
 #include <QObject>
-#include <QPoint>
 #include <QStringList>
 
-#include <optional>
 
 namespace orv {
 
@@ -49,7 +49,7 @@ class IconDropper : public QObject {
 
     DesignControls &c_;
     QImage icon_;
-    std::optional<QPoint> pressedAt_;
+    DragStartWatch imageWatch_;
     bool choosing_ = false;
 };
 
