@@ -205,6 +205,17 @@ TEST_F(PasteBoxesTest, AClickOnThePictureWithTheSelectToolCommitsItsBox)
     EXPECT_EQ(areaOf(c.picTpictureB->image(), kRed), QRect(125, 130, 20, 10));
     EXPECT_EQ(undoDepth(UndoStack::Top), 1);
 
+    // A select press on the bottom picture hands the keys to the top box.
+    client.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&client));
+    boxes->CutCopyPasteTop(2);
+    c.picDPictureB->setFocus();
+    QTest::mousePress(c.picDPictureB, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(QApplication::focusWidget(), boxes->box(0));
+    QTest::mouseRelease(c.picDPictureB, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(boxes->isFloating(0));
+    QTest::keyClick(boxes->box(0), Qt::Key_Delete);
+
     // Enter and Delete on the bottom picture itself work on its box.
     boxes->CutCopyPasteBottom(2);
     QTest::keyClick(c.picDPictureB, Qt::Key_Delete);

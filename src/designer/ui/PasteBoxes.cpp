@@ -108,6 +108,15 @@ PasteBoxes::PasteBoxes(DesignControls &controls, PaintingState &painting, std::f
         b->marker = new VbShape(b->box);
         b->marker->setObjectName(i == 0 ? QStringLiteral("shpPull_8") : QStringLiteral("shpPull_17"));
         b->canvas->installEventFilter(this);
+        connect(b->canvas, &PictureBox::mouseDown, this, [this, i](int button, int, double, double) {
+            // A select press hands the keys to a box still floating on the other picture.
+            if (button != kLeftButton || !paintToolState().is(PaintTool::SelectCrop))
+                return;
+            if (i == 0 && isFloating(0) && isFloating(1))
+                box(1)->setFocus();
+            else if (i == 1 && !isFloating(1) && isFloating(0))
+                box(0)->setFocus();
+        });
         connect(b->canvas, &PictureBox::mouseUp, this, [this, i](int button, int, double, double) {
             Box &own = *boxes_[size_t(i)];
             // A click on the picture with the select tool lays its floating box down.
