@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace orv::test {
 namespace {
@@ -234,6 +235,28 @@ TEST_F(SidePanelToggleTest, IconSearchWhileSearchingOnlyAsksTheSearchToStop)
     c.chkSearchStop->setChecked(false);
     QTest::keyClick(c.Command6, Qt::Key_Escape);
     EXPECT_TRUE(c.chkSearchStop->isChecked());
+}
+
+TEST_F(SidePanelToggleTest, MovingOverTheDroppersControlsShowsTheirHints)
+{
+    side.showIconDropper();
+    client.resize(632, 420);
+    client.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+    const std::pair<QWidget *, const char *> cases[] = {
+        {c.Command5, "  Toggle between the Icon Dropper and the Paint Tools   "},
+        {c.List3->viewport(), "  Shows your available Icons you found in your Icon search.       Click or scroll with "
+                              "the arrow keys.    "},
+        {c.Image1, "  Shows the Current Icon in the ListBox.    Drag and drop the Icons to your Pictures.  "},
+        {c.cmdIISB, "  Click here to open an icon file "},
+        {c.cmdIICHolder, "  Click here to Show the Icon Bar you can place up to 500 of your favorite Icons here.  "},
+        {c.Command6, "  Click here to search your system for available Icons  "},
+    };
+    for (const auto &[control, hint] : cases) {
+        c.lblHlp->setCaption({});
+        QTest::mouseMove(control, QPoint(3, 3));
+        EXPECT_EQ(c.lblHlp->caption(), QLatin1String(hint)) << control->objectName().toStdString();
+    }
 }
 
 } // namespace
