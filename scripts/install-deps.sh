@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   shared-mime-info xdg-utils libglib2.0-bin
+  poppler-utils
 )
 
 missing=()

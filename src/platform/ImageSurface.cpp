@@ -228,11 +228,12 @@ void ImageSurface::drawText(QPointF topLeft, const QString &text, const TextStat
     QPainter painter(&image_);
     painter.setFont(font);
     const QFontMetricsF metrics(font, &image_);
-    const QPointF origin(std::floor(topLeft.x() + 0.5), std::floor(topLeft.y() + 0.5));
+    painter.translate(std::floor(topLeft.x() + 0.5), std::floor(topLeft.y() + 0.5));
+    painter.rotate(-state.angle);
     if (!state.transparent)
-        painter.fillRect(QRectF(origin, textSize(text, state.font)), QColor::fromRgb(state.background));
+        painter.fillRect(QRectF(QPointF(0, 0), textSize(text, state.font)), QColor::fromRgb(state.background));
     painter.setPen(QColor::fromRgb(state.color));
-    painter.drawText(origin + QPointF(0, metrics.ascent()), text);
+    painter.drawText(QPointF(0, metrics.ascent()), text);
 }
 
 void ImageSurface::drawPicture(const QImage &picture, QPointF destTopLeft, QSizeF destSize, const QRect &source,

@@ -12,6 +12,7 @@ class SoundDevice;
 class HelpViewer;
 class Shell;
 class FontCatalog;
+class Printer;
 class Clipboard;
 
 // The services that stand in for the Windows platform. The program reaches
@@ -26,6 +27,7 @@ struct PlatformServices {
     std::unique_ptr<HelpViewer> help;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<FontCatalog> fonts;
+    std::unique_ptr<Printer> printer;
     std::unique_ptr<Clipboard> clipboard;
 
     PlatformServices();
@@ -50,6 +52,7 @@ SoundDevice &sound();
 HelpViewer &help();
 Shell &shell();
 FontCatalog &fonts();
+Printer &printer();
 Clipboard &clipboard();
 
 } // namespace platform

@@ -515,8 +515,25 @@ TEST_F(MainWindowTest, CommandNotBuiltYetSaysSo)
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
     frmQuillon &w = start();
     dialogs().queue(Answer::button(vbOK));
+    w.mnuCusPallet->trigger();
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("\"Color Palette\" is not available yet."));
+}
+
+TEST_F(MainWindowTest, FilterAndGradientCommandsOpenTheirWindows)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    w.mnuPictureSearch[3]->trigger();
+    EXPECT_TRUE(Forms::instance().isLoaded(QStringLiteral("frmPaintFilters")));
+
+    QString shownModal;
+    onModal([&shownModal](QWidget *window) {
+        shownModal = window->objectName();
+        window->close();
+    });
+    dialogs().setDefault(Answer::enter());
     w.mnuGradiant->trigger();
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("\"Label Paint Gradient\" is not available yet."));
+    EXPECT_EQ(shownModal, QStringLiteral("frmGradfrm"));
 }
 
 TEST_F(MainWindowTest, ReservedItemsRunTheirCommandByCaption)

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/ui/Forms.h"
 #include "support/EnvGuard.h"
+#include "support/RecordingPrinter.h"
 #include "support/Recorders.h"
 #include "support/ScriptedDialogs.h"
 
@@ -46,6 +47,10 @@ class PlatformFixture : public ::testing::Test {
     RecordingShell &shell() { return *shell_; }
     FixedFontCatalog &fonts() { return *fonts_; }
     RecordingClipboard &clipboard() { return *clipboard_; }
+    // The printer's back end; usePrinter puts in one of another device
+    // (the printer keeps its settings).
+    RecordingPrintBackEnd &printBackEnd() { return *printBackEnd_; }
+    RecordingPrintBackEnd &usePrinter(const PrinterDevice &device);
     ProgramFolder &programFolder();
     Settings &settings();
     Registry &registry();
@@ -63,6 +68,7 @@ class PlatformFixture : public ::testing::Test {
     RecordingShell *shell_ = nullptr;
     FixedFontCatalog *fonts_ = nullptr;
     RecordingClipboard *clipboard_ = nullptr;
+    RecordingPrintBackEnd *printBackEnd_ = nullptr;
 };
 
 } // namespace orv::test

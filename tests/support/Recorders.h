@@ -86,23 +86,16 @@ class FixedFontCatalog : public FontCatalog {
 };
 
 // A clipboard of the test's own: it keeps the last picture put on it and
-// counts the clears, and never touches the desktop's clipboard.
+// never touches the desktop's clipboard.
 class RecordingClipboard : public Clipboard {
   public:
     bool holdsPicture() const override { return !picture_.isNull(); }
     QImage picture() const override { return picture_; }
-    void clear() override
-    {
-        picture_ = QImage();
-        ++clears_;
-    }
+    void clear() override { picture_ = QImage(); }
     void setPicture(const QImage &picture) override { picture_ = picture.convertToFormat(QImage::Format_RGB32); }
-
-    int clears() const { return clears_; }
 
   private:
     QImage picture_;
-    int clears_ = 0;
 };
 
 } // namespace orv::test

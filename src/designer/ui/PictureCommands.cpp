@@ -132,9 +132,6 @@ void PictureCommands::mnuPictureSearch_Click(int index)
     case 2:
         showNotAvailable(QStringLiteral("The button dropper"));
         break;
-    case 3:
-        showNotAvailable(QStringLiteral("The filter effects window"));
-        break;
     default:
         break;
     }

@@ -29,7 +29,7 @@ class PictureCommands {
     void rotateTop();
     // The quarter turn of a panel; a turn asked for while one runs is refused.
     void QuarterTurnTop(PictureBox &picture);
-    // "&PictureSearch", "&Capture Tool", "Button &Dropper", "&Filter effects".
+    // "&PictureSearch", "&Capture Tool", "Button &Dropper".
     void mnuPictureSearch_Click(int index);
 
   private:

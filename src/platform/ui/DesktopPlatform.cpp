@@ -5,11 +5,14 @@
 #include "platform/DesktopServices.h"
 #include "platform/DesktopSound.h"
 #include "platform/Metafiles.h"
+#include "platform/PdfPrintBackEnd.h"
 #include "platform/Platform.h"
+#include "platform/Printer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/SystemPrintBackEnd.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +48,16 @@ QPalette systemColourPalette()
     return palette;
 }
 
+// With $ORVANTA_PRINT_PDF naming a folder, jobs become PDF files there
+// instead of going to a printer.
+std::unique_ptr<PrintBackEnd> desktopPrintBackEnd()
+{
+    const QString pdfFolder = qEnvironmentVariable("ORVANTA_PRINT_PDF");
+    if (!pdfFolder.isEmpty())
+        return std::make_unique<PdfPrintBackEnd>(pdfFolder);
+    return std::make_unique<SystemPrintBackEnd>();
+}
+
 } // namespace
 
 void installDesktopPlatform()
@@ -60,6 +73,7 @@ void installDesktopPlatform()
     services.help = std::make_unique<DesktopHelp>();
     services.shell = std::make_unique<DesktopShell>();
     services.fonts = std::make_unique<SystemFontCatalog>();
+    services.printer = std::make_unique<Printer>(desktopPrintBackEnd());
     services.clipboard = std::make_unique<SystemClipboard>();
     setMetafileRenderer(renderMetafile);
     platform::install(std::move(services));

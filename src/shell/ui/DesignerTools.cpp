@@ -8,8 +8,7 @@
 namespace orv {
 
 DesignerTools::DesignerTools(frmQuillon &w)
-    : palette(w, w.mnuViewOP0[1]), sidePanel(w, palette, w.mnuViewOP0[2]),
-      timers(w, [this] { return palette.replacerReach(); }),
+    : palette(w, w.mnuViewOP0[1]), sidePanel(w, palette, w.mnuViewOP0[2]), timers(w, [this] { return palette.replacerReach(); }),
       topPainter(topPictureCompanions(w, timers), painting, w, palette, w.mnuViewOP0[1],
                  [&w] { w.popup->ShowPicturePopup(); }),
       bottomPainter(bottomPictureCompanions(w, timers), painting, w, palette, w.mnuViewOP0[1],
@@ -17,8 +16,7 @@ DesignerTools::DesignerTools(frmQuillon &w)
       colorBar(w, w.mnuSprybrs), undo(w, &w), pasteBoxes(w, painting, [this] { palette.ImageBttun_Click(25); }),
       drops(w, pasteBoxes), pictures(w), iconDropper(w)
 {
-    QObject::connect(&palette.optionStrip(), &ToolOptionStrip::sprayTestRunning, &timers,
-                     &PaintTimers::setSprayTestRunning);
+    QObject::connect(&palette.optionStrip(), &ToolOptionStrip::sprayTestRunning, &timers, &PaintTimers::setSprayTestRunning);
     for (int i : {0, 1, 2, 4, 5})
         w.commands.bind(w.mnuundoF[i], [this, i] { undo.mnuundoF_Click(i); });
     w.commands.bind(w.mnuViewOP0[2], [this] { sidePanel.mnuShowPaintTools_Click(); });

@@ -18,7 +18,8 @@ void bindPictureMenuCommands(frmQuillon &w, DesignerTools &tools)
     commands.bind(w.mnuAddTexttopic[2], [&pictures] { pictures.flipBottom(); });
     commands.bind(w.mnuAddTexttopic[3], [&pictures] { pictures.flipTop(); });
     commands.bind(w.mnuAddTexttopic[4], [&pictures] { pictures.rotateTop(); });
-    for (int i = 0; i < 4; ++i)
+    // Filter effects (3) is the filter window's own command.
+    for (int i = 0; i < 3; ++i)
         commands.bind(w.mnuPictureSearch[size_t(i)], [&pictures, i] { pictures.mnuPictureSearch_Click(i); });
 }
 

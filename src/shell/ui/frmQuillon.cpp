@@ -14,6 +14,7 @@
 #include "common/ui/ExitAll.h"
 #include "designer/DesignSettingsKeys.h"
 #include "paint/GradientSettings.h"
+#include "printing/PrintSmoothing.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -34,6 +35,7 @@
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/PopupWiring.h"
 #include "shell/ui/ReservedMenuItems.h"
+#include "shell/ui/PrintingMenuCommands.h"
 #include "shell/ui/ShellMenuCommands.h"
 #include "shell/ui/ToolsMenuView.h"
 
@@ -176,6 +178,7 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     connect(&tmrExiting, &QTimer::timeout, this, &frmQuillon::tmrExiting_Timer);
     commands.attach(*this);
     bindShellMenuCommands(*this, commands);
+    bindPrintingMenuCommands(*this, commands);
     bindPopupMenuCommands(*this);
     designer = std::make_unique<DesignerTools>(*this);
     connectControls();
@@ -312,7 +315,7 @@ void frmQuillon::runLoadStep(int step)
         designer->palette.startUp();
         break;
     case StepRenderCheck:
-        mnuPrinter[5]->setChecked(vb::CBool(readSetting(mainkeys::Rend)));
+        mnuPrinter[5]->setChecked(renderPrintingOn());
         break;
     case StepMenuVisibility:
         mnuExitEndBar->setVisible(settingInt(mainkeys::ECMmb) == 1);
