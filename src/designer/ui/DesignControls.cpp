@@ -149,8 +149,8 @@ void createFormatPanel(DesignControls &c, QWidget *client)
     c.Picture3 = new QWidget(c.Picture2);
     placeTwips(c.Picture3, 15, 570, 3945, 270);
     auto *alignments = new QButtonGroup(c.Picture3);
-    const QString captions[] = {{}, QStringLiteral("Left Align"), QStringLiteral("Center Align"),
-                                QStringLiteral("Right Align")};
+    const QString captions[] = {
+        {}, QStringLiteral("Left Align"), QStringLiteral("Center Align"), QStringLiteral("Right Align")};
     for (int i = 1; i <= 3; ++i) {
         c.OptLT1[i] = new QRadioButton(captions[i], c.Picture3);
         placeTwips(c.OptLT1[i], (i - 1) * 1300, 0, 1300, 255);
@@ -217,7 +217,7 @@ void createFrame(DesignControls &c, QWidget *client)
 {
     c.Check3 = new QCheckBox(QStringLiteral("on"), client);
     c.Check3->setObjectName(QStringLiteral("Check3"));
-    placeTwips(c.Check3, 8280, 5820, 1140, 255);
+    placeTwips(c.Check3, 8280, kCheck3TopTwips, 1140, 255);
 
     c.lblHlp = label(client, "lblHlp");
     c.lblHlp->setBackColor(systemColor(15));
