@@ -93,6 +93,18 @@ TEST_F(PictureDropsTest, EachSourceDoesItsOwnThingToThePicture)
     }
 }
 
+TEST_F(PictureDropsTest, AnyOtherLabelIsHandedToThePictureTextTool)
+{
+    QList<std::pair<bool, QPointF>> handed;
+    QObject::connect(&drops, &PictureDrops::pictureTextLabelDropped,
+                     [&handed](bool top, QPointF at) { handed << std::make_pair(top, at); });
+    drops.dropOnPicture(false, {Kind::Label, QStringLiteral("lblLPic")}, {12, 34});
+    drops.dropOnPicture(true, {Kind::Label, QStringLiteral("lbl2")}, {1, 1});
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed[0], std::make_pair(false, QPointF(12, 34)));
+    EXPECT_EQ(undoDepth(UndoStack::Bottom), 0);
+}
+
 TEST_F(PictureDropsTest, TilesRepeatTheButtonAtItsShownSize)
 {
     QImage picture = solid({10, 6}, kBlue);

@@ -67,7 +67,8 @@ void PictureDrops::dropOnPicture(bool top, const PictureDropSource &source, QPoi
             dropColourMarker(top, at);
         else if (source.name == QLatin1String("lbl2") || source.name == QLatin1String("lblCp"))
             QApplication::beep();
-        // The picture-text label moves with the picture-text tool's own drop.
+        else
+            emit pictureTextLabelDropped(top, at);
     } else if (isSource(source, Kind::Image, "imgButtons")) {
         dropButton(top, source, at);
     } else if (source.kind == Kind::Image || isSource(source, Kind::PictureBox, "Pic_AllIcons")) {

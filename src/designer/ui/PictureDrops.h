@@ -36,6 +36,10 @@ class PictureDrops : public QObject {
 
     VbShape *Shape2() const { return shape2_; }
 
+  signals:
+    // Any other label is the picture-text label: the picture-text tool moves it.
+    void pictureTextLabelDropped(bool top, QPointF at);
+
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
