@@ -254,7 +254,7 @@ void frmpreview::buildMenus()
         mnuViewPrt[i] = mnuView->addAction(views[i]);
         mnuViewPrt[i]->setCheckable(true);
         mnuViewPrt[i]->setShortcut(viewKeys[i]);
-        // The handler sets the check marks itself.
+        // A click has turned the check mark over already; the handler sets all three.
         connect(mnuViewPrt[i], &QAction::triggered, this, [this, i] { mnuViewPrt_Click(i); });
     }
     mnuViewPrt[0]->setChecked(true);
@@ -388,10 +388,7 @@ void frmpreview::drawRulers()
 
 int frmpreview::checkedView() const
 {
-    for (int i = 0; i < 3; ++i)
-        if (mnuViewPrt[i]->isChecked())
-            return i;
-    return -1;
+    return checkedView_;
 }
 
 void frmpreview::mnuViewPrt_Click(int index)
@@ -405,6 +402,7 @@ void frmpreview::mnuViewPrt_Click(int index)
         marginBar->move(px(kPreviewBarParked), marginBar->y());
     constexpr std::array<int, 3> layouts = {BothPanels, BottomPanel, TopPanel};
     whPreview = layouts[index];
+    checkedView_ = index;
     for (int i = 0; i < 3; ++i)
         mnuViewPrt[i]->setChecked(i == index);
     drawView(whPreview);
@@ -417,9 +415,7 @@ void frmpreview::mnuViewPrt_Click(int index)
 
 void frmpreview::redrawCheckedView()
 {
-    const int view = checkedView();
-    if (view >= 0)
-        mnuViewPrt_Click(view);
+    mnuViewPrt_Click(checkedView());
 }
 
 void frmpreview::loadOffsets()
@@ -446,7 +442,8 @@ void frmpreview::setOffset(int index, int value)
         return;
     const QSignalBlocker quiet(updM[index]);
     updM[index]->setValue(value);
-    if (lblM[index % 4]->isVisible() || updM[index]->isVisible())
+    // The column's label shows the up-down that stands there now.
+    if (updM[index]->isVisibleTo(this))
         lblM[index % 4]->setText(QString::number(value));
 }
 
@@ -465,8 +462,6 @@ void frmpreview::updMChanged(int index)
 void frmpreview::mnuMargins_Click()
 {
     const int view = checkedView();
-    if (view < 0)
-        return;
     const OffsetRange shown = offsetsOfView(PreviewView(view));
     for (int i = 0; i < 8; ++i)
         updM[i]->setVisible(i >= shown.first && i < shown.first + shown.count);
@@ -490,12 +485,9 @@ void frmpreview::WLcmdM_Click()
 void frmpreview::WLcmdD_Click()
 {
     const int view = checkedView();
-    if (view < 0)
-        return;
     const OffsetRange range = offsetsOfView(PreviewView(view));
     for (int i = range.first; i < range.first + range.count; ++i) {
         setOffset(i, kOffsetDefaults[i]);
-        lblM[i % 4]->setText(QString::number(kOffsetDefaults[i]));
         writeOffsetKey(i);
     }
     mnuViewPrt_Click(view);
@@ -510,14 +502,9 @@ void frmpreview::picPreViewMouseDown(int button, int shift, double x, double y)
     const double top = y - origin_.y();
     if (left <= 0 || top <= 0)
         return;
-    const int view = checkedView();
-    if (view >= 0) {
-        if (const auto pair = shiftClickPair(PreviewView(view), button)) {
-            setOffset(*pair, int(std::lround(left)));
-            setOffset(*pair + 1, int(std::lround(top)));
-            lblM[*pair % 4]->setText(QString::number(updM[*pair]->value()));
-            lblM[*pair % 4 + 1]->setText(QString::number(updM[*pair + 1]->value()));
-        }
+    if (const auto pair = shiftClickPair(PreviewView(checkedView()), button)) {
+        setOffset(*pair, int(std::lround(left)));
+        setOffset(*pair + 1, int(std::lround(top)));
     }
     for (int i = 0; i < 8; ++i)
         writeOffsetKey(i);
@@ -569,7 +556,7 @@ void frmpreview::mnuSavelayout_Click()
         }
         PrintLayout layout;
         layout.name = *name;
-        layout.view = PreviewView(std::max(0, checkedView()));
+        layout.view = PreviewView(checkedView());
         for (int i = 0; i < 3; ++i)
             if (mnuTop[i]->isChecked())
                 layout.style = i;

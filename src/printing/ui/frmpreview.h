@@ -57,7 +57,7 @@ class frmpreview : public QDialog {
     void mnuPrintAso_Click();
     void ShowRenderBanner(int mode);
 
-    // The checked View item, or -1.
+    // The checked View item.
     int checkedView() const;
 
     PictureBox *picPreView = nullptr;
@@ -112,6 +112,7 @@ class frmpreview : public QDialog {
     PrintCommandHost &host_;
     QWidget *client_ = nullptr;
     double f_ = 1;
+    int checkedView_ = 0;
     QPointF origin_;
 };
 
