@@ -188,6 +188,10 @@ void frmpreview::buildMarginBar()
     marginBar->setObjectName(QStringLiteral("picRuler2"));
     marginBar->setAutoFillBackground(true);
     marginBar->setGeometry(twipRect(kPreviewBarParked, 0, kPreviewBarWidth, kPreviewBarHeight));
+    // The small font the bar's narrow columns were laid out for.
+    QFont barFont = marginBar->font();
+    barFont.setPointSizeF(6.5);
+    marginBar->setFont(barFont);
     auto *ground = new QWidget(marginBar);
     ground->setStyleSheet(QStringLiteral("background: white"));
     ground->setGeometry(twipRect(0, 15, 3915, 405));
@@ -197,7 +201,7 @@ void frmpreview::buildMarginBar()
         QFont underlined = Label2[i]->font();
         underlined.setUnderline(i == 0);
         Label2[i]->setFont(underlined);
-        Label2[i]->setGeometry(twipRect(i == 0 ? 15 : 2145, 15, 600, 405));
+        Label2[i]->setGeometry(twipRect(i == 0 ? 15 : 2145, 15, i == 0 ? 645 : 420, 405));
         Label2[i]->hide();
     }
     auto *line = new QWidget(marginBar);
