@@ -1,5 +1,6 @@
 #include "printing/ui/frmpreview.h"
 #include "PrintJobFixture.h"
+#include "common/ui/EmbossLabel3DX.h"
 #include "platform/Canvas.h"
 #include "platform/ui/PictureBox.h"
 #include "printing/PreviewLayouts.h"
@@ -224,6 +225,69 @@ TEST_F(PreviewWindowTest, PrintPrintsTheViewShown)
     EXPECT_EQ(jobs().size(), 1);
     ASSERT_EQ(dialogs().prompts().size(), 1);
     EXPECT_EQ(dialogs().prompts()[0].text, QStringLiteral("No Label Text to print !"));
+}
+
+TEST_F(PreviewWindowTest, PrinterSetupRedrawsForTheNewSheetAndCancelLeavesThePage)
+{
+    open(frmpreview::BothPanels, [&](frmpreview &w) {
+        w.mnuViewPrt[2]->trigger();
+        PrinterDevice letter = RecordingPrintBackEnd::standardDevice();
+        letter.paperSize = 1;
+        letter.paper = QSizeF(12240, 15840);
+        usePrinter(letter);
+        dialogs().queue(Answer::cancel());
+        w.mnuPSetup->trigger();
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("PrintPreview - Papersize(A4, 210 x 297 mm)"));
+        dialogs().queue(Answer::enter());
+        w.mnuPSetup->trigger();
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("PrintPreview - Papersize(Letter, 8 1/2 x 11 in.)"));
+        EXPECT_EQ(w.picPreView->canvas().scaleWidth(), 12240);
+        EXPECT_TRUE(w.mnuViewPrt[2]->isChecked());
+    });
+}
+
+TEST_F(PreviewWindowTest, GridSheetAsksFirstAndPrintsTheMarks)
+{
+    PrinterDevice letter = RecordingPrintBackEnd::standardDevice();
+    letter.paperSize = 1;
+    letter.paper = QSizeF(12240, 15840);
+    usePrinter(letter);
+    printer().setOrientation(kLandscape);
+    dialogs().queue({Answer::enter(), Answer::button(vbYes)});
+    open(frmpreview::BothPanels, [&](frmpreview &w) {
+        w.mnuPrtGridlayout->trigger();
+        EXPECT_TRUE(jobs().isEmpty()); // No is the default answer
+        w.mnuPrtGridlayout->trigger();
+    });
+    EXPECT_EQ(dialogs().prompts()[0].text, QStringLiteral("Print grid layout marks"));
+    EXPECT_EQ(dialogs().prompts()[0].title, QStringLiteral("....."));
+    ASSERT_EQ(jobs().size(), 1);
+    const QStringList ops = jobs()[0].pages[0].describe();
+    EXPECT_FALSE(ops.filter(QStringLiteral(" 15700")).isEmpty());
+    EXPECT_TRUE(hasOp(jobs()[0].pages[0], QStringLiteral("line (13000,900) (13000,11640)")));
+}
+
+TEST_F(PreviewWindowTest, WithRenderPrintingTheWindowShowsOnlyTheBannerWhilePrinting)
+{
+    struct Seen {
+        int clientHeight = 0;
+        bool effect = false;
+    };
+    for (const char *render : {"True", "False"}) {
+        store(QStringLiteral("Rend"), QLatin1String(render));
+        Seen seen;
+        open(frmpreview::BothPanels, [&](frmpreview &w) {
+            w.mnuViewPrt[2]->trigger();
+            // The job reads the design once it has begun.
+            QWidget *client = w.picPreView->parentWidget();
+            host.onPrintDesign = [&] { seen = {client->height(), w.EmbossLabel3DX1->effectOn()}; };
+            w.mnuPrintAso->trigger();
+            host.onPrintDesign = nullptr;
+            EXPECT_EQ(client->height(), 5730 / 15);
+        });
+        EXPECT_EQ(seen.clientHeight, QLatin1String(render) == QLatin1String("True") ? 1080 / 15 : 5730 / 15) << render;
+        EXPECT_EQ(seen.effect, QLatin1String(render) == QLatin1String("True")) << render;
+    }
 }
 
 TEST_F(PreviewWindowTest, IconSheetShowsTheNoIconPictureForAMissingFileAndLocksTheMenus)
