@@ -23,6 +23,8 @@ class RecordingSound : public SoundDevice {
     bool playFile(const QString &path, unsigned flags) override;
     bool playData(const QByteArray &wave, unsigned flags) override;
     int outputDeviceCount() const override { return deviceCount_; }
+    void beep() override { ++beeps_; }
+    int beeps() const { return beeps_; }
 
     void setResult(bool played) { result_ = played; }
     void setDeviceCount(int count) { deviceCount_ = count; }
@@ -33,6 +35,7 @@ class RecordingSound : public SoundDevice {
     QList<SoundCall> calls_;
     bool result_ = true;
     int deviceCount_ = 1;
+    int beeps_ = 0;
 };
 
 class RecordingHelp : public HelpViewer {

@@ -50,8 +50,6 @@ class ColorBar : public QObject {
     bool filterMarker(QEvent *event);
     void setDrawingColor(BgrColor color);
     void setBrushOutlines(BgrColor color);
-    void setTextColor(BgrColor color);
-    void setStripColor(BgrColor color);
     void replaceColors(bool top);
     void dropMarker(int index);
     void dropSwatch(int index, const DroppedControl &source);

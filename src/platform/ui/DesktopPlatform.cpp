@@ -67,7 +67,9 @@ void installDesktopPlatform()
     services.settings = std::make_unique<Settings>(Settings::defaultFilePath());
     services.registry = std::make_unique<Registry>(Registry::defaultFilePath());
     services.dialogs = std::make_unique<QtDialogs>();
-    services.sound = std::make_unique<QtSoundDevice>();
+    auto sound = std::make_unique<QtSoundDevice>();
+    sound->setBell([] { QApplication::beep(); });
+    services.sound = std::move(sound);
     services.help = std::make_unique<DesktopHelp>();
     services.shell = std::make_unique<DesktopShell>();
     services.fonts = std::make_unique<SystemFontCatalog>();
