@@ -59,6 +59,9 @@ TEST_F(PreviewWindowTest, OpensOnBothPanelsAndTheViewMenuRedrawsAndParksTheMargi
         EXPECT_TRUE(w.mnuTop[0]->isChecked());
         EXPECT_TRUE(w.mnuPrintAso->isEnabled());
         EXPECT_EQ(w.cmd->text(), QStringLiteral("in."));
+        QTest::keyClick(&w, Qt::Key_F1);
+        ASSERT_EQ(help().requests().size(), 1);
+        EXPECT_EQ(help().requests()[0].data, 20018);
         // A4 upright fills the box's height.
         EXPECT_EQ(w.picPreView->height(), 5025 / 15);
 
@@ -130,6 +133,20 @@ TEST_F(PreviewWindowTest, ChoosingALayoutWritesOnlyItsOwnViewAndIgnoresForeignRe
     EXPECT_EQ(stored("pmbtops"), QStringLiteral("1600"));
     EXPECT_EQ(stored("pmblft"), QStringLiteral("300"));
     EXPECT_EQ(stored("tplyo"), QStringLiteral("-"));
+}
+
+TEST_F(PreviewWindowTest, AStoredOffsetTheUpDownCannotHoldAsksAndKeepsTheDesignValue)
+{
+    store(QStringLiteral("pmbtop"), QStringLiteral("5"));
+    store(QStringLiteral("pmttops"), QStringLiteral("640"));
+    dialogs().queue({Answer::button(vbRetry), Answer::button(vbIgnore)});
+    open(frmpreview::BothPanels, [&](frmpreview &w) {
+        EXPECT_EQ(w.updM[1]->value(), 1200);
+        EXPECT_EQ(w.updM[7]->value(), 640);
+    });
+    ASSERT_EQ(dialogs().prompts().size(), 2);
+    EXPECT_EQ(dialogs().prompts()[1].text, QStringLiteral("Error 380: Invalid property value"));
+    EXPECT_EQ(dialogs().prompts()[1].title, QStringLiteral("Orvanta Error"));
 }
 
 TEST_F(PreviewWindowTest, StyleDefaultAndUpDownsWriteTheirKeysAtOnce)

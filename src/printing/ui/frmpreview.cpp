@@ -425,14 +425,21 @@ void frmpreview::redrawCheckedView()
 void frmpreview::loadOffsets()
 {
     for (int i = 0; i < 8; ++i) {
-        const int value = commonkeys::readNumber(kPreviewOffsetKeys[i]);
-        if (offsetInRange(value)) {
-            setOffset(i, value);
-            continue;
+        for (;;) {
+            const int value = commonkeys::readNumber(kPreviewOffsetKeys[i]);
+            if (offsetInRange(value)) {
+                setOffset(i, value);
+                break;
+            }
+            // An offset the up-down cannot hold: Ignore keeps the design value.
+            const MsgBoxResult answer =
+                platform::dialogs().msgBox(QStringLiteral("Error 380: Invalid property value"),
+                                           vbAbortRetryIgnore + vbExclamation, QStringLiteral("Orvanta Error"));
+            if (answer == vbAbort)
+                return;
+            if (answer != vbRetry)
+                break;
         }
-        // A stored offset the up-down cannot hold keeps the design value.
-        platform::dialogs().msgBox(QStringLiteral("Error 380: Invalid property value"),
-                                   vbAbortRetryIgnore + vbExclamation, QStringLiteral("Orvanta Error"));
     }
     const int style = commonkeys::readNumber(printkeys::tplyo);
     const int checked = style == 1 || style == 2 ? style : 0;
