@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -654,9 +653,9 @@ TEST_F(MainWindowTest, EditAndToolsStatesFollowClipboardAndSelection)
     const Case cases[] = {{true, -1000, true, false}, {false, 10, false, true}, {true, 0, true, false}};
     for (const Case &c : cases) {
         if (c.picture)
-            QGuiApplication::clipboard()->setImage(picture);
+            clipboard().setPicture(picture);
         else
-            QGuiApplication::clipboard()->clear();
+            clipboard().clear();
         w.shpScale[6]->move(c.selectionLeft, 5);
         mnuEdit_Click(w);
         mnuViewOP_Click(w);

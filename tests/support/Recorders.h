@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clipboard.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/Shell.h"
@@ -85,6 +86,19 @@ class FixedFontCatalog : public FontCatalog {
 
   private:
     QList<FontFamily> families_;
+};
+
+// A clipboard of the test's own: it keeps the last picture put on it and
+// never touches the desktop's clipboard.
+class RecordingClipboard : public Clipboard {
+  public:
+    bool holdsPicture() const override { return !picture_.isNull(); }
+    QImage picture() const override { return picture_; }
+    void clear() override { picture_ = QImage(); }
+    void setPicture(const QImage &picture) override { picture_ = picture.convertToFormat(QImage::Format_RGB32); }
+
+  private:
+    QImage picture_;
 };
 
 } // namespace orv::test

@@ -202,28 +202,10 @@ bool ColorBar::filterSwatch(int index, QEvent *event)
 
 bool ColorBar::filterMarker(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton)
-            markerPress_ = mouse->position().toPoint();
+    if (markerWatch_.follow(*event) != DragPress::Drag)
         return false;
-    }
-    case QEvent::MouseMove: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!markerPress_ || !(mouse->buttons() & Qt::LeftButton) ||
-            (mouse->position().toPoint() - *markerPress_).manhattanLength() < QApplication::startDragDistance())
-            return false;
-        markerPress_.reset();
-        startControlDrag(*c_.Label5);
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        markerPress_.reset();
-        return false;
-    default:
-        return false;
-    }
+    startControlDrag(*c_.Label5);
+    return true;
 }
 
 void ColorBar::setDrawingColor(BgrColor color)

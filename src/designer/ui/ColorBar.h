@@ -1,17 +1,15 @@
 #pragma once
 
 #include "designer/ColorBarSettings.h"
+#include "designer/ui/ControlDrag.h"
 
 #include <QObject>
-#include <QPoint>
-#include <optional>
 
 class QMenu;
 
 namespace orv {
 
 struct DesignControls;
-struct DroppedControl;
 
 // The colour bar of the main window: the drawing colour, the replacer colour
 // and the 25 saved colours, the "Custom" button, the "X" marker dragged onto
@@ -56,7 +54,7 @@ class ColorBar : public QObject {
 
     DesignControls &c_;
     QMenu *mnuSprybrs_;
-    std::optional<QPoint> markerPress_;
+    DragStartWatch markerWatch_;
 };
 
 } // namespace orv

@@ -1,8 +1,10 @@
 #include "platform/ui/DesktopPlatform.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Colors.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopSound.h"
+#include "platform/Metafiles.h"
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
@@ -74,6 +76,8 @@ void installDesktopPlatform()
     services.shell = std::make_unique<DesktopShell>();
     services.fonts = std::make_unique<SystemFontCatalog>();
     services.printer = std::make_unique<Printer>(desktopPrintBackEnd());
+    services.clipboard = std::make_unique<SystemClipboard>();
+    setMetafileRenderer(renderMetafile);
     platform::install(std::move(services));
     QApplication::setPalette(systemColourPalette());
 }

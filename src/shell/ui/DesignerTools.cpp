@@ -1,5 +1,6 @@
 #include "shell/ui/DesignerTools.h"
 
+#include "shell/ui/PictureMenuCommands.h"
 #include "shell/ui/frmQuillon.h"
 
 #include "designer/EndLabelFormat.h"
@@ -41,7 +42,9 @@ DesignerTools::DesignerTools(frmQuillon &w)
                          if (pictureText.isOpen())
                              pictureText.takePickedColor(picked);
                      }}),
-      pictureText(w, painting, endLabelView, {[this] { palette.ImageBttun_Click(28); }, {}})
+      pictureText(w, painting, endLabelView, {[this] { palette.ImageBttun_Click(28); }, {}}),
+      pasteBoxes(w, painting, [this] { palette.ImageBttun_Click(25); }), drops(w, pasteBoxes), pictures(w),
+      iconDropper(w)
 {
     bindEndLabelCommands(w);
     QObject::connect(&palette.optionStrip(), &ToolOptionStrip::sprayTestRunning, &timers,
@@ -52,6 +55,7 @@ DesignerTools::DesignerTools(frmQuillon &w)
     w.commands.bind(w.mnuIcon10, [this] { sidePanel.mnuIconSearch_Click(); });
     for (int i : {0, 2, 4})
         w.commands.bind(w.mnuSpraybars[i], [this, i] { colorBar.mnuSpraybars_Click(i); });
+    bindPictureMenuCommands(w, *this);
 }
 
 DesignerTools::~DesignerTools() = default;

@@ -4,8 +4,12 @@
 #include "designer/ui/EndLabelCommands.h"
 #include "designer/ui/EndLabelStripMouse.h"
 #include "designer/ui/EndLabelView.h"
+#include "designer/ui/IconDropper.h"
 #include "designer/ui/PaintTimers.h"
 #include "designer/ui/PaintingState.h"
+#include "designer/ui/PasteBoxes.h"
+#include "designer/ui/PictureCommands.h"
+#include "designer/ui/PictureDrops.h"
 #include "designer/ui/PicturePainter.h"
 #include "designer/ui/PictureTextTool.h"
 #include "designer/ui/SidePanelView.h"
@@ -36,6 +40,10 @@ class DesignerTools {
     EndLabelCommands endLabelCommands;
     EndLabelStripMouse endLabelMouse;
     PictureTextTool pictureText;
+    PasteBoxes pasteBoxes;
+    PictureDrops drops;
+    PictureCommands pictures;
+    IconDropper iconDropper;
 
   private:
     void bindEndLabelCommands(frmQuillon &window);
