@@ -1,4 +1,5 @@
 #include "projects/ui/ProjectCommands.h"
+#include "common/ui/EmbossLabel3DX.h"
 #include "designer/EndLabelFormat.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "projects/ProjectState.h"
-#include "projects/ui/EmbossLabel3DX.h"
 #include "projects/ui/frmSaveOpt.h"
 #include "support/PlatformFixture.h"
 
@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 
 namespace orv::test {
 namespace {
@@ -103,7 +102,7 @@ class ProjectCommandsTest : public PlatformFixture {
         onModal([button, seen](QWidget *window) {
             auto *prompt = static_cast<frmSaveOpt *>(window);
             if (seen)
-                *seen << prompt->banner->caption() << prompt->lblInfo[0]->text()
+                *seen << prompt->banner->text() << prompt->lblInfo[0]->text()
                       << (prompt->cmdSave->isEnabled() ? "Save on" : "Save off");
             if (button)
                 (prompt->*button)->click();
@@ -389,19 +388,23 @@ TEST_F(ProjectCommandsTest, ThePromptShowsWhetherSaveCanRewriteTheOpenProject)
     EXPECT_EQ(seen, QStringList({"Select Save to save your work", pictures() + "/Disc.QLN", "Save on"}));
 }
 
-TEST_F(ProjectCommandsTest, TheBannerEffectRunsThroughTheEventLoop)
+TEST_F(ProjectCommandsTest, TheBannerTakesItsTimingBeforeItsEffect)
 {
-    frmSaveOpt prompt({[] { return 0; }, [] {}});
-    prompt.Form_Load();
-    EXPECT_TRUE(prompt.banner->effectOn());
-    EXPECT_EQ(prompt.banner->timingValue(), frmSaveOpt::kSaveAsTiming);
-    const int before = prompt.banner->shadowOffset();
-    QTest::qWait(frmSaveOpt::kSaveAsTiming * 3 / 2);
-    EXPECT_NE(prompt.banner->shadowOffset(), before);
-    prompt.banner->setEffect(0);
-    const int stopped = prompt.banner->shadowOffset();
-    QTest::qWait(frmSaveOpt::kSaveAsTiming * 2);
-    EXPECT_EQ(prompt.banner->shadowOffset(), stopped);
+    struct Case {
+        bool projectOpen;
+        int timing;
+    };
+    for (const Case &k : {Case{false, frmSaveOpt::kSaveAsTiming}, Case{true, frmSaveOpt::kSaveTiming}}) {
+        if (k.projectOpen) {
+            makeRockDisc();
+            dialogs().queue(Answer::text(pictures() + "/Disc.QLN"));
+            projects.saving.mnuSaveAs_Click();
+        }
+        frmSaveOpt prompt({[] { return 0; }, [] {}});
+        prompt.Form_Load();
+        EXPECT_TRUE(prompt.banner->effectOn());
+        EXPECT_EQ(prompt.banner->timing(), k.timing);
+    }
 }
 
 TEST_F(ProjectCommandsTest, EveryAnswerOfThePromptDecidesWhetherNewGoesOn)

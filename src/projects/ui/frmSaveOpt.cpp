@@ -3,6 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "common/FileHelpers.h"
+#include "common/ui/EmbossLabel3DX.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
 #include "projects/ProjectState.h"
-#include "projects/ui/EmbossLabel3DX.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -50,15 +50,12 @@ frmSaveOpt::frmSaveOpt(Actions actions, QWidget *parent) : QDialog(parent), acti
     auto *frame = new QGroupBox(this);
     placeTwips(frame, 30, 0, 6540, 1395);
 
-    banner = new EmbossLabel3DX(frame);
+    banner = new EmbossLabel3DX(QStringLiteral("Select SaveAs to save your new project"), frame);
     banner->setObjectName(QStringLiteral("EmbossLabel3DX1"));
     QFont bannerFont(QStringLiteral("Times New Roman"));
     bannerFont.setPointSizeF(15.75);
     bannerFont.setBold(true);
     banner->setFont(bannerFont);
-    banner->setAlignment(Qt::AlignCenter);
-    banner->setColors(QColor(0, 0, 128), QColor(160, 160, 160));
-    banner->setCaption(QStringLiteral("Select SaveAs to save your new project"));
     placeTwips(banner, 60, 120, 6420, 420);
 
     icon = new QLabel(frame);
@@ -98,9 +95,9 @@ void frmSaveOpt::Form_Load()
         move(screen->geometry().center() - rect().center());
     UpdateSavePrompt();
     const bool saveOffered = cmdSave->isEnabled();
-    banner->setCaption(saveOffered ? QStringLiteral("Select Save to save your work")
-                                   : QStringLiteral("Select SaveAs to save your new project"));
-    banner->setTimingValue(saveOffered ? kSaveTiming : kSaveAsTiming);
+    banner->setText(saveOffered ? QStringLiteral("Select Save to save your work")
+                                : QStringLiteral("Select SaveAs to save your new project"));
+    banner->setTiming(saveOffered ? kSaveTiming : kSaveAsTiming);
     banner->setEffect(-1);
 }
 
