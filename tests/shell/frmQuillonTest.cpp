@@ -99,6 +99,8 @@ TEST_F(MainWindowTest, FirstStartSetsTheDesignStartStateAndItsSettings)
     EXPECT_EQ(w.txt[0]->text(), QStringLiteral(" Master CD "));
     EXPECT_EQ(w.lbl1[0]->caption(), QStringLiteral(" Master CD "));
     EXPECT_EQ(w.lbl1[1]->caption(), QStringLiteral(" Master CD "));
+    // The measuring label holds the title too: printing prints its caption.
+    EXPECT_EQ(w.lbl1[2]->caption(), QStringLiteral(" Master CD "));
     EXPECT_TRUE(w.lbl1[0]->font().bold());
     EXPECT_EQ(w.lbl1[0]->font().pointSizeF(), 12.0);
     EXPECT_EQ(w.lbl1[2]->font().pointSizeF(), 14.0);
