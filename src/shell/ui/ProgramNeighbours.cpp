@@ -1,10 +1,11 @@
 #include "shell/ui/ProgramNeighbours.h"
 
-#include "common/ui/NotAvailable.h"
+#include "platform/ui/Forms.h"
 #include "printing/InsertSetPrint.h"
 #include "printing/ui/DesignPrintHost.h"
 #include "printing/ui/frmpreview.h"
 #include "projects/ui/ProjectCommands.h"
+#include "projects/ui/frmAsofileform.h"
 #include "shell/ui/frmTip.h"
 #include "shell/ui/regFiletypesPrompt.h"
 
@@ -20,9 +21,11 @@ int ProgramNeighbours::showSaveOpt()
     return projects_->showSaveOpt();
 }
 
-void ProgramNeighbours::showPictureViewer(const QString &)
+void ProgramNeighbours::showPictureViewer(const QString &path)
 {
-    showNotAvailable(QStringLiteral("The picture viewer"));
+    auto *viewer = new frmAsofileform(path);
+    Forms::instance().showModal(viewer);
+    Forms::instance().unload(viewer);
 }
 
 void ProgramNeighbours::asPrtunld()
