@@ -17,4 +17,10 @@ inline constexpr Key tName{"CColors", "tName", "Template"};
 inline constexpr Key oRLock{"CColors", "oRLock", "0"};
 inline constexpr Key oRLockT{"CColors", "oRLockT", "0"};
 
+// The case-projects browser: thumbnails shown, delete asks first, and a
+// double-click on a thumbnail applies that panel.
+inline constexpr Key CasPre{"CColors", "CasPre", "1"};
+inline constexpr Key CkNoDLTE{"CColors", "CkNoDLTE", "1"};
+inline constexpr Key CPreDC{"CColors", "CPreDC", "False"};
+
 } // namespace orv::projectkeys

@@ -6,6 +6,7 @@
 #include "designer/ui/EndLabelView.h"
 #include "projects/ProjectState.h"
 #include "projects/ui/DesignerRecord.h"
+#include "projects/ui/frmCaseProjects.h"
 #include "projects/ui/frmSaveOpt.h"
 
 #include <QLineEdit>
@@ -47,14 +48,14 @@ void ProjectCommands::mnuOldProj_Click()
 {
     CloseLabelStylePanel(controls_);
     projectState().bTemplateView = false;
-    showNotAvailable(QStringLiteral("The case-projects browser"));
+    frmCaseProjects::showBrowser(controls_, opening, window_);
 }
 
 void ProjectCommands::ViewTemplates()
 {
     CloseLabelStylePanel(controls_);
     projectState().bTemplateView = true;
-    showNotAvailable(QStringLiteral("The case-projects browser"));
+    frmCaseProjects::showBrowser(controls_, opening, window_);
 }
 
 void ProjectCommands::mnuTemplates_Click(int index)

@@ -8,6 +8,7 @@
 #include "platform/Images.h"
 #include "platform/Platform.h"
 #include "platform/VbRuntime.h"
+#include "projects/BrowsedDesigns.h"
 #include "projects/DesignFile.h"
 #include "projects/DesignPicturePaths.h"
 #include "projects/ProjectState.h"
@@ -41,6 +42,11 @@ const ReaderWording &wordingOf(Reader reader)
 
 void reportReadFailure(Reader reader, int number)
 {
+    if (reader == Reader::Browser) {
+        platform::dialogs().msgBox(QStringLiteral("ERROR: %1\n%2").arg(number).arg(vb::errorText(number)), vbOKOnly,
+                                   QStringLiteral("Orvanta"));
+        return;
+    }
     platform::dialogs().msgBox(QStringLiteral("ERROR %1%2").arg(number).arg(QLatin1String(wordingOf(reader).failure)),
                                vbOKOnly, QStringLiteral("Orvanta"));
 }
@@ -114,6 +120,14 @@ bool ProjectOpening::OpenProjectOrTemplate(const QString &path, bool isTemplate)
     return readDesign(path, isTemplate ? DesignKind::Template : DesignKind::Project, Reader::CommandLine);
 }
 
+bool ProjectOpening::LoadCaseProject(const QString &path, DesignKind kind)
+{
+    bool answeredNo = false;
+    if (!mayDiscard(answeredNo))
+        return false;
+    return readDesign(path, kind, Reader::Browser);
+}
+
 bool ProjectOpening::readDesign(const QString &path, DesignKind kind, Reader reader)
 {
     SetAppStartCursor();
@@ -124,7 +138,7 @@ bool ProjectOpening::readDesign(const QString &path, DesignKind kind, Reader rea
         return false;
     }
     OpenProject &open = projectState().open;
-    if (reader == Reader::OpenTemplate) {
+    if (reader == Reader::OpenTemplate || (reader == Reader::Browser && kind == DesignKind::Template)) {
         controls_.DirtyFlag = false;
         mnuSave_->setEnabled(false);
         open.clear();
@@ -137,15 +151,19 @@ bool ProjectOpening::readDesign(const QString &path, DesignKind kind, Reader rea
     undoStore().ClearUndoHistory();
     controls_.DirtyFlag = false;
     RestoreCursor();
-    if (reader == Reader::OpenTemplate)
+    if (reader == Reader::OpenTemplate || reader == Reader::Browser)
         PlayEventSound(QStringLiteral("Openfile"), 0);
+    if (reader == Reader::Browser)
+        PlayFunSound();
     return true;
 }
 
 void ProjectOpening::loadPicture(DesignPicture which, const QString &stored, const QString &path, DesignKind kind,
                                  Reader reader)
 {
-    const QString located = locateStoredPicture(kind, stored, path);
+    const bool browser = reader == Reader::Browser;
+    const QString located =
+        browser ? ProjectPicturePath(QFileInfo(path).path(), stored) : locateStoredPicture(kind, stored, path);
     if (kind == DesignKind::Project) {
         OpenProject &open = projectState().open;
         *open.paths()[size_t(which) + 1] = located;
@@ -165,6 +183,8 @@ void ProjectOpening::loadPicture(DesignPicture which, const QString &stored, con
         return;
     }
     showDesignPicture(controls_, which, QImage());
+    if (browser)
+        return;
     // The end-label file is loaded for each strip, and each load misses it.
     for (int strip = 0; strip < (which == EndLabelPicture ? 2 : 1); ++strip)
         reportMissingPicture(reader, stored);

@@ -26,10 +26,13 @@ class ProjectOpening {
     void OpenTemplateDialog();
     // True when the file was read.
     bool OpenProjectOrTemplate(const QString &path, bool isTemplate);
+    // The browser's load of a listed file: its pictures come from beside it
+    // and a missing one is emptied without a message. True when it was read.
+    bool LoadCaseProject(const QString &path, DesignKind kind);
 
     // Which command reads: it decides the wording of the messages and what is
     // recorded of the open project.
-    enum class Reader { OpenProject, OpenTemplate, CommandLine };
+    enum class Reader { OpenProject, OpenTemplate, CommandLine, Browser };
 
   private:
     // Asks to save a changed design; false when the command stops.

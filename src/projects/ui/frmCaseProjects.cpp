@@ -1,0 +1,463 @@
+#include "projects/ui/frmCaseProjects.h"
+
+#include "common/CursorHandOver.h"
+#include "common/EventSounds.h"
+#include "common/HelpLauncher.h"
+#include "common/ui/NotAvailable.h"
+#include "designer/UndoStore.h"
+#include "designer/ui/DesignControls.h"
+#include "platform/Dialogs.h"
+#include "platform/Images.h"
+#include "platform/Platform.h"
+#include "platform/Units.h"
+#include "platform/VbRuntime.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/PictureBox.h"
+#include "projects/BrowsedDesigns.h"
+#include "projects/DesignFile.h"
+#include "projects/ProjectSettingsKeys.h"
+#include "projects/ProjectState.h"
+#include "projects/ui/DesignerRecord.h"
+#include "projects/ui/ProjectOpening.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+namespace orv {
+namespace {
+
+// Places and sizes in twips.
+constexpr int kBrowserNarrowWidth = 1725;
+constexpr int kBrowserWideWidth = 6525;
+constexpr int kBrowserHeight = 3330;
+constexpr int kBrowserThumbnails[4][4] = {
+    {1890, 270, 2175, 2490}, {4125, 390, 2235, 2235}, {1890, 90, 2175, 195}, {1890, 2745, 2175, 195}};
+// The panel each thumbnail applies (1 top, 2 bottom, 3 end label).
+constexpr int kBrowserThumbnailPanel[4] = {2, 1, 3, 3};
+
+QPointer<frmCaseProjects> &theBrowser()
+{
+    static QPointer<frmCaseProjects> browser;
+    return browser;
+}
+
+QString browserFolderOf(DesignKind kind)
+{
+    return designFolder(kind);
+}
+
+QString verifyDeleteCaption(bool verify)
+{
+    return verify ? QStringLiteral("Verify Delete (Yes)") : QStringLiteral("Verify Delete (No)");
+}
+
+void browserError(int number)
+{
+    platform::dialogs().msgBox(QStringLiteral("ERROR: %1\n%2").arg(number).arg(vb::errorText(number)), vbOKOnly,
+                               QStringLiteral("Orvanta"));
+}
+
+// A picture of the listed design; a missing file gives an empty picture
+// silently, one that is no picture is reported and also gives none.
+QImage browsedPicture(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    PictureResult picture = loadPictureFile(path);
+    if (!picture.ok())
+        browserError(vb::InvalidPicture);
+    return picture.image;
+}
+
+bool missingFolderCreated(DesignKind kind)
+{
+    const QString folder = browserFolderOf(kind);
+    const QString name = QLatin1String(designFileKind(kind).pictureFolder);
+    const QString text = QStringLiteral("The following folder was not found and  \r\n"
+                                        " should be recreated before the viewer will load. \r\n  \r\n") +
+                         QDir::toNativeSeparators(folder) +
+                         QStringLiteral("\r\n  \r\n Do you want me to create it for you?");
+    if (platform::dialogs().msgBox(text, vbYesNo + vbCritical + vbSystemModal,
+                                   QStringLiteral("Missing Folder - ") + name) != vbYes)
+        return false;
+    return QDir().mkpath(folder);
+}
+
+} // namespace
+
+frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &opening, QWidget *mainWindow)
+    : QDialog(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), controls_(controls),
+      opening_(opening)
+{
+    setObjectName(QStringLiteral("frmCaseProjects"));
+    auto *menuBar = new QMenuBar(this);
+    QMenu *mnuCDDrives = menuBar->addMenu(QStringLiteral("TemplatePaths"));
+    mnuCDDrives->setObjectName(QStringLiteral("mnuCDDrives"));
+    QAction *programTemplates = mnuCDDrives->addAction(QStringLiteral("Program-Templates"));
+    programTemplates->setCheckable(true);
+    programTemplates->setChecked(true);
+    const int top = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, px(kBrowserWideWidth), top);
+
+    auto *body = new QWidget(this);
+    body->setGeometry(0, top, px(kBrowserWideWidth), px(kBrowserHeight));
+    auto place = [&](QWidget *w, int x, int y, int width, int height) {
+        w->setParent(body);
+        w->setGeometry(px(x), px(y), px(width), px(height));
+    };
+
+    File1 = new QListWidget;
+    File1->setObjectName(QStringLiteral("File1"));
+    place(File1, 30, 30, 1590, 1980);
+    Check3 = new QCheckBox(QStringLiteral("Preview"));
+    place(Check3, 30, 2055, 1590, 240);
+    Check1 = new QCheckBox(verifyDeleteCaption(true));
+    Check1->setChecked(true);
+    place(Check1, 30, 2310, 1590, 240);
+    cmdDLTE = new QPushButton(QStringLiteral("Delete Project"));
+    cmdDLTE->setEnabled(false);
+    place(cmdDLTE, 45, 2565, 1560, 360);
+    cmdoku = new QPushButton(QStringLiteral("OK"));
+    place(cmdoku, 45, 2940, 1560, 345);
+    cmdLoad = new QPushButton(QStringLiteral("Load"));
+    cmdLoad->setEnabled(false);
+    place(cmdLoad, 4575, 2820, 1560, 345);
+    for (int i = 0; i < 4; ++i) {
+        imgPrevP[size_t(i)] = new QLabel;
+        imgPrevP[size_t(i)]->setObjectName(QStringLiteral("imgPrevP%1").arg(i));
+        imgPrevP[size_t(i)]->setScaledContents(true);
+        if (i == 0)
+            imgPrevP[0]->setFrameShape(QFrame::Box);
+        const int *r = kBrowserThumbnails[i];
+        place(imgPrevP[size_t(i)], r[0], r[1], r[2], r[3]);
+        imgPrevP[size_t(i)]->installEventFilter(this);
+    }
+
+    mnuFile = new QMenu(this);
+    const char *const fileItems[] = {"Load Project",
+                                     "-",
+                                     "Apply bottom label only",
+                                     "Apply top label only",
+                                     "Apply end label (spline) only",
+                                     "-",
+                                     "Allow double click from pictures"};
+    for (int i = 0; i < 7; ++i) {
+        mnuFiles[size_t(i)] = mnuFile->addAction(QLatin1String(fileItems[i]));
+        mnuFiles[size_t(i)]->setSeparator(i == 1 || i == 5);
+    }
+    mnuFile->setDefaultAction(mnuFiles[0]);
+    mnuFiles[6]->setCheckable(true);
+    mnuZip = new QMenu(this);
+    const char *const zipItems[] = {"-", "Import project from CD", "-", "Import all projects from CD",
+                                    "-", "Zip All && Export",      "-"};
+    for (int i = 0; i < 7; ++i) {
+        mnuZipAll[size_t(i)] = mnuZip->addAction(QLatin1String(zipItems[i]));
+        mnuZipAll[size_t(i)]->setSeparator(i % 2 == 0);
+    }
+
+    connect(Check3, &QCheckBox::toggled, this, [this](bool on) {
+        setWide(on);
+        if (on)
+            PreviewCaseProject();
+    });
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
+        Check1->setText(verifyDeleteCaption(on));
+        PlayFunSound(on ? 11 : 32);
+    });
+    connect(File1, &QListWidget::itemPressed, this, [this] {
+        if (Check3->isChecked())
+            PreviewCaseProject();
+        else
+            LoadCaseProject();
+        if (QGuiApplication::mouseButtons() & Qt::RightButton)
+            mnuZip->popup(QCursor::pos());
+    });
+    File1->viewport()->installEventFilter(this);
+    connect(cmdLoad, &QPushButton::clicked, this, &frmCaseProjects::LoadCaseProject);
+    connect(cmdDLTE, &QPushButton::clicked, this, &frmCaseProjects::cmdDLTE_Click);
+    connect(cmdoku, &QPushButton::clicked, this, [this] {
+        projectkeys::writeText(projectkeys::CkNoDLTE, Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        close();
+    });
+    connect(mnuFiles[0], &QAction::triggered, this, &frmCaseProjects::LoadCaseProject);
+    connect(mnuFiles[2], &QAction::triggered, this, [this] { applyFromMenu(2); });
+    connect(mnuFiles[3], &QAction::triggered, this, [this] { applyFromMenu(1); });
+    connect(mnuFiles[4], &QAction::triggered, this, [this] { applyFromMenu(3); });
+    connect(mnuFiles[6], &QAction::toggled, this, &frmCaseProjects::SetThumbnailTips);
+    connect(mnuFile, &QMenu::aboutToShow, this, [this] {
+        if (File1->currentRow() < 0)
+            EnableBrowserCommands(false);
+    });
+    connect(mnuZip, &QMenu::aboutToShow, this, [this] {
+        const bool any = File1->count() > 0;
+        for (int i : {1, 3, 5})
+            mnuZipAll[size_t(i)]->setEnabled(any && (i == 5 || kind() == DesignKind::Template));
+    });
+    for (int i : {1, 3, 5})
+        connect(mnuZipAll[size_t(i)], &QAction::triggered, this,
+                [text = mnuZipAll[size_t(i)]->text()] { showNotAvailable(QStringLiteral("\"%1\"").arg(text)); });
+
+    setFixedHeight(top + px(kBrowserHeight));
+    Check3->setChecked(projectkeys::readText(projectkeys::CasPre) == QLatin1String("1"));
+    setWide(Check3->isChecked());
+    {
+        const QSignalBlocker quiet(Check1);
+        Check1->setChecked(projectkeys::readText(projectkeys::CkNoDLTE) != QLatin1String("0"));
+        Check1->setText(verifyDeleteCaption(Check1->isChecked()));
+    }
+    mnuFiles[6]->setChecked(
+        projectkeys::readText(projectkeys::CPreDC).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
+    SetThumbnailTips();
+    if (mainWindow)
+        move(mainWindow->x() + px(1630), mainWindow->y() + mainWindow->height() / 3);
+}
+
+frmCaseProjects::~frmCaseProjects() = default;
+
+frmCaseProjects *frmCaseProjects::showBrowser(DesignControls &controls, ProjectOpening &opening, QWidget *mainWindow)
+{
+    QPointer<frmCaseProjects> &browser = theBrowser();
+    const bool fresh = !browser;
+    if (fresh)
+        browser = new frmCaseProjects(controls, opening, mainWindow);
+    if (!browser->applyMode()) {
+        if (fresh)
+            delete browser.data();
+        return nullptr;
+    }
+    Forms::instance().show(browser);
+    return browser;
+}
+
+DesignKind frmCaseProjects::kind() const
+{
+    return projectState().bTemplateView ? DesignKind::Template : DesignKind::Project;
+}
+
+bool frmCaseProjects::applyMode()
+{
+    const BrowserMode &mode = browserMode(kind());
+    const QString folder = browserFolderOf(kind());
+    while (!QFileInfo(folder).isDir()) {
+        if (!missingFolderCreated(kind()))
+            return false;
+    }
+    listFolder_ = folder;
+    setWindowTitle(QLatin1String(mode.caption));
+    cmdDLTE->setText(QLatin1String(mode.deleteCaption));
+    menuBar()->actions().first()->setEnabled(kind() == DesignKind::Template);
+    for (QLabel *thumbnail : imgPrevP)
+        thumbnail->clear();
+    refreshList();
+    return true;
+}
+
+QMenuBar *frmCaseProjects::menuBar() const
+{
+    return findChild<QMenuBar *>();
+}
+
+void frmCaseProjects::refreshList()
+{
+    File1->clear();
+    const QString extension = QLatin1String(designFileKind(kind()).extension).mid(1);
+    QDir dir(listFolder_);
+    for (const QString &name :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase)) {
+        if (QFileInfo(name).suffix().compare(extension, Qt::CaseInsensitive) == 0)
+            File1->addItem(name);
+    }
+    EnableBrowserCommands(false);
+}
+
+void frmCaseProjects::setWide(bool wide)
+{
+    setFixedWidth(px(wide ? kBrowserWideWidth : kBrowserNarrowWidth));
+    cmdLoad->setEnabled(wide && File1->currentRow() >= 0);
+}
+
+void frmCaseProjects::EnableBrowserCommands(bool enabled)
+{
+    cmdLoad->setEnabled(enabled);
+    cmdDLTE->setEnabled(enabled);
+    for (int i : {0, 2, 3, 4})
+        mnuFiles[size_t(i)]->setEnabled(enabled);
+}
+
+void frmCaseProjects::SetThumbnailTips()
+{
+    static const char *const tips[] = {"Double click to set Bottom picture", "Double click to set Top picture",
+                                       "Double click to set End(spline) picture",
+                                       "Double click to set End(spline) picture"};
+    const bool doubleClick = mnuFiles[6]->isChecked();
+    for (int i = 0; i < 4; ++i) {
+        imgPrevP[size_t(i)]->setToolTip(doubleClick ? QLatin1String(tips[i]) : QStringLiteral("Right click for menu"));
+        if (doubleClick)
+            imgPrevP[size_t(i)]->setCursor(Qt::PointingHandCursor);
+        else
+            imgPrevP[size_t(i)]->unsetCursor();
+    }
+}
+
+QString frmCaseProjects::selectedPath()
+{
+    QListWidgetItem *item = File1->currentItem();
+    if (!item || File1->currentRow() < 0) {
+        EnableBrowserCommands(false);
+        return {};
+    }
+    EnableBrowserCommands(true);
+    return QDir(listFolder_).filePath(item->text());
+}
+
+void frmCaseProjects::PreviewCaseProject()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty())
+        return;
+    SetAppStartCursor();
+    setWindowTitle(QLatin1String(browserMode(kind()).titlePrefix) + designTitle(path, kind()));
+    const std::array<QString, 3> stored = storedPicturePaths(path, kind());
+    const QImage top = browsedPicture(ProjectPicturePath(listFolder_, stored[0]));
+    const QImage bottom = browsedPicture(ProjectPicturePath(listFolder_, stored[1]));
+    const QImage endLabel = browsedPicture(ProjectPicturePath(listFolder_, stored[2]));
+    imgPrevP[1]->setPixmap(QPixmap::fromImage(top));
+    imgPrevP[0]->setPixmap(QPixmap::fromImage(bottom));
+    imgPrevP[2]->setPixmap(QPixmap::fromImage(endLabel));
+    imgPrevP[3]->setPixmap(QPixmap::fromImage(endLabel));
+    RestoreCursor();
+    PlayFunSound();
+}
+
+void frmCaseProjects::ApplyProjectPanel(int which)
+{
+    const QString path = selectedPath();
+    if (path.isEmpty())
+        return;
+    SetAppStartCursor();
+    setWindowTitle(QLatin1String(browserMode(kind()).titlePrefix) + designTitle(path, kind()));
+    const DesignPicture panel = which == 1 ? TopPicture : which == 2 ? BottomPicture : EndLabelPicture;
+    if (which >= 1 && which <= 3) {
+        const QString stored = storedPicturePaths(path, kind())[size_t(panel)];
+        showDesignPicture(controls_, panel, browsedPicture(ProjectPicturePath(listFolder_, stored)));
+    }
+    controls_.DirtyFlag = true;
+    RestoreCursor();
+    PlayEventSound(QStringLiteral("Openfile"), 0);
+    PlayFunSound();
+}
+
+void frmCaseProjects::applyFromMenu(int which)
+{
+    switch (which) {
+    case 1:
+        undoStore().PushUndoTop(controls_.picTpictureB->image());
+        break;
+    case 2:
+        undoStore().PushUndoBottom(controls_.picDPictureB->image());
+        break;
+    default:
+        undoStore().PushUndoEndLabel(controls_.pic[4]->image());
+        break;
+    }
+    ApplyProjectPanel(which);
+}
+
+void frmCaseProjects::LoadCaseProject()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty())
+        return;
+    if (opening_.LoadCaseProject(path, kind()))
+        setWindowTitle(QLatin1String(browserMode(kind()).titlePrefix) + designTitle(path, kind()));
+}
+
+void frmCaseProjects::cmdDLTE_Click()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty())
+        return;
+    const BrowserMode &mode = browserMode(kind());
+    bool remove = true;
+    if (Check1->isChecked()) {
+        const QString text = QLatin1String(mode.deleteText) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path) +
+                             QStringLiteral("\r\n and all of its coresponding picture files.  \r\n"
+                                            " Are you 100% sure? Choose yes or no.");
+        remove = platform::dialogs().msgBox(text, vbYesNo + vbQuestion + vbSystemModal,
+                                            QLatin1String(mode.deleteTitle)) == vbYes;
+        if (remove)
+            projectState().open.clear();
+    }
+    if (remove) {
+        if (!deleteListedDesign(path, kind()))
+            browserError(vb::PermissionDenied);
+        refreshList();
+        for (QLabel *thumbnail : imgPrevP)
+            thumbnail->clear();
+    }
+    RestoreCursor();
+    PlayEventSound(QStringLiteral("Delete"), 0);
+}
+
+bool frmCaseProjects::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == File1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *press = static_cast<QMouseEvent *>(event);
+        // A press on a file is handled once the list has selected it.
+        if (press->button() == Qt::RightButton && !File1->itemAt(press->position().toPoint()))
+            mnuZip->popup(press->globalPosition().toPoint());
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (watched != imgPrevP[size_t(i)])
+            continue;
+        if (event->type() == QEvent::MouseButtonDblClick && mnuFiles[6]->isChecked() &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            applyFromMenu(kBrowserThumbnailPanel[i]);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+            mnuFile->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmCaseProjects::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        showContextHelp(browserMode(kind()).helpContext);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmCaseProjects::closeEvent(QCloseEvent *event)
+{
+    writeSettings();
+    QDialog::closeEvent(event);
+    deleteLater();
+}
+
+void frmCaseProjects::writeSettings()
+{
+    using namespace projectkeys;
+    writeText(CkNoDLTE, Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeText(CasPre, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeText(CPreDC, mnuFiles[6]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+} // namespace orv

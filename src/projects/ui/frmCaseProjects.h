@@ -1,0 +1,78 @@
+#pragma once
+
+#include "projects/DesignFileKind.h"
+
+#include <QDialog>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace orv {
+
+struct DesignControls;
+class ProjectOpening;
+
+// Lists the saved case projects or the templates, shows the selected one's
+// three panels as thumbnails, loads it into the designer, applies one panel
+// alone or deletes it with its pictures. One instance, a tool window of the
+// main window, so it stays above it while the user works there.
+class frmCaseProjects : public QDialog {
+    Q_OBJECT
+  public:
+    frmCaseProjects(DesignControls &controls, ProjectOpening &opening, QWidget *mainWindow);
+    ~frmCaseProjects() override;
+
+    // Shows the one browser in the mode of bTemplateView, loading it first
+    // when needed; a missing list folder is offered to be created.
+    static frmCaseProjects *showBrowser(DesignControls &controls, ProjectOpening &opening, QWidget *mainWindow);
+
+    void PreviewCaseProject();
+    // 1 top picture, 2 bottom picture, 3 end label; the caller pushes the undo step.
+    void ApplyProjectPanel(int which);
+    void LoadCaseProject();
+    void EnableBrowserCommands(bool enabled);
+    void SetThumbnailTips();
+
+    QListWidget *File1 = nullptr;
+    QCheckBox *Check3 = nullptr; // Preview
+    QCheckBox *Check1 = nullptr; // Verify Delete
+    QPushButton *cmdDLTE = nullptr;
+    QPushButton *cmdoku = nullptr;
+    QPushButton *cmdLoad = nullptr;
+    // 0 bottom, 1 top, 2 and 3 the end label above and below the bottom.
+    std::array<QLabel *, 4> imgPrevP{};
+    QMenu *mnuFile = nullptr;
+    std::array<QAction *, 7> mnuFiles{};
+    QMenu *mnuZip = nullptr;
+    std::array<QAction *, 7> mnuZipAll{};
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    DesignKind kind() const;
+    // False when the list folder is missing and the user did not have it created.
+    bool applyMode();
+    QMenuBar *menuBar() const;
+    void refreshList();
+    // The selected file's full path; empty (and the commands disabled) when none.
+    QString selectedPath();
+    void setWide(bool wide);
+    void applyFromMenu(int which);
+    void cmdDLTE_Click();
+    void writeSettings();
+
+    DesignControls &controls_;
+    ProjectOpening &opening_;
+    QString listFolder_;
+};
+
+} // namespace orv

@@ -1,0 +1,216 @@
+#include "designer/UndoStore.h"
+#include "designer/ui/DesignControls.h"
+#include "platform/Settings.h"
+#include "platform/ui/PictureBox.h"
+#include "projects/ProjectState.h"
+#include "projects/ui/ProjectCommands.h"
+#include "projects/ui/frmCaseProjects.h"
+#include "projects/ui/frmSaveOpt.h"
+#include "support/PlatformFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace orv::test {
+namespace {
+
+class CaseProjectsBrowserTest : public PlatformFixture {
+  protected:
+    CaseProjectsBrowserTest()
+    {
+        createDesignControls(c, &client);
+        projectState() = ProjectState{};
+        undoStore().ClearUndoHistory();
+        QDir().mkpath(folder());
+    }
+    ~CaseProjectsBrowserTest() override { undoStore().ClearUndoHistory(); }
+
+    QString folder() const { return programPath("CaseProjects"); }
+
+    void picture(const QString &path, QSize size, const QColor &color)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(color);
+        ASSERT_TRUE(image.save(path, "BMP"));
+    }
+
+    // Disc.QLN titled "Hello"; its pictures, stored as saved on another machine, lie beside it.
+    QString discProject(bool withBottom = true)
+    {
+        picture(folder() + "/CasT_Disc.ovp", {270, 270}, Qt::red);
+        if (withBottom)
+            picture(folder() + "/CasB_Disc.ovp", {263, 301}, Qt::green);
+        picture(folder() + "/CasE_Disc.ovp", {263, 22}, Qt::blue);
+        return writeFile(folder() + "/Disc.QLN", "[QLN_FILE]\r\ncrums1=Hello\r\n"
+                                                 "crums18=C:\\Orvanta\\CaseProjects\\CasT_Disc.ovp\r\n"
+                                                 "crums19=C:\\Orvanta\\CaseProjects\\CasB_Disc.ovp\r\n"
+                                                 "crums20=C:\\Orvanta\\CaseProjects\\CasE_Disc.ovp\r\n");
+    }
+
+    frmCaseProjects *showProjects(const char *preview)
+    {
+        settings().save("CColors", "CasPre", preview);
+        projects.mnuOldProj_Click();
+        auto *browser = static_cast<frmCaseProjects *>(Forms::instance().find("frmCaseProjects"));
+        EXPECT_NE(browser, nullptr);
+        return browser;
+    }
+
+    // Presses a mouse button on the list entry, as the user picks a file.
+    static void pressEntry(frmCaseProjects *browser, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QRect rect = browser->File1->visualItemRect(browser->File1->item(row));
+        QTest::mousePress(browser->File1->viewport(), button, {}, rect.center());
+        QTest::mouseRelease(browser->File1->viewport(), button, {}, rect.center());
+    }
+
+    static bool shows(QLabel *thumbnail) { return !thumbnail->pixmap().isNull(); }
+
+    QWidget client;
+    DesignControls c;
+    QAction mnuSave;
+    ProjectCommands projects{c, &mnuSave, &client};
+};
+
+TEST_F(CaseProjectsBrowserTest, PickingAFileWithPreviewShowsItsTitleAndPanelsFromBesideIt)
+{
+    discProject(false);
+    frmCaseProjects *browser = showProjects("1");
+    ASSERT_EQ(browser->File1->count(), 1);
+    EXPECT_EQ(browser->windowTitle(), "CaseProjects");
+
+    pressEntry(browser, 0);
+
+    EXPECT_EQ(browser->windowTitle(), "CaseProjects     -    Hello");
+    EXPECT_TRUE(shows(browser->imgPrevP[1]));
+    EXPECT_FALSE(shows(browser->imgPrevP[0])); // its file is missing: emptied without a word
+    EXPECT_TRUE(shows(browser->imgPrevP[2]));
+    EXPECT_TRUE(shows(browser->imgPrevP[3]));
+    EXPECT_TRUE(dialogs().prompts().isEmpty());
+    EXPECT_TRUE(browser->cmdLoad->isEnabled());
+    EXPECT_TRUE(browser->cmdDLTE->isEnabled());
+    EXPECT_FALSE(c.DirtyFlag);
+}
+
+TEST_F(CaseProjectsBrowserTest, DoubleClickOnTheTopThumbnailAppliesItWithOneUndoStep)
+{
+    discProject();
+    settings().save("CColors", "CPreDC", "True");
+    frmCaseProjects *browser = showProjects("1");
+    pressEntry(browser, 0);
+    EXPECT_EQ(browser->imgPrevP[1]->toolTip(), "Double click to set Top picture");
+
+    QTest::mouseDClick(browser->imgPrevP[1], Qt::LeftButton);
+
+    EXPECT_EQ(QColor(c.picTpictureB->image().pixel(5, 5)), QColor(Qt::red));
+    EXPECT_FALSE(undoStore().isEmpty(UndoStack::Top));
+    EXPECT_TRUE(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::Top) + 1).isNull());
+    EXPECT_TRUE(undoStore().isEmpty(UndoStack::Bottom));
+    EXPECT_TRUE(c.DirtyFlag);
+}
+
+TEST_F(CaseProjectsBrowserTest, WithoutDoubleClickAllowedTheThumbnailsOnlyOfferTheMenu)
+{
+    discProject();
+    frmCaseProjects *browser = showProjects("1");
+    pressEntry(browser, 0);
+    EXPECT_EQ(browser->imgPrevP[1]->toolTip(), "Right click for menu");
+
+    QTest::mouseDClick(browser->imgPrevP[1], Qt::LeftButton);
+
+    EXPECT_TRUE(undoStore().isEmpty(UndoStack::Top));
+    EXPECT_FALSE(c.DirtyFlag);
+}
+
+TEST_F(CaseProjectsBrowserTest, WithoutPreviewAPressLoadsTheDesignAskingFirstWhenItChanged)
+{
+    const QString design = discProject();
+    c.DirtyFlag = true;
+    frmCaseProjects *browser = showProjects("0");
+    onModal([](QWidget *window) { static_cast<frmSaveOpt *>(window)->cmdCan->click(); });
+
+    pressEntry(browser, 0);
+
+    EXPECT_TRUE(c.DirtyFlag);
+    EXPECT_TRUE(projectState().open.PathPrj_sav.isEmpty());
+
+    onModal([](QWidget *window) { static_cast<frmSaveOpt *>(window)->cmdNo->click(); });
+    pressEntry(browser, 0);
+
+    EXPECT_FALSE(c.DirtyFlag);
+    EXPECT_EQ(projectState().open.PathPrj_sav, design);
+    EXPECT_EQ(projectState().open.Toppic_sav, folder() + "/CasT_Disc.ovp");
+    EXPECT_EQ(QColor(c.picDPictureB->image().pixel(5, 5)), QColor(Qt::green));
+    EXPECT_EQ(browser->windowTitle(), "CaseProjects     -    Hello");
+}
+
+TEST_F(CaseProjectsBrowserTest, VerifiedDeleteAsksThenRemovesTheFileItsPicturesAndTheOpenPaths)
+{
+    const QString design = discProject();
+    projectState().open.PathPrj_sav = "/somewhere/Other.QLN";
+    frmCaseProjects *browser = showProjects("1");
+    pressEntry(browser, 0);
+    dialogs().queue({Answer::button(vbNo), Answer::button(vbYes)});
+
+    QTest::mouseClick(browser->cmdDLTE, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(design));
+    pressEntry(browser, 0);
+    QTest::mouseClick(browser->cmdDLTE, Qt::LeftButton);
+
+    const Prompt &question = dialogs().last();
+    EXPECT_EQ(question.title, "Delete QLN File?");
+    EXPECT_EQ(question.text, "You have selected to delete the QLN file: \r\n" + QDir::toNativeSeparators(design) +
+                                 "\r\n and all of its coresponding picture files.  \r\n"
+                                 " Are you 100% sure? Choose yes or no.");
+    EXPECT_EQ(question.style, vbYesNo + vbQuestion + vbSystemModal);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(browser->File1->count(), 0);
+    EXPECT_FALSE(browser->cmdDLTE->isEnabled());
+    EXPECT_TRUE(projectState().open.PathPrj_sav.isEmpty());
+}
+
+TEST_F(CaseProjectsBrowserTest, AMissingTemplatesFolderIsOfferedAndAnEmptyOneDisablesTheCommands)
+{
+    QDir(programPath("Templates")).removeRecursively();
+    dialogs().queue(Answer::button(vbYes));
+    settings().save("CColors", "CasPre", "1");
+
+    projects.ViewTemplates();
+
+    EXPECT_EQ(dialogs().last().title, "Missing Folder - Templates");
+    EXPECT_TRUE(dialogs().last().text.endsWith(" Do you want me to create it for you?"));
+    EXPECT_TRUE(QFileInfo(programPath("Templates")).isDir());
+    auto *browser = static_cast<frmCaseProjects *>(Forms::instance().find("frmCaseProjects"));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->windowTitle(), "CaseTemplates");
+    EXPECT_EQ(browser->cmdDLTE->text(), "Delete Template");
+    EXPECT_EQ(browser->File1->count(), 0);
+    for (QAction *item : {browser->mnuFiles[0], browser->mnuFiles[2], browser->mnuFiles[3], browser->mnuFiles[4]})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_FALSE(browser->cmdLoad->isEnabled());
+    EXPECT_FALSE(browser->cmdDLTE->isEnabled());
+}
+
+TEST_F(CaseProjectsBrowserTest, TheBrowserTakesItsModeAtEveryShow)
+{
+    discProject();
+    writeFile(programPath("Templates/Plain.OVT"), "[ORVANTA_TEMPLATE_FILE]\r\ncrums1=Plain\r\n");
+    frmCaseProjects *browser = showProjects("1");
+    ASSERT_EQ(browser->File1->item(0)->text(), "Disc.QLN");
+
+    projects.ViewTemplates();
+
+    EXPECT_EQ(Forms::instance().find("frmCaseProjects"), browser);
+    EXPECT_EQ(browser->windowTitle(), "CaseTemplates");
+    ASSERT_EQ(browser->File1->count(), 1);
+    EXPECT_EQ(browser->File1->item(0)->text(), "Plain.OVT");
+}
+
+} // namespace
+} // namespace orv::test
