@@ -1,0 +1,107 @@
+#include "projects/ZipFiles.h"
+
+#include "platform/VbRuntime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <zip.h>
+
+namespace orv {
+namespace {
+
+// The step that wrote the archive, as its error messages number it.
+constexpr int kZipStepWrite = 101;
+
+QString zippingError(int number, int step)
+{
+    return QStringLiteral("Encountered ZIPPING file\nERROR: %1(%2)\n%3")
+        .arg(number)
+        .arg(step)
+        .arg(vb::errorText(number));
+}
+
+// The files one part of the list names; a plain path that is missing gives
+// itself, so that adding it reports it.
+QStringList expandListPart(const QString &part)
+{
+    const QFileInfo info(part);
+    const QString name = info.fileName();
+    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
+        return {info.absoluteFilePath()};
+    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(name),
+                                     QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    const QDir dir = info.absoluteDir();
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (pattern.match(entry).hasMatch())
+            found.append(dir.filePath(entry));
+    }
+    return found;
+}
+
+void reportZipProgress(zip_t *, double done, void *state)
+{
+    (*static_cast<const std::function<void(int)> *>(state))(int(done * 100));
+}
+
+} // namespace
+
+QString ZipFiles(const QString &folder, const QString &archive, const QString &list,
+                 const std::function<void(int)> &progress)
+{
+    if (!QFileInfo(folder).isDir())
+        return folder + QStringLiteral("\nDirectory does not exist.");
+
+    QStringList files;
+    QSet<QString> seen;
+    for (const QString &part : list.split(QLatin1Char('!'), Qt::SkipEmptyParts)) {
+        for (const QString &file : expandListPart(part)) {
+            if (!seen.contains(file)) {
+                seen.insert(file);
+                files.append(file);
+            }
+        }
+    }
+    if (files.isEmpty())
+        return zippingError(vb::FileNotFound, kZipStepWrite);
+    for (const QString &file : files) {
+        QFile input(file);
+        if (!input.open(QIODevice::ReadOnly))
+            return zippingError(QFileInfo::exists(file) ? vb::PermissionDenied : vb::FileNotFound, kZipStepWrite);
+    }
+
+    if (!QFileInfo(archive).absoluteDir().exists())
+        return zippingError(vb::PathNotFound, kZipStepWrite);
+    int error = 0;
+    // libzip writes into a temporary file beside the archive and puts it in
+    // place at close, so a failed run leaves any earlier archive as it was.
+    zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+        return zippingError(vb::PathFileAccessError, kZipStepWrite);
+    for (const QString &file : files) {
+        zip_source_t *source = zip_source_file(zip, QFile::encodeName(file).constData(), 0, -1);
+        if (!source || zip_file_add(zip, QFileInfo(file).fileName().toUtf8().constData(), source,
+                                    ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            if (source)
+                zip_source_free(source);
+            zip_discard(zip);
+            return zippingError(vb::PathFileAccessError, kZipStepWrite);
+        }
+    }
+    if (progress)
+        zip_register_progress_callback_with_state(zip, 0.01, reportZipProgress, nullptr,
+                                                  const_cast<std::function<void(int)> *>(&progress));
+    if (zip_close(zip) != 0) {
+        zip_discard(zip);
+        return zippingError(vb::PathFileAccessError, kZipStepWrite);
+    }
+    if (progress)
+        progress(100);
+    return {};
+}
+
+} // namespace orv
