@@ -17,7 +17,8 @@ int designWriteError(const QString &path)
 } // namespace
 
 int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &record,
-                    const std::array<QImage, 3> &pictures)
+                    const std::array<QImage, 3> &pictures, std::optional<DesignKind> warningKind,
+                    const std::array<QString, 3> *pictureFiles)
 {
     std::optional<QByteArray> existing;
     if (QFileInfo::exists(path)) {
@@ -28,11 +29,11 @@ int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &re
             return vb::PathFileAccessError;
     }
     ProfileFile file(existing.value_or(QByteArray()));
-    writeDesignKeys(file, kind, record);
+    writeDesignKeys(file, kind, record, warningKind);
     if (!commitFileBytes(path, file.bytes()))
         return designWriteError(path);
     for (int i = 0; i < 3; ++i) {
-        const QString &picturePath = record.picturePaths[size_t(i)];
+        const QString &picturePath = (pictureFiles ? *pictureFiles : record.picturePaths)[size_t(i)];
         if (savePictureFile(pictures[size_t(i)], picturePath) != PictureError::None)
             return designWriteError(picturePath);
     }

@@ -12,9 +12,11 @@ namespace orv {
 // keeps its other sections and keys. 0 when everything was written, else the
 // runtime's error number of the first failure (75 a file that could not be
 // written, 76 a folder that does not exist); what was written before the
-// failure stays written.
+// failure stays written. warningKind chooses crums0's text; pictureFiles,
+// when given, are where the pictures go instead of the paths the keys name.
 int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &record,
-                    const std::array<QImage, 3> &pictures);
+                    const std::array<QImage, 3> &pictures, std::optional<DesignKind> warningKind = std::nullopt,
+                    const std::array<QString, 3> *pictureFiles = nullptr);
 
 struct DesignReading {
     int errorNumber = 0; // 53 a missing file, 75 one that cannot be read; nothing else is then valid

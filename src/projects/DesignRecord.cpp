@@ -88,11 +88,12 @@ const DesignKeyRule kDesignKeyRules[28] = {
 
 } // namespace
 
-void writeDesignKeys(ProfileFile &file, DesignKind kind, const DesignRecord &record)
+void writeDesignKeys(ProfileFile &file, DesignKind kind, const DesignRecord &record,
+                     std::optional<DesignKind> warningKind)
 {
-    const DesignFileKind &k = designFileKind(kind);
-    const QString section = QLatin1String(k.section);
-    file.write(section, QLatin1String(kDesignKeys[0]), QLatin1String(k.warning));
+    const QString section = QLatin1String(designFileKind(kind).section);
+    file.write(section, QLatin1String(kDesignKeys[0]),
+               QLatin1String(designFileKind(warningKind.value_or(kind)).warning));
     for (size_t i = 1; i < kDesignKeys.size(); ++i)
         file.write(section, QLatin1String(kDesignKeys[i]), kDesignKeyRules[i - 1].text(record));
 }

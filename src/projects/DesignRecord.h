@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace orv {
 
@@ -48,7 +49,9 @@ inline const char *pictureKey(DesignPicture picture)
 }
 
 // Writes every key of the record into the kind's section, in key order.
-void writeDesignKeys(ProfileFile &file, DesignKind kind, const DesignRecord &record);
+// warningKind names the kind whose warning text crums0 gets (the file's own by default).
+void writeDesignKeys(ProfileFile &file, DesignKind kind, const DesignRecord &record,
+                     std::optional<DesignKind> warningKind = std::nullopt);
 
 // A key whose text did not convert; the designer keeps that control as it is.
 struct DesignKeyFailure {

@@ -1,0 +1,87 @@
+#include "projects/DesignExport.h"
+
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "platform/VbRuntime.h"
+#include "projects/DesignFile.h"
+#include "projects/ZipFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace orv {
+namespace {
+
+bool isTemplateExport(ExportType type)
+{
+    return type == ExportType::Template || type == ExportType::TemplateZipped;
+}
+
+bool isZippedExport(ExportType type)
+{
+    return type == ExportType::ProjectZipped || type == ExportType::TemplateZipped;
+}
+
+QString exportExtension(ExportType type)
+{
+    return isZippedExport(type)
+               ? QStringLiteral(".CTZ")
+               : QLatin1String(
+                     designFileKind(isTemplateExport(type) ? DesignKind::Template : DesignKind::Project).extension);
+}
+
+} // namespace
+
+QString exportDialogFilter()
+{
+    return QStringLiteral("QLN Label (*.QLN)|*.QLN|Orvanta Template file (*.OVT)|*.OVT|Case Zipped (*.CTZ)|*.CTZ|"
+                          "Template Zipped (*.CTZ)|*.CTZ|");
+}
+
+QString withExportExtension(ExportType type, const QString &chosen)
+{
+    const QString extension = exportExtension(type);
+    return chosen.endsWith(extension, Qt::CaseInsensitive) ? chosen : chosen + extension;
+}
+
+ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignRecord &given,
+                           const std::array<QImage, 3> &pictures)
+{
+    const DesignKind kind = isTemplateExport(type) ? DesignKind::Template : DesignKind::Project;
+    const DesignFileKind &files = designFileKind(kind);
+    const QString archive = withExportExtension(type, chosen);
+    const QString base = QFileInfo(archive).completeBaseName();
+    const QString exportFolder = platform::programFolder().path(QStringLiteral("Export"));
+
+    // A zipped export writes its files where nobody else looks and drops them with the folder.
+    QTemporaryDir staging;
+    if (isZippedExport(type) && !staging.isValid())
+        return {vb::PathFileAccessError, {}};
+    const QString pictureFolder = isZippedExport(type) ? staging.path() : exportFolder;
+    const QString designPath = isZippedExport(type) ? staging.filePath(base + QLatin1String(files.extension)) : archive;
+
+    DesignRecord record = given;
+    std::array<QString, 3> written;
+    for (size_t i = 0; i < 3; ++i) {
+        const QString name = QLatin1String(files.picturePrefixes[i]) + base + QLatin1String(files.pictureExtension);
+        record.picturePaths[i] = QDir(exportFolder).filePath(name);
+        written[i] = QDir(pictureFolder).filePath(name);
+    }
+    if (!isZippedExport(type) && !QDir().mkpath(exportFolder))
+        return {vb::PathNotFound, {}};
+    // Every export type names the case projects in crums0.
+    const int error = writeDesignFile(designPath, kind, record, pictures, DesignKind::Project, &written);
+    if (error != 0)
+        return {error, {}};
+    if (!isZippedExport(type))
+        return {};
+    const QString message = ZipFiles(
+        staging.path(), archive, QStringList{designPath, written[0], written[1], written[2]}.join(QLatin1Char('!')));
+    if (!message.isEmpty())
+        QFile::remove(archive);
+    return {0, message};
+}
+
+} // namespace orv

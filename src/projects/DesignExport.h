@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+namespace orv {
+
+struct DesignRecord;
+
+// The four kinds of export, in the order of the export dialog's filter.
+enum class ExportType : int { Project = 1, Template = 2, ProjectZipped = 3, TemplateZipped = 4 };
+
+// The export dialog's filter.
+QString exportDialogFilter();
+
+// The chosen name with the type's extension (".QLN", ".OVT" or ".CTZ") added
+// when it lacks it in any letter case.
+QString withExportExtension(ExportType type, const QString &chosen);
+
+struct ExportOutcome {
+    int error = 0;      // the runtime's number of a failed write; 0 when none
+    QString zipMessage; // what the zip reported; empty when it worked or did not run
+};
+
+// Writes the design as the type asks. A plain export writes the design file
+// at the chosen path and its pictures into Export; a zipped one stages the
+// four files in a private folder and zips them into the chosen archive, so
+// that nothing of them is left loose; a failed zip leaves no archive.
+ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignRecord &record,
+                           const std::array<QImage, 3> &pictures);
+
+} // namespace orv

@@ -1,0 +1,117 @@
+#include "projects/DesignExport.h"
+#include "platform/ProfileFile.h"
+#include "projects/DesignRecord.h"
+#include "support/PlatformFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+namespace orv::test {
+namespace {
+
+const char *const kProjectWarning = "If you modify or edit this file your Computer could Crash, These are settings for "
+                                    "case projects. Warning - DO NOT MODIFY";
+
+// The entries of an archive by name with their bytes.
+QMap<QString, QByteArray> archiveEntries(const QString &archive)
+{
+    QMap<QString, QByteArray> entries;
+    int error = 0;
+    zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+    if (!zip)
+        return entries;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(zip, zip_uint64_t(i), 0, &st);
+        QByteArray bytes(qsizetype(st.size), '\0');
+        zip_file_t *file = zip_fopen_index(zip, zip_uint64_t(i), 0);
+        zip_fread(file, bytes.data(), st.size);
+        zip_fclose(file);
+        entries.insert(QString::fromUtf8(st.name), bytes);
+    }
+    zip_discard(zip);
+    return entries;
+}
+
+class DesignExportTest : public PlatformFixture {
+  protected:
+    DesignExportTest() { QDir().mkpath(exportFolder()); }
+    QString exportFolder() const { return programPath("Export"); }
+    static std::array<QImage, 3> pictures()
+    {
+        std::array<QImage, 3> images;
+        for (QImage &image : images) {
+            image = QImage(8, 4, QImage::Format_RGB32);
+            image.fill(Qt::white);
+        }
+        return images;
+    }
+};
+
+TEST_F(DesignExportTest, AZippedExportHoldsTheFourFilesAndLeavesNoneLoose)
+{
+    const struct {
+        ExportType type;
+        QString chosen;
+        QStringList entries;
+        QString section;
+    } cases[] = {
+        {ExportType::ProjectZipped,
+         "Pack",
+         {"CasB_Pack.ovp", "CasE_Pack.ovp", "CasT_Pack.ovp", "Pack.QLN"},
+         "QLN_FILE"},
+        {ExportType::TemplateZipped,
+         "Pack.ctz",
+         {"Pack.OVT", "TplB_Pack.ovptmp", "TplE_Pack.ovptmp", "TplT_Pack.ovptmp"},
+         "ORVANTA_TEMPLATE_FILE"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.section.toStdString());
+        QDir(exportFolder()).removeRecursively();
+        QDir().mkpath(exportFolder());
+        const ExportOutcome outcome = exportDesign(c.type, exportFolder() + "/" + c.chosen, DesignRecord{}, pictures());
+
+        EXPECT_EQ(outcome.error, 0);
+        EXPECT_EQ(outcome.zipMessage, "");
+        const QString archive = exportFolder() + "/" + (c.chosen.endsWith(".ctz") ? c.chosen : c.chosen + ".CTZ");
+        EXPECT_EQ(QDir(exportFolder()).entryList(QDir::Files), QStringList{QFileInfo(archive).fileName()});
+        const QMap<QString, QByteArray> entries = archiveEntries(archive);
+        ASSERT_EQ(entries.keys(), c.entries);
+        const ProfileFile design(entries.value(c.entries.filter(".QLN").value(0, "Pack.OVT")));
+        EXPECT_EQ(design.read(c.section, "crums0", ""), kProjectWarning);
+        EXPECT_EQ(design.read(c.section, "crums18", ""),
+                  QDir(exportFolder()).filePath(c.entries.filter("T_Pack").first()));
+    }
+}
+
+TEST_F(DesignExportTest, APlainExportElsewhereKeepsItsPicturesInExport)
+{
+    const QString chosen = tempPath("elsewhere/Disc.QLN");
+    QDir().mkpath(tempPath("elsewhere"));
+
+    EXPECT_EQ(exportDesign(ExportType::Project, chosen, DesignRecord{}, pictures()).error, 0);
+
+    ASSERT_TRUE(QFileInfo::exists(chosen));
+    EXPECT_EQ(QDir(tempPath("elsewhere")).entryList(QDir::Files), QStringList{"Disc.QLN"});
+    EXPECT_EQ(QDir(exportFolder()).entryList(QDir::Files),
+              QStringList({"CasB_Disc.ovp", "CasE_Disc.ovp", "CasT_Disc.ovp"}));
+    const ProfileFile design(*ProfileFile::readFileBytes(chosen));
+    EXPECT_EQ(design.read("QLN_FILE", "crums20", ""), exportFolder() + "/CasE_Disc.ovp");
+}
+
+TEST_F(DesignExportTest, AnArchiveThatCannotBeWrittenLeavesNothing)
+{
+    const QString chosen = tempPath("missing folder/Pack.CTZ");
+
+    const ExportOutcome outcome = exportDesign(ExportType::ProjectZipped, chosen, DesignRecord{}, pictures());
+
+    EXPECT_TRUE(outcome.zipMessage.startsWith("Encountered ZIPPING file\nERROR: 76"));
+    EXPECT_FALSE(QFileInfo::exists(chosen));
+    EXPECT_TRUE(QDir(exportFolder()).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace
+} // namespace orv::test
