@@ -2,6 +2,7 @@
 #include "designer/ui/DesignControls.h"
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
+#include "projects/ArchiveEntries.h"
 #include "projects/ProjectState.h"
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/frmCaseProjects.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -210,6 +212,27 @@ TEST_F(CaseProjectsBrowserTest, TheBrowserTakesItsModeAtEveryShow)
     EXPECT_EQ(browser->windowTitle(), "CaseTemplates");
     ASSERT_EQ(browser->File1->count(), 1);
     EXPECT_EQ(browser->File1->item(0)->text(), "Plain.OVT");
+}
+
+TEST_F(CaseProjectsBrowserTest, ZipAllPacksEveryListedProjectWithItsPicturesFlat)
+{
+    discProject();
+    for (const char *name : {"CasT_Rock.ovp", "CasB_Rock.ovp", "CasE_Rock.ovp"})
+        picture(folder() + "/" + name, {4, 4}, Qt::black);
+    writeFile(folder() + "/Rock.qln", "[QLN_FILE]\r\ncrums1=Rock\r\n");
+    writeFile(folder() + "/notes.txt", "not packed");
+    QDir().mkpath(programPath("Export"));
+    frmCaseProjects *browser = showProjects("1");
+    dialogs().queue(Answer::text(programPath("Export/All")));
+
+    browser->mnuZipAll[5]->trigger();
+
+    EXPECT_EQ(dialogs().last().file.fileName, "CasePjts");
+    EXPECT_EQ(archiveEntries(programPath("Export/All.CTZ")).keys(),
+              QStringList({"CasB_Disc.ovp", "CasB_Rock.ovp", "CasE_Disc.ovp", "CasE_Rock.ovp", "CasT_Disc.ovp",
+                           "CasT_Rock.ovp", "Disc.QLN", "Rock.qln"}));
+    EXPECT_TRUE(browser->isEnabled());
+    EXPECT_TRUE(browser->zProgbar->isHidden());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "projects/DesignExport.h"
 #include "platform/ProfileFile.h"
+#include "projects/ArchiveEntries.h"
 #include "projects/DesignRecord.h"
 #include "support/PlatformFixture.h"
 
@@ -7,34 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <zip.h>
-
 namespace orv::test {
 namespace {
 
 const char *const kProjectWarning = "If you modify or edit this file your Computer could Crash, These are settings for "
                                     "case projects. Warning - DO NOT MODIFY";
-
-// The entries of an archive by name with their bytes.
-QMap<QString, QByteArray> archiveEntries(const QString &archive)
-{
-    QMap<QString, QByteArray> entries;
-    int error = 0;
-    zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
-    if (!zip)
-        return entries;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
-        zip_stat_t st;
-        zip_stat_index(zip, zip_uint64_t(i), 0, &st);
-        QByteArray bytes(qsizetype(st.size), '\0');
-        zip_file_t *file = zip_fopen_index(zip, zip_uint64_t(i), 0);
-        zip_fread(file, bytes.data(), st.size);
-        zip_fclose(file);
-        entries.insert(QString::fromUtf8(st.name), bytes);
-    }
-    zip_discard(zip);
-    return entries;
-}
 
 class DesignExportTest : public PlatformFixture {
   protected:

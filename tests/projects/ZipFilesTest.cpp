@@ -1,29 +1,13 @@
 #include "projects/ZipFiles.h"
+#include "projects/ArchiveEntries.h"
 #include "support/PlatformFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <zip.h>
-
 namespace orv::test {
 namespace {
-
-// The names of the entries of an archive, in their order; empty when it cannot be opened.
-QStringList entriesOf(const QString &archive)
-{
-    int error = 0;
-    zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
-    if (!zip)
-        return {};
-    QStringList names;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i)
-        names.append(QString::fromUtf8(zip_get_name(zip, zip_uint64_t(i), 0)));
-    zip_discard(zip);
-    names.sort();
-    return names;
-}
 
 class ZipFilesTest : public PlatformFixture {};
 
@@ -41,7 +25,7 @@ TEST_F(ZipFilesTest, PatternsMatchAnyCaseEachFileOnceStoredFlatWithProgress)
                                      [&seen](int percent) { seen.append(percent); });
 
     EXPECT_EQ(message, "");
-    EXPECT_EQ(entriesOf(archive), QStringList({"A.QLN", "CasB_A.OVP", "CasT_A.ovp", "b.qln"}));
+    EXPECT_EQ(archiveEntries(archive).keys(), QStringList({"A.QLN", "CasB_A.OVP", "CasT_A.ovp", "b.qln"}));
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen.last(), 100);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));

@@ -9,14 +9,17 @@
 #include "platform/Dialogs.h"
 #include "platform/Images.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Units.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
 #include "projects/BrowsedDesigns.h"
+#include "projects/DesignExport.h"
 #include "projects/DesignFile.h"
 #include "projects/ProjectSettingsKeys.h"
 #include "projects/ProjectState.h"
+#include "projects/ZipFiles.h"
 #include "projects/ui/DesignerRecord.h"
 #include "projects/ui/ProjectOpening.h"
 
@@ -32,6 +35,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace orv {
@@ -130,6 +134,10 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     place(cmdDLTE, 45, 2565, 1560, 360);
     cmdoku = new QPushButton(QStringLiteral("OK"));
     place(cmdoku, 45, 2940, 1560, 345);
+    zProgbar = new QProgressBar;
+    zProgbar->setTextVisible(false);
+    zProgbar->hide();
+    place(zProgbar, 15, 3300, 1605, 225);
     cmdLoad = new QPushButton(QStringLiteral("Load"));
     cmdLoad->setEnabled(false);
     place(cmdLoad, 4575, 2820, 1560, 345);
@@ -204,7 +212,8 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
         for (int i : {1, 3, 5})
             mnuZipAll[size_t(i)]->setEnabled(any && (i == 5 || kind() == DesignKind::Template));
     });
-    for (int i : {1, 3, 5})
+    connect(mnuZipAll[5], &QAction::triggered, this, &frmCaseProjects::ZipAndExportProjects);
+    for (int i : {1, 3})
         connect(mnuZipAll[size_t(i)], &QAction::triggered, this,
                 [text = mnuZipAll[size_t(i)]->text()] { showNotAvailable(QStringLiteral("\"%1\"").arg(text)); });
 
@@ -284,6 +293,7 @@ void frmCaseProjects::refreshList()
 void frmCaseProjects::setWide(bool wide)
 {
     setFixedWidth(px(wide ? kBrowserWideWidth : kBrowserNarrowWidth));
+    zProgbar->resize(px(wide ? 6405 : 1605), zProgbar->height());
     cmdLoad->setEnabled(wide && File1->currentRow() >= 0);
 }
 
@@ -381,6 +391,38 @@ void frmCaseProjects::LoadCaseProject()
         return;
     if (opening_.LoadCaseProject(path, kind()))
         setWindowTitle(QLatin1String(browserMode(kind()).titlePrefix) + designTitle(path, kind()));
+}
+
+void frmCaseProjects::ZipAndExportProjects()
+{
+    const bool templates = kind() == DesignKind::Template;
+    FileDialogRequest request;
+    request.initialDir = platform::programFolder().path(QStringLiteral("Export"));
+    request.fileName = templates ? QStringLiteral("TempPjts") : QStringLiteral("CasePjts");
+    request.filter = templates ? QStringLiteral("All Templates zipped (*.CTZ)|*.CTZ|")
+                               : QStringLiteral("All Cases zipped (*.CTZ)|*.CTZ|");
+    request.mustExist = true;
+    const std::optional<QString> chosen = platform::dialogs().saveFile(request);
+    if (!chosen)
+        return;
+    const DesignFileKind &files = designFileKind(kind());
+    const QDir folder(listFolder_);
+    const QString list = folder.filePath(QLatin1Char('*') + QLatin1String(files.extension)) + QLatin1Char('!') +
+                         folder.filePath(QLatin1Char('*') + QLatin1String(files.pictureExtension));
+    setEnabled(false);
+    SetAppStartCursor();
+    zProgbar->setValue(0);
+    zProgbar->show();
+    const QString message =
+        ZipFiles(listFolder_, withExportExtension(ExportType::ProjectZipped, *chosen), list, [this](int percent) {
+            zProgbar->setValue(percent);
+            zProgbar->repaint();
+        });
+    zProgbar->hide();
+    RestoreCursor();
+    setEnabled(true);
+    if (!message.isEmpty())
+        platform::dialogs().msgBox(message, vbExclamation + vbSystemModal, QStringLiteral("!"));
 }
 
 void frmCaseProjects::cmdDLTE_Click()

@@ -11,6 +11,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QProgressBar;
 class QPushButton;
 
 namespace orv {
@@ -38,6 +39,8 @@ class frmCaseProjects : public QDialog {
     void LoadCaseProject();
     void EnableBrowserCommands(bool enabled);
     void SetThumbnailTips();
+    // Zips every listed file with the pictures beside it into one package.
+    void ZipAndExportProjects();
 
     QListWidget *File1 = nullptr;
     QCheckBox *Check3 = nullptr; // Preview
@@ -45,6 +48,7 @@ class frmCaseProjects : public QDialog {
     QPushButton *cmdDLTE = nullptr;
     QPushButton *cmdoku = nullptr;
     QPushButton *cmdLoad = nullptr;
+    QProgressBar *zProgbar = nullptr;
     // 0 bottom, 1 top, 2 and 3 the end label above and below the bottom.
     std::array<QLabel *, 4> imgPrevP{};
     QMenu *mnuFile = nullptr;
