@@ -1,10 +1,9 @@
 #include "platform/Images.h"
 
 #include "platform/BmpCodec.h"
+#include "platform/QtPictureReader.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QSaveFile>
 
 namespace orv {
@@ -47,15 +46,10 @@ PictureFormat iconKind(QByteArrayView head)
 
 PictureResult readWithQt(const QByteArray &data, const char *format)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        return PictureResult::failure(PictureError::Corrupt, reader.errorString());
-    return PictureResult::success(image.convertToFormat(QImage::Format_RGB32));
+    PictureResult result = readPictureWithQt(data, format);
+    if (result.ok())
+        result.image = result.image.convertToFormat(QImage::Format_RGB32);
+    return result;
 }
 
 } // namespace

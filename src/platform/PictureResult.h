@@ -5,6 +5,11 @@
 
 namespace orv {
 
+// The largest picture any reader builds. The program's pictures are a few
+// hundred pixels wide; the limit keeps a forged header from allocating
+// gigabytes while leaving room for any scan a user may load.
+constexpr qint64 kMaxPicturePixels = 100'000'000;
+
 // Why a picture could not be read or written, so that callers can pick the
 // message the user sees (the runtime's "Invalid picture" versus a file error).
 enum class PictureError {
