@@ -1,10 +1,10 @@
 #include "platform/Images.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/BmpCodec.h"
 #include "platform/QtPictureReader.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace orv {
 namespace {
@@ -109,13 +109,7 @@ PictureError savePictureFile(const QImage &image, const QString &path)
 {
     if (image.isNull())
         return PictureError::NotAPicture;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return PictureError::Unwritable;
-    const QByteArray bytes = encodeBmp24(image);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return PictureError::Unwritable;
-    return PictureError::None;
+    return writeFileAtomically(path, encodeBmp24(image)) ? PictureError::None : PictureError::Unwritable;
 }
 
 void setMetafileRenderer(MetafileRenderer renderer)

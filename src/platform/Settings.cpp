@@ -1,9 +1,9 @@
 #include "platform/Settings.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace orv {
 
@@ -148,9 +148,7 @@ QString readFile(const QString &path)
 
 bool writeFile(const QString &path, const QString &text)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+    return writeFileAtomically(path, text.toUtf8(), MissingFolder::Make);
 }
 } // namespace ini
 

@@ -1,5 +1,6 @@
 #include "shell/DesktopExport.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 #include "platform/Registry.h"
 #include "shell/regFiletypes.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
@@ -88,17 +88,6 @@ QString entryFileName(const QStringList &openArguments)
     return QStringLiteral("orvanta-") + suffix + QStringLiteral(".desktop");
 }
 
-bool writeAtomically(const QString &path, const QByteArray &bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
-}
-
 // The types' icons go into the user's icon theme folder under their theme names.
 bool exportIcons(const QList<DesktopFileType> &types, const QString &dataHome)
 {
@@ -114,7 +103,7 @@ bool exportIcons(const QList<DesktopFileType> &types, const QString &dataHome)
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        ok = icon.save(&buffer, "PNG") && writeAtomically(path, png) && ok;
+        ok = icon.save(&buffer, "PNG") && writeFileAtomically(path, png, MissingFolder::Make) && ok;
     }
     return ok;
 }
@@ -349,17 +338,22 @@ bool ExportDesktopAssociations()
     const QString dataHome = xdgDataHome();
     const QString mimeFolder = dataHome + QStringLiteral("/mime");
     bool ok = exportIcons(types, dataHome);
-    ok = writeAtomically(mimeFolder + QStringLiteral("/packages/orvanta.xml"), mimePackageXml(types).toUtf8()) && ok;
+    ok = writeFileAtomically(mimeFolder + QStringLiteral("/packages/orvanta.xml"), mimePackageXml(types).toUtf8(),
+                             MissingFolder::Make) &&
+         ok;
     updateMimeDatabase(mimeFolder);
 
     QList<QPair<QString, QString>> defaults;
     for (const DesktopEntryFile &entry : desktopEntries(types, QCoreApplication::applicationFilePath())) {
-        ok = writeAtomically(dataHome + QStringLiteral("/applications/") + entry.fileName, entry.text.toUtf8()) && ok;
+        ok = writeFileAtomically(dataHome + QStringLiteral("/applications/") + entry.fileName, entry.text.toUtf8(),
+                                 MissingFolder::Make) &&
+             ok;
         for (const QString &mimeType : entry.mimeTypes)
             defaults.append({mimeType, entry.fileName});
     }
     const QString mimeApps = xdgConfigHome() + QStringLiteral("/mimeapps.list");
-    return writeAtomically(mimeApps, updatedMimeApps(readText(mimeApps), defaults).toUtf8()) && ok;
+    return writeFileAtomically(mimeApps, updatedMimeApps(readText(mimeApps), defaults).toUtf8(), MissingFolder::Make) &&
+           ok;
 }
 
 } // namespace orv

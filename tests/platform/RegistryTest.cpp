@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 #include "support/EnvGuard.h"
 
+#include "support/FileSizeLimit.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,6 +12,11 @@ namespace {
 class RegistryTest : public ::testing::Test {
   protected:
     QString path() const { return dir.filePath(QStringLiteral("registry.ini")); }
+    QByteArray fileBytes() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     QTemporaryDir dir;
 };
@@ -115,6 +121,18 @@ TEST_F(RegistryTest, WriteFailureGivesANonZeroResult)
     blocker.close();
     Registry r(dir.filePath(QStringLiteral("blocker/registry.ini")));
     EXPECT_EQ(r.setValue(QStringLiteral("HKCR\\.QLN"), {}, QStringLiteral("Orvanta.QLN")), Registry::CantWrite);
+}
+
+TEST_F(RegistryTest, FullDiskLeavesTheOldFileWholeAndIsReported)
+{
+    Registry(path()).setValue(QStringLiteral("HKCR\\.QLN"), {}, QStringLiteral("Orvanta.QLN"));
+    const QByteArray before = fileBytes();
+    const auto ok = test::runWithFileSizeLimit(8192, [&] {
+        return Registry(path()).setValue(schemeKey, QStringLiteral("big"), QString(30000, QLatin1Char('x'))) ==
+               Registry::Success;
+    });
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(RegistryTest, UnknownValueTypeWritesNothing)

@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 #include "support/EnvGuard.h"
 
+#include "support/FileSizeLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -175,6 +176,24 @@ TEST_F(SettingsTest, ReadOnlyFolderLeavesTheOldFileWhole)
     s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("new"));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(s.lastWriteSucceeded());
+    EXPECT_EQ(fileBytes(), before);
+}
+
+// On a nearly full disk a cut-off file must not replace the good one, and the
+// caller hears of it.
+TEST_F(SettingsTest, FullDiskLeavesTheOldFileWholeAndIsReported)
+{
+    {
+        Settings s(path());
+        s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("old"));
+    }
+    const QByteArray before = fileBytes();
+    const auto ok = test::runWithFileSizeLimit(8192, [&] {
+        Settings s(path());
+        s.save(QStringLiteral("B"), QStringLiteral("big"), QString(30000, QLatin1Char('x')));
+        return s.lastWriteSucceeded();
+    });
+    EXPECT_EQ(ok, false);
     EXPECT_EQ(fileBytes(), before);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 #include "shell/regFiletypes.h"
 #include "shell/ui/regFiletypesPrompt.h"
+#include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,25 @@ TEST_F(DesktopExportTest, RegisteredTypesReachTheUsersMimeAndApplicationFolders)
     EXPECT_TRUE(mimeApps.contains(QStringLiteral("application/x-orvanta-ovt=orvanta.desktop;")));
     EXPECT_TRUE(mimeApps.contains(QStringLiteral("application/x-orvanta-ovptmp=orvanta-a.desktop;")));
     EXPECT_FALSE(mimeApps.contains(QStringLiteral("x-orvanta-ctz")));
+}
+
+// The user's mimeapps.list holds other programs' choices: a full disk must
+// not cut it, and the export says it failed.
+TEST_F(DesktopExportTest, FullDiskLeavesTheUsersMimeAppsWhole)
+{
+    QByteArray others = "[Default Applications]\n";
+    for (int i = 0; i < 1000; ++i)
+        others += "application/x-other-" + QByteArray::number(i) + "=other.desktop;\n";
+    const QString mimeApps = writeFile(tempPath(QStringLiteral("config/mimeapps.list")), others);
+    RegisterAtStartup();
+    const QByteArray before = readAll(mimeApps).toUtf8();
+    writeFile(mimeApps, others);
+
+    const auto ok = test::runWithFileSizeLimit(others.size() / 2, [] { return ExportDesktopAssociations(); });
+
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(readAll(mimeApps).toUtf8(), others);
+    EXPECT_NE(before, others) << "the export did change the file when it could";
 }
 
 TEST_F(DesktopExportTest, TypeTakenOverByAnotherProgramIsNotExported)
