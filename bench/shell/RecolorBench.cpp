@@ -1,4 +1,4 @@
-#include "shell/SystemColors.h"
+#include "common/SystemColors.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
+#include "common/MainWindowNeighbours.h"
 #include "platform/ui/DesktopPlatform.h"
-#include "shell/MainWindowNeighbours.h"
 #include "shell/ui/frmQuillon.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "designer/ColorBarSettings.h"
 
 #include "designer/ColorBarDefaults.h"
+#include "designer/DesignSettingsKeys.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
-#include "shell/MainWindowSettingsKeys.h"
 
 namespace orv {
 
@@ -11,7 +11,7 @@ namespace {
 
 QString section()
 {
-    return QLatin1String(mainkeys::CCF);
+    return QLatin1String(designkeys::CCF);
 }
 
 } // namespace

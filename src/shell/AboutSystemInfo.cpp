@@ -1,8 +1,8 @@
 #include "shell/AboutSystemInfo.h"
 
+#include "common/FileHelpers.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
-#include "shell/FileHelpers.h"
 
 #include <QFile>
 #include <QFileInfo>

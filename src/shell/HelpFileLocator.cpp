@@ -1,11 +1,11 @@
 #include "shell/HelpFileLocator.h"
 
+#include "common/CommonSettingsKeys.h"
+#include "common/FileHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
-#include "shell/FileHelpers.h"
-#include "shell/ShellSettingsKeys.h"
 
 #include <QFile>
 
@@ -24,8 +24,8 @@ QString defaultHelpPath()
 
 void saveHelpPath(const QString &path)
 {
-    platform::settings().save(QString::fromLatin1(shellkeys::dfHlpF.section),
-                              QString::fromLatin1(shellkeys::dfHlpF.name), path);
+    platform::settings().save(QString::fromLatin1(commonkeys::dfHlpF.section),
+                              QString::fromLatin1(commonkeys::dfHlpF.name), path);
 }
 
 bool askToSearch(const QString &path)
@@ -83,7 +83,7 @@ void setApplicationHelpFile(const QString &address)
 
 QString SetHTMLHelpStrings(int intSelHelpFile)
 {
-    QString path = shellkeys::readPath(shellkeys::dfHlpF);
+    QString path = commonkeys::readPath(commonkeys::dfHlpF);
     if (FileExists(path)) {
         saveHelpPath(path);
     } else {

@@ -206,7 +206,7 @@ bool isFixedToolsItem(int index)
 
 bool luoItemChoosable()
 {
-    return shellkeys::readText(mainkeys::OUL) == QLatin1String("1");
+    return commonkeys::readText(mainkeys::OUL) == QLatin1String("1");
 }
 
 std::vector<std::optional<ToolsItem>> storedToolsItems()
@@ -247,7 +247,7 @@ void InitPopupDefaults()
 
 bool singleColumnTools()
 {
-    return shellkeys::readText(SPm) == QLatin1String("1");
+    return commonkeys::readText(SPm) == QLatin1String("1");
 }
 
 void saveSingleColumnTools(bool single)

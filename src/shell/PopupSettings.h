@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ShellSettingsKeys.h"
+#include "common/CommonSettingsKeys.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,7 +26,7 @@ inline constexpr int kLuoToolsItem = 41;
 inline constexpr int kPopupCleanupIntervalMs = 10;
 
 // The Tools menu in one column ("1") or two (anything else).
-inline constexpr shellkeys::Key SPm{"CColors", "SPm", "0"};
+inline constexpr commonkeys::Key SPm{"CColors", "SPm", "0"};
 // The CCRM key of the chosen popup; keys 0 to 7 say which groups are offered.
 inline constexpr int kPopupGroupKey = 8;
 

@@ -1,15 +1,15 @@
 #include "shell/StartupSequence.h"
 
+#include "common/CommonSettingsKeys.h"
+#include "common/ErrorLog.h"
+#include "common/ProgramFolders.h"
+#include "common/SystemColors.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/VbRuntime.h"
-#include "shell/ErrorLog.h"
 #include "shell/HelpFileLocator.h"
-#include "shell/ProgramFolders.h"
-#include "shell/ShellSettingsKeys.h"
 #include "shell/SingleInstance.h"
-#include "shell/SystemColors.h"
 #include "shell/UpdateHandOff.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,7 @@ namespace {
 
 void turnSoundsOff()
 {
-    for (const shellkeys::Key &key : {shellkeys::evtsnds, shellkeys::funws})
+    for (const commonkeys::Key &key : {commonkeys::evtsnds, commonkeys::funws})
         platform::settings().save(QString::fromLatin1(key.section), QString::fromLatin1(key.name), QStringLiteral("0"));
 }
 

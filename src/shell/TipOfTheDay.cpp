@@ -1,6 +1,6 @@
 #include "shell/TipOfTheDay.h"
 
-#include "shell/StringTable.h"
+#include "common/StringTable.h"
 
 namespace orv {
 

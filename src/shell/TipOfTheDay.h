@@ -8,7 +8,7 @@
 namespace orv {
 
 namespace tipkeys {
-using shellkeys::Key;
+using commonkeys::Key;
 // 0 no tips at start-up, 1 tips at start-up, 2 opened from the options window.
 using mainkeys::sTips;
 // The last tip shown, 0 to 18.

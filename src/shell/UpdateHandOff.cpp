@@ -1,9 +1,9 @@
 #include "shell/UpdateHandOff.h"
 
+#include "common/FileHelpers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
-#include "shell/FileHelpers.h"
 
 #include <QCoreApplication>
 #include <QFile>

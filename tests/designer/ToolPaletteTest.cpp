@@ -1,5 +1,7 @@
 #include "designer/ui/ToolPalette.h"
 
+#include "common/ResourceCursor.h"
+#include "common/SystemColors.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/ToolButtonLook.h"
 #include "platform/Canvas.h"
@@ -7,8 +9,6 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
-#include "shell/ResourceCursor.h"
-#include "shell/SystemColors.h"
 #include "support/PlatformFixture.h"
 
 #include <QAction>

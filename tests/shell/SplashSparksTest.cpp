@@ -1,5 +1,5 @@
 #include "shell/SplashSparks.h"
-#include "shell/FileHelpers.h"
+#include "common/FileHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "shell/UpdateHandOff.h"
 
+#include "common/ProgramFolders.h"
 #include "platform/ProgramFolder.h"
-#include "shell/ProgramFolders.h"
 #include "support/PlatformFixture.h"
 
 #include <QDir>

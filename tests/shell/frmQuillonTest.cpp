@@ -1,36 +1,36 @@
+#include "shell/ui/frmQuillon.h"
+#include "common/MainWindowNeighbours.h"
+#include "designer/ColorBarDefaults.h"
+#include "designer/PaintTools.h"
+#include "designer/UndoStore.h"
 #include "paint/GradientSettings.h"
 #include "platform/Canvas.h"
-#include "platform/ui/VbShape.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
-#include "shell/MainWindowNeighbours.h"
-#include "designer/ColorBarDefaults.h"
-#include "designer/PaintTools.h"
-#include "designer/UndoStore.h"
-#include "shell/ui/DesignerTools.h"
+#include "platform/ui/VbShape.h"
 #include "shell/MainWindowStartup.h"
+#include "shell/ui/DesignerTools.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/ToolsMenuView.h"
-#include "shell/ui/frmQuillon.h"
 #include "support/PlatformFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QMenu>
-#include <QGridLayout>
-#include <QPushButton>
-#include <QToolButton>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGuiApplication>
-#include <QMouseEvent>
-#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
 
 namespace orv::test {
 namespace {
@@ -178,7 +178,8 @@ TEST_F(MainWindowTest, FileThatIsNoProjectShowsOpenFailAndStays)
     frmQuillon &w = start({QStringLiteral("notes.txt")});
 
     EXPECT_EQ(dialogs().last().title, QStringLiteral("Open Fail"));
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("The file does not seem to be an associated Orvanta project file!"));
+    EXPECT_EQ(dialogs().last().text,
+              QStringLiteral("The file does not seem to be an associated Orvanta project file!"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(neighbours.calls.contains(QStringLiteral("register")));
 }
@@ -191,13 +192,15 @@ TEST_F(MainWindowTest, LoadErrorIsLoggedAndCancelEndsTheProgram)
     frmQuillon &w = start();
 
     EXPECT_EQ(dialogs().last().title, QStringLiteral(" Internal Error"));
-    EXPECT_EQ(dialogs().last().text,
-              QStringLiteral("There was an Internal Error Loading please report this error.\nERROR#  13\nType mismatch"));
+    EXPECT_EQ(
+        dialogs().last().text,
+        QStringLiteral("There was an Internal Error Loading please report this error.\nERROR#  13\nType mismatch"));
     EXPECT_TRUE(w.tmrExiting.isActive());
     QFile log(programPath(QStringLiteral("Errorlog.dat")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString entry = QString::fromUtf8(log.readAll());
-    EXPECT_TRUE(entry.contains(QStringLiteral("Perimeter N: OVLoadMain\r\nError number: 13\r\nType mismatch\r\nError Line: 9\r\n[]")))
+    EXPECT_TRUE(entry.contains(
+        QStringLiteral("Perimeter N: OVLoadMain\r\nError number: 13\r\nType mismatch\r\nError Line: 9\r\n[]")))
         << entry.toStdString();
 }
 
@@ -225,8 +228,9 @@ TEST_F(MainWindowTest, CleanExitWritesTheSettingsInOrderAndTheFontList)
     QStringList keys;
     for (const auto &entry : settings().all(QStringLiteral("CColors")))
         keys << entry.first;
-    EXPECT_EQ(keys, QStringList({"dfPath", "CC1", "CC2", "CC3", "CC4", "Lopt1", "Lopt2", "FN", "FNB", "FNI", "FSZ",
-                                 "HBT", "Pres", "TFMT", "PTFSZ", "PTFC0", "PTFC1", "PTFC2", "PTPSZ", "VTPSZ"}));
+    EXPECT_EQ(keys,
+              QStringList({"dfPath", "CC1", "CC2",  "CC3",  "CC4",   "Lopt1", "Lopt2", "FN",    "FNB",   "FNI",
+                           "FSZ",    "HBT", "Pres", "TFMT", "PTFSZ", "PTFC0", "PTFC1", "PTFC2", "PTPSZ", "VTPSZ"}));
     EXPECT_EQ(setting("CColors", QStringLiteral("CC1")), QStringLiteral("16777215"));
     EXPECT_EQ(setting("CColors", QStringLiteral("FNB")), QStringLiteral("True"));
     EXPECT_EQ(setting("CCRM", QStringLiteral("8")), QStringLiteral("0"));
@@ -247,7 +251,7 @@ TEST_F(MainWindowTest, ChangedDesignIsNeverLostOnExit)
     };
     const Case cases[] = {
         {MainWindowNeighbours::Cancel, false, false},
-        {MainWindowNeighbours::Save, true, false},   // the save failed or was cancelled
+        {MainWindowNeighbours::Save, true, false}, // the save failed or was cancelled
         {MainWindowNeighbours::SaveAs, true, false},
         {MainWindowNeighbours::Save, false, true},
         {MainWindowNeighbours::DontSave, false, true},
@@ -346,8 +350,8 @@ TEST_F(MainWindowTest, IconListFileReplacesTheIconListUnlessCancelled)
 {
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
     frmQuillon &w = start();
-    const QString list = writeFile(programPath(QStringLiteral("Iconlsts/mine.ovilst")),
-                                   "\"/icons/a b.ico\"\r\n\"/icons/c.ico\"\r\n");
+    const QString list =
+        writeFile(programPath(QStringLiteral("Iconlsts/mine.ovilst")), "\"/icons/a b.ico\"\r\n\"/icons/c.ico\"\r\n");
     dialogs().queue({Answer::text(list), Answer::cancel()});
 
     w.mnuICB1[1]->trigger();
@@ -492,8 +496,9 @@ TEST_F(MainWindowTest, IconDropperControlsExplainThemselvesOnTheHintLine)
         const char *hint;
     } cases[] = {
         {w.Command5, "  Toggle between the Icon Dropper and the Paint Tools   "},
-        {w.List3->viewport(), "  Shows your available Icons you found in your Icon search.       Click or scroll with the arrow "
-                  "keys.    "},
+        {w.List3->viewport(),
+         "  Shows your available Icons you found in your Icon search.       Click or scroll with the arrow "
+         "keys.    "},
         {w.Image1, "  Shows the Current Icon in the ListBox.    Drag and drop the Icons to your Pictures.  "},
         {w.cmdIISB, "  Click here to open an icon file "},
         {w.cmdIICHolder, "  Click here to Show the Icon Bar you can place up to 500 of your favorite Icons here.  "},

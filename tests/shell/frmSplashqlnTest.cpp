@@ -1,9 +1,9 @@
 #include "shell/ui/frmSplashqln.h"
+#include "common/FileHelpers.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/ui/Forms.h"
-#include "shell/FileHelpers.h"
 #include "support/PlatformFixture.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "shell/ui/frmWinNTAtempt.h"
 
+#include "common/OSVersionInfo.h"
 #include "platform/Colors.h"
 #include "platform/Settings.h"
 #include "shell/AdminCheck.h"
-#include "shell/OSVersionInfo.h"
 #include "support/PlatformFixture.h"
 
 #include <QApplication>

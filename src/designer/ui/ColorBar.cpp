@@ -1,5 +1,6 @@
 #include "designer/ui/ColorBar.h"
 
+#include "common/EventSounds.h"
 #include "designer/ColorReplace.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
-#include "shell/EventSounds.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "designer/ui/PicturePainter.h"
 
+#include "common/EventSounds.h"
 #include "designer/BrushOps.h"
 #include "designer/FloodFill.h"
 #include "designer/PaintTools.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
-#include "shell/EventSounds.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "designer/ui/SidePanelView.h"
 
+#include "common/ui/NotAvailable.h"
 #include "designer/PaintTools.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/ToolPalette.h"
 #include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
-#include "shell/ui/NotAvailable.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,8 +23,7 @@ constexpr int kToolsShownAbove = 2800;
 
 } // namespace
 
-SidePanelView::SidePanelView(DesignControls &controls, ToolPalette &palette, QAction *showPaintTools,
-                             QObject *parent)
+SidePanelView::SidePanelView(DesignControls &controls, ToolPalette &palette, QAction *showPaintTools, QObject *parent)
     : QObject(parent), c_(controls), palette_(palette), showPaintTools_(showPaintTools)
 {
     connect(c_.Command5, &QPushButton::clicked, this, &SidePanelView::Command5_Click);
@@ -34,14 +33,16 @@ SidePanelView::SidePanelView(DesignControls &controls, ToolPalette &palette, QAc
     c_.Command6->installEventFilter(this);
 }
 
-bool SidePanelView::iconDropperShown() const { return c_.cmdIISB->x() < px(kDropperShownBelow); }
+bool SidePanelView::iconDropperShown() const
+{
+    return c_.cmdIISB->x() < px(kDropperShownBelow);
+}
 
 void SidePanelView::place(bool dropper)
 {
     const std::pair<QWidget *, std::pair<int, int>> places[] = {
-        {c_.Picture5, {2000, -15}},    {c_.cmdIISB, {840, 2840}},      {c_.lblNeeds[5], {90, 2090}},
-        {c_.Command6, {0, 2000}},      {c_.Image1, {225, 2195}},       {c_.List3, {-15, 1985}},
-        {c_.cmdIICHolder, {15, 2000}},
+        {c_.Picture5, {2000, -15}}, {c_.cmdIISB, {840, 2840}}, {c_.lblNeeds[5], {90, 2090}},  {c_.Command6, {0, 2000}},
+        {c_.Image1, {225, 2195}},   {c_.List3, {-15, 1985}},   {c_.cmdIICHolder, {15, 2000}},
     };
     for (const auto &[control, lefts] : places)
         control->move(px(dropper ? lefts.first : lefts.second), control->y());

@@ -1,9 +1,9 @@
 #include "designer/ui/StrokeStart.h"
 
+#include "common/ui/NotAvailable.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
 #include "platform/ui/PictureBox.h"
-#include "shell/ui/NotAvailable.h"
 
 namespace orv {
 namespace {

@@ -1,9 +1,9 @@
 #include "designer/ui/ToolButtonLook.h"
 
+#include "common/FileHelpers.h"
+#include "common/SystemColors.h"
 #include "platform/Canvas.h"
 #include "platform/ui/PictureBox.h"
-#include "shell/FileHelpers.h"
-#include "shell/SystemColors.h"
 
 #include <QAbstractButton>
 #include <QIcon>

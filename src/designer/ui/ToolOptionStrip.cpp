@@ -1,5 +1,6 @@
 #include "designer/ui/ToolOptionStrip.h"
 
+#include "common/EventSounds.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/ToolButtonLook.h"
 #include "platform/Canvas.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
-#include "shell/EventSounds.h"
 
 #include <QEvent>
 #include <QMouseEvent>

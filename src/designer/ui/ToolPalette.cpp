@@ -1,5 +1,9 @@
 #include "designer/ui/ToolPalette.h"
 
+#include "common/EventSounds.h"
+#include "common/ResourceCursor.h"
+#include "common/SystemColors.h"
+#include "designer/DesignSettingsKeys.h"
 #include "designer/PaintToolKeys.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/ToolButtonLook.h"
@@ -9,10 +13,6 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
-#include "shell/EventSounds.h"
-#include "shell/MainWindowSettingsKeys.h"
-#include "shell/ResourceCursor.h"
-#include "shell/SystemColors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,9 +41,9 @@ constexpr std::pair<int, int> kPaletteRuns[] = {{12, 23}, {26, 27}};
 int raisedFramesSetting()
 {
     try {
-        return vb::CBool(shellkeys::readText(mainkeys::RFbut)) ? -1 : 0;
+        return vb::CBool(commonkeys::readText(designkeys::RFbut)) ? -1 : 0;
     } catch (const vb::VbError &) {
-        return vb::CBool(QLatin1String(mainkeys::RFbut.defaultValue)) ? -1 : 0;
+        return vb::CBool(QLatin1String(designkeys::RFbut.defaultValue)) ? -1 : 0;
     }
 }
 
@@ -264,19 +264,19 @@ void ToolPalette::showResourceCursor(int number, std::initializer_list<QWidget *
 void ToolPalette::qln_FinfsizofCur(int &whichOldCur)
 {
     whichOldCur = paintToolState().BrushSize;
-    showResourceCursor(shellkeys::readNumber(painttoolkeys::PBCur), {c_.picTpictureB, c_.picDPictureB});
+    showResourceCursor(commonkeys::readNumber(painttoolkeys::PBCur), {c_.picTpictureB, c_.picDPictureB});
 }
 
 void ToolPalette::qln_FinfsizofCurER(int &whichOldCur)
 {
     whichOldCur = paintToolState().BrushSize;
-    showResourceCursor(shellkeys::readNumber(painttoolkeys::ERCur), {c_.picTpictureB, c_.picDPictureB});
+    showResourceCursor(commonkeys::readNumber(painttoolkeys::ERCur), {c_.picTpictureB, c_.picDPictureB});
 }
 
 void ToolPalette::qln_FinfsizofCurDR(int &whichOldCur)
 {
     whichOldCur = paintToolState().BrushSize;
-    showResourceCursor(shellkeys::readNumber(painttoolkeys::SDCur), {c_.picTpictureB, c_.picDPictureB});
+    showResourceCursor(commonkeys::readNumber(painttoolkeys::SDCur), {c_.picTpictureB, c_.picDPictureB});
 }
 
 void ToolPalette::SetToolCursor(int &whichOldCur)

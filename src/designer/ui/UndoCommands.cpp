@@ -1,5 +1,6 @@
 #include "designer/ui/UndoCommands.h"
 
+#include "common/EventSounds.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
@@ -7,7 +8,6 @@
 #include "platform/Canvas.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
-#include "shell/EventSounds.h"
 
 namespace orv {
 

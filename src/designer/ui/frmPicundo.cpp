@@ -1,5 +1,8 @@
 #include "designer/ui/frmPicundo.h"
 
+#include "common/EventSounds.h"
+#include "common/FileHelpers.h"
+#include "common/ui/WindowHelpers.h"
 #include "designer/PaintTools.h"
 #include "designer/ui/DesignControls.h"
 #include "platform/Canvas.h"
@@ -7,9 +10,6 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
-#include "shell/EventSounds.h"
-#include "shell/FileHelpers.h"
-#include "shell/ui/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "designer/PaintTools.h"
 
-#include "shell/ui/NotAvailable.h"
+#include "common/ui/NotAvailable.h"
 #include "shell/ui/ToolsMenuView.h"
 
 #include <QAction>
@@ -230,8 +230,9 @@ QString plainCaption(const QAction *action)
 {
     QString text = action->text();
     text = text.left(text.indexOf(QLatin1Char('\t')) < 0 ? text.size() : text.indexOf(QLatin1Char('\t')));
-    return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'),
-                                                                                                  QLatin1Char('&'));
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 void forEachCommand(QMenu *menu, const std::function<void(QAction *)> &visit)
@@ -277,7 +278,10 @@ void MenuCommands::route(QAction *item)
     QObject::connect(item, &QAction::triggered, item, [this, item] { run(item); });
 }
 
-void MenuCommands::bind(QAction *item, Command command) { commands_.insert(item, std::move(command)); }
+void MenuCommands::bind(QAction *item, Command command)
+{
+    commands_.insert(item, std::move(command));
+}
 
 void MenuCommands::run(QAction *item) const
 {

@@ -1,6 +1,6 @@
 #include "shell/ui/MenuBitmaps.h"
 
-#include "shell/FileHelpers.h"
+#include "common/FileHelpers.h"
 
 #include <QAction>
 #include <QApplication>

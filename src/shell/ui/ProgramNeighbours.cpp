@@ -1,8 +1,8 @@
 #include "shell/ui/ProgramNeighbours.h"
 
+#include "common/ui/NotAvailable.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
-#include "shell/ui/NotAvailable.h"
 #include "shell/ui/frmTip.h"
 #include "shell/ui/regFiletypesPrompt.h"
 
@@ -23,14 +23,29 @@ int ProgramNeighbours::showSaveOpt()
     return answer == vbYes ? DontSave : Cancel;
 }
 
-void ProgramNeighbours::showPictureViewer(const QString &) { showNotAvailable(QStringLiteral("The picture viewer")); }
+void ProgramNeighbours::showPictureViewer(const QString &)
+{
+    showNotAvailable(QStringLiteral("The picture viewer"));
+}
 
-void ProgramNeighbours::asPrtunld() { showNotAvailable(QStringLiteral("Printing")); }
+void ProgramNeighbours::asPrtunld()
+{
+    showNotAvailable(QStringLiteral("Printing"));
+}
 
-void ProgramNeighbours::showPrintPreview(int) { showNotAvailable(QStringLiteral("The print preview")); }
+void ProgramNeighbours::showPrintPreview(int)
+{
+    showNotAvailable(QStringLiteral("The print preview"));
+}
 
-void ProgramNeighbours::RegisterAtStartup() { orv::RegisterAtStartup(); }
+void ProgramNeighbours::RegisterAtStartup()
+{
+    orv::RegisterAtStartup();
+}
 
-void ProgramNeighbours::showTipOfTheDay() { frmTip::showTips(); }
+void ProgramNeighbours::showTipOfTheDay()
+{
+    frmTip::showTips();
+}
 
 } // namespace orv

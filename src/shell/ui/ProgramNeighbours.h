@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MainWindowNeighbours.h"
+#include "common/MainWindowNeighbours.h"
 
 namespace orv {
 

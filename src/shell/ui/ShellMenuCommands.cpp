@@ -1,17 +1,17 @@
 #include "shell/ui/ShellMenuCommands.h"
 
+#include "common/CursorHandOver.h"
+#include "common/FileHelpers.h"
+#include "common/HelpLauncher.h"
+#include "common/ui/NotAvailable.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-#include "shell/CursorHandOver.h"
-#include "shell/FileHelpers.h"
-#include "shell/HelpLauncher.h"
 #include "shell/MainWindowSettingsKeys.h"
-#include "shell/ui/NotAvailable.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/frmContact.h"
-#include "shell/ui/frmaboutbox2.h"
 #include "shell/ui/frmQuillon.h"
+#include "shell/ui/frmaboutbox2.h"
 
 #include <QAction>
 #include <QFile>
@@ -67,9 +67,8 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
             CHelp().ShowHTMLHlp(helpFilePath(), QStringLiteral("MyWindow"), kHelpItems[i].contextId,
                                 kHelpItems[i].command);
         });
-    commands.bind(w.mnuHlptop[4], [] {
-        CHelp().ShowHTMLHlp(helpOnHelpFile(helpFilePath()), QStringLiteral("HVT"), 20035, 0);
-    });
+    commands.bind(w.mnuHlptop[4],
+                  [] { CHelp().ShowHTMLHlp(helpOnHelpFile(helpFilePath()), QStringLiteral("HVT"), 20035, 0); });
     commands.bind(w.mnuICB1[1], [&w] { loadIconList(w); });
     commands.bind(w.mnuFontviewer, [&w] { openFontViewer(w); });
     commands.bind(w.mnuAbout, [&w] { frmaboutbox2::showAbout(&w); });

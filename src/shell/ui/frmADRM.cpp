@@ -1,9 +1,9 @@
 #include "shell/ui/frmADRM.h"
 
-#include "platform/ui/Forms.h"
-#include "shell/EventSounds.h"
-#include "shell/HelpLauncher.h"
+#include "common/EventSounds.h"
+#include "common/HelpLauncher.h"
 #include "platform/Units.h"
+#include "platform/ui/Forms.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -45,7 +45,8 @@ void styleOption(QRadioButton *option, bool chosen)
 } // namespace
 
 frmADRM::frmADRM(const PopupGroupChoice &current, QWidget *parent)
-    : StoreOnCloseDialog(kADRMHelpContext, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : StoreOnCloseDialog(kADRMHelpContext, parent,
+                         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       choice_(current)
 {
     setObjectName(QStringLiteral("frmADRM"));
@@ -139,9 +140,5 @@ void frmADRM::store()
     SavePopupGroups(choice_);
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
 }
-
-
-
-
 
 } // namespace orv

@@ -2,7 +2,7 @@
 
 #include "shell/PopupSettings.h"
 
-#include "shell/ui/StoreOnCloseDialog.h"
+#include "common/ui/StoreOnCloseDialog.h"
 #include <array>
 
 class QCheckBox;

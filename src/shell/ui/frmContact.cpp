@@ -1,12 +1,12 @@
 #include "shell/ui/frmContact.h"
 
+#include "common/EventSounds.h"
 #include "platform/Platform.h"
 #include "platform/Shell.h"
+#include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
 #include "shell/ContactLinks.h"
-#include "shell/EventSounds.h"
-#include "platform/Units.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "shell/ui/frmDragMenus.h"
 
-#include "shell/EventSounds.h"
-#include "shell/HelpLauncher.h"
+#include "common/EventSounds.h"
+#include "common/HelpLauncher.h"
 #include "platform/Units.h"
 
 #include <QCheckBox>
@@ -58,7 +58,8 @@ QPoint numberPosition(int i)
 } // namespace
 
 frmDragMenus::frmDragMenus(QWidget *parent)
-    : StoreOnCloseDialog(kDragMenusHelpContext, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    : StoreOnCloseDialog(kDragMenusHelpContext, parent,
+                         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDragMenus"));
     setFixedSize(px(8070), px(5280));
@@ -241,9 +242,5 @@ void frmDragMenus::paintEvent(QPaintEvent *event)
                          QString::number(i));
     }
 }
-
-
-
-
 
 } // namespace orv

@@ -1,8 +1,18 @@
 #include "shell/ui/frmQuillon.h"
 
-#include "shell/ui/DesignerTools.h"
 #include "designer/ColorBarSettings.h"
+#include "shell/ui/DesignerTools.h"
 
+#include "common/CursorHandOver.h"
+#include "common/ErrorLog.h"
+#include "common/EventSounds.h"
+#include "common/FileHelpers.h"
+#include "common/FontFamilies.h"
+#include "common/MainWindowNeighbours.h"
+#include "common/Progress.h"
+#include "common/SystemColors.h"
+#include "common/ui/ExitAll.h"
+#include "designer/DesignSettingsKeys.h"
 #include "paint/GradientSettings.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -15,43 +25,34 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
-#include "shell/CursorHandOver.h"
-#include "shell/ErrorLog.h"
-#include "shell/EventSounds.h"
-#include "shell/FileHelpers.h"
-#include "shell/FontFamilies.h"
-#include "shell/MainWindowNeighbours.h"
 #include "shell/MainWindowSettingsKeys.h"
 #include "shell/MainWindowStartup.h"
-#include "shell/Progress.h"
-#include "shell/SiblingTools.h"
-#include "shell/SystemColors.h"
-#include "shell/UpdateHandOff.h"
 #include "shell/PopupSettings.h"
-#include "shell/ui/ExitAll.h"
+#include "shell/SiblingTools.h"
+#include "shell/UpdateHandOff.h"
 #include "shell/ui/MenuBitmaps.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/PopupWiring.h"
 #include "shell/ui/ReservedMenuItems.h"
-#include "shell/ui/ToolsMenuView.h"
 #include "shell/ui/ShellMenuCommands.h"
+#include "shell/ui/ToolsMenuView.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QPushButton>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace orv {
@@ -59,9 +60,15 @@ namespace {
 
 using mainkeys::Key;
 
-Settings &settings() { return platform::settings(); }
+Settings &settings()
+{
+    return platform::settings();
+}
 
-QString readSetting(const Key &key) { return shellkeys::readText(key); }
+QString readSetting(const Key &key)
+{
+    return commonkeys::readText(key);
+}
 
 QString numberedSetting(const char *section, int key)
 {
@@ -75,10 +82,19 @@ void saveNumbered(const char *section, int key, const QString &value)
 
 // Settings hold numbers as text; a text that is not a number stops the start
 // with the runtime's type mismatch, as it always did.
-int settingInt(const Key &key) { return vb::CInt(vb::CDbl(readSetting(key))); }
-BgrColor settingColor(const QString &text) { return BgrColor(quint32(vb::CLng(vb::CDbl(text)))); }
+int settingInt(const Key &key)
+{
+    return vb::CInt(vb::CDbl(readSetting(key)));
+}
+BgrColor settingColor(const QString &text)
+{
+    return BgrColor(quint32(vb::CLng(vb::CDbl(text))));
+}
 
-QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 // Steps of the start; the numbers are the ones written to the error log.
 enum LoadStep {
@@ -179,15 +195,17 @@ void frmQuillon::connectControls()
     txt[0]->installEventFilter(this);
     hints_ = new HintBar(lblHlp, this);
     hints_->setHint(lblHlp, QStringLiteral("To turn off or decrease the fun wavs look up sounds in the help file."));
-    hints_->setHint(Check3, QStringLiteral(
-                                " Toggles This Help Bar On or Off, These Settings will Retain Till You Turn Them Back On."));
+    hints_->setHint(
+        Check3,
+        QStringLiteral(" Toggles This Help Bar On or Off, These Settings will Retain Till You Turn Them Back On."));
     hints_->setHint(Picture1, QStringLiteral("  Progress bar Shows the current printing status  "));
     hints_->setHint(centralWidget(), QString());
     hints_->setHint(Command5, QStringLiteral("  Toggle between the Icon Dropper and the Paint Tools   "));
     hints_->setHint(List3, QStringLiteral("  Shows your available Icons you found in your Icon search.       Click or "
                                           "scroll with the arrow keys.    "));
-    hints_->setHint(Image1,
-                    QStringLiteral("  Shows the Current Icon in the ListBox.    Drag and drop the Icons to your Pictures.  "));
+    hints_->setHint(
+        Image1,
+        QStringLiteral("  Shows the Current Icon in the ListBox.    Drag and drop the Icons to your Pictures.  "));
     hints_->setHint(cmdIISB, QStringLiteral("  Click here to open an icon file "));
     hints_->setHint(cmdIICHolder, QStringLiteral("  Click here to Show the Icon Bar you can place up to 500 of your "
                                                  "favorite Icons here.  "));
@@ -227,7 +245,10 @@ void frmQuillon::lblDrwcolor_Change(int index)
     }
 }
 
-QString frmQuillon::GetCommandLine(int MaxArgs) const { return orv::GetCommandLine(commandLine_.text, MaxArgs); }
+QString frmQuillon::GetCommandLine(int MaxArgs) const
+{
+    return orv::GetCommandLine(commandLine_.text, MaxArgs);
+}
 
 // ---- Start ---------------------------------------------------------------
 
@@ -261,7 +282,7 @@ void frmQuillon::runLoadSteps(int firstStep)
 }
 
 frmQuillon::LoadOutcome frmQuillon::handleLoadError(int step, int number, const QString &description,
-                                                   bool &resumedAtFontList)
+                                                    bool &resumedAtFontList)
 {
     LogError(QStringLiteral("OVLoadMain"),
              QStringLiteral("Error number: %1\n%2\nError Line: %3").arg(number).arg(description).arg(step), QString(),
@@ -302,9 +323,9 @@ void frmQuillon::runLoadStep(int step)
         break;
     case StepProgressStyle:
         previousFontCount_ = readSetting(mainkeys::previousFontCount);
-        ProgressBackColor = settingInt(shellkeys::Pwcbc);
-        ProgressForeColor = settingInt(shellkeys::Pwcfc);
-        ProgressDrawMode = settingInt(shellkeys::Pwcbrc);
+        ProgressBackColor = settingInt(commonkeys::Pwcbc);
+        ProgressForeColor = settingInt(commonkeys::Pwcfc);
+        ProgressDrawMode = settingInt(commonkeys::Pwcbrc);
         break;
     case StepBlankPictures:
         picTpictureB->setPictureAutoSize(picTPictureT->canvas().picture());
@@ -410,7 +431,7 @@ void frmQuillon::fillFontList()
     FontEnumFilter = 0;
     List1->clear();
     List1->addItems(admittedFontFamilies());
-    shellkeys::writeText(mainkeys::NPFA, QString::number(List1->count()));
+    commonkeys::writeText(mainkeys::NPFA, QString::number(List1->count()));
 }
 
 void frmQuillon::showFontBanner()
@@ -440,24 +461,24 @@ void frmQuillon::loadWorkingSettings()
     const int hbt = settingInt(mainkeys::HBT);
     Check3->setChecked(hbt == 1);
     for (int i = 0; i < 4; ++i)
-        lblc[16 + i]->setBackColor(settingColor(readSetting(mainkeys::CC[i])));
-    VScroll3->setValue(settingInt(mainkeys::Pres));
-    HScroll1->setValue(settingInt(mainkeys::PTFSZ));
-    VScroll1->setValue(settingInt(mainkeys::TFMT));
+        lblc[16 + i]->setBackColor(settingColor(readSetting(designkeys::CC[i])));
+    VScroll3->setValue(settingInt(designkeys::Pres));
+    HScroll1->setValue(settingInt(designkeys::PTFSZ));
+    VScroll1->setValue(settingInt(designkeys::TFMT));
     for (int i = 0; i < 3; ++i)
-        VScroll2[i]->setValue(settingInt(mainkeys::PTFC[i]));
-    VScroll4->setValue(settingInt(mainkeys::PTPSZ));
-    VScroll5->setValue(settingInt(mainkeys::VTPSZ));
-    opt1->setChecked(vb::CBool(readSetting(mainkeys::Lopt1)));
-    Opt2->setChecked(vb::CBool(readSetting(mainkeys::Lopt2)));
+        VScroll2[i]->setValue(settingInt(designkeys::PTFC[i]));
+    VScroll4->setValue(settingInt(designkeys::PTPSZ));
+    VScroll5->setValue(settingInt(designkeys::VTPSZ));
+    opt1->setChecked(vb::CBool(readSetting(designkeys::Lopt1)));
+    Opt2->setChecked(vb::CBool(readSetting(designkeys::Lopt2)));
 }
 
 void frmQuillon::loadEndLabelFormat()
 {
-    Label3->setCaption(readSetting(mainkeys::FN));
-    Label7->setCaption(readSetting(mainkeys::FNB));
-    Label8->setCaption(readSetting(mainkeys::FNI));
-    Label9->setCaption(readSetting(mainkeys::FSZ));
+    Label3->setCaption(readSetting(designkeys::FN));
+    Label7->setCaption(readSetting(designkeys::FNB));
+    Label8->setCaption(readSetting(designkeys::FNI));
+    Label9->setCaption(readSetting(designkeys::FSZ));
     QFont font(Label3->caption());
     font.setBold(vb::CBool(Label7->caption()));
     font.setItalic(vb::CBool(Label8->caption()));
@@ -493,8 +514,8 @@ void frmQuillon::showFontProgress()
     bar.setDrawMode(13);
     bar.setBackColor(BgrColor::fromQColor(palette().color(QPalette::Window)));
     bar.cls();
-    shellkeys::writeText(mainkeys::NPFA, QString::number(count));
-    shellkeys::writeText(mainkeys::previousFontCount, QString::number(count));
+    commonkeys::writeText(mainkeys::NPFA, QString::number(count));
+    commonkeys::writeText(mainkeys::previousFontCount, QString::number(count));
 }
 
 void frmQuillon::setMenuChecksFromFormat()
@@ -520,7 +541,8 @@ void frmQuillon::putBannerAway()
 
 void frmQuillon::loadPopupSettings()
 {
-    const bool oldList = !numberedSetting(mainkeys::CCRMs, 44).isEmpty() && numberedSetting(mainkeys::CCRMs, 45).isEmpty();
+    const bool oldList =
+        !numberedSetting(mainkeys::CCRMs, 44).isEmpty() && numberedSetting(mainkeys::CCRMs, 45).isEmpty();
     if (!oldList)
         return;
     settings().removeSection(QLatin1String(mainkeys::CCRMs));
@@ -692,23 +714,23 @@ bool frmQuillon::Unload()
 
 void frmQuillon::writeExitSettings()
 {
-    shellkeys::writeText(mainkeys::dfPath, platform::programFolder().root());
+    commonkeys::writeText(mainkeys::dfPath, platform::programFolder().root());
     for (int i = 0; i < 4; ++i)
-        shellkeys::writeText(mainkeys::CC[i], colorText(lblc[16 + i]->backColor()));
-    shellkeys::writeText(mainkeys::Lopt1, boolText(opt1->isChecked()));
-    shellkeys::writeText(mainkeys::Lopt2, boolText(Opt2->isChecked()));
-    shellkeys::writeText(mainkeys::FN, Label3->caption());
-    shellkeys::writeText(mainkeys::FNB, Label7->caption().trimmed());
-    shellkeys::writeText(mainkeys::FNI, Label8->caption().trimmed());
-    shellkeys::writeText(mainkeys::FSZ, Label9->caption());
-    shellkeys::writeText(mainkeys::HBT, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    shellkeys::writeText(mainkeys::Pres, QString::number(VScroll3->value()));
-    shellkeys::writeText(mainkeys::TFMT, QString::number(VScroll1->value()));
-    shellkeys::writeText(mainkeys::PTFSZ, QString::number(HScroll1->value()));
+        commonkeys::writeText(designkeys::CC[i], colorText(lblc[16 + i]->backColor()));
+    commonkeys::writeText(designkeys::Lopt1, boolText(opt1->isChecked()));
+    commonkeys::writeText(designkeys::Lopt2, boolText(Opt2->isChecked()));
+    commonkeys::writeText(designkeys::FN, Label3->caption());
+    commonkeys::writeText(designkeys::FNB, Label7->caption().trimmed());
+    commonkeys::writeText(designkeys::FNI, Label8->caption().trimmed());
+    commonkeys::writeText(designkeys::FSZ, Label9->caption());
+    commonkeys::writeText(mainkeys::HBT, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    commonkeys::writeText(designkeys::Pres, QString::number(VScroll3->value()));
+    commonkeys::writeText(designkeys::TFMT, QString::number(VScroll1->value()));
+    commonkeys::writeText(designkeys::PTFSZ, QString::number(HScroll1->value()));
     for (int i = 0; i < 3; ++i)
-        shellkeys::writeText(mainkeys::PTFC[i], QString::number(VScroll2[i]->value()));
-    shellkeys::writeText(mainkeys::PTPSZ, QString::number(VScroll4->value()));
-    shellkeys::writeText(mainkeys::VTPSZ, QString::number(VScroll5->value()));
+        commonkeys::writeText(designkeys::PTFC[i], QString::number(VScroll2[i]->value()));
+    commonkeys::writeText(designkeys::PTPSZ, QString::number(VScroll4->value()));
+    commonkeys::writeText(designkeys::VTPSZ, QString::number(VScroll5->value()));
 }
 
 QStringList frmQuillon::fontFamilies() const
@@ -723,7 +745,7 @@ void frmQuillon::writeFontListFile()
 {
     const QStringList families = fontFamilies();
     writeTextListFile(platform::programFolder().path(QLatin1String(mainkeys::fontListFile)), families);
-    shellkeys::writeText(mainkeys::previousFontCount, QString::number(families.size()));
+    commonkeys::writeText(mainkeys::previousFontCount, QString::number(families.size()));
 }
 
 void frmQuillon::writePopupAndColorBarSettings()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/ui/HintBar.h"
 #include "designer/ui/DesignControls.h"
 #include "shell/CommandLine.h"
-#include "shell/ui/HintBar.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/PicturePopup.h"
 

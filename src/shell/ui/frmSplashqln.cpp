@@ -1,12 +1,12 @@
 #include "shell/ui/frmSplashqln.h"
 
+#include "common/CommonSettingsKeys.h"
+#include "common/EventSounds.h"
+#include "common/FileHelpers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
 #include "platform/ui/Forms.h"
-#include "shell/EventSounds.h"
-#include "shell/FileHelpers.h"
-#include "shell/ShellSettingsKeys.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -131,7 +131,7 @@ QString frmSplashqln::versionText()
 
 bool frmSplashqln::eventSoundsOn() const
 {
-    return shellkeys::readNumber(shellkeys::evtsnds) == 1;
+    return commonkeys::readNumber(commonkeys::evtsnds) == 1;
 }
 
 QString frmSplashqln::programFile(const QString &name) const
@@ -144,7 +144,7 @@ void frmSplashqln::Form_Load()
     clearWindow();
     label5_->setText(versionText());
     label5_->adjustSize();
-    fullScreen_ = shellkeys::readText(shellkeys::splash) == QLatin1String("1");
+    fullScreen_ = commonkeys::readText(commonkeys::splash) == QLatin1String("1");
     if (fullScreen_)
         setWindowState(windowState() | Qt::WindowFullScreen);
     Forms::instance().show(this);
@@ -225,7 +225,7 @@ void frmSplashqln::resizeEvent(QResizeEvent *event)
 
 void frmSplashqln::Form_Resize()
 {
-    if (shellkeys::readText(shellkeys::splash) == QLatin1String("0")) {
+    if (commonkeys::readText(commonkeys::splash) == QLatin1String("0")) {
         if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
             setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
         QFont font = label5_->font();

@@ -1,12 +1,12 @@
 #include "shell/ui/frmTip.h"
 
+#include "common/EventSounds.h"
 #include "platform/Colors.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
-#include "platform/ui/Forms.h"
-#include "shell/EventSounds.h"
-#include "shell/TipOfTheDay.h"
 #include "platform/Units.h"
+#include "platform/ui/Forms.h"
+#include "shell/TipOfTheDay.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -121,9 +121,9 @@ void frmTip::Form_Load()
     if (loaded_)
         return;
     loaded_ = true;
-    chkDiff->setChecked(shellkeys::readNumber(tipkeys::sTipsD) == 1);
+    chkDiff->setChecked(commonkeys::readNumber(tipkeys::sTipsD) == 1);
     startupBoxAtLoad_ = chkLoadTipsAtStartup->checkState();
-    const int sTips = shellkeys::readNumber(tipkeys::sTips);
+    const int sTips = commonkeys::readNumber(tipkeys::sTips);
     if (sTips == 2) {
         chkLoadTipsAtStartup->setTristate(true);
         chkLoadTipsAtStartup->setCheckState(Qt::PartiallyChecked);
@@ -135,7 +135,7 @@ void frmTip::Form_Load()
 
 void frmTip::LoadTips()
 {
-    CurrentTip = storedTipIndex(shellkeys::readText(tipkeys::sNTip));
+    CurrentTip = storedTipIndex(commonkeys::readText(tipkeys::sNTip));
     Tips = tipTexts();
     NextTip();
 }
@@ -166,7 +166,7 @@ void frmTip::chkLoadTipsAtStartup_Click()
     if (chkLoadTipsAtStartup->checkState() == Qt::PartiallyChecked)
         chkLoadTipsAtStartup->setCheckState(Qt::Checked);
     chkLoadTipsAtStartup->setTristate(false);
-    shellkeys::writeText(tipkeys::sTips, checkValue(chkLoadTipsAtStartup));
+    commonkeys::writeText(tipkeys::sTips, checkValue(chkLoadTipsAtStartup));
 }
 
 void frmTip::done(int result)
@@ -183,9 +183,9 @@ void frmTip::Form_Unload()
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
     if (chkLoadTipsAtStartup->checkState() == Qt::PartiallyChecked)
         chkLoadTipsAtStartup->setCheckState(startupBoxAtLoad_);
-    shellkeys::writeText(tipkeys::sTips, checkValue(chkLoadTipsAtStartup));
-    shellkeys::writeText(tipkeys::sNTip, chkDiff->isChecked() ? QString::number(CurrentTip) : QStringLiteral("0"));
-    shellkeys::writeText(tipkeys::sTipsD, checkValue(chkDiff));
+    commonkeys::writeText(tipkeys::sTips, checkValue(chkLoadTipsAtStartup));
+    commonkeys::writeText(tipkeys::sNTip, chkDiff->isChecked() ? QString::number(CurrentTip) : QStringLiteral("0"));
+    commonkeys::writeText(tipkeys::sTipsD, checkValue(chkDiff));
     Tips.clear();
 }
 

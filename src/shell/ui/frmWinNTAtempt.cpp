@@ -1,14 +1,14 @@
 #include "shell/ui/frmWinNTAtempt.h"
 
+#include "common/HelpLauncher.h"
+#include "common/OSVersionInfo.h"
+#include "common/StringTable.h"
 #include "platform/Colors.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "shell/AdminCheck.h"
-#include "shell/HelpLauncher.h"
-#include "shell/OSVersionInfo.h"
-#include "shell/StringTable.h"
-#include "platform/Units.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -238,7 +238,10 @@ void frmWinNTAtempt::cmdAtempt_Click(int index)
     done(Accepted);
 }
 
-void frmWinNTAtempt::showHelp() { showContextHelp(kWinNTHelpContext, QStringLiteral("QLNHelp")); }
+void frmWinNTAtempt::showHelp()
+{
+    showContextHelp(kWinNTHelpContext, QStringLiteral("QLNHelp"));
+}
 
 void frmWinNTAtempt::Form_Unload()
 {

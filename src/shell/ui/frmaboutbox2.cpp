@@ -1,21 +1,21 @@
 #include "shell/ui/frmaboutbox2.h"
 
+#include "common/CommonSettingsKeys.h"
+#include "common/EventSounds.h"
+#include "common/FileHelpers.h"
+#include "common/FileVersion.h"
+#include "common/OSVersionInfo.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
 #include "shell/AboutSystemInfo.h"
-#include "shell/EventSounds.h"
-#include "shell/FileHelpers.h"
-#include "shell/FileVersion.h"
-#include "shell/OSVersionInfo.h"
-#include "shell/ShellSettingsKeys.h"
 #include "shell/ui/AboutPictures.h"
 #include "shell/ui/StatsPanelX.h"
-#include "platform/Units.h"
 
 #include <QApplication>
 #include <QFile>
@@ -217,7 +217,7 @@ void frmaboutbox2::Form_Load()
     PlayAboutAnimation();
     EnsureStatsFile(statsFile());
     showIcon();
-    WLCsplashW->setToolTip(splashTooltip(shellkeys::readText(shellkeys::splash)));
+    WLCsplashW->setToolTip(splashTooltip(commonkeys::readText(commonkeys::splash)));
     cmdDummy->setFocus();
     Timer1->start();
     QGuiApplication::restoreOverrideCursor();
@@ -259,7 +259,7 @@ QString frmaboutbox2::tMEMph() const
 
 QString frmaboutbox2::HelpFileDate(const QString &fileName) const
 {
-    return helpFileDate(shellkeys::readPath(shellkeys::dfHlpF), fileName);
+    return helpFileDate(commonkeys::readPath(commonkeys::dfHlpF), fileName);
 }
 
 void frmaboutbox2::AddInfoRow(const QString &name, const QString &value, int icon)
@@ -347,9 +347,9 @@ void frmaboutbox2::cmdVerstats_Click()
 
 void frmaboutbox2::WLCsplashW_Click()
 {
-    const SplashToggle toggle = toggledSplash(shellkeys::readText(shellkeys::splash));
-    platform::settings().save(QString::fromLatin1(shellkeys::splash.section),
-                              QString::fromLatin1(shellkeys::splash.name), toggle.value);
+    const SplashToggle toggle = toggledSplash(commonkeys::readText(commonkeys::splash));
+    platform::settings().save(QString::fromLatin1(commonkeys::splash.section),
+                              QString::fromLatin1(commonkeys::splash.name), toggle.value);
     WLCsplashW->setToolTip(toggle.tooltip);
 }
 
@@ -378,8 +378,8 @@ void frmaboutbox2::Image1_MouseDown(Qt::MouseButton button)
             platform::dialogs().msgBox(QStringLiteral("Splash screen wide to cover the whole screen at start up?\n\n"
                                                       "                Yes = On              No = Off"),
                                        vbYesNo + vbQuestion, QStringLiteral("Splash It!"));
-        platform::settings().save(QString::fromLatin1(shellkeys::splash.section),
-                                  QString::fromLatin1(shellkeys::splash.name),
+        platform::settings().save(QString::fromLatin1(commonkeys::splash.section),
+                                  QString::fromLatin1(commonkeys::splash.name),
                                   answer == vbYes ? QStringLiteral("1") : QStringLiteral("0"));
     }
 }

@@ -1,6 +1,6 @@
 #include "shell/ui/regFiletypesPrompt.h"
 
-#include "shell/OSVersionInfo.h"
+#include "common/OSVersionInfo.h"
 #include "shell/regFiletypes.h"
 #include "shell/ui/frmWinNTAtempt.h"
 

@@ -1,0 +1,75 @@
+# Fails when an include runs against the program's layers:
+#   platform  <-  common  <-  the subsystems  <-  shell
+# A file may include its own folder and any lower layer. A subsystem may use
+# another subsystem it really needs, but two subsystems never include each
+# other. tests/<folder> and bench/<folder> follow the rule of src/<folder>.
+#
+#   cmake -DROOT=<source root> -P cmake/CheckLayers.cmake
+
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "CheckLayers: pass -DROOT=<source root>")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
+set(subsystems designer projects printing paint fonts icons backup)
+
+function(layer_rank folder out)
+  if(folder STREQUAL "platform")
+    set(${out} 0 PARENT_SCOPE)
+  elseif(folder STREQUAL "common")
+    set(${out} 1 PARENT_SCOPE)
+  elseif(folder IN_LIST subsystems)
+    set(${out} 2 PARENT_SCOPE)
+  elseif(folder STREQUAL "shell")
+    set(${out} 3 PARENT_SCOPE)
+  else()
+    set(${out} -1 PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(violations "")
+set(subsystem_edges "")
+foreach(tree src tests bench)
+  file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${tree}/*.cpp" "${ROOT}/${tree}/*.h")
+  foreach(file IN LISTS files)
+    string(REGEX MATCH "^${tree}/([^/]+)/" _ "${file}")
+    set(own "${CMAKE_MATCH_1}")
+    layer_rank("${own}" own_rank)
+    if(own_rank LESS 0)
+      continue()
+    endif()
+    file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX MATCH "\"([a-z]+)/" _ "${line}")
+      set(used "${CMAKE_MATCH_1}")
+      layer_rank("${used}" used_rank)
+      if(used_rank LESS 0 OR used STREQUAL own)
+        continue()
+      endif()
+      if(used_rank GREATER own_rank)
+        list(APPEND violations "${file} includes ${used}/ (a higher layer than ${own}/)")
+      elseif(used_rank EQUAL 2 AND own_rank EQUAL 2)
+        list(APPEND subsystem_edges "${own}>${used}")
+        set(where_${own}_${used} "${file}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+list(REMOVE_DUPLICATES subsystem_edges)
+foreach(edge IN LISTS subsystem_edges)
+  string(REPLACE ">" ";" pair "${edge}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  if("${to}>${from}" IN_LIST subsystem_edges AND from STRLESS to)
+    list(APPEND violations
+         "${from}/ and ${to}/ include each other (${where_${from}_${to}} and ${where_${to}_${from}})")
+  endif()
+endforeach()
+
+if(violations)
+  list(JOIN violations "\n  " text)
+  message(FATAL_ERROR "Includes against the layers:\n  ${text}")
+endif()
+message(STATUS "Layers: every include points down")

@@ -1,0 +1,124 @@
+#include "common/FileHelpers.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/ProgramFolder.h"
+#include "platform/VbRuntime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// The resources are compiled into a static library, whose registration the
+// linker would drop unless something names it.
+static void registerProgramResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace orv {
+
+bool FileExists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(toSlashes(path));
+    return info.exists() || info.isSymLink();
+}
+
+QString resourcePath(const QString &resType, int id)
+{
+    return QStringLiteral(":/%1/%2").arg(resType.toUpper()).arg(id);
+}
+
+std::optional<QByteArray> resourceData(int id, const QString &resType)
+{
+    static const bool registered = (registerProgramResources(), true);
+    Q_UNUSED(registered);
+    QFile resource(resourcePath(resType, id));
+    if (!resource.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return resource.readAll();
+}
+
+long ExtractResource(int id, const QString &resType, const QString &path)
+{
+    const std::optional<QByteArray> data = resourceData(id, resType);
+    if (!data)
+        return kResourceNotFound;
+    const QString target = toSlashes(path);
+    if (!QFileInfo(target).absoluteDir().exists())
+        return vb::PathNotFound;
+    // A link in the program folder could point anywhere: the resource
+    // replaces the link itself, never the file it names.
+    if (QFileInfo(target).isSymLink() && !QFile::remove(target))
+        return vb::PathFileAccessError;
+    if (!writeFileAtomically(target, *data))
+        return vb::PathFileAccessError;
+    return 0;
+}
+
+namespace {
+
+// Reads one item starting at pos; pos ends after the item's delimiter.
+QByteArray nextItem(const QByteArray &data, qsizetype &pos)
+{
+    const qsizetype size = data.size();
+    while (pos < size && (data[pos] == ' ' || data[pos] == '\t'))
+        ++pos;
+    QByteArray item;
+    if (pos < size && data[pos] == '"') {
+        const qsizetype close = data.indexOf('"', pos + 1);
+        const qsizetype end = close < 0 ? size : close;
+        item = data.mid(pos + 1, end - pos - 1);
+        pos = close < 0 ? size : close + 1;
+        // Whatever follows the closing quote up to the delimiter is not part of the item.
+        while (pos < size && data[pos] != ',' && data[pos] != '\n' && data[pos] != '\r')
+            ++pos;
+    } else {
+        const qsizetype start = pos;
+        while (pos < size && data[pos] != ',' && data[pos] != '\n' && data[pos] != '\r')
+            ++pos;
+        item = data.mid(start, pos - start).trimmed();
+    }
+    if (pos < size && data[pos] == '\r')
+        ++pos;
+    if (pos < size && (data[pos] == ',' || data[pos] == '\n'))
+        ++pos;
+    return item;
+}
+
+} // namespace
+
+QStringList readTextList(const QByteArray &data)
+{
+    QStringList items;
+    qsizetype pos = 0;
+    while (pos < data.size())
+        items << QString::fromUtf8(nextItem(data, pos));
+    return items;
+}
+
+QByteArray textListBytes(const QStringList &values)
+{
+    QByteArray bytes;
+    for (const QString &value : values)
+        bytes += '"' + value.toUtf8() + "\"\r\n";
+    return bytes;
+}
+
+bool writeTextListFile(const QString &path, const QStringList &values)
+{
+    return writeFileAtomically(toSlashes(path), textListBytes(values));
+}
+
+long CountFileLines(const QString &path)
+{
+    if (!FileExists(path))
+        return 0;
+    QFile file(toSlashes(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return long(readTextList(file.readAll()).size());
+}
+
+} // namespace orv

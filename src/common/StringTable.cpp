@@ -1,0 +1,46 @@
+#include "common/StringTable.h"
+
+#include <QFile>
+
+// The resources live in a static library: their registration is only linked
+// in when something refers to it.
+static void initStringResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace orv {
+
+StringTable StringTable::parse(const QByteArray &data)
+{
+    StringTable table;
+    for (QByteArray line : data.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const qsizetype tab = line.indexOf('\t');
+        if (tab <= 0)
+            continue;
+        bool ok = false;
+        const int id = line.left(tab).trimmed().toInt(&ok);
+        if (ok)
+            table.texts_.insert(id, QString::fromUtf8(line.mid(tab + 1)));
+    }
+    return table;
+}
+
+const StringTable &StringTable::program()
+{
+    static const StringTable table = [] {
+        initStringResources();
+        QFile file(QStringLiteral(":/strings/strings.tsv"));
+        return file.open(QIODevice::ReadOnly) ? parse(file.readAll()) : StringTable();
+    }();
+    return table;
+}
+
+QString LoadResString(int id)
+{
+    return StringTable::program().text(id);
+}
+
+} // namespace orv

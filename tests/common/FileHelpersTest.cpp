@@ -1,0 +1,107 @@
+#include "common/FileHelpers.h"
+
+#include "platform/VbRuntime.h"
+#include "support/FileSizeLimit.h"
+
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+TEST(FileExists, TestsTheExactName)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a*b?.txt"), "x");
+    writeFile(dir.filePath("plain.txt"), "x");
+    struct Case {
+        QString path;
+        bool exists;
+    };
+    const Case cases[] = {
+        {dir.filePath("plain.txt"), true},
+        {dir.filePath("a*b?.txt"), true},
+        {dir.filePath("*.txt"), false}, // not a pattern
+        {dir.filePath("p?ain.txt"), false},
+        {dir.path(), true}, // folders count
+        {QString(dir.filePath("plain.txt")).replace('/', '\\'), true},
+        {dir.filePath("missing/plain.txt"), false},
+        {QString(), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FileExists(c.path), c.exists) << c.path.toStdString();
+}
+
+TEST(ExtractResource, ReplacesTheFileWithExactlyTheResourceBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tmpBup.wav");
+    writeFile(path, QByteArray(5000, 'z')); // longer than the resource: nothing of it may stay
+    ASSERT_EQ(ExtractResource(502, "WAVE", path), 0);
+    QFile resource(":/WAVE/502");
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QByteArray expected = resource.readAll();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected);
+    EXPECT_TRUE(expected.startsWith("RIFF"));
+}
+
+TEST(ExtractResource, ReportsFailuresByNumber)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(ExtractResource(9999, "WAVE", dir.filePath("x.wav")), kResourceNotFound);
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.wav")));
+    EXPECT_EQ(ExtractResource(503, "wave", dir.filePath("no/such/folder/x.wav")), vb::PathNotFound);
+    EXPECT_EQ(ExtractResource(503, "WAVE", dir.path()), vb::PathFileAccessError); // a folder is in the way
+}
+
+TEST(TextList, ReadsQuotedAndPlainItems)
+{
+    struct Case {
+        QByteArray data;
+        QStringList items;
+    };
+    const Case cases[] = {
+        {"\"Arial\"\r\n\"Times New Roman\"\r\n", {"Arial", "Times New Roman"}},
+        {"\"a, b\",\"c\"\n", {"a, b", "c"}},
+        {"  12 , 34\r\n\"x\"", {"12", "34", "x"}},
+        {"\"no end", {"no end"}},
+        {"\"\"\r\n\"last\"", {"", "last"}},
+        {"", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(readTextList(c.data), c.items) << c.data.toStdString();
+}
+
+TEST(CountFileLines, CountsItemsOfAListFile)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("fontlst.ovfts"), "\"Arial\"\r\n\"Courier New\"\r\n\"Verdana\"\r\n");
+    EXPECT_EQ(CountFileLines(dir.filePath("fontlst.ovfts")), 3);
+    EXPECT_EQ(CountFileLines(dir.filePath("missing.ovfts")), 0);
+}
+
+TEST(TextList, FullDiskLeavesTheOldFileWholeAndIsReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fontlst.ovfts");
+    ASSERT_TRUE(writeTextListFile(path, {QStringLiteral("Arial")}));
+    const QStringList many(3000, QStringLiteral("A long font family name"));
+    const auto ok = test::runWithFileSizeLimit(8192, [&] { return writeTextListFile(path, many); });
+    EXPECT_EQ(ok, false);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\"Arial\"\r\n"));
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,3 @@
+#include "common/Sounds.h"
+#include "platform/Canvas.h"
+#include <QString>

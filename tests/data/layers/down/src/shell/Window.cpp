@@ -1,0 +1,3 @@
+#include "printing/Page.h"
+#include "common/Sounds.h"
+#include "platform/Canvas.h"

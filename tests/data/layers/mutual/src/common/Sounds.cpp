@@ -1,0 +1,2 @@
+#include "common/Sounds.h"
+#include "printing/Page.h"
