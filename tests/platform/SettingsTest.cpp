@@ -83,6 +83,25 @@ TEST_F(SettingsTest, NamesIgnoreCaseAndKeepFirstSpellingAndOrder)
               QStringLiteral("dflt"));
 }
 
+// The index that finds names fast must follow removals of keys and sections.
+TEST_F(SettingsTest, NamesAreFoundAfterRemovalsBeforeThem)
+{
+    Settings s(path());
+    for (const char *section : {"First", "Second", "Third"})
+        for (const char *key : {"a", "b", "c"})
+            s.save(QLatin1String(section), QLatin1String(key), QLatin1String(section) + QLatin1String(key));
+    s.remove(QStringLiteral("THIRD"), QStringLiteral("A"));
+    s.removeSection(QStringLiteral("first"));
+    s.save(QStringLiteral("third"), QStringLiteral("C"), QStringLiteral("changed"));
+
+    EXPECT_EQ(s.sections(), (QStringList{QStringLiteral("Second"), QStringLiteral("Third")}));
+    EXPECT_EQ(s.get(QStringLiteral("Second"), QStringLiteral("B")), QStringLiteral("Secondb"));
+    const QList<Settings::Entry> third = {{QStringLiteral("b"), QStringLiteral("Thirdb")},
+                                          {QStringLiteral("c"), QStringLiteral("changed")}};
+    EXPECT_EQ(s.all(QStringLiteral("Third")), third);
+    EXPECT_EQ(Settings(path()).all(QStringLiteral("third")), third);
+}
+
 TEST_F(SettingsTest, GetIntTakesOnlyWholeNumbers)
 {
     struct Case {
