@@ -118,10 +118,10 @@ void updateMimeDatabase(const QString &mimeFolder)
     process.waitForFinished();
 }
 
-QString readText(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -273,36 +273,38 @@ QList<DesktopEntryFile> desktopEntries(const QList<DesktopFileType> &types, cons
     return entries;
 }
 
-QString updatedMimeApps(const QString &existing, const QList<QPair<QString, QString>> &typeToEntry)
+QByteArray updatedMimeApps(const QByteArray &existing, const QList<QPair<QString, QString>> &typeToEntry)
 {
-    const QString defaults = QStringLiteral("[Default Applications]");
-    const QString added = QStringLiteral("[Added Associations]");
-    QStringList lines = existing.split(QLatin1Char('\n'));
+    const QByteArray defaults = "[Default Applications]";
+    const QByteArray added = "[Added Associations]";
+    // Lines stay bytes: other programs' lines are not ours to re-encode.
+    QList<QByteArray> lines = existing.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
 
     // Sets each type's line in a section (made at the end when missing); an
     // added association keeps the entries already listed after ours.
-    const auto update = [&](const QString &header, bool keepOthers) {
+    const auto update = [&](const QByteArray &header, bool keepOthers) {
         qsizetype start = lines.indexOf(header);
         if (start < 0) {
             lines.append(header);
             start = lines.size() - 1;
         }
         qsizetype end = start + 1;
-        while (end < lines.size() && !lines[end].trimmed().startsWith(QLatin1Char('[')))
+        while (end < lines.size() && !lines[end].trimmed().startsWith('['))
             ++end;
         for (const auto &[mimeType, entry] : typeToEntry) {
-            const QString prefix = mimeType + QLatin1Char('=');
+            const QByteArray prefix = mimeType.toUtf8() + '=';
+            const QByteArray ours = entry.toUtf8();
             qsizetype at = start + 1;
             while (at < end && !lines[at].startsWith(prefix))
                 ++at;
-            QStringList list{entry};
+            QList<QByteArray> list{ours};
             if (keepOthers && at < end)
-                for (const QString &other : lines[at].mid(prefix.size()).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-                    if (other != entry)
+                for (const QByteArray &other : lines[at].mid(prefix.size()).split(';'))
+                    if (!other.isEmpty() && other != ours)
                         list.append(other);
-            const QString line = prefix + list.join(QLatin1Char(';')) + QLatin1Char(';');
+            const QByteArray line = prefix + list.join(';') + ';';
             if (at < end) {
                 lines[at] = line;
                 continue;
@@ -317,7 +319,7 @@ QString updatedMimeApps(const QString &existing, const QList<QPair<QString, QStr
     };
     update(defaults, false);
     update(added, true);
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return lines.join('\n') + '\n';
 }
 
 QString xdgDataHome()
@@ -352,8 +354,7 @@ bool ExportDesktopAssociations()
             defaults.append({mimeType, entry.fileName});
     }
     const QString mimeApps = xdgConfigHome() + QStringLiteral("/mimeapps.list");
-    return writeFileAtomically(mimeApps, updatedMimeApps(readText(mimeApps), defaults).toUtf8(), MissingFolder::Make) &&
-           ok;
+    return writeFileAtomically(mimeApps, updatedMimeApps(readBytes(mimeApps), defaults), MissingFolder::Make) && ok;
 }
 
 } // namespace orv
