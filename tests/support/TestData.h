@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace orv::test {
+
+// A file or folder of tests/data: $ORVANTA_TEST_DATA (set by CTest), else the
+// source tree's tests/data seen from a build folder inside it.
+QString testDataPath(const QString &relative);
+
+} // namespace orv::test
