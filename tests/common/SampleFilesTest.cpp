@@ -7,18 +7,11 @@
 #include "support/TestData.h"
 
 #include <QDir>
-#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The fuzzing starts from these sample files (tests/data/fuzz/<reader>/), so
 // each must be a good file of its format that its reader reads.
@@ -26,10 +19,10 @@ TEST(SampleFiles, EachReaderReadsItsSamples)
 {
     using Reads = std::function<bool(const QString &path)>;
     const std::pair<const char *, Reads> readers[] = {
-        {"bmp", [](const QString &p) { return decodeBmp(contents(p)).ok(); }},
+        {"bmp", [](const QString &p) { return decodeBmp(test::fileContents(p)).ok(); }},
         {"picture", [](const QString &p) { return loadPictureFile(p).ok(); }},
-        {"cursor", [](const QString &p) { return readCursorImage(contents(p)).has_value(); }},
-        {"anicursor", [](const QString &p) { return readAniCursor(contents(p)).has_value(); }},
+        {"cursor", [](const QString &p) { return readCursorImage(test::fileContents(p)).has_value(); }},
+        {"anicursor", [](const QString &p) { return readAniCursor(test::fileContents(p)).has_value(); }},
         {"settings",
          [](const QString &p) { return Settings(p).get(QStringLiteral("main"), QStringLiteral("splash")) == "1"; }},
         {"registry",

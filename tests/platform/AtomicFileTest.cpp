@@ -1,19 +1,13 @@
 #include "platform/AtomicFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestData.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Under a file-size limit standing in for a full disk, the new bytes either
 // all arrive or the old file stays byte for byte, with no leftovers beside it.
@@ -39,7 +33,7 @@ TEST(AtomicFile, ReplacesTheFileWholeOrNotAtAll)
         const auto ok = test::runWithFileSizeLimit(c.limit, [&] { return writeFileAtomically(path, fresh); });
 
         EXPECT_EQ(ok, c.written) << c.name;
-        EXPECT_EQ(readBytes(path), c.written ? fresh : old) << c.name;
+        EXPECT_EQ(test::fileContents(path), c.written ? fresh : old) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.txt")}) << c.name;
     }
 }
@@ -50,7 +44,7 @@ TEST(AtomicFile, MakesAMissingFolderOnlyWhenAsked)
     const QString path = dir.filePath(QStringLiteral("a/b/file"));
     EXPECT_FALSE(writeFileAtomically(path, "bytes"));
     ASSERT_TRUE(writeFileAtomically(path, "bytes", MissingFolder::Make));
-    EXPECT_EQ(readBytes(path), QByteArray("bytes"));
+    EXPECT_EQ(test::fileContents(path), QByteArray("bytes"));
 }
 
 } // namespace

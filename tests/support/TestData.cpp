@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 namespace orv::test {
 
@@ -11,6 +12,12 @@ QString testDataPath(const QString &relative)
     if (root.isEmpty())
         root = QCoreApplication::applicationDirPath() + QStringLiteral("/../../tests/data");
     return QDir(root).filePath(relative);
+}
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace orv::test
