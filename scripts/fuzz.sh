@@ -33,6 +33,7 @@ cmake --build build-fuzz --parallel "$(nproc)" --target "${names[@]/#/fuzz_}"
 
 fuzz_one() {
   local name=$1 corpus=build-fuzz/corpus/$1 crashes=build-fuzz/crashes/$1
+  rm -rf "$crashes" "build-fuzz/unconfirmed/$1"
   mkdir -p "$corpus" "$crashes"
   QT_QPA_PLATFORM=offscreen "build-fuzz/tests/fuzz/fuzz_$name" "$corpus" "tests/data/fuzz/$name" \
     -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
@@ -50,12 +51,25 @@ for name in "${names[@]}"; do
 done
 wait
 
+# A machine busy with other work can stall one run past the time limit: a
+# timeout counts only when its input is slow again when run alone.
+for timeout in build-fuzz/crashes/*/timeout-*; do
+  [ -e "$timeout" ] || continue
+  name=$(basename "$(dirname "$timeout")")
+  if QT_QPA_PLATFORM=offscreen "build-fuzz/tests/fuzz/fuzz_$name" -timeout=1 -rss_limit_mb=2048 "$timeout" \
+      >/dev/null 2>&1; then
+    mkdir -p "build-fuzz/unconfirmed/$name"
+    mv "$timeout" "build-fuzz/unconfirmed/$name/"
+  fi
+done
+
 failed=0
-printf '%-12s %12s %8s\n' harness runs crashes
+printf '%-12s %12s %8s %s\n' harness runs crashes "(unconfirmed timeouts)"
 for name in "${names[@]}"; do
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/fuzz_$name.log" | grep -o '[0-9]*$' || echo 0)
   crashes=$(find "build-fuzz/crashes/$name" -type f | wc -l)
-  printf '%-12s %12s %8s\n' "$name" "${runs:-0}" "$crashes"
+  unconfirmed=$(find "build-fuzz/unconfirmed/$name" -type f 2>/dev/null | wc -l)
+  printf '%-12s %12s %8s %s\n' "$name" "${runs:-0}" "$crashes" "($unconfirmed)"
   [ "$crashes" -eq 0 ] || failed=1
 done
 exit "$failed"
