@@ -90,7 +90,7 @@ QString validate(const Header &h, const Bytes &b)
         return QStringLiteral("pixel data offset out of range");
     const qint64 dataBytes = b.size() - h.pixelOffset;
     if (isRle(h)) {
-        if (h.width * h.height > std::max(kRleFreePixels, kMaxRlePixelsPerByte * dataBytes))
+        if (h.width * h.height > std::max(kFreePixels, kMaxPixelsPerByte * dataBytes))
             return QStringLiteral("absurd size %1 x %2 for %3 bytes").arg(h.width).arg(h.height).arg(dataBytes);
         return {};
     }

@@ -18,10 +18,4 @@ PictureResult decodeBmp(QByteArrayView data);
 // metre (72 dpi), the layout SavePicture has always written.
 QByteArray encodeBmp24(const QImage &image);
 
-// Run-length data cannot make more pixels per byte than this: a few bytes
-// that declare a picture of hundreds of megabytes are refused. Pictures up to
-// kRleFreePixels are accepted whatever their data, so a blank picture reads.
-constexpr qint64 kMaxRlePixelsPerByte = 4096;
-constexpr qint64 kRleFreePixels = qint64(1) << 20;
-
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 
 namespace orv {
 
@@ -12,8 +13,9 @@ bool tooLarge(QSize size, qint64 maxPixels)
 }
 } // namespace
 
-PictureResult readPictureWithQt(const QByteArray &data, const char *format, qint64 maxPixels)
+PictureResult readPictureWithQt(const QByteArray &data, const char *format, qint64 limit)
 {
+    const qint64 maxPixels = std::min(limit, std::max(kFreePixels, kMaxPixelsPerByte * data.size()));
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
