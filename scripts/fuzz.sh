@@ -31,13 +31,30 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target "${names[@]/#/fuzz_}"
 
+# Fuzzes one harness until its time is up. A busy machine can stall a run past
+# the time limit: a timeout counts only when its input is slow again when run
+# alone; otherwise it is set aside and fuzzing goes on.
 fuzz_one() {
-  local name=$1 corpus=build-fuzz/corpus/$1 crashes=build-fuzz/crashes/$1
-  rm -rf "$crashes" "build-fuzz/unconfirmed/$1"
-  mkdir -p "$corpus" "$crashes"
-  QT_QPA_PLATFORM=offscreen "build-fuzz/tests/fuzz/fuzz_$name" "$corpus" "tests/data/fuzz/$name" \
-    -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$crashes/" >"build-fuzz/fuzz_$name.log" 2>&1 || true
+  local name=$1 corpus=build-fuzz/corpus/$1 crashes=build-fuzz/crashes/$1 log=build-fuzz/fuzz_$1.log
+  local unconfirmed=build-fuzz/unconfirmed/$1 end=$(( $(date +%s) + seconds )) left
+  rm -rf "$crashes" "$unconfirmed"
+  mkdir -p "$corpus" "$crashes" "$unconfirmed"
+  : >"$log"
+  while left=$(( end - $(date +%s) )); [ "$left" -gt 0 ]; do
+    if QT_QPA_PLATFORM=offscreen "build-fuzz/tests/fuzz/fuzz_$name" "$corpus" "tests/data/fuzz/$name" \
+        -max_total_time="$left" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$crashes/" >>"$log" 2>&1; then
+      break
+    fi
+    for timeout in "$crashes"/timeout-*; do
+      [ -e "$timeout" ] || continue
+      if QT_QPA_PLATFORM=offscreen "build-fuzz/tests/fuzz/fuzz_$name" -timeout=1 -rss_limit_mb=2048 "$timeout" \
+          >/dev/null 2>&1; then
+        mv "$timeout" "$unconfirmed/"
+      fi
+    done
+    [ -z "$(ls -A "$crashes")" ] || break
+  done
 }
 
 running=0
@@ -51,24 +68,13 @@ for name in "${names[@]}"; do
 done
 wait
 
-# A machine busy with other work can stall one run past the time limit: a
-# timeout counts only when its input is slow again when run alone.
-for timeout in build-fuzz/crashes/*/timeout-*; do
-  [ -e "$timeout" ] || continue
-  name=$(basename "$(dirname "$timeout")")
-  if QT_QPA_PLATFORM=offscreen "build-fuzz/tests/fuzz/fuzz_$name" -timeout=1 -rss_limit_mb=2048 "$timeout" \
-      >/dev/null 2>&1; then
-    mkdir -p "build-fuzz/unconfirmed/$name"
-    mv "$timeout" "build-fuzz/unconfirmed/$name/"
-  fi
-done
-
 failed=0
 printf '%-12s %12s %8s %s\n' harness runs crashes "(unconfirmed timeouts)"
 for name in "${names[@]}"; do
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/fuzz_$name.log" | grep -o '[0-9]*$' || echo 0)
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/fuzz_$name.log" |
+    awk '{ sum += $2 } END { print sum + 0 }')
   crashes=$(find "build-fuzz/crashes/$name" -type f | wc -l)
-  unconfirmed=$(find "build-fuzz/unconfirmed/$name" -type f 2>/dev/null | wc -l)
+  unconfirmed=$(find "build-fuzz/unconfirmed/$name" -type f | wc -l)
   printf '%-12s %12s %8s %s\n' "$name" "${runs:-0}" "$crashes" "($unconfirmed)"
   [ "$crashes" -eq 0 ] || failed=1
 done
