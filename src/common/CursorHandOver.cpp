@@ -4,7 +4,9 @@
 #include "platform/Cursors.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "platform/VbRuntime.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace orv {
@@ -19,9 +21,20 @@ void showCursorFile(const QString &path)
         Cursors::instance().apply(*cursor);
 }
 
+// The kind as the settings' text converts to a whole number ("1.0" is 1);
+// text that is no number is no kind at all, so no custom cursor.
+std::optional<int> cursorKind(const commonkeys::Key &kind)
+{
+    try {
+        return vb::CInt(vb::CDbl(commonkeys::readText(kind)));
+    } catch (const vb::VbError &) {
+        return std::nullopt;
+    }
+}
+
 void showConfiguredCursor(const commonkeys::Key &kind, const commonkeys::Key &animated, const commonkeys::Key &still)
 {
-    switch (commonkeys::readNumber(kind)) {
+    switch (cursorKind(kind).value_or(-1)) {
     case 1:
         showCursorFile(commonkeys::readPath(animated));
         break;
@@ -33,7 +46,22 @@ void showConfiguredCursor(const commonkeys::Key &kind, const commonkeys::Key &an
     }
 }
 
+// Whether SetScreenPointer's pointer stands among the program's override cursors.
+bool screenPointerShown = false;
+
 } // namespace
+
+void SetScreenPointer(Qt::CursorShape shape)
+{
+    const QCursor *current = QGuiApplication::overrideCursor();
+    if (screenPointerShown && current) {
+        if (current->shape() != shape)
+            QGuiApplication::changeOverrideCursor(QCursor(shape));
+        return;
+    }
+    QGuiApplication::setOverrideCursor(QCursor(shape));
+    screenPointerShown = true;
+}
 
 void SetBusyCursor()
 {
@@ -69,6 +97,7 @@ long RestoreCursor()
     // Windows may have set a wait pointer of their own; it goes too.
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+    screenPointerShown = false;
     return customStood ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 namespace orv {
 
@@ -14,6 +15,11 @@ void SetAppStartCursor();
 void SetProgressCursor();
 void SetDropCursor();
 void PreviewCursorFile(const QString &path);
+
+// The program-wide pointer, shown over every window of the program (a sizing
+// shape while a grab handle was crossed last, for example); it is set only
+// when it differs and stays until RestoreCursor puts the default back.
+void SetScreenPointer(Qt::CursorShape shape);
 
 // Puts the normal pointer back. Returns 1 when a custom cursor stood (the
 // arrow saved before the first one is back), 0 when none stood; calling it

@@ -98,24 +98,29 @@ int grabHandleHitCode(int index)
     return validIndex(index) ? HitCodes[index] : -1;
 }
 
-Qt::CursorShape grabHandleCursor(int index)
+Qt::CursorShape pointerForHitCode(int code)
 {
-    switch (index) {
-    case GrabTopLeft:
-    case GrabBottomRight:
-        return Qt::SizeFDiagCursor;
-    case GrabTopRight:
-    case GrabBottomLeft:
-        return Qt::SizeBDiagCursor;
-    case GrabTop:
-    case GrabBottom:
-        return Qt::SizeVerCursor;
-    case GrabRight:
-    case GrabLeft:
+    switch (code) {
+    case 10:
+    case 11:
         return Qt::SizeHorCursor;
+    case 12:
+    case 15:
+        return Qt::SizeVerCursor;
+    case 13:
+    case 17:
+        return Qt::SizeFDiagCursor;
+    case 14:
+    case 16:
+        return Qt::SizeBDiagCursor;
     default:
         return Qt::SizeAllCursor;
     }
+}
+
+Qt::CursorShape grabHandleCursor(int index)
+{
+    return pointerForHitCode(grabHandleHitCode(index));
 }
 
 QRect resizeByGrabHandle(const QRect &start, int index, QPoint delta)

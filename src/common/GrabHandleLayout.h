@@ -45,6 +45,8 @@ GrabHandlePlacement placeGrabHandles(const QRect &target, int d);
 // The sizing code a handle stands for (10 left .. 17 bottom right), as the
 // rest of the program names edges and corners; -1 outside 0..7.
 int grabHandleHitCode(int index);
+// The sizing pointer for a sizing code; size-all for any other code.
+Qt::CursorShape pointerForHitCode(int code);
 // The sizing pointer for a handle.
 Qt::CursorShape grabHandleCursor(int index);
 

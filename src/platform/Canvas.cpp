@@ -194,6 +194,16 @@ void Canvas::print(const QString &text, PrintEnd end)
     emit changed();
 }
 
+void Canvas::textOut(QPointF devicePos, const QString &text, const QFont &font, double angle)
+{
+    TextState state = textState();
+    state.font = font;
+    state.transparent = backgroundTransparent_;
+    state.angle = angle;
+    surface_->drawText(devicePos, text, state);
+    emit changed();
+}
+
 double Canvas::textWidth(const QString &text) const
 {
     double widest = 0;

@@ -72,7 +72,11 @@ class Canvas : public QObject {
     const QFont &font() const { return font_; }
     void setFont(const QFont &f) { font_ = f; }
     bool fontTransparent() const { return fontTransparent_; }
-    void setFontTransparent(bool t) { fontTransparent_ = t; }
+    // As in the runtime, FontTransparent sets the device's background mode too.
+    void setFontTransparent(bool t) { fontTransparent_ = backgroundTransparent_ = t; }
+    // The device's own background mode, which text drawn past Print uses.
+    bool backgroundTransparent() const { return backgroundTransparent_; }
+    void setBackgroundTransparent(bool t) { backgroundTransparent_ = t; }
     bool autoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
 
@@ -97,6 +101,11 @@ class Canvas : public QObject {
     void paintPicture(const QImage &picture, QPointF dest, std::optional<QSizeF> destSize = {},
                       std::optional<QRectF> source = {}, quint32 rasterOp = kSrcCopy);
     void print(const QString &text, PrintEnd end = PrintEnd::NewLine);
+    // Text drawn straight onto the device, as the system's own text output
+    // does: at device pixels, in the caller's font, turned by angle degrees
+    // counter-clockwise, in ForeColor and the device's background mode.
+    // CurrentX and CurrentY stay.
+    void textOut(QPointF devicePos, const QString &text, const QFont &font, double angle = 0);
     double textWidth(const QString &text) const;
     double textHeight(const QString &text) const;
 
@@ -125,6 +134,7 @@ class Canvas : public QObject {
     DrawMode drawMode_ = DrawMode::CopyPen;
     QFont font_;
     bool fontTransparent_ = true;
+    bool backgroundTransparent_ = true;
     bool autoRedraw_ = false;
     QImage picture_;
 };

@@ -43,6 +43,8 @@ struct TextState {
     QRgb color = 0xFF000000;
     bool transparent = true;
     QRgb background = 0xFFFFFFFF;
+    // Degrees counter-clockwise about the top-left of the text's cell.
+    double angle = 0;
 };
 
 // Part of an ellipse, angles in radians counter-clockwise from three o'clock.

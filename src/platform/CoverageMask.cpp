@@ -1,6 +1,7 @@
 #include "platform/CoverageMask.h"
 
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -130,9 +131,48 @@ void CoverageMask::fillPath(const QPainterPath &path)
 
 void CoverageMask::strokePath(const QPainterPath &path, const QPen &pen)
 {
-    QPen white = pen;
-    white.setColor(Qt::white);
-    paint([&](QPainter &p) { p.strokePath(path, white); });
+    // The stroke's outline is filled, sampled at pixel centres as every fill
+    // is: Qt's own path for thin pens would snap a one-pixel outline off its
+    // centre, leaving spurs and gaps on a circle.
+    fillPath(QPainterPathStroker(pen).createStroke(path));
+}
+
+namespace {
+
+// Whether a point lies inside the ellipse about the origin with these radii
+// (its rim included); an ellipse without extent holds nothing.
+bool insideEllipse(double x, double y, QSizeF radii)
+{
+    if (radii.width() <= 0 || radii.height() <= 0)
+        return false;
+    const double u = x / radii.width(), v = y / radii.height();
+    return u * u + v * v <= 1.0;
+}
+
+} // namespace
+
+void CoverageMask::fillEllipse(QPointF centre, QSizeF radii)
+{
+    paintEllipse(centre, radii, QSizeF());
+}
+
+void CoverageMask::ellipseRim(QPointF centre, QSizeF radii, double width)
+{
+    const QSizeF half(width / 2, width / 2);
+    paintEllipse(centre, radii + half, radii - half);
+}
+
+void CoverageMask::paintEllipse(QPointF centre, QSizeF outer, QSizeF hole)
+{
+    for (int y = area_.top(); y <= area_.bottom(); ++y) {
+        uchar *row = mask_.scanLine(y - area_.top());
+        const double dy = y + 0.5 - centre.y();
+        for (int x = area_.left(); x <= area_.right(); ++x) {
+            const double dx = x + 0.5 - centre.x();
+            if (insideEllipse(dx, dy, outer) && !insideEllipse(dx, dy, hole))
+                row[x - area_.left()] = 0xFF;
+        }
+    }
 }
 
 void CoverageMask::keepHatch(FillStyle style)

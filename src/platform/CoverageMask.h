@@ -25,6 +25,12 @@ class CoverageMask {
     // position carries over so that the sides of a dashed box join up.
     void line(QPoint from, QPoint to, DrawStyle style, int &phase);
     void fillPath(const QPainterPath &path);
+    // The pixels whose middle lies inside the ellipse (centre in painter
+    // coordinates, where a pixel's middle is half a unit right of and below
+    // its number), or within width / 2 of its rim. Exact, so a circle is the
+    // same mirrored or turned about its centre.
+    void fillEllipse(QPointF centre, QSizeF radii);
+    void ellipseRim(QPointF centre, QSizeF radii, double width);
     void strokePath(const QPainterPath &path, const QPen &pen);
     // Keeps only the pixels of the hatch, which is anchored at the image origin.
     void keepHatch(FillStyle style);
@@ -35,6 +41,7 @@ class CoverageMask {
 
   private:
     template <typename Fn> void paint(Fn fn);
+    void paintEllipse(QPointF centre, QSizeF outer, QSizeF hole);
 
     QRect area_;
     QImage mask_;

@@ -1,5 +1,6 @@
 #include "platform/DesktopServices.h"
 
+#include "platform/FontFamilyNames.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDesktopServices>
@@ -70,10 +71,9 @@ bool DesktopShell::moveToTrash(const QString &path)
 
 QList<FontFamily> SystemFontCatalog::families() const
 {
-    QList<FontFamily> result;
-    for (const QString &family : QFontDatabase::families())
-        result.append({family, QFontDatabase::isSmoothlyScalable(family)});
-    return result;
+    return installedFontFamilies(
+        QFontDatabase::families(), [](const QString &family) { return QFontDatabase::isSmoothlyScalable(family); },
+        fontconfigFamilyNames());
 }
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/Colors.h"
+#include "platform/Help.h"
 
 namespace orv {
 
@@ -27,6 +28,7 @@ enum MsgBoxStyle : int {
     vbDefaultButton3 = 512,
     vbApplicationModal = 0,
     vbSystemModal = 4096,
+    vbMsgBoxHelpButton = 16384,
 };
 
 // The answer of a message box.
@@ -52,6 +54,12 @@ struct FontChoice {
     BgrColor color{0};
 };
 
+class Printer;
+
+// The printer dialogs: Print (the printer and its copies) and Printer Setup
+// (the printer, its sheet and orientation).
+enum class PrinterDialogKind { Print, Setup };
+
 // Every prompt and common dialog the program shows goes through this interface,
 // so tests can answer them without a window.
 class Dialogs {
@@ -59,6 +67,9 @@ public:
     virtual ~Dialogs() = default;
 
     virtual MsgBoxResult msgBox(const QString &prompt, int style, const QString &title) = 0;
+    // A message box whose Help button (vbMsgBoxHelpButton) opens help at a
+    // topic and leaves the box open.
+    virtual MsgBoxResult msgBox(const QString &prompt, int style, const QString &title, const HelpRequest &help) = 0;
     // Empty result when cancelled.
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) = 0;
     virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
@@ -67,6 +78,9 @@ public:
     virtual std::optional<BgrColor> chooseColor(BgrColor initial, const QString &title) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice &initial, const QString &title) = 0;
     virtual std::optional<QString> browseFolder(const QString &title, const QString &startDir) = 0;
+    // What the user chooses goes to this program's printer, never to the
+    // desktop's default printer. False when cancelled.
+    virtual bool printerDialog(Printer &printer, PrinterDialogKind kind) = 0;
 };
 
 // "Pictures|*.bmp;*.jpg|All|*.*|" -> "Pictures (*.bmp *.jpg);;All (*.*)".

@@ -57,6 +57,22 @@ bool hasOutline(const PenState &pen)
     return pen.style != DrawStyle::Transparent;
 }
 
+// Where a pen stroked through a pixel centres itself, in painter coordinates,
+// which put a pixel's middle half a unit right of and below its number. An
+// odd width lies centred on the pixel; an even one cannot, and lies on the
+// pixel's top left corner, its extra pixel above and left as the brush's.
+// Fills without an outline centre on the pixel too.
+double penCentring(const PenState &pen)
+{
+    return pen.style != DrawStyle::Transparent && pen.width % 2 == 0 ? 0.0 : 0.5;
+}
+
+QPointF penCentre(QPoint pixel, const PenState &pen)
+{
+    const double shift = penCentring(pen);
+    return QPointF(pixel) + QPointF(shift, shift);
+}
+
 // Margin around a shape's box that a centred pen of this width reaches.
 int penReach(const PenState &pen)
 {
@@ -122,7 +138,7 @@ void ImageSurface::drawPixel(QPointF at, const PenState &pen)
     }
     CoverageMask dot(clipped(QRect(p, QSize(1, 1)).adjusted(-pen.width, -pen.width, pen.width, pen.width)));
     QPainterPath path;
-    path.addEllipse(at, pen.width / 2.0, pen.width / 2.0);
+    path.addEllipse(penCentre(p, pen), pen.width / 2.0, pen.width / 2.0);
     dot.fillPath(path);
     dot.apply(image_, pen.mode, pen.color);
 }
@@ -138,8 +154,8 @@ void ImageSurface::drawLine(QPointF from, QPointF to, const PenState &pen)
         int phase = 0;
         mask.line(a, b, pen.style, phase);
     } else {
-        QPainterPath path(from);
-        path.lineTo(to);
+        QPainterPath path(penCentre(a, pen));
+        path.lineTo(penCentre(b, pen));
         mask.strokePath(path, widePen(pen));
     }
     mask.apply(image_, pen.mode, pen.color);
@@ -186,13 +202,22 @@ void ImageSurface::drawBox(QPointF corner1, QPointF corner2, const PenState &pen
 void ImageSurface::drawEllipse(QPointF centre, QSizeF radii, const ArcSpan &arc, const PenState &pen,
                                const FillState &fill)
 {
-    const QRectF box(centre.x() - radii.width(), centre.y() - radii.height(), 2 * radii.width(), 2 * radii.height());
+    const double shift = penCentring(pen);
+    const QRectF box(centre.x() + shift - radii.width(), centre.y() + shift - radii.height(), 2 * radii.width(),
+                     2 * radii.height());
     const int reach = penReach(pen);
     const QRect area = clipped(box.toAlignedRect().adjusted(-reach, -reach, reach, reach));
     CoverageMask outline(area), filling(area);
-    if (hasOutline(pen))
+    // A whole ellipse with a solid rim is set pixel by pixel, exactly
+    // symmetric; arcs and dashed rims follow the path.
+    const bool exact = arc.whole && (pen.style == DrawStyle::Solid || pen.style == DrawStyle::InsideSolid);
+    if (exact)
+        outline.ellipseRim(box.center(), radii, pen.width);
+    else if (hasOutline(pen))
         outline.strokePath(arcPath(box, arc, false), widePen(pen));
-    if (arc.whole || (arc.pieStart && arc.pieEnd))
+    if (arc.whole)
+        filling.fillEllipse(box.center(), radii);
+    else if (arc.pieStart && arc.pieEnd)
         filling.fillPath(arcPath(box, arc, true));
     applyShape(outline, filling, pen, fill);
 }
@@ -203,11 +228,12 @@ void ImageSurface::drawText(QPointF topLeft, const QString &text, const TextStat
     QPainter painter(&image_);
     painter.setFont(font);
     const QFontMetricsF metrics(font, &image_);
-    const QPointF origin(std::floor(topLeft.x() + 0.5), std::floor(topLeft.y() + 0.5));
+    painter.translate(std::floor(topLeft.x() + 0.5), std::floor(topLeft.y() + 0.5));
+    painter.rotate(-state.angle);
     if (!state.transparent)
-        painter.fillRect(QRectF(origin, textSize(text, state.font)), QColor::fromRgb(state.background));
+        painter.fillRect(QRectF(QPointF(0, 0), textSize(text, state.font)), QColor::fromRgb(state.background));
     painter.setPen(QColor::fromRgb(state.color));
-    painter.drawText(origin + QPointF(0, metrics.ascent()), text);
+    painter.drawText(QPointF(0, metrics.ascent()), text);
 }
 
 void ImageSurface::drawPicture(const QImage &picture, QPointF destTopLeft, QSizeF destSize, const QRect &source,

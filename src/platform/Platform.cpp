@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
+#include "platform/Printer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
@@ -36,9 +37,10 @@ template <typename T> T &checked(const std::unique_ptr<T> &service)
 PlatformServices install(PlatformServices services)
 {
     const bool full = services.programFolder && services.settings && services.registry && services.dialogs
-                      && services.sound && services.help && services.shell && services.fonts;
+                      && services.sound && services.help && services.shell && services.fonts && services.printer;
     const bool empty = !services.programFolder && !services.settings && !services.registry && !services.dialogs
-                       && !services.sound && !services.help && !services.shell && !services.fonts;
+                       && !services.sound && !services.help && !services.shell && !services.fonts
+                       && !services.printer;
     Q_ASSERT_X(full || empty, "platform::install", "a service is missing");
     Q_UNUSED(full);
     Q_UNUSED(empty);
@@ -53,6 +55,7 @@ ProgramFolder &programFolder() { return checked(current().programFolder); }
 Settings &settings() { return checked(current().settings); }
 Registry &registry() { return checked(current().registry); }
 Dialogs &dialogs() { return checked(current().dialogs); }
+Printer &printer() { return checked(current().printer); }
 SoundDevice &sound() { return checked(current().sound); }
 HelpViewer &help() { return checked(current().help); }
 Shell &shell() { return checked(current().shell); }

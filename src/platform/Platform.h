@@ -12,6 +12,7 @@ class SoundDevice;
 class HelpViewer;
 class Shell;
 class FontCatalog;
+class Printer;
 
 // The services that stand in for the Windows platform. The program reaches
 // them only through platform(), so a test installs its own set (temporary
@@ -25,6 +26,7 @@ struct PlatformServices {
     std::unique_ptr<HelpViewer> help;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<FontCatalog> fonts;
+    std::unique_ptr<Printer> printer;
 
     PlatformServices();
     PlatformServices(PlatformServices &&) noexcept;
@@ -48,6 +50,7 @@ SoundDevice &sound();
 HelpViewer &help();
 Shell &shell();
 FontCatalog &fonts();
+Printer &printer();
 
 } // namespace platform
 } // namespace orv

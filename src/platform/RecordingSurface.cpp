@@ -22,7 +22,12 @@ QString argText(const QVariant &v)
     case QMetaType::QPointF:
         return QStringLiteral("(%1,%2)").arg(v.toPointF().x()).arg(v.toPointF().y());
     case QMetaType::QSizeF:
+    case QMetaType::QSize:
         return QStringLiteral("%1x%2").arg(v.toSizeF().width()).arg(v.toSizeF().height());
+    case QMetaType::QRect: {
+        const QRect r = v.toRect();
+        return QStringLiteral("[%1,%2 %3x%4]").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
     case QMetaType::UInt:
         return QStringLiteral("#%1").arg(v.toUInt(), 8, 16, QLatin1Char('0'));
     default:
@@ -83,8 +88,10 @@ void RecordingSurface::drawEllipse(QPointF centre, QSizeF radii, const ArcSpan &
 
 void RecordingSurface::drawText(QPointF topLeft, const QString &text, const TextState &state)
 {
-    record(QStringLiteral("text"),
-           {topLeft, text, state.color, state.transparent, state.font.family(), state.font.pointSizeF()});
+    QVariantList args{topLeft, text, state.color, state.transparent, state.font.family(), state.font.pointSizeF()};
+    if (state.angle != 0)
+        args << state.angle;
+    record(QStringLiteral("text"), std::move(args));
 }
 
 void RecordingSurface::drawPicture(const QImage &picture, QPointF destTopLeft, QSizeF destSize, const QRect &source,

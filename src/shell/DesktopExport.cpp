@@ -3,13 +3,13 @@
 #include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 #include "platform/Registry.h"
+#include "platform/Shell.h"
 #include "shell/regFiletypes.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
@@ -113,9 +113,8 @@ void updateMimeDatabase(const QString &mimeFolder)
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
     if (tool.isEmpty())
         return;
-    QProcess process;
-    process.start(tool, {mimeFolder});
-    process.waitForFinished();
+    // Started on its own: the window goes on while the desktop rebuilds its database.
+    platform::shell().startProgram(tool, {mimeFolder});
 }
 
 QByteArray readBytes(const QString &path)

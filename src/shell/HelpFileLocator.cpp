@@ -8,6 +8,8 @@
 #include "platform/Settings.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -55,18 +57,38 @@ bool isUsableChoice(const QString &chosen)
     return chosen.size() > name.size() && FileExists(chosen) && chosen.endsWith(name, Qt::CaseSensitive);
 }
 
-// The user's search: true when a usable file was chosen (and moved into place).
-bool locateByUser(const QString &path)
+// Puts the chosen file where the default path points, in place of any help
+// file already there (the start writes the program's own copy before the
+// search can run).
+bool moveIntoProgramFolder(const QString &chosen)
+{
+    const QString target = defaultHelpPath();
+    if (QFileInfo(target).isFile() && !QFile::remove(target))
+        return false;
+    return QFile::rename(toSlashes(chosen), target);
+}
+
+void showHelpFileNotMoved(const QString &chosen)
+{
+    const QString text = QStringLiteral("The Help file") + kLineBreak + kLineBreak + chosen + kLineBreak + kLineBreak +
+                         QStringLiteral("could not be moved to") + kLineBreak + kLineBreak + defaultHelpPath() +
+                         kLineBreak + kLineBreak + QStringLiteral("It will be used from where it is.") + kLineBreak;
+    platform::dialogs().msgBox(text, vbOKOnly + vbExclamation, QStringLiteral("Orvanta Help"));
+}
+
+// The user's search: the path of the usable file chosen, in the program
+// folder when it could be moved there; nothing when no usable file was chosen.
+std::optional<QString> locateByUser(const QString &path)
 {
     if (!askToSearch(path))
-        return false;
+        return std::nullopt;
     const QString chosen = searchForHelpFile();
     if (!isUsableChoice(chosen))
-        return false;
-    // A move that fails (a file of that name is already there) leaves the
-    // chosen file untouched; the default path is remembered all the same.
-    QFile::rename(toSlashes(chosen), defaultHelpPath());
-    return true;
+        return std::nullopt;
+    if (moveIntoProgramFolder(chosen))
+        return defaultHelpPath();
+    showHelpFileNotMoved(chosen);
+    return toSlashes(chosen);
 }
 
 } // namespace
@@ -87,9 +109,9 @@ QString SetHTMLHelpStrings(int intSelHelpFile)
     if (FileExists(path)) {
         saveHelpPath(path);
     } else {
-        const bool found = locateByUser(path);
-        path = defaultHelpPath();
-        if (found)
+        const std::optional<QString> located = locateByUser(path);
+        path = located.value_or(defaultHelpPath());
+        if (located)
             saveHelpPath(path);
         else
             ShowHelpFileMissing();

@@ -8,7 +8,6 @@ namespace orv::mainkeys {
 
 using commonkeys::Key;
 
-inline constexpr Key Rend{"CColors", "Rend", "False"};
 inline constexpr Key ECMmb{"CColors", "ECMmb", "0"};
 inline constexpr Key OUL{"LUO", "OUL", "0"};
 inline constexpr Key previousFontCount{"QLNFts", "0", "0"};

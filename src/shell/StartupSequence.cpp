@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/VbRuntime.h"
+#include "shell/CursorFiles.h"
 #include "shell/HelpFileLocator.h"
 #include "shell/SingleInstance.h"
 #include "shell/UpdateHandOff.h"
@@ -59,6 +60,7 @@ frmDeCdd::Result frmDeCdd::Form_Unload()
         logStartupError(vb::PathFileAccessError, vb::errorText(vb::PathFileAccessError), StepProgramFolders);
         return Result::Running;
     }
+    InstallCursorFiles();
 
     switch (ApplyPendingUpdate()) {
     case UpdateOutcome::UpdaterStarted:

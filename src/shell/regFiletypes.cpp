@@ -66,6 +66,24 @@ long writeFileType(const FileType &type)
     return result;
 }
 
+// True when a registered type of the program names another executable or
+// program folder than the ones running now: the program has moved since.
+bool registrationNamesAnotherPlace()
+{
+    const auto differs = [](const QString &subKey, const QString &expected) {
+        const auto value = platform::registry().value(hiveKeyPath(HKEY_CLASSES_ROOT, subKey));
+        return value && value->data.toString() != expected;
+    };
+    for (const FileType &type : FileTypeTable) {
+        if (differs(iconKey(type), iconValue(type)))
+            return true;
+        for (const FileTypeVerb &verb : type.verbs)
+            if (verb.name && differs(verbKey(type, verb), verbCommand(verb)))
+                return true;
+    }
+    return false;
+}
+
 // Tells the desktop that the associations changed; after file types it also
 // gets the exported description of them.
 void associationsChanged(bool fileTypes)
@@ -249,7 +267,10 @@ void RegisterAtStartup(const RegistrationHooks &hooks)
 
     bool moved = false;
     const QString folder = platform::programFolder().root();
-    if (!runStep([&] { moved = platform::settings().get(kSection, QStringLiteral("dfPath"), folder) != folder; }))
+    if (!runStep([&] {
+            moved = platform::settings().get(kSection, QStringLiteral("dfPath"), folder) != folder ||
+                    registrationNamesAnotherPlace();
+        }))
         return;
 
     quint8 osClass = 0;

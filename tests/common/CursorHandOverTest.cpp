@@ -106,6 +106,25 @@ TEST_F(CursorHandOverTest, PathSettingsChooseTheFile)
     EXPECT_EQ(shown(), 0xFF00FF00);
 }
 
+TEST_F(CursorHandOverTest, KindIsReadAsANumberAndTextThatIsNoneShowsNoCursor)
+{
+    settings().save("ANIM", "aniAWw", first);  // the "animated" file of kind 1
+    settings().save("ANIM", "aniCWw", second); // the static file of kind 0
+    const struct {
+        const char *kind;
+        QRgb shown;
+    } cases[] = {{"1", 0xFF00FF00},   {"1.0", 0xFF00FF00},
+                 {" 1 ", 0xFF00FF00}, {"0.0", 0xFFFF0000},
+                 {"0", 0xFFFF0000},   {"2", 0},
+                 {"abc", 0},          {"", 0}};
+    for (const auto &c : cases) {
+        settings().save("ANIM", "aniWw", c.kind);
+        SetBusyCursor();
+        EXPECT_EQ(shown(), c.shown) << '"' << c.kind << '"';
+        RestoreCursor();
+    }
+}
+
 TEST_F(CursorHandOverTest, RestoreAlsoDropsAWaitPointerSetByAWindow)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -39,7 +39,7 @@ TEST_F(ErrorLogFileTest, StartsAfreshOnlyPastTheLimit)
         qint64 size;
         qint64 after;
     };
-    for (const Case c : {Case{kErrorLogLimit, kErrorLogLimit + entry.size()}, Case{kErrorLogLimit + 1, entry.size()}}) {
+    for (const Case c : {Case{200000, 200000 + entry.size()}, Case{200001, entry.size()}}) {
         writeFile(programPath("Errorlog.dat"), QByteArray(c.size, 'a'));
         LogError("T", "m", "", "Errorlog.dat");
         EXPECT_EQ(QFileInfo(programPath("Errorlog.dat")).size(), c.after) << c.size;
@@ -50,7 +50,7 @@ TEST_F(ErrorLogFileTest, StartsAfreshOnlyPastTheLimit)
 TEST_F(ErrorLogFileTest, AnUnwritableLogLosesTheEntrySilently)
 {
     // A folder in the place of the log can neither be deleted as a file nor appended to.
-    writeFile(programPath("Errorlog.dat/inner"), QByteArray(kErrorLogLimit + 5, 'a'));
+    writeFile(programPath("Errorlog.dat/inner"), QByteArray(200005, 'a'));
     LogError("T", "m", "", "Errorlog.dat");
     EXPECT_TRUE(QFileInfo(programPath("Errorlog.dat")).isDir());
 }

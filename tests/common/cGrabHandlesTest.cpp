@@ -1,11 +1,14 @@
 #include "common/ui/cGrabHandles.h"
 
+#include "common/CursorHandOver.h"
 #include "common/GrabHandleLayout.h"
 #include "platform/Settings.h"
 #include "support/PlatformFixture.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace orv {
 namespace {
@@ -79,6 +82,34 @@ TEST_F(GrabHandlesTest, HandlesTakeSizeAndColourFromTheSettings)
     cGrabHandles fallback;
     init(fallback, -1);
     EXPECT_EQ(fallback.handleSize(), 4);
+}
+
+TEST_F(GrabHandlesTest, CrossingAHandleSetsTheProgramWidePointerUntilItIsRestored)
+{
+    cGrabHandles grips;
+    init(grips);
+    const struct {
+        GrabHandleIndex handle;
+        int code;
+        Qt::CursorShape shape;
+    } cases[] = {
+        {GrabTopLeft, 13, Qt::SizeFDiagCursor},     {GrabTop, 12, Qt::SizeVerCursor},
+        {GrabTopRight, 14, Qt::SizeBDiagCursor},    {GrabRight, 11, Qt::SizeHorCursor},
+        {GrabBottomRight, 17, Qt::SizeFDiagCursor}, {GrabBottom, 15, Qt::SizeVerCursor},
+        {GrabBottomLeft, 16, Qt::SizeBDiagCursor},  {GrabLeft, 10, Qt::SizeHorCursor},
+    };
+    for (const auto &c : cases) {
+        QTest::mouseMove(grips.handle(c.handle), grips.handle(c.handle)->rect().center());
+        EXPECT_EQ(grips.lastHitCode(), c.code) << c.handle;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << c.handle;
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), c.shape) << c.handle;
+    }
+    QTest::mouseMove(&canvas, QPoint(5, 5)); // off the handles: the pointer stays
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::SizeHorCursor);
+
+    RestoreCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(GrabHandlesTest, DraggingACornerResizesTheTargetAndTheHandlesFollow)

@@ -1,6 +1,7 @@
 #include "designer/ui/PicturePainter.h"
 #include "PaintCanvas.h"
 #include "PixelPicture.h"
+#include "SyntheticMouse.h"
 #include "designer/PaintTools.h"
 #include "designer/ShapeOps.h"
 #include "designer/UndoStore.h"
@@ -17,11 +18,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace orv::test {
 namespace {
-
 
 class FakeToolHost : public PaintToolHost {
   public:
@@ -58,6 +61,15 @@ QImage filled(QSize size, BgrColor colour)
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour.toRgb());
     return image;
+}
+
+// Runs the event loop until the condition holds, for a second at most.
+template <typename Condition> void waitUntil(Condition done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 1000)
+        QTest::qWait(5);
 }
 
 class PicturePainterTest : public PlatformFixture {
@@ -106,7 +118,7 @@ class PicturePainterTest : public PlatformFixture {
     DesignControls c;
     PaintingState shared;
     int replacerReach = 8;
-    PaintTimers timers{c, shared, [this] { return replacerReach; }};
+    PaintTimers timers{c, [this] { return replacerReach; }};
     FakeToolHost host;
     QAction popupTools;
     int popupsShown = 0;
@@ -309,63 +321,79 @@ TEST_F(PicturePainterTest, ExtractorRightPressPicksTheReplacerColour)
     }
 }
 
+// A quick right drag: the moves come closer together than the passes' delay,
+// yet the press and every move have their square replaced at their own place.
 TEST_F(PicturePainterTest, ReplacerSwapsTheDrawingColourAroundThePointer)
 {
-    // Red stripe across the picture; the replacer's square of reach 2 takes
-    // the red under it at the press and at the move, and nothing else.
     const struct {
         BgrColor replacer;
         QList<QPoint> replaced;
-    } cases[] = {{kBlue, pointsIn(QRect(18, 30, 5, 1)) + pointsIn(QRect(38, 30, 5, 1))}, {kRed, {}}};
+    } cases[] = {{kBlue, pointsIn(QRect(18, 30, 25, 1))}, {kRed, {}}};
+    PictureBox *picture = c.picDPictureB;
+    const QPoint origin = picture->clientOrigin();
     for (const auto &tc : cases) {
         SCOPED_TRACE(tc.replacer.value);
         undoStore().ClearUndoHistory();
         QImage start = filled(bottomImage().size(), kWhite);
         for (int x = 0; x < start.width(); ++x)
             start.setPixel(x, 30, kRed.toRgb());
-        c.picDPictureB->canvas().setPicture(start);
+        picture->canvas().setPicture(start);
         c.lblDrwcolor[26]->setBackColor(tc.replacer);
         replacerReach = 2;
         choose(PaintTool::Brush);
-        bottom->MouseDown(kRightButton, 0, 20, 31);
+        sendMouse(picture, QEvent::MouseButtonPress, Qt::RightButton, origin + QPoint(20, 31));
         EXPECT_EQ(shared.ReplacerActive, -1);
         EXPECT_TRUE(c.DirtyFlag);
         EXPECT_EQ(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::Bottom)), start);
-        EXPECT_TRUE(timers.tmrReplaceTop[3].isActive());
         EXPECT_EQ(c.shpPBrh[0]->borderColor(), tc.replacer);
-        for (int i = 3; i <= 5; ++i)
-            timers.tmrReplaceTop_Timer(i);
-        bottom->MouseMove(kRightButton, 0, 40, 29);
-        for (int i = 3; i <= 5; ++i)
-            timers.tmrReplaceTop_Timer(i);
+        for (int x = 24; x <= 40; x += 4)
+            sendMouse(picture, QEvent::MouseMove, Qt::RightButton, origin + QPoint(x, x % 8 == 0 ? 29 : 31));
+        sendMouse(picture, QEvent::MouseButtonRelease, Qt::RightButton, origin + QPoint(40, 29));
+        EXPECT_EQ(shared.ReplacerActive, 0);
+        // The armed passes run out after the release, within some 12 ms on an idle machine.
+        QTest::qWait(40);
+        waitUntil([&] { return pointsOf(bottomImage(), kBlue) == tc.replaced; });
         EXPECT_EQ(pointsOf(bottomImage(), kBlue), tc.replaced);
         EXPECT_TRUE(pointsOf(topImage(), kBlue).isEmpty());
-        bottom->MouseUp(kRightButton, 0, 40, 29);
-        EXPECT_EQ(shared.ReplacerActive, 0);
     }
 }
 
-TEST_F(PicturePainterTest, AirbrushSpraysWhileHeldAtTheChosenDelay)
+// Both timers of the picture spray while the button is held, each at its own
+// interval: the delay, and seven milliseconds more.
+TEST_F(PicturePainterTest, AirbrushSpraysFromBothTimersWhileHeld)
 {
     choose(PaintTool::Airbrush);
     c.VScroll3->setValue(0);
     c.VScroll4->setValue(0);
-    c.VScroll5->setValue(41);
-    top->MouseDown(kLeftButton, 0, 33, 44);
-    EXPECT_TRUE(timers.TimerAir[0].isActive());
-    EXPECT_TRUE(timers.TimerAir[1].isActive());
-    top->MouseMove(kLeftButton, 0, 33, 44);
-    timers.TimerAir_Timer(1);
+    c.VScroll5->setValue(20);
+    QSignalSpy first(&timers.TimerAir[0], &QTimer::timeout);
+    QSignalSpy second(&timers.TimerAir[1], &QTimer::timeout);
+    PictureBox *picture = c.picTpictureB;
+    const QPoint pointer = picture->clientOrigin() + QPoint(33, 44);
+    sendMouse(picture, QEvent::MouseMove, Qt::NoButton, pointer);
+    sendMouse(picture, QEvent::MouseButtonPress, Qt::LeftButton, pointer);
+    QElapsedTimer held;
+    held.start();
+    QTest::qWait(400);
+    sendMouse(picture, QEvent::MouseButtonRelease, Qt::LeftButton, pointer);
+    const double ms = double(held.elapsed());
+
+    // A busy machine may drop ticks, never add them.
+    EXPECT_GE(first.count(), ms / 20 / 3);
+    EXPECT_LE(first.count(), ms / 20 + 2);
+    EXPECT_GE(second.count(), ms / 27 / 3);
+    EXPECT_LE(second.count(), ms / 27 + 2);
     EXPECT_EQ(pointsOf(topImage(), kRed), QList<QPoint>{QPoint(33, 44)});
-    EXPECT_EQ(timers.TimerAir[0].interval(), 41);
-    EXPECT_EQ(timers.TimerAir[1].interval(), 48);
     EXPECT_EQ(timers.TimerAir[2].interval(), 10) << "the other picture's timers keep theirs";
-    timers.TimerAir_Timer(4);
-    EXPECT_EQ(pointsOf(c.Picture9->image(), kRed), QList<QPoint>{QPoint(33, 44)}) << "the spray test";
-    top->MouseUp(kLeftButton, 0, 33, 44);
-    EXPECT_FALSE(timers.TimerAir[0].isActive());
-    EXPECT_FALSE(timers.TimerAir[1].isActive());
     EXPECT_TRUE(c.DirtyFlag);
+    const qsizetype ticks = first.count() + second.count();
+    QTest::qWait(50);
+    EXPECT_EQ(first.count() + second.count(), ticks) << "the release stops both";
+
+    timers.setSprayTestRunning(true);
+    waitUntil([&] { return !pointsOf(c.Picture9->image(), kRed).isEmpty(); });
+    timers.setSprayTestRunning(false);
+    EXPECT_EQ(pointsOf(c.Picture9->image(), kRed), QList<QPoint>{QPoint(33, 44)}) << "the spray test";
 }
 
 TEST_F(PicturePainterTest, SelectionSpansPressAndReleaseBothIncluded)

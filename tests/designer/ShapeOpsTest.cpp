@@ -1,13 +1,15 @@
 #include "designer/ShapeOps.h"
 #include "PaintCanvas.h"
+#include "PixelPicture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace orv {
 namespace {
 
 using namespace test;
-
 
 QList<QPoint> boxOutline(QRect box)
 {
@@ -60,42 +62,99 @@ TEST(ShapeOpsTest, FilledShapesTakeTheFillColourInside)
     }
 }
 
+// A circle about the press through the release: its outline runs through the
+// release point, keeps to the radius (no spur), leaves no gap in any row or
+// column it spans, and looks the same mirrored or turned about its centre.
 TEST(ShapeOpsTest, CircleRunsThroughTheReleasePoint)
 {
-    test::PaintCanvas picture(QSize(40, 40));
-    DrawFinalShape(picture.canvas, ShapeTool::EmptyCircle, {20, 20}, {23, 24});
-    // Radius 5 about (20, 20).
-    EXPECT_EQ(picture.paintedArea(), QRect(QPoint(15, 15), QPoint(25, 25)));
-    EXPECT_EQ(picture.image().pixel(20, 20), qRgb(255, 255, 255));
+    const struct {
+        QPoint centre;
+        QPoint release;
+        int width;
+    } cases[] = {{{20, 20}, {23, 24}, 1}, {{30, 30}, {42, 46}, 1}, {{30, 30}, {30, 9}, 1}, {{30, 30}, {42, 46}, 3}};
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(testing::Message() << tc.release.x() << "," << tc.release.y() << " width " << tc.width);
+        test::PaintCanvas picture(QSize(61, 61));
+        picture.canvas.setDrawWidth(tc.width);
+        DrawFinalShape(picture.canvas, ShapeTool::EmptyCircle, tc.centre, tc.release);
+        const QList<QPoint> ink = picture.pointsOf(kBlack);
+        const auto inked = [&](int x, int y) { return ink.contains(QPoint(x, y)); };
+        const QPoint c = tc.centre;
+        const double radius = std::hypot(tc.release.x() - c.x(), tc.release.y() - c.y());
+
+        EXPECT_TRUE(inked(tc.release.x(), tc.release.y()));
+        for (QPoint p : ink) {
+            EXPECT_LE(std::abs(std::hypot(p.x() - c.x(), p.y() - c.y()) - radius), tc.width / 2.0 + 0.01)
+                << p.x() << "," << p.y();
+            const QPoint d = p - c;
+            for (QPoint twin : {QPoint(-d.x(), d.y()), QPoint(d.x(), -d.y()), QPoint(d.y(), d.x())})
+                EXPECT_TRUE(inked(c.x() + twin.x(), c.y() + twin.y())) << p.x() << "," << p.y();
+        }
+        const int reach = int(radius);
+        for (int k = -reach; k <= reach; ++k) {
+            bool below = false, above = false, right = false, left = false;
+            for (int j = 0; j <= reach + tc.width; ++j) {
+                below = below || inked(c.x() + k, c.y() + j);
+                above = above || inked(c.x() + k, c.y() - j);
+                right = right || inked(c.x() + j, c.y() + k);
+                left = left || inked(c.x() - j, c.y() + k);
+            }
+            EXPECT_TRUE(below && above && right && left) << k;
+        }
+    }
 }
 
 // The band is only shown: the picture's image keeps what it had, and the view
-// is the image with the band XOR-ed in the back colour (the empty circle one
-// pixel wide, the empty shapes unfilled).
+// is the image with the band XOR-ed in the back colour. On white the outline
+// shows black and a cyan fill red; the empty shapes stay unfilled although
+// the picture fills solid.
 TEST(ShapeOpsTest, RubberBandIsAViewOverThePictureNeverInIt)
 {
-    const QPoint start(10, 12);
-    const QPointF current(30, 30);
-    for (ShapeTool tool : {ShapeTool::Line, ShapeTool::EmptyBox, ShapeTool::FilledBox, ShapeTool::EmptyCircle,
-                           ShapeTool::FilledCircle}) {
-        SCOPED_TRACE(int(tool));
-        test::PaintCanvas picture(QSize(60, 60)), expected(QSize(60, 60));
-        for (test::PaintCanvas *p : {&picture, &expected}) {
-            p->canvas.setFillColor(kGreen);
-            p->canvas.setDrawWidth(2);
-        }
+    constexpr BgrColor kCyan{0xFFFF00};
+    const struct {
+        ShapeTool tool;
+        QStringList view;
+    } cases[] = {
+        {ShapeTool::Line, rows({".......", ".#.....", "..#....", "...##..", ".......", "......."})},
+        {ShapeTool::EmptyBox, rows({".......", ".#####.", ".#...#.", ".#...#.", ".#####.", "......."})},
+        {ShapeTool::FilledBox, rows({".......", ".#####.", ".#rrr#.", ".#rrr#.", ".#####.", "......."})},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(int(tc.tool));
+        test::PaintCanvas picture(QSize(7, 6));
+        picture.canvas.setFillColor(kCyan);
         const QImage before = picture.image();
-
-        const QImage view = RubberBandView(picture.image(), picture.canvas, tool, start, current);
-
+        const QImage view = RubberBandView(picture.image(), picture.canvas, tc.tool, {1, 1}, {5, 4});
+        EXPECT_EQ(rowsOf(view), tc.view);
         EXPECT_EQ(picture.image(), before);
-        EXPECT_NE(view, before);
-        expected.canvas.setForeColor(expected.canvas.backColor());
-        expected.canvas.setDrawMode(DrawMode::XorPen);
-        if (tool == ShapeTool::EmptyCircle)
-            expected.canvas.setDrawWidth(1);
-        DrawFinalShape(expected.canvas, tool, start, current);
-        EXPECT_EQ(view, expected.image());
+    }
+
+    // Circles about (10, 10) through (13, 14): radius 5. The empty circle's
+    // band is one pixel wide whatever the picture's width.
+    const struct {
+        ShapeTool tool;
+        double rim;
+        char inside;
+    } circles[] = {{ShapeTool::EmptyCircle, 0.5, '.'}, {ShapeTool::FilledCircle, 1.5, 'r'}};
+    for (const auto &tc : circles) {
+        SCOPED_TRACE(int(tc.tool));
+        test::PaintCanvas picture(QSize(21, 21));
+        picture.canvas.setFillColor(kCyan);
+        picture.canvas.setDrawWidth(3);
+        const QImage before = picture.image();
+        const QStringList view = rowsOf(RubberBandView(picture.image(), picture.canvas, tc.tool, {10, 10}, {13, 14}));
+        EXPECT_EQ(picture.image(), before);
+        EXPECT_EQ(view[10][10], QLatin1Char(tc.inside));
+        EXPECT_EQ(view[10][15], QLatin1Char('#'));
+        for (int y = 0; y < 21; ++y) {
+            for (int x = 0; x < 21; ++x) {
+                const double off = std::abs(std::hypot(x - 10, y - 10) - 5);
+                if (view[y][x] == QLatin1Char('#'))
+                    EXPECT_LE(off, tc.rim + 0.01) << x << "," << y;
+                else if (off <= tc.rim - 0.01)
+                    ADD_FAILURE() << "rim missing at " << x << "," << y;
+            }
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "designer/ui/ToolPalette.h"
+#include "SyntheticMouse.h"
 
 #include "common/ResourceCursor.h"
 #include "common/SystemColors.h"
@@ -14,11 +15,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace orv {
 namespace {
@@ -31,14 +37,7 @@ DesignControls madeControls(QWidget *client)
     return c;
 }
 
-// A press or release of the button, or a move with it held.
-void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, QPoint at = {5, 5})
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), changed, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
+using test::sendMouse;
 
 bool hasInk(const QImage &image)
 {
@@ -442,6 +441,56 @@ TEST_F(ToolPaletteTest, AirbrushCaptionsAndTheSprayTestPage)
     EXPECT_EQ(twipsX(c.Frame1), int(StripPage::Airbrush));
 }
 
+// Where a click on the bar lands: an arrow, or the page above or below the thumb.
+QPoint partOfBar(const QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+// The airbrush's pressure and delay and the picture-text step have their
+// minimum at the top: the thumb moves towards where the bar is clicked.
+TEST_F(ToolPaletteTest, BarsWithTheirMinimumAtTheTopMoveTowardsTheClick)
+{
+    const struct {
+        QScrollBar *bar;
+        int start;
+        QStyle::SubControl part;
+        int after;
+    } cases[] = {
+        {c.VScroll3, 15, QStyle::SC_ScrollBarSubLine, 16},   {c.VScroll3, 15, QStyle::SC_ScrollBarSubPage, 85},
+        {c.VScroll3, 15, QStyle::SC_ScrollBarAddLine, 14},   {c.VScroll3, 90, QStyle::SC_ScrollBarAddPage, 20},
+        {c.VScroll3, 100, QStyle::SC_ScrollBarSubLine, 100}, {c.VScroll5, 1, QStyle::SC_ScrollBarSubLine, 6},
+        {c.VScroll5, 41, QStyle::SC_ScrollBarAddLine, 36},   {c.VScroll1, 10, QStyle::SC_ScrollBarSubLine, 11},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(testing::Message() << tc.bar->objectName().toStdString() << " " << tc.start << " " << tc.part);
+        tc.bar->setValue(tc.start);
+        QTest::mouseClick(tc.bar, Qt::LeftButton, {}, partOfBar(tc.bar, tc.part));
+        EXPECT_EQ(tc.bar->value(), tc.after);
+    }
+    // The wheel turned away from the user rolls the thumb up as well.
+    c.VScroll3->setValue(50);
+    const QPoint middle = c.VScroll3->rect().center();
+    QWheelEvent wheel(middle, c.VScroll3->mapToGlobal(middle), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(c.VScroll3, &wheel);
+    EXPECT_GT(c.VScroll3->value(), 50);
+    c.VScroll3->setValue(0);
+    const int bottomThumb = partOfBar(c.VScroll3, QStyle::SC_ScrollBarSlider).y();
+    c.VScroll3->setValue(100);
+    EXPECT_LT(partOfBar(c.VScroll3, QStyle::SC_ScrollBarSlider).y(), bottomThumb);
+}
+
 TEST_F(ToolPaletteTest, TheSprayTestRunsWhileTheLeftButtonIsDownWithTheAirbrush)
 {
     QSignalSpy running(&palette.optionStrip(), &ToolOptionStrip::sprayTestRunning);
@@ -468,24 +517,44 @@ TEST_F(ToolPaletteTest, TheSprayTestRunsWhileTheLeftButtonIsDownWithTheAirbrush)
 
 TEST_F(ToolPaletteTest, MovingOverTheToolsHidesTheOutlinesAndClearsTheHint)
 {
-    // The panels are moved over at a place of their own, where no control of theirs lies.
+    const QList<int> all{0, 1, 2, 3};
+    // The panels and the window are moved over at a place of their own, where no control of theirs lies.
+    const QPoint background(400, 5);
+    ASSERT_EQ(client.childAt(background), nullptr);
     const struct {
         QWidget *widget;
         QPoint at;
-        bool hidesOutlines;
+        QList<int> hidden;
         bool clearsHint;
     } cases[] = {
-        {c.ImageBttun[4], {5, 5}, true, false}, {c.ImageBttun[20], {5, 5}, true, false},
-        {c.ImgLW[3], {5, 5}, true, false},      {c.Picture5, {2, 100}, true, true},
-        {c.Picture6, {78, 100}, false, true},   {c.lblNeeds[7], {5, 5}, false, true},
+        {c.ImageBttun[4], {5, 5}, all, false}, {c.ImageBttun[20], {5, 5}, all, false},
+        {c.ImgLW[3], {5, 5}, all, false},      {c.Picture5, {2, 100}, all, true},
+        {c.Picture6, {78, 100}, {}, true},     {c.lblNeeds[7], {5, 5}, {}, true},
+        {c.Image3[0], {5, 5}, all, false},     {c.Image3[1], {200, 5}, all, false},
+        {&client, background, all, false},     {c.Picture1, {5, 5}, {0, 1}, false},
     };
     for (const auto &tc : cases) {
         SCOPED_TRACE(tc.widget->objectName().toStdString());
-        c.shpPBrh[1]->show();
+        for (VbShape *outline : c.shpPBrh)
+            outline->show();
         c.lblHlp->setCaption(QStringLiteral("hint"));
         sendMouse(tc.widget, QEvent::MouseMove, Qt::NoButton, tc.at);
-        EXPECT_EQ(c.shpPBrh[1]->isHidden(), tc.hidesOutlines);
+        for (int i : all)
+            EXPECT_EQ(c.shpPBrh[i]->isHidden(), tc.hidden.contains(i)) << i;
         EXPECT_EQ(c.lblHlp->caption(), tc.clearsHint ? QStringLiteral("  ") : QStringLiteral("hint"));
+    }
+}
+
+// The strips lie right above and below the top picture, as wide as it.
+TEST_F(ToolPaletteTest, TheStripsFrameTheTopPicture)
+{
+    const QRect picture = c.picTpictureB->geometry();
+    EXPECT_EQ(c.Image3[0]->geometry().bottom() + 1, picture.top());
+    EXPECT_EQ(c.Image3[1]->geometry().top(), picture.bottom() + 1);
+    for (QLabel *strip : c.Image3) {
+        EXPECT_EQ(strip->geometry().left(), picture.left());
+        EXPECT_EQ(strip->width(), picture.width());
+        EXPECT_FALSE(strip->pixmap().isNull());
     }
 }
 

@@ -32,6 +32,34 @@ class CanvasOnImage : public ::testing::Test {
         return out;
     }
 
+    bool inked(int x, int y) const { return image().valid(x, y) && image().pixel(x, y) != 0xFFFFFFFF; }
+
+    QRect inkedArea() const
+    {
+        QRect area;
+        for (int y = 0; y < image().height(); ++y)
+            for (int x = 0; x < image().width(); ++x)
+                if (inked(x, y))
+                    area |= QRect(x, y, 1, 1);
+        return area;
+    }
+
+    // The ink looks the same mirrored across the area's middle either way and
+    // turned a quarter about it, as a round dot does.
+    bool roundIn(QRect area) const
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const bool here = inked(x, y);
+                if (here != inked(area.left() + area.right() - x, y) ||
+                    here != inked(x, area.top() + area.bottom() - y) ||
+                    here != inked(area.left() + y - area.top(), area.top() + x - area.left()))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     Canvas canvas;
 };
 
@@ -58,6 +86,29 @@ TEST_F(CanvasOnImage, LinesLeaveOutTheirLastPixelAndBoxesKeepBothCorners)
                      ".######.\n"
                      ".######.\n"
                      "........\n");
+}
+
+// A wide pen's dot and line lie centred on their pixels: width w covers w
+// pixels across, the extra pixel of an even width above and left of the
+// point, as the brush's square has it.
+TEST_F(CanvasOnImage, WidePensAreCentredOnTheirPixels)
+{
+    canvas.resizeDevice(QSize(21, 21));
+    for (int w = 1; w <= 6; ++w) {
+        SCOPED_TRACE(w);
+        const QRect dot(10 - w / 2, 10 - w / 2, w, w);
+        canvas.cls();
+        canvas.setDrawWidth(w);
+        canvas.pset({10, 10}, kBlack);
+        EXPECT_EQ(inkedArea(), dot);
+        EXPECT_TRUE(roundIn(dot));
+
+        canvas.cls();
+        canvas.line({3, 10}, {17, 10}, kBlack);
+        EXPECT_EQ(inkedArea().top(), dot.top());
+        EXPECT_EQ(inkedArea().height(), w);
+        EXPECT_TRUE(inked(3, 10));
+    }
 }
 
 TEST_F(CanvasOnImage, FillStyleFillsTheInsideOfABoxOnly)

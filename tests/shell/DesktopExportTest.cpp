@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 #include "shell/regFiletypes.h"
 #include "shell/ui/regFiletypesPrompt.h"
+#include "support/EnvGuard.h"
 #include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
 
@@ -162,6 +163,21 @@ TEST_F(DesktopExportTest, FullDiskLeavesTheUsersMimeAppsWhole)
     EXPECT_NE(before, others) << "the export did change the file when it could";
 }
 
+TEST_F(DesktopExportTest, MimeDatabaseRefreshIsStartedThroughTheShellWithoutWaiting)
+{
+    const QString tool = writeFile(tempPath(QStringLiteral("bin/update-mime-database")), "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    test::EnvGuard path("PATH");
+    qputenv("PATH", QFileInfo(tool).path().toLocal8Bit());
+
+    RegisterFileTypes(false);
+
+    ASSERT_EQ(shell().calls().size(), 1);
+    EXPECT_EQ(shell().calls()[0].kind, test::ShellCall::Start);
+    EXPECT_EQ(shell().calls()[0].target, tool);
+    EXPECT_EQ(shell().calls()[0].arguments, QStringList{data(QStringLiteral("mime"))});
+}
+
 TEST_F(DesktopExportTest, TypeTakenOverByAnotherProgramIsNotExported)
 {
     registry().setValue(QStringLiteral("HKEY_CLASSES_ROOT\\.QLN"), {}, QStringLiteral("Other.QLN"));
@@ -180,6 +196,9 @@ TEST_F(DesktopExportTest, DesktopToolsFindTheProgramForItsFiles)
         QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
         GTEST_SKIP() << "xdg-mime, gio or update-mime-database missing";
     RegisterAtStartup();
+    // Does what the desktop's shell does with the database refresh the export started.
+    for (const test::ShellCall &call : shell().calls())
+        QProcess::execute(call.target, call.arguments);
     const QString project = writeFile(tempPath(QStringLiteral("My Case/some.QLN")), "[Orvanta]\nTitle=x\n");
 
     const auto query = [&](const QStringList &arguments) {

@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "support/PlatformFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"fileMissing", "", "other/RADida.chm", false}, SearchCase{"cancelled", "", "", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(HelpFileLocatorTest, MoveOntoExistingFileLeavesBothAndStillRemembers)
+TEST_F(HelpFileLocatorTest, ChosenFileReplacesTheOneInTheProgramFolder)
 {
     pointSettingAtMissingFile();
     writeFile(defaultPath(), "old help");
@@ -117,10 +118,27 @@ TEST_F(HelpFileLocatorTest, MoveOntoExistingFileLeavesBothAndStillRemembers)
 
     EXPECT_EQ(SetHTMLHelpStrings(1), defaultPath());
     EXPECT_EQ(stored(), defaultPath());
+    EXPECT_FALSE(QFile::exists(chosen));
+    QFile moved(defaultPath());
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), "new help");
+}
+
+TEST_F(HelpFileLocatorTest, FailedMoveIsReportedAndTheChosenFileIsUsedWhereItIs)
+{
+    pointSettingAtMissingFile();
+    ASSERT_TRUE(QDir().mkpath(defaultPath())); // a folder of that name blocks the move
+    const QString chosen = writeFile(tempPath(QStringLiteral("other/RADida.chm")), "new help");
+    dialogs().queue({Answer::button(vbYes), Answer::text(chosen), Answer::button(vbOK)});
+
+    EXPECT_EQ(SetHTMLHelpStrings(1), chosen);
+    EXPECT_EQ(stored(), chosen);
     EXPECT_TRUE(QFile::exists(chosen));
-    QFile kept(defaultPath());
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "old help");
+    ASSERT_EQ(dialogs().prompts().size(), 3);
+    const Prompt &report = dialogs().prompts()[2];
+    EXPECT_EQ(report.title, "Orvanta Help");
+    EXPECT_TRUE(report.text.contains(chosen));
+    EXPECT_TRUE(report.text.contains(defaultPath()));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shell/StartupSequence.h"
 
+#include "common/CursorHandOver.h"
+#include "platform/Cursors.h"
 #include "platform/Settings.h"
 #include "shell/HelpFileLocator.h"
 #include "shell/SingleInstance.h"
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSysInfo>
 #include <gtest/gtest.h>
 
@@ -47,6 +50,45 @@ TEST_F(StartupSequenceTest, WithoutCommandLineShowsSplashAfterSettingUp)
     EXPECT_EQ(applicationHelpFile(), programPath(QStringLiteral("RADida.chm")) + "::/OVPops.txt");
     EXPECT_TRUE(QFileInfo(programPath(QStringLiteral("Buttons"))).isDir());
     EXPECT_TRUE(errorLog().isEmpty());
+}
+
+TEST_F(StartupSequenceTest, HelpFileTheUserLocatesIsTheOneUsed)
+{
+    QFile::remove(programPath(QStringLiteral("RADida.chm")));
+    settings().save("CColors", "dfHlpF", tempPath(QStringLiteral("gone/RADida.chm")));
+    const QString chosen = writeFile(tempPath(QStringLiteral("found/RADida.chm")), "located help");
+    dialogs().queue({Answer::button(vbYes), Answer::text(chosen)});
+
+    start();
+
+    QFile used(setting("dfHlpF"));
+    ASSERT_TRUE(used.open(QIODevice::ReadOnly));
+    EXPECT_EQ(used.readAll(), "located help");
+    EXPECT_EQ(applicationHelpFile(), setting("dfHlpF") + "::/OVPops.txt");
+}
+
+TEST_F(StartupSequenceTest, FirstStartGivesTheBusyCursorsTheirFiles)
+{
+    const QString kept = writeFile(programPath(QStringLiteral("Anicon/Progres.cur")), "the user's own");
+    start();
+
+    for (const char *name : {"FsHourglass", "Appstartsk", "Progres"}) {
+        const auto animated = Cursors::load(programPath(QStringLiteral("Anicon/%1.ani").arg(QLatin1String(name))));
+        ASSERT_TRUE(animated) << name;
+        EXPECT_TRUE(animated->animated()) << name;
+    }
+    EXPECT_TRUE(Cursors::load(programPath(QStringLiteral("Anicon/FsHourglass.cur"))));
+    EXPECT_TRUE(Cursors::load(programPath(QStringLiteral("Anicon/Appstartsk.cur"))));
+    QFile own(kept);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "the user's own");
+
+    // With the settings' defaults every cursor of the hand-over now shows.
+    for (const auto &set : {SetBusyCursor, SetAppStartCursor, SetDropCursor}) {
+        set();
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(RestoreCursor(), 1);
+    }
 }
 
 TEST_F(StartupSequenceTest, AnyCommandLineLoadsMainWindowAtOnce)

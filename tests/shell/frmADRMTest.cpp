@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QRadioButton>
 
 namespace orv {
@@ -49,6 +50,12 @@ TEST_F(ADRMTest, LoadTicksOfferedGroupsAndMarksThePopup)
     EXPECT_EQ(selected(*window), 4);
     EXPECT_EQ(window->optADRM[4]->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
     EXPECT_EQ(window->optADRM[1]->palette().color(QPalette::WindowText), QColor(Qt::black));
+    // A group not offered looks disabled, not like the black enabled ones.
+    EXPECT_NE(window->optADRM[0]->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::black));
+    // The frame's caption is shown whole, inside the window.
+    const QGroupBox *frame = window->Frame1;
+    EXPECT_GT(frame->width(), frame->fontMetrics().horizontalAdvance(frame->title()));
+    EXPECT_TRUE(window->rect().contains(frame->geometry()));
 }
 
 TEST_F(ADRMTest, BoxClicksMoveThePopupToTheFirstOfferedGroup)

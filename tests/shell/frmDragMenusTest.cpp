@@ -59,6 +59,22 @@ TEST_F(DragMenusTest, FirstUseShowsTheDefaultListWithFixedItemsDisabled)
     EXPECT_EQ(window->optSplitNot[1]->text(), " -  Single Menu");
 }
 
+TEST_F(DragMenusTest, EveryCaptionShowsWholeInsideTheWindow)
+{
+    settings().save("CCRMs", "5", "1A caption much longer than any of the list's own");
+    const auto window = loaded();
+    for (int i = 1; i < kToolsItemCount; ++i) {
+        SCOPED_TRACE(i);
+        const QCheckBox *box = window->chkResMenu[size_t(i)];
+        EXPECT_GE(box->width(), box->sizeHint().width());
+        EXPECT_TRUE(window->rect().contains(box->geometry()));
+        if (i + 17 < kToolsItemCount) { // the box beside it in the next column
+            EXPECT_LT(box->geometry().right(), window->chkResMenu[size_t(i + 17)]->x());
+        }
+    }
+    EXPECT_LT(window->chkResMenu[51]->geometry().right(), window->cmdOUT->x());
+}
+
 TEST_F(DragMenusTest, StoredListLuoAndSingleColumnAreLoaded)
 {
     settings().save("LUO", "OUL", "1");

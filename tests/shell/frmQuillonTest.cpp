@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/VbRuntime.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
@@ -29,8 +30,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionMenuItem>
 #include <QTest>
-#include <QToolButton>
 
 namespace orv::test {
 namespace {
@@ -41,10 +42,13 @@ class RecordingNeighbours : public MainWindowNeighbours {
     QStringList calls;
     int saveAnswer = DontSave;
     std::function<void()> onSave;
+    std::function<void()> onOpen;
 
     void OpenProjectOrTemplate(const QString &path, bool asTemplate) override
     {
         calls << (asTemplate ? QStringLiteral("template ") : QStringLiteral("project ")) + path;
+        if (onOpen)
+            onOpen();
     }
     int showSaveOpt() override
     {
@@ -172,6 +176,36 @@ TEST_F(MainWindowTest, CommandLineDispatch)
     }
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(MainWindowTest, ManyFontsShowTheBannerAndAMovingCountWhileTheWindowLoads)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    QList<FontFamily> many;
+    for (int i = 0; i < 80000; ++i)
+        many.append({QStringLiteral("Family %1").arg(i), true});
+    fonts().setFamilies(many);
+    window = std::make_unique<frmQuillon>(CommandLine::parse({}), neighbours);
+    PaintCounter banner, bar;
+    window->Picture8->installEventFilter(&banner);
+    window->Picture1->installEventFilter(&bar);
+
+    window->Load();
+
+    EXPECT_GE(banner.paints, 1);
+    EXPECT_GE(bar.paints, 10);
+    EXPECT_EQ(window->List1->count(), 80000);
+}
+
 TEST_F(MainWindowTest, FileThatIsNoProjectShowsOpenFailAndStays)
 {
     dialogs().queue(Answer::button(vbOK));
@@ -202,6 +236,22 @@ TEST_F(MainWindowTest, LoadErrorIsLoggedAndCancelEndsTheProgram)
     EXPECT_TRUE(entry.contains(
         QStringLiteral("Perimeter N: OVLoadMain\r\nError number: 13\r\nType mismatch\r\nError Line: 9\r\n[]")))
         << entry.toStdString();
+}
+
+TEST_F(MainWindowTest, LoadErrorDescriptionIsLoggedAsItStands)
+{
+    // A description may carry a file name with a percent sign and a digit.
+    neighbours.onOpen = [] { throw vb::VbError(75, QStringLiteral("Cannot read /cases/100%1 done.QLN")); };
+    dialogs().queue(Answer::button(vbCancel));
+
+    start({QStringLiteral("/cases/x.QLN")});
+
+    QFile log(programPath(QStringLiteral("Errorlog.dat")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString entry = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(entry.contains(QStringLiteral("Error number: 75\r\nCannot read /cases/100%1 done.QLN\r\nError Line: ")))
+        << entry.toStdString();
+    EXPECT_TRUE(dialogs().last().text.endsWith(QStringLiteral("ERROR#  75\nCannot read /cases/100%1 done.QLN")));
 }
 
 TEST_F(MainWindowTest, OldPopupListIsDeletedWithItsNotice)
@@ -297,11 +347,16 @@ TEST_F(MainWindowTest, HintLineFollowsItsSwitchAndTheMouse)
     frmQuillon &w = start();
     EXPECT_TRUE(w.lblHlp->isHidden());
     EXPECT_EQ(w.Check3->text(), QStringLiteral("off"));
-    EXPECT_EQ(w.centralWidget()->height(), 408 - 17);
+    const QRect column(w.Command7->mapTo(w.centralWidget(), QPoint(0, 0)), w.Command7->size());
+    // The switch stays whole and clear of the tool column, so it can be turned on again.
+    EXPECT_TRUE(w.centralWidget()->rect().contains(w.Check3->geometry()));
+    EXPECT_FALSE(w.Check3->geometry().intersects(column));
+    EXPECT_LT(w.centralWidget()->height(), 408);
 
     w.Check3->setChecked(false);
     EXPECT_FALSE(w.lblHlp->isHidden());
     EXPECT_EQ(w.centralWidget()->height(), 408);
+    EXPECT_TRUE(w.centralWidget()->rect().contains(w.Check3->geometry()));
 
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w.Picture1, &move);
@@ -516,8 +571,25 @@ TEST_F(MainWindowTest, CommandNotBuiltYetSaysSo)
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
     frmQuillon &w = start();
     dialogs().queue(Answer::button(vbOK));
+    w.mnuCusPallet->trigger();
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("\"Color Palette\" is not available yet."));
+}
+
+TEST_F(MainWindowTest, FilterAndGradientCommandsOpenTheirWindows)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    w.mnuPictureSearch[3]->trigger();
+    EXPECT_TRUE(Forms::instance().isLoaded(QStringLiteral("frmPaintFilters")));
+
+    QString shownModal;
+    onModal([&shownModal](QWidget *window) {
+        shownModal = window->objectName();
+        window->close();
+    });
+    dialogs().setDefault(Answer::enter());
     w.mnuGradiant->trigger();
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("\"Label Paint Gradient\" is not available yet."));
+    EXPECT_EQ(shownModal, QStringLiteral("frmGradfrm"));
 }
 
 TEST_F(MainWindowTest, ReservedItemsRunTheirCommandByCaption)
@@ -617,8 +689,10 @@ TEST_F(MainWindowTest, PicturePopupShowsItsExtrasUntilTheCleanUp)
     EXPECT_FALSE(options[7]->isVisible());
     EXPECT_FALSE(w.mnubblk4F->isVisible()); // only the popup's own group shows extras
 
+    paintToolState().PopupPending = -1; // as the popup leaves it over a picture
     options[5]->trigger();
     EXPECT_TRUE(w.mnuAllM12[4]->isChecked());
+    EXPECT_EQ(paintToolState().PopupPending, 0); // the next stroke is not swallowed
 
     w.popup->tmrRSM_Timer();
     EXPECT_FALSE(w.mnubblk3P->isVisible());
@@ -638,18 +712,28 @@ TEST_F(MainWindowTest, ToolsMenuStandsInTwoColumnsUnlessOneIsChosen)
     frmQuillon &w = start();
     const auto buttons = [&w] {
         w.toolsView->rebuild();
-        return w.toolsView->findChildren<QToolButton *>();
+        return w.toolsView->findChildren<ToolsMenuItemCell *>();
     };
 
     // Reserved, Paint tools on popup, Show Paint Tools and five items: four and four.
-    const QList<QToolButton *> grid = buttons();
+    const QList<ToolsMenuItemCell *> grid = buttons();
     ASSERT_EQ(grid.size(), 8);
-    EXPECT_EQ(grid[4]->defaultAction(), w.mnuViewOP0[5]);
+    EXPECT_EQ(grid[4]->action(), w.mnuViewOP0[5]);
     auto *layout = qobject_cast<QGridLayout *>(grid[4]->parentWidget()->layout());
     ASSERT_NE(layout, nullptr);
     int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
     layout->getItemPosition(layout->indexOf(grid[4]), &row, &column, &rowSpan, &columnSpan);
     EXPECT_EQ(std::pair(row, column), std::pair(0, 1));
+
+    // "Paint tools on popup" is a check item: a click ticks it and it is drawn with a check mark.
+    ASSERT_EQ(grid[1]->action(), w.mnuViewOP0[1]);
+    QTest::mouseClick(grid[1], Qt::LeftButton);
+    EXPECT_TRUE(w.mnuViewOP0[1]->isChecked());
+    QStyleOptionMenuItem look;
+    grid[1]->initStyleOption(&look);
+    EXPECT_EQ(look.checkType, QStyleOptionMenuItem::NonExclusive);
+    EXPECT_TRUE(look.checked);
+    EXPECT_EQ(look.menuItemType, QStyleOptionMenuItem::Normal);
 
     settings().save(QStringLiteral("CColors"), QStringLiteral("SPm"), QStringLiteral("1"));
     EXPECT_TRUE(buttons().isEmpty());

@@ -26,13 +26,45 @@ TEST(TipOfTheDay, StoredIndexAndCycling)
 
 TEST(TipOfTheDay, TextsFromTheStringTable)
 {
-    const QStringList tips = tipTexts();
-    ASSERT_EQ(tips.size(), kTipCount);
-    EXPECT_TRUE(tips[0].startsWith(QStringLiteral("Tip 1 :  After pasting a picture;")));
-    EXPECT_TRUE(tips[8].contains(QStringLiteral("8½ X 11")));
-    EXPECT_EQ(tips[16], QStringLiteral("Main Tip :  To find the LUO goto the about menu watch for the tarn icon then "
-                                       "click it be fast."));
-    EXPECT_EQ(tips[17], QStringLiteral("You have reached the end of the Tips you can turn them off if you want to."));
+    const QStringList expected = {
+        QStringLiteral("Tip 1 :  After pasting a picture; if you find it dificult to move hold down both the Ctrl && "
+                       "Alt keys and use the arrow buttons to move the picture."),
+        QStringLiteral("Tip 2 :  After pasting a picture; if you find it dificult to resize with the grab handles hold "
+                       "down the Shift key and use the arrow buttons to resize the picture."),
+        QStringLiteral(
+            "Tip 3 :  If you've pasted a picture and resized it or the picture is bigger than the area and you want to "
+            "set it and can't click the background then simply hit the Enter key the picture will be set."),
+        QStringLiteral("Tip 4 :  You can drag and drop colors from the Color Palette to the color blocks on the main "
+                       "drawing form."),
+        QStringLiteral("Tip 5 :  To access the airbrush test area on the main form after selecting the airbrush right "
+                       "click the airbrush settings area."),
+        QStringLiteral("Tip 6 :  You can switch gradient patterns by clicking the small pictures next to the option "
+                       "buttons on the gradient form."),
+        QStringLiteral("Tip 7 :  To learn how to print a fontbook you can access the fontbook test page by right "
+                       "clicking the print button on the fontviewer && printer utility."),
+        QStringLiteral(
+            "Tip 8 :  You can set the current drawing color of a point on a picture by dropping the X on a picture."),
+        QStringLiteral("Tip 9 :  To conserve paper when printing choose Landscape view both Top && Bottom panels will "
+                       "be printed on a normal 8½ X 11 piece of paper."),
+        QStringLiteral("Tip 10 :  You can open a project from Explorer by double clicking it or right click the file "
+                       "then choose open from the menu."),
+        QStringLiteral("Tip 11 :  You can print a project from Explorer by right clicking the file then choose print "
+                       "from the menu (This will print both Top && Bottom Panels in Landscape view)."),
+        QStringLiteral("Tip 12 :  You can preview a project from Explorer by right clicking the file then choose "
+                       "prtpreview from the menu."),
+        QStringLiteral("Tip 13 :  You can set the label end text color from the color bar blocks by holding down the "
+                       "shift button and left click the color."),
+        QStringLiteral("Tip 14 :  You can set the label end back color from the color bar blocks by holding down the "
+                       "shift button and right click the color."),
+        QStringLiteral("Tip 15 :  To enable the templates options for saving and viewing got to the other options tab "
+                       "on the LUO."),
+        QStringLiteral("Tip 16 :  To turn off the fun wavs or decrease the amout they play, goto the other options tab "
+                       "on the LUO."),
+        QStringLiteral(
+            "Main Tip :  To find the LUO goto the about menu watch for the tarn icon then click it be fast."),
+        QStringLiteral("You have reached the end of the Tips you can turn them off if you want to."),
+    };
+    EXPECT_EQ(tipTexts(), expected);
     EXPECT_EQ(tipDisplayText(QStringLiteral("Ctrl && Alt && Shift")), QStringLiteral("Ctrl & Alt & Shift"));
 }
 

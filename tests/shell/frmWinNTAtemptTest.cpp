@@ -131,21 +131,25 @@ TEST_F(NTPromptTest, WithoutCheckBoxModeTheBoxesAndExplanationStayEmpty)
 TEST_F(NTPromptTest, FixedToolWindowWithControlsInPlace)
 {
     const auto prompt = loaded(2);
-    EXPECT_EQ(prompt->size(), QSize(534, 281));
+    // At least the twips' size; wider where our fonts need it.
+    EXPECT_GE(prompt->width(), 534);
+    EXPECT_GE(prompt->height(), 281);
     EXPECT_EQ(prompt->minimumSize(), prompt->maximumSize());
     const Qt::WindowFlags flags = prompt->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::Tool));
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinMaxButtonsHint));
 
-    EXPECT_EQ(prompt->cmdAtempt[0]->geometry(), QRect(12, 252, 123, 27));
-    EXPECT_EQ(prompt->cmdAtempt[3]->geometry(), QRect(400, 252, 123, 27));
-    EXPECT_EQ(prompt->chkNT[kUpperBox]->geometry(), QRect(57, 218, 473, 14));
-    EXPECT_EQ(prompt->chkNT[kLowerBox]->geometry(), QRect(57, 233, 473, 14));
+    EXPECT_EQ(prompt->cmdAtempt[0]->size(), QSize(123, 27));
+    EXPECT_EQ(prompt->cmdAtempt[0]->x(), 12);
+    EXPECT_EQ(prompt->cmdAtempt[3]->x(), 400);
+    EXPECT_EQ(prompt->chkNT[kUpperBox]->x(), 57);
+    EXPECT_LT(prompt->chkNT[kUpperBox]->y(), prompt->chkNT[kLowerBox]->y());
+    EXPECT_LT(prompt->chkNT[kLowerBox]->geometry().bottom(), prompt->cmdAtempt[0]->y());
     EXPECT_EQ(prompt->imgIco[2]->geometry(), QRect(8, 173, 32, 32));
     EXPECT_FALSE(prompt->imgIco[1]->pixmap().isNull());
     EXPECT_EQ(prompt->lblMess[6]->pos(), QPoint(58, 2));
-    EXPECT_EQ(prompt->lblMess[6]->width(), 469);
+    EXPECT_GE(prompt->lblMess[6]->width(), 469);
     EXPECT_EQ(prompt->lblMess[2]->pos(), QPoint(58, 60));
     EXPECT_EQ(prompt->lblMess[5]->pos(), QPoint(58, 108));
 }
@@ -242,6 +246,26 @@ TEST_F(NTPromptTest, ShowsTheArrowAndGivesBackTheBusyCursor)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(NTPromptTest, EveryLineStandsWholeAndApartFromTheOthers)
+{
+    // The unknown system's line is the longest: it wraps and must not run into the lines below.
+    const auto prompt = loaded(9);
+    const QRect window = prompt->rect();
+    EXPECT_LT(prompt->lblMess[6]->geometry().bottom(), prompt->lblMess[0]->y());
+    for (int i = 0; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(window.contains(prompt->lblMess[i]->geometry()));
+        if (i < 6) { // the wrapped line is as wide as the window allows, the others as wide as their text
+            EXPECT_GE(prompt->lblMess[i]->width(), prompt->lblMess[i]->sizeHint().width());
+        }
+    }
+    for (const QCheckBox *box : prompt->chkNT) {
+        EXPECT_TRUE(window.contains(box->geometry()));
+        EXPECT_GE(box->width(), box->sizeHint().width());
+    }
+    EXPECT_LT(prompt->lblMess[5]->geometry().bottom(), prompt->chkNT[1]->y());
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "support/PlatformFixture.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMovie>
+#include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -41,9 +43,15 @@ TEST_F(AboutBoxTest, ListsSystemFactsThenSiblingTools)
                                QStringLiteral("OV Help")};
     for (int row = 0; row < names.size(); ++row)
         EXPECT_EQ(list->topLevelItem(row)->text(0), names[row]);
-    EXPECT_EQ(list->topLevelItem(1)->text(1), about->GetResolution(false));
+    const QScreen *screen = about->screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(list->topLevelItem(1)->text(1),
+              QString::number(screen->size().width()) + " x " + QString::number(screen->size().height()));
     EXPECT_TRUE(list->topLevelItem(2)->text(1).contains(QLatin1Char(',')));
-    EXPECT_EQ(list->topLevelItem(3)->text(1), about->GetColor());
+    const QHash<int, QString> depths = {
+        {16, "65,536 (16 bit) colors."}, {24, "16,777,216 (24 bit) colors."}, {32, "16,777,216 (32 bit) colors."}};
+    ASSERT_TRUE(depths.contains(screen->depth())) << screen->depth();
+    EXPECT_EQ(list->topLevelItem(3)->text(1), depths[screen->depth()]);
     EXPECT_EQ(list->topLevelItem(4)->text(1), QStringLiteral("Missing"));
     EXPECT_EQ(list->topLevelItem(16)->text(1), QStringLiteral("Ver. Missing"));
     EXPECT_EQ(about->Label5->text().left(7), QStringLiteral("Ver. - "));

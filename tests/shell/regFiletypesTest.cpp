@@ -51,10 +51,33 @@ TEST_F(RegistrationTest, FirstStartRegistersEveryTypeAndEventWithoutAsking)
     // Once after the sounds, once after the file types.
     EXPECT_EQ(registry().associationChangeCount(), 2);
     EXPECT_EQ(registry().subKeys(QStringLiteral("HKEY_CLASSES_ROOT")).size(), 13 + 13);
-    for (const FileType &type : FileTypeTable) {
+    const struct {
+        const char *extension, *classKey, *description;
+        int icon; // index into the program's icons; the Quirelist row names its own program's icon
+    } types[] = {
+        {".CTZ", "OrvantaCaseTemplateZipped.CTZ", "OrvantaCaseTemplateZipped", 107},
+        {".qrl", "OrvantaQuirelist.qrl", "OrvantaQuirelist", 1},
+        {".ovrbu", "OrvantaRegistryBackup.ovrbu", "OrvantaRegistryBackup", 76},
+        {".ovrbf", "OrvantaRegistryBackupFile.ovrbf", "OrvantaRegistryBackupFile", 77},
+        {".ovfts", "OrvantaFontLst.ovfts", "OrvantaFontLst", 75},
+        {".ovgfl", "OrvantaGradiantLst.ovgfl", "OrvantaGradiantLst", 73},
+        {".ovrfl", "OrvantaRingLst.ovrfl", "OrvantaRingLst", 73},
+        {".ovcp", "OrvantaColorPalette.ovcp", "OrvantaColorPalette", 70},
+        {".ovilst", "OrvantaIconList.ovilst", "OrvantaIconList", 71},
+        {".ovp", "OrvantaAssociatedfiles.ovp", "OrvantaAssociatedfiles", 69},
+        {".ovptmp", "OrvantaProjectTemFile.ovptmp", "OrvantaProjectTemFile", 102},
+        {".QLN", "Orvanta.QLN", "Orvanta Case Project", 90},
+        {".OVT", "Orvanta.OVT", "Orvanta Template file", 80},
+    };
+    for (const auto &type : types) {
         SCOPED_TRACE(type.extension);
-        EXPECT_EQ(classes(QString::fromLatin1(type.extension)), QString::fromLatin1(type.classKey));
-        EXPECT_EQ(classes(QString::fromLatin1(type.classKey)), QString::fromLatin1(type.description));
+        const QString classKey = QString::fromLatin1(type.classKey);
+        EXPECT_EQ(classes(QString::fromLatin1(type.extension)), classKey);
+        EXPECT_EQ(classes(classKey), QString::fromLatin1(type.description));
+        const QString program =
+            classKey == QLatin1String("OrvantaQuirelist.qrl") ? programPath(QStringLiteral("Quirelist.exe")) : exe();
+        EXPECT_EQ(classes(classKey + QStringLiteral("\\DefaultIcon")),
+                  program + QLatin1Char(',') + QString::number(type.icon));
     }
     const struct {
         const char *key;
@@ -78,13 +101,38 @@ TEST_F(RegistrationTest, FirstStartRegistersEveryTypeAndEventWithoutAsking)
     EXPECT_FALSE(registry().keyExists(QStringLiteral("HKEY_CLASSES_ROOT\\Orvanta.CTZ\\shell")));
 
     EXPECT_EQ(value(kScheme), QStringLiteral("Orvanta"));
+    const std::pair<const char *, const char *> events[] = {
+        {".Default", "dot"},
+        {"AskToSave", "asktosav"},
+        {"Print", "Printer"},
+        {"Undo", "undo"},
+        {"BackingUp", "bakup"},
+        {"RestoreBackUp", "rsbakup"},
+        {"Delete", "deleted"},
+        {"Drag-n-Drop", "dot"},
+        {"Savefile", "saved"},
+        {"Openfile", "opened"},
+        {"Open", "start"},
+        {"Close", "close"},
+        {"CloseSecondary", "closesec"},
+        {"Maximize", "maxwin"},
+        {"Minimize", "minwin"},
+        {"RestoreUp", "resup"},
+        {"RestoreDown", "resdown"},
+        {"SystemAsterisk", "astersk"},
+        {"SystemQuestion", "question"},
+        {"SystemExclamation", "execlam"},
+        {"MenuCommand", "menuc"},
+        {"MenuPopup", "menupu"},
+        {"AppGPFault", "critsys"},
+    };
     QStringList aliases;
-    for (const SoundEvent &event : SoundEventTable) {
-        aliases.append(QString::fromLatin1(event.alias));
-        EXPECT_EQ(sound(aliases.last()), programPath(QString::fromLatin1(event.wave))) << event.alias;
+    for (const auto &[alias, wave] : events) {
+        aliases.append(QString::fromLatin1(alias));
+        EXPECT_EQ(sound(aliases.last()), programPath(QStringLiteral("ASounds/%1.wav").arg(QLatin1String(wave))))
+            << alias;
     }
     EXPECT_EQ(registry().subKeys(kScheme), aliases);
-    EXPECT_EQ(sound(QStringLiteral("Drag-n-Drop")), programPath(QStringLiteral("ASounds/dot.wav")));
 }
 
 TEST_F(RegistrationTest, SecondStartInTheSameFolderWritesNothing)
@@ -115,6 +163,26 @@ TEST_F(RegistrationTest, MovedProgramFolderRewritesTheExistingTypesOnly)
     EXPECT_FALSE(registry().keyExists(QStringLiteral("HKEY_CLASSES_ROOT\\.CTZ")));
     EXPECT_EQ(sound(QStringLiteral("Undo")), QStringLiteral("C:\\Old\\undo.wav"));
     EXPECT_EQ(registry().associationChangeCount(), 3);
+}
+
+TEST_F(RegistrationTest, MovedExecutableRewritesTheTypesAndDesktopEntries)
+{
+    RegisterAtStartup();
+    settings().save(QStringLiteral("CColors"), QStringLiteral("dfPath"), programFolder().root());
+    const QString oldCommand = QStringLiteral("\"/old/place/orvanta\" \"%1\"");
+    registry().setValue(QStringLiteral("HKEY_CLASSES_ROOT\\Orvanta.QLN\\shell\\open\\command"), {}, oldCommand);
+    registry().setValue(QStringLiteral("HKEY_CLASSES_ROOT\\Orvanta.OVT\\DefaultIcon"), {},
+                        QStringLiteral("/old/place/orvanta,80"));
+    const QString entry = tempPath(QStringLiteral("data/applications/orvanta.desktop"));
+    writeFile(entry, "Exec=/old/place/orvanta %f\n");
+
+    RegisterAtStartup();
+
+    EXPECT_EQ(classes(QStringLiteral("Orvanta.QLN\\shell\\open\\command")), command({}));
+    EXPECT_EQ(classes(QStringLiteral("Orvanta.OVT\\DefaultIcon")), exe() + QStringLiteral(",80"));
+    QFile desktop(entry);
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(desktop.readAll().contains("/old/place"));
 }
 
 TEST_F(RegistrationTest, ForeignTypeIsLeftAloneUntilOverwritten)

@@ -1,6 +1,7 @@
 #include "support/PlatformFixture.h"
 
 #include "platform/Cursors.h"
+#include "platform/Printer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
@@ -63,6 +64,9 @@ PlatformFixture::PlatformFixture()
     services.help = std::move(help);
     services.shell = std::move(shell);
     services.fonts = std::move(fonts);
+    auto printBackEnd = std::make_unique<RecordingPrintBackEnd>();
+    printBackEnd_ = printBackEnd.get();
+    services.printer = std::make_unique<Printer>(std::move(printBackEnd));
     previous_ = platform::install(std::move(services));
     previousModal_ = Forms::instance().setModalHandler(failUnansweredModal);
 }
@@ -74,6 +78,14 @@ PlatformFixture::~PlatformFixture()
     Cursors::instance().restore();
     Forms::instance().setModalHandler(std::move(previousModal_));
     platform::install(std::move(previous_));
+}
+
+RecordingPrintBackEnd &PlatformFixture::usePrinter(const PrinterDevice &device)
+{
+    auto backEnd = std::make_unique<RecordingPrintBackEnd>(device);
+    printBackEnd_ = backEnd.get();
+    platform::printer().setBackEnd(std::move(backEnd));
+    return *printBackEnd_;
 }
 
 void PlatformFixture::setEnv(const char *name, const QString &value)

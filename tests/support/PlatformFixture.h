@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/ui/Forms.h"
 #include "support/EnvGuard.h"
+#include "support/RecordingPrinter.h"
 #include "support/Recorders.h"
 #include "support/ScriptedDialogs.h"
 
@@ -45,6 +46,10 @@ class PlatformFixture : public ::testing::Test {
     RecordingHelp &help() { return *help_; }
     RecordingShell &shell() { return *shell_; }
     FixedFontCatalog &fonts() { return *fonts_; }
+    // The printer's back end; usePrinter puts in one of another device
+    // (the printer keeps its settings).
+    RecordingPrintBackEnd &printBackEnd() { return *printBackEnd_; }
+    RecordingPrintBackEnd &usePrinter(const PrinterDevice &device);
     ProgramFolder &programFolder();
     Settings &settings();
     Registry &registry();
@@ -61,6 +66,7 @@ class PlatformFixture : public ::testing::Test {
     RecordingHelp *help_ = nullptr;
     RecordingShell *shell_ = nullptr;
     FixedFontCatalog *fonts_ = nullptr;
+    RecordingPrintBackEnd *printBackEnd_ = nullptr;
 };
 
 } // namespace orv::test

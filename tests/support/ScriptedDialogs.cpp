@@ -51,7 +51,8 @@ QString describePrompt(const Prompt &p)
 QString describe(Prompt::Kind kind)
 {
     static const char *const names[] = {"message box", "input box",     "open dialog", "multi-open dialog",
-                                        "save dialog", "colour dialog", "font dialog", "folder browser"};
+                                        "save dialog", "colour dialog", "font dialog", "folder browser",
+                                        "printer dialog"};
     return QString::fromLatin1(names[kind]);
 }
 
@@ -157,6 +158,13 @@ MsgBoxResult ScriptedDialogs::msgBox(const QString &prompt, int style, const QSt
     return *button;
 }
 
+MsgBoxResult ScriptedDialogs::msgBox(const QString &prompt, int style, const QString &title, const HelpRequest &help)
+{
+    const MsgBoxResult result = msgBox(prompt, style, title);
+    prompts_.last().help = help;
+    return result;
+}
+
 std::optional<QString> ScriptedDialogs::inputBox(const QString &prompt, const QString &title,
                                                  const QString &defaultText)
 {
@@ -209,6 +217,20 @@ std::optional<QString> ScriptedDialogs::browseFolder(const QString &title, const
     Prompt &p = record(Prompt::Folder, title);
     p.defaultText = startDir;
     return take<QString>(startDir);
+}
+
+bool ScriptedDialogs::printerDialog(Printer &, PrinterDialogKind kind)
+{
+    Prompt &p = record(Prompt::PrinterDialog, kind == PrinterDialogKind::Setup ? QStringLiteral("Printer Setup")
+                                                                                 : QStringLiteral("Print"));
+    p.printerKind = kind;
+    const std::optional<Answer::Value> answer = next();
+    if (!answer || std::holds_alternative<Answer::Cancelled>(*answer))
+        return false;
+    if (std::holds_alternative<Answer::Accepted>(*answer))
+        return true;
+    reportMismatch(*answer);
+    return false;
 }
 
 } // namespace orv::test

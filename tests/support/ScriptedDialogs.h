@@ -10,7 +10,7 @@ namespace orv::test {
 
 // One prompt the program put up, as the user would have seen it.
 struct Prompt {
-    enum Kind { MsgBox, InputBox, OpenFile, OpenFiles, SaveFile, Color, Font, Folder };
+    enum Kind { MsgBox, InputBox, OpenFile, OpenFiles, SaveFile, Color, Font, Folder, PrinterDialog };
 
     Kind kind = MsgBox;
     QString title;
@@ -20,6 +20,8 @@ struct Prompt {
     FileDialogRequest file;
     BgrColor color{0};
     FontChoice font;
+    HelpRequest help;                  // a message box's Help button
+    PrinterDialogKind printerKind = PrinterDialogKind::Print;
 
     int buttons() const { return style & 0x7; }
     int icon() const { return style & 0x70; }
@@ -71,6 +73,7 @@ class ScriptedDialogs : public Dialogs {
     void clear();
 
     MsgBoxResult msgBox(const QString &prompt, int style, const QString &title) override;
+    MsgBoxResult msgBox(const QString &prompt, int style, const QString &title, const HelpRequest &help) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
     std::optional<QString> openFile(const FileDialogRequest &request) override;
     std::optional<QStringList> openFiles(const FileDialogRequest &request) override;
@@ -78,6 +81,8 @@ class ScriptedDialogs : public Dialogs {
     std::optional<BgrColor> chooseColor(BgrColor initial, const QString &title) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial, const QString &title) override;
     std::optional<QString> browseFolder(const QString &title, const QString &startDir) override;
+    // Enter accepts the printer as it is; cancel cancels.
+    bool printerDialog(Printer &printer, PrinterDialogKind kind) override;
 
   private:
     // The answer for the prompt just recorded; empty when there is none (the

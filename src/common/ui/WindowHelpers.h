@@ -15,4 +15,14 @@ void RemoveCloseMenuItem(QWidget *window);
 // font, the one it is shown in.
 void FitTextToControl(QWidget *control, const QString &text, long flags);
 
+// Places a window, by its size as it stands, in the middle of its screen
+// (the primary screen before it has one); showing it keeps that place.
+void CentreOnScreen(QWidget *window);
+
+// Shows a window and lets the window system map and expose it (its input is
+// left waiting), so that repaints done while a long start goes on reach the
+// screen. Waits at most a couple of seconds for a window system that never
+// exposes it.
+void ShowOnScreen(QWidget *window);
+
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "common/ui/cGrabHandles.h"
 
+#include "common/CursorHandOver.h"
 #include "common/GrabHandleLayout.h"
 
 #include <QEvent>
@@ -218,6 +219,9 @@ void cGrabHandles::endDrag()
 void cGrabHandles::pointerCrossed(int index)
 {
     m_nLastHitCode = grabHandleHitCode(index);
+    // The sizing shape stays program-wide after the pointer left the handle,
+    // until the designer or RestoreCursor puts the default back.
+    SetScreenPointer(pointerForHitCode(m_nLastHitCode));
 }
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "designer/ui/DesignControls.h"
 
+#include "designer/CaseHingePicture.h"
 #include "designer/ColorBarDefaults.h"
 #include "designer/ui/ControlFactory.h"
 #include "designer/ui/ToolColumnControls.h"
@@ -10,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -22,6 +24,7 @@ namespace {
 constexpr QSize kTopPictureSize(270, 270);
 constexpr QSize kBottomPictureSize(263, 301);
 constexpr QSize kEndLabelSize(263, 22);
+constexpr int kHingeStripTwips = 240;
 
 QImage blankPicture(QSize size)
 {
@@ -42,6 +45,19 @@ void createPanel(QWidget *client, const char *name, PictureBox *&panel, const ch
     placeTwips(panel, twips.x(), twips.y(), twips.width(), twips.height());
     panel->canvas().setFillStyle(FillStyle::Solid);
     panel->canvas().setDrawStyle(DrawStyle::InsideSolid);
+}
+
+// The strips touch the top picture above and below, as wide as it.
+void createHingeStrips(DesignControls &c, QWidget *client)
+{
+    const int tops[2] = {570 - kHingeStripTwips, 570 + 4080};
+    for (int i : {0, 1}) {
+        c.Image3[i] = new QLabel(client);
+        c.Image3[i]->setObjectName(QStringLiteral("Image3_%1").arg(i));
+        placeTwips(c.Image3[i], 4050, tops[i], 4080, kHingeStripTwips);
+        c.Image3[i]->setPixmap(QPixmap::fromImage(
+            caseHingePicture(c.Image3[i]->size(), systemColor(15), systemColor(20), systemColor(16))));
+    }
 }
 
 void createPanels(DesignControls &c, QWidget *client)
@@ -67,6 +83,7 @@ void createPanels(DesignControls &c, QWidget *client)
     c.picE = pictureBox(client, "picE", ScaleMode::Pixels, false);
     placeTwips(c.picE, 60, 15000, 3975, 360);
     c.picE->setPictureAutoSize(blankPicture(kEndLabelSize));
+    createHingeStrips(c, client);
 }
 
 void createTitle(DesignControls &c, QWidget *client)
@@ -132,8 +149,8 @@ void createFormatPanel(DesignControls &c, QWidget *client)
     c.Picture3 = new QWidget(c.Picture2);
     placeTwips(c.Picture3, 15, 570, 3945, 270);
     auto *alignments = new QButtonGroup(c.Picture3);
-    const QString captions[] = {{}, QStringLiteral("Left Align"), QStringLiteral("Center Align"),
-                                QStringLiteral("Right Align")};
+    const QString captions[] = {
+        {}, QStringLiteral("Left Align"), QStringLiteral("Center Align"), QStringLiteral("Right Align")};
     for (int i = 1; i <= 3; ++i) {
         c.OptLT1[i] = new QRadioButton(captions[i], c.Picture3);
         placeTwips(c.OptLT1[i], (i - 1) * 1300, 0, 1300, 255);
@@ -200,7 +217,7 @@ void createFrame(DesignControls &c, QWidget *client)
 {
     c.Check3 = new QCheckBox(QStringLiteral("on"), client);
     c.Check3->setObjectName(QStringLiteral("Check3"));
-    placeTwips(c.Check3, 8280, 5820, 1140, 255);
+    placeTwips(c.Check3, 8280, kCheck3TopTwips, 1140, 255);
 
     c.lblHlp = label(client, "lblHlp");
     c.lblHlp->setBackColor(systemColor(15));

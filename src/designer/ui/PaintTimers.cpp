@@ -2,7 +2,6 @@
 
 #include "designer/ColorReplace.h"
 #include "designer/ui/DesignControls.h"
-#include "designer/ui/PaintingState.h"
 #include "platform/Canvas.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/PictureBox.h"
@@ -17,18 +16,22 @@ constexpr std::array<int, 6> kAirbrushDesignIntervals{10, 3, 10, 3, 3, 3};
 constexpr std::array<int, 6> kReplacerIntervals{10, 11, 12, 10, 11, 12};
 constexpr int kReplacerTimersPerPicture = 3;
 
+// A running timer restarts when its interval is set, even to the same value;
+// setting it at every tick would keep the pair's slower timer from ever firing.
+void keepAirbrushInterval(QTimer &timer, int interval)
+{
+    if (timer.interval() != interval)
+        timer.setInterval(interval);
+}
+
 } // namespace
 
-PaintTimers::PaintTimers(DesignControls &controls, PaintingState &shared, std::function<int()> replacerReach,
-                         QObject *parent)
-    : QObject(parent), c_(controls), shared_(shared), replacerReach_(std::move(replacerReach))
+PaintTimers::PaintTimers(DesignControls &controls, std::function<int()> replacerReach, QObject *parent)
+    : QObject(parent), c_(controls), replacerReach_(std::move(replacerReach))
 {
     for (int i = 0; i < 6; ++i) {
         TimerAir[i].setInterval(kAirbrushDesignIntervals[i]);
         connect(&TimerAir[i], &QTimer::timeout, this, [this, i] { TimerAir_Timer(i); });
-        tmrReplaceTop[i].setInterval(kReplacerIntervals[i]);
-        tmrReplaceTop[i].setSingleShot(true);
-        connect(&tmrReplaceTop[i], &QTimer::timeout, this, [this, i] { tmrReplaceTop_Timer(i); });
     }
 }
 
@@ -50,8 +53,8 @@ void PaintTimers::TimerAir_Timer(int index)
     // The next stroke's first tick comes after the interval this one leaves.
     const auto [first, second] = AirbrushIntervals(settings.delay);
     const int pair = index - index % 2;
-    TimerAir[pair].setInterval(first);
-    TimerAir[pair + 1].setInterval(second);
+    keepAirbrushInterval(TimerAir[pair], first);
+    keepAirbrushInterval(TimerAir[pair + 1], second);
 
     // The pointer labels carry the spray centre, whichever box the pointer is over.
     const QPointF centre(vb::Val(c_.lblXcordL[4]->caption()), vb::Val(c_.lblXcordL[5]->caption()));
@@ -59,12 +62,20 @@ void PaintTimers::TimerAir_Timer(int index)
                  [this] { return random_(); });
 }
 
-void PaintTimers::tmrReplaceTop_Timer(int index)
+void PaintTimers::armReplacer(bool topPicture, QPoint centre)
+{
+    const int firstIndex = topPicture ? 0 : kReplacerTimersPerPicture;
+    for (int index = firstIndex; index < firstIndex + kReplacerTimersPerPicture; ++index)
+        QTimer::singleShot(kReplacerIntervals[index], this,
+                           [this, index, centre] { tmrReplaceTop_Timer(index, centre); });
+}
+
+void PaintTimers::tmrReplaceTop_Timer(int index, QPoint centre)
 {
     PictureBox *picture = index < kReplacerTimersPerPicture ? c_.picTpictureB : c_.picDPictureB;
     QImage image = picture->image();
-    if (ReplaceColorInSquare(image, QPoint(shared_.ReplacerX, shared_.ReplacerY), replacerReach_(),
-                             c_.lblDrwcolor[0]->backColor(), c_.lblDrwcolor[26]->backColor()) > 0)
+    if (ReplaceColorInSquare(image, centre, replacerReach_(), c_.lblDrwcolor[0]->backColor(),
+                             c_.lblDrwcolor[26]->backColor()) > 0)
         picture->canvas().setPicture(image);
 }
 

@@ -86,7 +86,7 @@ PictureCompanions topPictureCompanions(DesignControls &c, PaintTimers &timers)
             UndoStack::Top,
             QStringLiteral("  Shows the  Top CD Picture"),
             {&timers.TimerAir[0], &timers.TimerAir[1]},
-            {&timers.tmrReplaceTop[0], &timers.tmrReplaceTop[1], &timers.tmrReplaceTop[2]}};
+            &timers};
 }
 
 PictureCompanions bottomPictureCompanions(DesignControls &c, PaintTimers &timers)
@@ -102,7 +102,7 @@ PictureCompanions bottomPictureCompanions(DesignControls &c, PaintTimers &timers
             UndoStack::Bottom,
             QStringLiteral("  Shows the  Bottom CD Picture"),
             {&timers.TimerAir[2], &timers.TimerAir[3]},
-            {&timers.tmrReplaceTop[3], &timers.tmrReplaceTop[4], &timers.tmrReplaceTop[5]}};
+            &timers};
 }
 
 PicturePainter::PicturePainter(PictureCompanions companions, PaintingState &shared, DesignControls &controls,
@@ -217,8 +217,7 @@ void PicturePainter::startReplacer(double x, double y)
 
 void PicturePainter::armReplacer()
 {
-    for (QTimer *timer : p_.replacerTimers)
-        timer->start();
+    p_.timers->armReplacer(isTop(), QPoint(shared_.ReplacerX, shared_.ReplacerY));
 }
 
 // Draws what the press of the current tool draws; true when that made the design dirty.

@@ -37,7 +37,7 @@ struct PictureCompanions {
     UndoStack undo = UndoStack::Top;
     QString hint; // shown on the hint line while the pointer moves over the picture
     std::array<QTimer *, 2> airbrushTimers{};
-    std::array<QTimer *, 3> replacerTimers{};
+    PaintTimers *timers = nullptr; // arms this picture's replacer passes
 };
 
 PictureCompanions topPictureCompanions(DesignControls &controls, PaintTimers &timers);

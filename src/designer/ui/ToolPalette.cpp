@@ -70,6 +70,11 @@ void ToolPalette::connectControls()
         watchPointer(w);
     for (int i = 6; i <= 8; ++i)
         watchPointer(c_.lblNeeds[i]);
+    for (QWidget *strip : c_.Image3)
+        watchPointer(strip);
+    // Off the pictures the outlines have nothing to follow.
+    watchPointer(window_);
+    watchPointer(c_.Picture1);
     connect(c_.Check4, &QCheckBox::clicked, this, [this] {
         Check4_Click();
         // The box never shows a state of its own: it is a switch-off button.
@@ -93,6 +98,18 @@ bool ToolPalette::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::MouseMove)
         return false;
     const auto *move = static_cast<QMouseEvent *>(event);
+    // The window's background and the progress box keep the move for the
+    // hint line; a move that only passed through the background is none of its own.
+    if (watched == c_.Picture1) {
+        c_.shpPBrh[0]->hide();
+        c_.shpPBrh[1]->hide();
+        return false;
+    }
+    if (watched == window_) {
+        if (!window_->childAt(move->position().toPoint()))
+            hideBrushOutlines();
+        return false;
+    }
     // A panel's own handler runs only over the panel itself; a move passed up
     // from a control on it ends here, so the control's hint stays.
     if (static_cast<QWidget *>(watched)->childAt(move->position().toPoint()) &&

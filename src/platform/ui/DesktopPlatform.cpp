@@ -3,11 +3,14 @@
 #include "platform/Colors.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopSound.h"
+#include "platform/PdfPrintBackEnd.h"
 #include "platform/Platform.h"
+#include "platform/Printer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/SystemPrintBackEnd.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +46,16 @@ QPalette systemColourPalette()
     return palette;
 }
 
+// With $ORVANTA_PRINT_PDF naming a folder, jobs become PDF files there
+// instead of going to a printer.
+std::unique_ptr<PrintBackEnd> desktopPrintBackEnd()
+{
+    const QString pdfFolder = qEnvironmentVariable("ORVANTA_PRINT_PDF");
+    if (!pdfFolder.isEmpty())
+        return std::make_unique<PdfPrintBackEnd>(pdfFolder);
+    return std::make_unique<SystemPrintBackEnd>();
+}
+
 } // namespace
 
 void installDesktopPlatform()
@@ -58,6 +71,7 @@ void installDesktopPlatform()
     services.help = std::make_unique<DesktopHelp>();
     services.shell = std::make_unique<DesktopShell>();
     services.fonts = std::make_unique<SystemFontCatalog>();
+    services.printer = std::make_unique<Printer>(desktopPrintBackEnd());
     platform::install(std::move(services));
     QApplication::setPalette(systemColourPalette());
 }

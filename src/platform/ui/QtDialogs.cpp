@@ -1,5 +1,7 @@
 #include "platform/ui/QtDialogs.h"
 
+#include "platform/Platform.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -95,6 +97,11 @@ std::optional<QStringList> runFileDialog(const FileDialogRequest &request, QFile
 
 MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &title)
 {
+    return msgBox(prompt, style & ~vbMsgBoxHelpButton, title, HelpRequest{});
+}
+
+MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &title, const HelpRequest &help)
+{
     QMessageBox box(iconOf(style), titleOr(title), prompt, QMessageBox::NoButton, owner());
     const ButtonSet set = buttonSet(style);
     QHash<QAbstractButton *, MsgBoxResult> results;
@@ -106,7 +113,13 @@ MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &
     }
     const int defaultIndex = (style & 0x300) >> 8;
     box.setDefaultButton(set.buttons.value(defaultIndex, set.buttons.front()).first);
+    QPushButton *helpButton = (style & vbMsgBoxHelpButton) ? box.addButton(QMessageBox::Help) : nullptr;
     box.exec();
+    // Help opens the topic; the question still waits for its answer.
+    while (helpButton && box.clickedButton() == helpButton) {
+        platform::help().show(help);
+        box.exec();
+    }
     // A box that cannot be dismissed still ends when its window is closed; that counts as its first button.
     return results.value(box.clickedButton(), set.escape.value_or(set.buttons.front().second));
 }

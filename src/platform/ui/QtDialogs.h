@@ -11,6 +11,7 @@ namespace orv {
 class QtDialogs : public Dialogs {
   public:
     MsgBoxResult msgBox(const QString &prompt, int style, const QString &title) override;
+    MsgBoxResult msgBox(const QString &prompt, int style, const QString &title, const HelpRequest &help) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
     std::optional<QString> openFile(const FileDialogRequest &request) override;
     std::optional<QStringList> openFiles(const FileDialogRequest &request) override;
@@ -18,6 +19,7 @@ class QtDialogs : public Dialogs {
     std::optional<BgrColor> chooseColor(BgrColor initial, const QString &title) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial, const QString &title) override;
     std::optional<QString> browseFolder(const QString &title, const QString &startDir) override;
+    bool printerDialog(Printer &printer, PrinterDialogKind kind) override;
 };
 
 } // namespace orv

@@ -7,7 +7,7 @@
 namespace orv {
 
 DesignerTools::DesignerTools(frmQuillon &w)
-    : palette(w, w.mnuViewOP0[1]), sidePanel(w, palette, w.mnuViewOP0[2]), timers(w, painting, [this] { return palette.replacerReach(); }),
+    : palette(w, w.mnuViewOP0[1]), sidePanel(w, palette, w.mnuViewOP0[2]), timers(w, [this] { return palette.replacerReach(); }),
       topPainter(topPictureCompanions(w, timers), painting, w, palette, w.mnuViewOP0[1],
                  [&w] { w.popup->ShowPicturePopup(); }),
       bottomPainter(bottomPictureCompanions(w, timers), painting, w, palette, w.mnuViewOP0[1],

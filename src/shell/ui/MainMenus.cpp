@@ -2,6 +2,8 @@
 
 #include "designer/PaintTools.h"
 
+#include "shell/PopupSettings.h"
+
 #include "common/ui/NotAvailable.h"
 #include "shell/ui/ToolsMenuView.h"
 
@@ -44,6 +46,11 @@ void popupExtras(QMenu *menu, QAction *&separator, QAction **undo, QMenu *&optio
     options = menu->addMenu(QStringLiteral("Popup options"));
     options->setObjectName(QLatin1String(optionsName));
     options->menuAction()->setVisible(false);
+    // "Add/Rm/Chg Pu" and one item a group; made here so that they run
+    // through the command table like every other item.
+    options->addAction(QStringLiteral("Add/Rm/Chg Pu"));
+    for (int k = 0; k < kPopupGroupCount; ++k)
+        options->addAction(QString())->setCheckable(true);
 }
 
 void createFileMenu(MainMenus &m, QMenuBar *bar)

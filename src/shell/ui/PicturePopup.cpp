@@ -48,11 +48,26 @@ PicturePopup::PicturePopup(frmQuillon &window) : QObject(&window), w_(window)
     tmrRSM.setInterval(kCleanupMs);
     tmrRSM.setSingleShot(true);
     connect(&tmrRSM, &QTimer::timeout, this, &PicturePopup::tmrRSM_Timer);
-    for (int k = 0; k < kToolsGroup; ++k)
-        if (QAction *undo = groupMenus(w_, k).undo) {
-            undo->setIcon(menuBitmap(kUndoMenuBitmap));
-            w_.commands.bind(undo, [this] { w_.mnuundoF[0]->trigger(); });
+    for (int k = 0; k < kToolsGroup; ++k) {
+        const GroupMenus group = groupMenus(w_, k);
+        if (group.undo) {
+            group.undo->setIcon(menuBitmap(kUndoMenuBitmap));
+            w_.commands.bind(group.undo, [this] { w_.mnuundoF[0]->trigger(); });
         }
+        bindOptions(group.options);
+    }
+}
+
+void PicturePopup::bindOptions(QMenu *options)
+{
+    const QList<QAction *> items = options->actions();
+    w_.commands.bind(items[0], [this] { applyPopupChoice(w_, frmADRM::ask(popupChoiceOf(w_))); });
+    for (int k = 0; k < kPopupGroupCount; ++k)
+        w_.commands.bind(items[k + 1], [this, k] {
+            PopupGroupChoice choice = popupChoiceOf(w_);
+            SelectPopupMenu(choice, k);
+            applyPopupChoice(w_, choice);
+        });
 }
 
 QMenu *PicturePopup::PreparePopup()
@@ -101,24 +116,16 @@ void PicturePopup::tmrRSM_Timer()
     }
 }
 
-// "Add/Rm/Chg Pu" and the list of groups, mirroring the Popup menu.
+// The list of groups under "Add/Rm/Chg Pu", mirroring the Popup menu.
 void PicturePopup::fillOptions(int group)
 {
-    QMenu *options = groupMenus(w_, group).options;
-    options->clear();
-    connect(options->addAction(QStringLiteral("Add/Rm/Chg Pu")), &QAction::triggered, this,
-            [this] { applyPopupChoice(w_, frmADRM::ask(popupChoiceOf(w_))); });
+    const QList<QAction *> items = groupMenus(w_, group).options->actions();
     const QStringList &captions = popupGroups()[size_t(group)].groupList;
     for (int k = 0; k < kPopupGroupCount; ++k) {
-        QAction *item = options->addAction(captions.value(k));
-        item->setCheckable(true);
+        QAction *item = items[k + 1];
+        item->setText(captions.value(k));
         item->setChecked(w_.mnuAllM12[k]->isChecked());
         item->setVisible(w_.mnuAllM12[k]->isVisible());
-        connect(item, &QAction::triggered, this, [this, k] {
-            PopupGroupChoice choice = popupChoiceOf(w_);
-            SelectPopupMenu(choice, k);
-            applyPopupChoice(w_, choice);
-        });
     }
 }
 

@@ -29,6 +29,7 @@ class PicturePopup : public QObject {
     void tmrRSM_Timer();
 
   private:
+    void bindOptions(QMenu *options);
     void fillOptions(int group);
 
     frmQuillon &w_;

@@ -3,6 +3,8 @@
 #include "common/ui/NotAvailable.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "printing/InsertSetPrint.h"
+#include "printing/ui/DesignPrintHost.h"
 #include "shell/ui/frmTip.h"
 #include "shell/ui/regFiletypesPrompt.h"
 
@@ -30,7 +32,10 @@ void ProgramNeighbours::showPictureViewer(const QString &)
 
 void ProgramNeighbours::asPrtunld()
 {
-    showNotAvailable(QStringLiteral("Printing"));
+    if (!design_)
+        return;
+    DesignPrintHost host(*design_);
+    orv::asPrtunld(host);
 }
 
 void ProgramNeighbours::showPrintPreview(int)

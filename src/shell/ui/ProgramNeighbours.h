@@ -4,11 +4,16 @@
 
 namespace orv {
 
+struct DesignControls;
+
 // The main window's neighbours in the running program. A command whose
 // window is not part of the program yet says plainly that it is not
 // available.
 class ProgramNeighbours : public MainWindowNeighbours {
   public:
+    // The design the neighbours work on: the main window's.
+    void setDesign(DesignControls *design) { design_ = design; }
+
     void OpenProjectOrTemplate(const QString &path, bool asTemplate) override;
     int showSaveOpt() override;
     void showPictureViewer(const QString &path) override;
@@ -16,6 +21,9 @@ class ProgramNeighbours : public MainWindowNeighbours {
     void showPrintPreview(int whPreview) override;
     void RegisterAtStartup() override;
     void showTipOfTheDay() override;
+
+  protected:
+    DesignControls *design_ = nullptr;
 };
 
 } // namespace orv

@@ -18,6 +18,7 @@ void ProgramWindows::showSplash()
 void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
 {
     main_ = std::make_unique<frmQuillon>(commandLine, neighbours_);
+    neighbours_.setDesign(main_.get());
     QObject::connect(main_.get(), &frmQuillon::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     main_->Load();
 }

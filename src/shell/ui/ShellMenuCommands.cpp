@@ -4,6 +4,8 @@
 #include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
 #include "common/ui/NotAvailable.h"
+#include "paint/ui/frmGradfrm.h"
+#include "paint/ui/frmPaintFilters.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -73,6 +75,8 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
     commands.bind(w.mnuFontviewer, [&w] { openFontViewer(w); });
     commands.bind(w.mnuAbout, [&w] { frmaboutbox2::showAbout(&w); });
     commands.bind(w.mnuContact, [&w] { frmContact::showContacts(&w); });
+    commands.bind(w.mnuPictureSearch[3], [&w] { frmPaintFilters::showFilterWindow(w, &w); });
+    commands.bind(w.mnuGradiant, [&w] { frmGradfrm::showGradientWindow(w, &w); });
 }
 
 } // namespace orv

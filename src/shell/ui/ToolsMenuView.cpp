@@ -4,7 +4,9 @@
 #include "shell/ToolsMenuLayout.h"
 
 #include <QGridLayout>
-#include <QToolButton>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
 #include <QWidgetAction>
 
 namespace orv {
@@ -45,21 +47,77 @@ void ToolsMenuView::addGrid()
 {
     auto *grid = new QWidget(this);
     auto *layout = new QGridLayout(grid);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (const ToolsMenuCell &cell : layoutToolsMenu(toolsMenuOf(items_), false)) {
-        auto *button = new QToolButton(grid);
-        button->setDefaultAction(items_[size_t(cell.item)]);
-        button->setAutoRaise(true);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 2px 12px; }"));
-        connect(button, &QToolButton::triggered, this, &QMenu::close);
-        layout->addWidget(button, cell.row, cell.column);
-    }
+    for (const ToolsMenuCell &cell : layoutToolsMenu(toolsMenuOf(items_), false))
+        layout->addWidget(new ToolsMenuItemCell(items_[size_t(cell.item)], this, grid), cell.row, cell.column);
     auto *action = new QWidgetAction(this);
     action->setDefaultWidget(grid);
     addAction(action);
+}
+
+ToolsMenuItemCell::ToolsMenuItemCell(QAction *action, QMenu *menu, QWidget *parent)
+    : QWidget(parent), action_(action), menu_(menu)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_Hover);
+    // A disabled cell is a disabled widget, so the style greys it as a menu would.
+    const auto follow = [this] {
+        setEnabled(action_->isEnabled());
+        update();
+    };
+    connect(action_, &QAction::changed, this, follow);
+    follow();
+}
+
+void ToolsMenuItemCell::initStyleOption(QStyleOptionMenuItem *option) const
+{
+    option->initFrom(this);
+    option->text = action_->text();
+    option->menuItemType = QStyleOptionMenuItem::Normal;
+    option->checkType =
+        action_->isCheckable() ? QStyleOptionMenuItem::NonExclusive : QStyleOptionMenuItem::NotCheckable;
+    option->checked = action_->isChecked();
+    // Every cell keeps the room of a check mark, so the captions line up.
+    option->menuHasCheckableItems = true;
+    option->maxIconWidth = 0;
+    option->reservedShortcutWidth = 0;
+    option->font = font();
+    option->state.setFlag(QStyle::State_Selected, isEnabled() && underMouse());
+}
+
+QSize ToolsMenuItemCell::sizeHint() const
+{
+    QStyleOptionMenuItem option;
+    initStyleOption(&option);
+    const QSize text(fontMetrics().horizontalAdvance(option.text), fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_MenuItem, &option, text, menu_);
+}
+
+void ToolsMenuItemCell::paintEvent(QPaintEvent *)
+{
+    QStyleOptionMenuItem option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    style()->drawControl(QStyle::CE_MenuItem, &option, &painter, menu_);
+}
+
+void ToolsMenuItemCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !rect().contains(event->pos()))
+        return;
+    menu_->close();
+    action_->trigger();
+}
+
+void ToolsMenuItemCell::enterEvent(QEnterEvent *)
+{
+    update();
+}
+
+void ToolsMenuItemCell::leaveEvent(QEvent *)
+{
+    update();
 }
 
 } // namespace orv

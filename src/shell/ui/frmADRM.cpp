@@ -2,6 +2,7 @@
 
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
+#include "common/ui/WindowHelpers.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 
@@ -11,13 +12,15 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace orv {
 namespace {
 
 constexpr long kADRMHelpContext = 20003;
 constexpr int kADRMRowTwips = 270;
-const QColor kChosenColor(0xC0, 0, 0); // &HC0, dark red
+constexpr int kADRMCaptionMarginTwips = 300; // the frame's edges and the space around its caption
+const QColor kChosenColor(0xC0, 0, 0);       // &HC0, dark red
 
 const char *const kOptionCaptions[kPopupGroupCount] = {"File     ", "Edit",      "Pictures",     "Color",
                                                        "Printing",  "LE - Font", "Icon - stamp", "Tools"};
@@ -32,10 +35,13 @@ bool enabledInForm(int index)
 
 void styleOption(QRadioButton *option, bool chosen)
 {
+    // Only the enabled look changes: a disabled option keeps its greyed text.
     QPalette palette = option->palette();
     const QColor color = chosen ? kChosenColor : QColor(Qt::black);
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+    }
     option->setPalette(palette);
     QFont font = option->font();
     font.setStrikeOut(chosen);
@@ -51,14 +57,17 @@ frmADRM::frmADRM(const PopupGroupChoice &current, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmADRM"));
     setWindowTitle(QStringLiteral("Add or Remove Menus to Popups"));
-    setFixedSize(px(3930), px(3165 - 390));
     createControls();
+    // Our fonts are wider than the ones the twips were chosen for: the frame
+    // grows to show its whole caption, and the window with it.
+    setFixedSize(Frame1->geometry().right() + 1 + px(90), px(3165 - 390));
 }
 
 void frmADRM::createControls()
 {
     Frame1 = new QGroupBox(QStringLiteral("  Defualt Popup          Add or Remove Popup"), this);
-    Frame1->setGeometry(px(90), px(60), px(3750), px(2600));
+    const int captionWidth = Frame1->fontMetrics().horizontalAdvance(Frame1->title()) + px(kADRMCaptionMarginTwips);
+    Frame1->setGeometry(px(90), px(60), std::max(px(3750), captionWidth), px(2600));
     for (int k = 0; k < kPopupGroupCount; ++k) {
         const int top = px(330 + kADRMRowTwips * k);
         optADRM[size_t(k)] = new QRadioButton(QString::fromLatin1(kOptionCaptions[k]), Frame1);
@@ -87,6 +96,7 @@ void frmADRM::load()
             setBoxChecked(k, true);
     }
     selectOption(choice_.popup);
+    CentreOnScreen(this);
 }
 
 void frmADRM::setBoxChecked(int index, bool checked)

@@ -1,6 +1,7 @@
 #include "shell/ui/frmContact.h"
 
 #include "common/EventSounds.h"
+#include "common/ui/WindowHelpers.h"
 #include "platform/Platform.h"
 #include "platform/Shell.h"
 #include "platform/Units.h"
@@ -42,6 +43,7 @@ frmContact::frmContact(QWidget *parent)
     setFixedSize(px(5400), px(2715));
     setMouseTracking(true);
     createControls();
+    CentreOnScreen(this);
 }
 
 frmContact::~frmContact()

@@ -2,6 +2,7 @@
 
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
+#include "common/ui/WindowHelpers.h"
 #include "platform/Units.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -42,18 +44,11 @@ QCursor dragPointer()
     return QCursor(pixmap, 0, 0);
 }
 
-// Where the number of box i is printed, in twips.
-QPoint numberPosition(int i)
-{
-    int left = 4700;
-    if (i <= 9)
-        left = 60;
-    else if (i <= kBoxesPerColumn)
-        left = -30;
-    else if (i <= 2 * kBoxesPerColumn)
-        left = 2330;
-    return {left, 730 + kDragMenusRowTwips * ((i - 1) % kBoxesPerColumn)};
-}
+// The layout's measures in twips: the first box's left, a box's width and
+// the step from one column to the next.
+constexpr int kDragMenusBoxLeft = 225;
+constexpr int kDragMenusBoxWidth = 2085;
+constexpr int kDragMenusColumnGap = 2370 - 2085;
 
 } // namespace
 
@@ -77,15 +72,39 @@ void frmDragMenus::createControls()
         box->setAcceptDrops(true);
         box->installEventFilter(this);
         if (i == 0)
-            box->setGeometry(px(-3000), px(-3000), px(2085), px(240));
-        else
-            box->setGeometry(px(225 + 2370 * ((i - 1) / kBoxesPerColumn)),
-                             px(735 + kDragMenusRowTwips * ((i - 1) % kBoxesPerColumn)), px(2085), px(240));
+            box->setGeometry(px(-3000), px(-3000), px(kDragMenusBoxWidth), px(240));
     }
     createOptions();
     cmdOUT = new QPushButton(QStringLiteral("OK"), this);
-    cmdOUT->setGeometry(px(7305), px(90), px(675), px(5100));
     connect(cmdOUT, &QPushButton::clicked, this, &frmDragMenus::cmdOUT_Click);
+    layOutColumns();
+}
+
+// Our fonts are wider than the ones the twips were chosen for: the columns
+// widen to the longest caption, and the button and the window with them.
+void frmDragMenus::layOutColumns()
+{
+    int boxWidth = px(kDragMenusBoxWidth);
+    for (int i = 1; i < kToolsItemCount; ++i)
+        boxWidth = std::max(boxWidth, chkResMenu[size_t(i)]->sizeHint().width());
+    columnStep_ = boxWidth + px(kDragMenusColumnGap);
+    for (int i = 1; i < kToolsItemCount; ++i)
+        chkResMenu[size_t(i)]->setGeometry(px(kDragMenusBoxLeft) + columnStep_ * ((i - 1) / kBoxesPerColumn),
+                                           px(735 + kDragMenusRowTwips * ((i - 1) % kBoxesPerColumn)), boxWidth,
+                                           px(240));
+    const int widened = 3 * (boxWidth - px(kDragMenusBoxWidth));
+    cmdOUT->setGeometry(px(7305) + widened, px(90), px(675), px(5100));
+    setFixedSize(px(8070) + widened, px(5280));
+}
+
+// Where the number of box i is printed, in pixels: left of its box.
+QPoint frmDragMenus::numberPosition(int i) const
+{
+    const int column = (i - 1) / kBoxesPerColumn;
+    const int top = px(730 + kDragMenusRowTwips * ((i - 1) % kBoxesPerColumn));
+    if (column == 0)
+        return {px(i <= 9 ? 60 : -30), top};
+    return {px(kDragMenusBoxLeft - 265) + columnStep_ * column, top};
 }
 
 void frmDragMenus::createOptions()
@@ -137,6 +156,8 @@ void frmDragMenus::load()
         setBoxValue(chkResMenu[i], stored[i]->state);
         chkResMenu[i]->setText(stored[i]->caption);
     }
+    layOutColumns();
+    CentreOnScreen(this);
     optSplitNot[singleColumnTools() ? 1 : 0]->setChecked(true);
 }
 
@@ -238,8 +259,7 @@ void frmDragMenus::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(QPalette::WindowText));
     for (int i = 1; i < kToolsItemCount; ++i) {
         const QPoint at = numberPosition(i);
-        painter.drawText(QRect(px(at.x()), px(at.y()), px(600), px(255)), Qt::AlignLeft | Qt::AlignTop,
-                         QString::number(i));
+        painter.drawText(QRect(at.x(), at.y(), px(600), px(255)), Qt::AlignLeft | Qt::AlignTop, QString::number(i));
     }
 }
 

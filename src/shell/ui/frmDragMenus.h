@@ -49,10 +49,13 @@ class frmDragMenus : public StoreOnCloseDialog {
   private:
     void createControls();
     void createOptions();
+    void layOutColumns();
+    QPoint numberPosition(int i) const;
     int boxIndex(const QObject *object) const;
     void startDrag(int index);
 
     bool dragMode_ = false;
+    int columnStep_ = 0; // pixels from one column of boxes to the next
 };
 
 } // namespace orv

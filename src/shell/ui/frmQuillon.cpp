@@ -12,8 +12,10 @@
 #include "common/Progress.h"
 #include "common/SystemColors.h"
 #include "common/ui/ExitAll.h"
+#include "common/ui/WindowHelpers.h"
 #include "designer/DesignSettingsKeys.h"
 #include "paint/GradientSettings.h"
+#include "printing/PrintSmoothing.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -34,6 +36,7 @@
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/PopupWiring.h"
 #include "shell/ui/ReservedMenuItems.h"
+#include "shell/ui/PrintingMenuCommands.h"
 #include "shell/ui/ShellMenuCommands.h"
 #include "shell/ui/ToolsMenuView.h"
 
@@ -176,6 +179,7 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     connect(&tmrExiting, &QTimer::timeout, this, &frmQuillon::tmrExiting_Timer);
     commands.attach(*this);
     bindShellMenuCommands(*this, commands);
+    bindPrintingMenuCommands(*this, commands);
     bindPopupMenuCommands(*this);
     designer = std::make_unique<DesignerTools>(*this);
     connectControls();
@@ -222,11 +226,18 @@ void frmQuillon::connectControls()
 
 void frmQuillon::Check3_Click()
 {
-    const int kHintLineHeight = int(std::lround(toPixels(Twips(250)).value));
+    const int barHeight = px(250);
     const bool hidden = Check3->isChecked();
     lblHlp->setVisible(!hidden);
+    // Check3 stands in the bar's row. Without the bar it moves up, but not
+    // into the tool column above it, and the window keeps it whole.
     QWidget *client = centralWidget();
-    client->setFixedHeight(client->height() + (hidden ? -kHintLineHeight : kHintLineHeight));
+    const int shownTop = px(kCheck3TopTwips);
+    const int columnBottom = Command7->mapTo(client, QPoint(0, Command7->height())).y();
+    const int top = hidden ? std::max(shownTop - barHeight, columnBottom) : shownTop;
+    Check3->move(Check3->x(), top);
+    const int fullHeight = px(kMainClientHeight);
+    client->setFixedHeight(hidden ? std::max(fullHeight - barHeight, top + Check3->height()) : fullHeight);
     Check3->setText(hidden ? QStringLiteral("off") : QStringLiteral("on"));
     QCoreApplication::processEvents();
 }
@@ -285,8 +296,9 @@ frmQuillon::LoadOutcome frmQuillon::handleLoadError(int step, int number, const 
                                                     bool &resumedAtFontList)
 {
     LogError(QStringLiteral("OVLoadMain"),
-             QStringLiteral("Error number: %1\n%2\nError Line: %3").arg(number).arg(description).arg(step), QString(),
-             errorLogFileName());
+             QStringLiteral("Error number: %1\n%2\nError Line: %3")
+                 .arg(QString::number(number), description, QString::number(step)),
+             QString(), errorLogFileName());
     // A missing file resumes at the font list once; the same error again is
     // handled like any other, so it cannot repeat without end.
     if ((number == 52 || number == 53) && !resumedAtFontList) {
@@ -295,8 +307,7 @@ frmQuillon::LoadOutcome frmQuillon::handleLoadError(int step, int number, const 
     }
     const MsgBoxResult answer = platform::dialogs().msgBox(
         QStringLiteral("There was an Internal Error Loading please report this error.\nERROR#  %1\n%2")
-            .arg(number)
-            .arg(description),
+            .arg(QString::number(number), description),
         vbRetryCancel + vbCritical, QStringLiteral(" Internal Error"));
     return answer == vbRetry ? LoadOutcome::Retry : LoadOutcome::Quit;
 }
@@ -312,7 +323,7 @@ void frmQuillon::runLoadStep(int step)
         designer->palette.startUp();
         break;
     case StepRenderCheck:
-        mnuPrinter[5]->setChecked(vb::CBool(readSetting(mainkeys::Rend)));
+        mnuPrinter[5]->setChecked(renderPrintingOn());
         break;
     case StepMenuVisibility:
         mnuExitEndBar->setVisible(settingInt(mainkeys::ECMmb) == 1);
@@ -346,7 +357,7 @@ void frmQuillon::runLoadStep(int step)
         break;
     case StepShow:
         if (commandLine_.kind == CommandLine::Switch::None) {
-            show();
+            ShowOnScreen(this);
             txt[0]->setFocus();
             txt[0]->selectAll();
         }
@@ -454,6 +465,7 @@ void frmQuillon::showFontBanner()
     Picture8->setEnabled(true);
     Picture8->show();
     Picture8->raise();
+    Picture8->repaint();
 }
 
 void frmQuillon::loadWorkingSettings()
@@ -496,7 +508,12 @@ void frmQuillon::showFontProgress()
         fillFontList();
     const int count = List1->count();
     Canvas &bar = Picture1->canvas();
+    // Every step clears what the one before drew, so only the steps that
+    // reach the screen are drawn: about a hundred, whatever the count.
+    const int shownEvery = std::max(1, count / kFontProgressSteps);
     for (int i = 0; i < count; ++i) {
+        if (i % shownEvery != 0 && i != count - 1)
+            continue;
         bar.setBackColor(QBColorValue(ProgressBackColor).value_or(BgrColor(0xFFFFFF)));
         bar.setForeColor(QBColorValue(ProgressForeColor).value_or(BgrColor(0)));
         bar.setAutoRedraw(true);

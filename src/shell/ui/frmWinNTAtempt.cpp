@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace orv {
 
@@ -27,6 +28,8 @@ namespace {
 constexpr long kWinNTHelpContext = 20033;
 constexpr int kWinNTCaptionColor = 2;
 constexpr int kCaptionTextColor = 9;
+constexpr int kWinNTTextLeftTwips = 870;
+constexpr int kWinNTTextWidthTwips = 7095; // the lines and the check boxes at the least
 
 const QString kCaption = QStringLiteral(" Please press F1 for more Help <---------------------------------Help");
 
@@ -115,12 +118,12 @@ void frmWinNTAtempt::createControls()
     for (int i = 0; i < 7; ++i)
         lblMess[i] = new QLabel(this);
     lblMess[6]->setWordWrap(true);
-    lblMess[6]->move(px(870), px(30));
-    lblMess[0]->move(px(870), px(510));
+    lblMess[6]->move(px(kWinNTTextLeftTwips), px(30));
+    lblMess[0]->move(px(kWinNTTextLeftTwips), px(510));
     const int lineTops[] = {705, 900, 1095, 1290};
     for (int i = 1; i <= 4; ++i)
-        lblMess[i]->move(px(870), px(lineTops[i - 1]));
-    lblMess[5]->move(px(870), px(1620));
+        lblMess[i]->move(px(kWinNTTextLeftTwips), px(lineTops[i - 1]));
+    lblMess[5]->move(px(kWinNTTextLeftTwips), px(1620));
 
     const int iconTops[] = {615, 1620, 2595};
     for (int i = 0; i < 3; ++i) {
@@ -132,7 +135,7 @@ void frmWinNTAtempt::createControls()
     const int boxTops[] = {3495, 3270};
     for (int i = 0; i < 2; ++i) {
         chkNT[i] = new QCheckBox(this);
-        chkNT[i]->setGeometry(px(855), px(boxTops[i]), px(7095), px(210));
+        chkNT[i]->setGeometry(px(855), px(boxTops[i]), px(kWinNTTextWidthTwips), px(210));
         connect(chkNT[i], &QCheckBox::clicked, this, &frmWinNTAtempt::chkNT_Click);
         chkNT[i]->installEventFilter(this);
     }
@@ -174,7 +177,6 @@ void frmWinNTAtempt::Form_Load()
         cmdAtempt[i]->setText(LoadResString(12001 + i));
     highlightSystemLine();
     lblMess[6]->setText(adminRightsLine(Wn_NT_Type, IsUserAdmin(), GetOSName()));
-    lblMess[6]->resize(px(7035), lblMess[6]->heightForWidth(px(7035)));
     for (int i = 0; i <= 4; ++i) {
         lblMess[i]->setText(LoadResString(20000 + i));
         lblMess[i]->adjustSize();
@@ -192,6 +194,32 @@ void frmWinNTAtempt::Form_Load()
         lblMess[5]->setText(explanation.join(QLatin1Char('\n')));
         lblMess[5]->adjustSize();
     }
+    fitTexts();
+}
+
+// Our fonts are wider than the ones the twips were chosen for: the window
+// widens to its longest line, and where a text needs more lines than its
+// place holds, everything below it moves down.
+void frmWinNTAtempt::fitTexts()
+{
+    int textWidth = px(kWinNTTextWidthTwips);
+    for (int i = 0; i <= 5; ++i)
+        textWidth = std::max(textWidth, lblMess[i]->width());
+    for (QCheckBox *box : chkNT)
+        textWidth = std::max(textWidth, box->sizeHint().width());
+    lblMess[6]->resize(textWidth, lblMess[6]->heightForWidth(textWidth));
+    const auto pushDown = [this](int from, int by) {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->y() >= from)
+                child->move(child->x(), child->y() + by);
+        return by;
+    };
+    int grown = pushDown(lblMess[0]->y(), std::max(0, lblMess[6]->geometry().bottom() + 1 - lblMess[0]->y()));
+    grown += pushDown(chkNT[1]->y(), std::max(0, lblMess[5]->geometry().bottom() + 1 - chkNT[1]->y()));
+    for (QCheckBox *box : chkNT)
+        box->resize(textWidth, box->height());
+    setFixedSize(std::max(px(8010), px(kWinNTTextLeftTwips) + textWidth + px(kWinNTTextLeftTwips) / 8),
+                 px(4215) + grown);
 }
 
 void frmWinNTAtempt::highlightSystemLine()

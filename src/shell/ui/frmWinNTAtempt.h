@@ -66,6 +66,7 @@ class frmWinNTAtempt : public QDialog {
   private:
     void createControls();
     void highlightSystemLine();
+    void fitTexts();
     void showHelp();
     void Form_Unload();
     void restoreCursor();

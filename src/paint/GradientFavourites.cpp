@@ -1,0 +1,178 @@
+#include "paint/GradientFavourites.h"
+
+#include "common/FileHelpers.h"
+#include "paint/GradientWindowState.h"
+#include "platform/AtomicFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+constexpr int kFavouriteNameLimit = 30;
+constexpr int kFavouritePaddedName = 45;
+constexpr int kFavouriteFieldWidth = 3;
+const QString kFavouriteFieldError = QStringLiteral("ER_ROR");
+constexpr FavouriteValues kDefaultFavourite = {0, 1, 0, 1, 1, 127, 127, 127, 3, 0, 0};
+
+} // namespace
+
+QString favouriteRecord(const QString &name, const FavouriteValues &values)
+{
+    QString record = name.size() < kFavouriteNameLimit ? name.leftJustified(kFavouritePaddedName) : name;
+    record += QLatin1Char('>');
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            record += QStringLiteral("<>");
+        record += QString::number(values[i]).leftJustified(kFavouriteFieldWidth);
+    }
+    return record + QLatin1Char('<');
+}
+
+QString defaultFavouriteRecord()
+{
+    return favouriteRecord(QStringLiteral("Fav"), kDefaultFavourite);
+}
+
+std::optional<QString> favouriteNameProblem(const QString &name)
+{
+    if (name.size() > kFavouriteNameLimit)
+        return QStringLiteral("Name is to long must be under 30 Chrs.");
+    if (name.contains(QLatin1Char('>')) || name.contains(QLatin1Char('<')))
+        return QStringLiteral("Can't use Chrs. > or < .");
+    // A quote would end the record's quoted line early.
+    if (name.contains(QLatin1Char('"')))
+        return QStringLiteral("Can't use Chrs. \" .");
+    return std::nullopt;
+}
+
+QString ParseFavouriteField(const QString &fieldText)
+{
+    const QString value = fieldText.left(kFavouriteFieldWidth).trimmed();
+    const bool digits =
+        !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
+    return digits && value.toInt() <= 255 ? value : kFavouriteFieldError;
+}
+
+std::vector<std::pair<int, QString>> favouriteFields(QString record)
+{
+    std::vector<std::pair<int, QString>> fields;
+    for (int k = 1; record.contains(QLatin1Char('>')); ++k) {
+        const qsizetype open = record.indexOf(QLatin1Char('>'));
+        const qsizetype close = record.indexOf(QLatin1Char('<'), open);
+        fields.emplace_back(k, ParseFavouriteField(record.mid(open + 1, close < 0 ? -1 : close - open - 1)));
+        const qsizetype cut = record.indexOf(QLatin1Char('<'));
+        record = cut < 0 ? QString() : record.mid(cut + 1);
+    }
+    return fields;
+}
+
+bool favouriteFieldFits(int field, int value)
+{
+    switch (field) {
+    case 1:
+        return value >= 0 && value <= 2;
+    case 5:
+        return value >= 1 && value <= 3;
+    case 9:
+        return value >= 0 && value <= 7;
+    case 2:
+    case 3:
+    case 4:
+    case 10:
+    case 11:
+        return value == 0 || value == 1;
+    default:
+        return value >= 0 && value <= 255;
+    }
+}
+
+FavouriteValues favouriteValuesOf(const GradientWindowState &state)
+{
+    const GradientSampleStyle &style = state.sampleStyle();
+    return {state.mode(), style.bold ? 1 : 0, style.italic ? 1 : 0, style.background,   style.alignment,   state.bar(0),
+            state.bar(1), state.bar(2),       state.pattern(),      state.hDirection(), state.vDirection()};
+}
+
+void ApplyFavouriteField(GradientWindowState &state, int field, int value)
+{
+    GradientSampleStyle style = state.sampleStyle();
+    switch (field) {
+    case 1:
+        state.selectMode(value);
+        break;
+    case 2:
+        style.bold = value == 1;
+        break;
+    case 3:
+        style.italic = value == 1;
+        break;
+    case 4:
+        style.background = value;
+        break;
+    case 5:
+        style.alignment = value;
+        break;
+    case 6:
+    case 7:
+    case 8:
+        state.setBar(field - 6, value);
+        break;
+    case 9:
+        state.selectPattern(value);
+        break;
+    case 10:
+        state.selectHDirection(value);
+        break;
+    case 11:
+        state.selectVDirection(value);
+        break;
+    default:
+        break;
+    }
+    state.setSampleStyle(style);
+}
+
+int applyFavouriteRecord(GradientWindowState &state, const QString &record)
+{
+    int corrupt = 0;
+    for (const auto &[field, text] : favouriteFields(record)) {
+        bool number = false;
+        const int value = text.toInt(&number);
+        if (!number || !favouriteFieldFits(field, value))
+            ++corrupt;
+        else
+            ApplyFavouriteField(state, field, value);
+    }
+    return corrupt;
+}
+
+std::optional<QStringList> LoadGradientFavourites(const QString &path, FavouritesFileError *error)
+{
+    if (!FileExists(path)) {
+        const QStringList records = {defaultFavouriteRecord()};
+        if (const auto failed = writeGradientFavourites(path, records)) {
+            *error = *failed;
+            return std::nullopt;
+        }
+        return records;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = {int(file.error()), file.errorString()};
+        return std::nullopt;
+    }
+    return readTextList(file.readAll());
+}
+
+std::optional<FavouritesFileError> writeGradientFavourites(const QString &path, const QStringList &records)
+{
+    FileWriteFailure failure;
+    if (writeFileAtomically(path, textListBytes(records), MissingFolder::Fail, &failure))
+        return std::nullopt;
+    return FavouritesFileError{failure.number, failure.description};
+}
+
+} // namespace orv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/PrintJob.h"
+
+class QPainter;
+
+namespace orv {
+
+// Puts every ended job into a new numbered PDF file of a folder, one twip a
+// unit, the whole sheet printable, its pages repeated once for each copy.
+// It lets a job be checked without a printer.
+class PdfPrintBackEnd : public PrintBackEnd {
+  public:
+    static constexpr double kTwipsDpi = 1440;
+
+    explicit PdfPrintBackEnd(QString folder);
+
+    PrinterDevice device() const override;
+    void render(const PrintJob &job) override;
+    // The file the last job went to; empty before the first.
+    QString lastFile() const { return lastFile_; }
+
+  private:
+    QString nextFileName() const;
+
+    QString folder_;
+    QString lastFile_;
+};
+
+// Draws a job onto a paint device that is already set up for its sheet.
+// The painter's origin must be the sheet's corner at the job's resolution;
+// newPage is called between sheets.
+void paintPrintJob(QPainter &painter, const PrintJob &job, const std::function<bool()> &newPage);
+
+} // namespace orv

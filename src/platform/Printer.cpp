@@ -1,0 +1,247 @@
+#include "platform/Printer.h"
+
+#include "platform/Canvas.h"
+#include "platform/PrinterPageSurface.h"
+#include "platform/VbRuntime.h"
+
+#include <QPageSize>
+#include <cmath>
+
+namespace orv {
+namespace {
+
+QSize devicePixels(QSizeF twips, double dpi)
+{
+    return QSize(int(std::lround(twips.width() * dpi / kTwipsPerInch)),
+                 int(std::lround(twips.height() * dpi / kTwipsPerInch)));
+}
+
+} // namespace
+
+Printer::Printer(std::unique_ptr<PrintBackEnd> backEnd) : backEnd_(std::move(backEnd)) {}
+
+Printer::~Printer() = default;
+
+void Printer::setBackEnd(std::unique_ptr<PrintBackEnd> backEnd)
+{
+    backEnd_ = std::move(backEnd);
+    device_.reset();
+    if (canvas_)
+        applyDevice();
+}
+
+PrinterDevice &Printer::device()
+{
+    if (!device_)
+        device_ = backEnd_->device();
+    return *device_;
+}
+
+Canvas &Printer::canvas()
+{
+    if (!canvas_) {
+        auto surface = std::make_unique<PrinterPageSurface>(QSize(1, 1), device().dpi);
+        pages_ = surface.get();
+        canvas_ = std::make_unique<Canvas>(std::move(surface));
+        canvas_->setScaleMode(ScaleMode::Twips);
+        applyDevice();
+    }
+    return *canvas_;
+}
+
+// The canvas covers the printable area of the sheet as it lies now.
+void Printer::applyDevice()
+{
+    const QSizeF s = sheet();
+    const QMarginsF m = unprintable();
+    const QSizeF printable(s.width() - m.left() - m.right(), s.height() - m.top() - m.bottom());
+    pages_->setDevice(devicePixels(printable, device().dpi), device().dpi);
+    canvas_->resizeDevice(pages_->deviceSize());
+}
+
+void Printer::check(PrinterProperty property) const
+{
+    if (!backEnd_->accepts(property))
+        throw vb::VbError(vb::PrinterError);
+}
+
+QString Printer::deviceName()
+{
+    return device().name;
+}
+
+void Printer::setOrientation(int orientation)
+{
+    check(PrinterProperty::Orientation);
+    if (orientation != kPortrait && orientation != kLandscape)
+        throw vb::VbError(vb::InvalidPropertyValue);
+    orientation_ = orientation;
+    canvas();
+    applyDevice();
+}
+
+int Printer::paperSize()
+{
+    return device().paperSize;
+}
+
+void Printer::setPaperSize(int code)
+{
+    check(PrinterProperty::PaperSize);
+    const QPageSize size(QPageSize::id(code));
+    if (!size.isValid() || code == kPaperSizeNone)
+        throw vb::VbError(vb::InvalidPropertyValue);
+    setPaper(code, size.sizePoints() * 20.0);
+}
+
+void Printer::setPaper(int code, QSizeF uprightTwips)
+{
+    device().paperSize = code;
+    device().paper = uprightTwips;
+    canvas();
+    applyDevice();
+}
+
+void Printer::chooseDevice(const PrinterDevice &chosen)
+{
+    if (!backEnd_->choosesDevice()) {
+        setPaper(chosen.paperSize, chosen.paper);
+        return;
+    }
+    device() = chosen;
+    canvas();
+    pages_->setDevice(QSize(1, 1), chosen.dpi);
+    applyDevice();
+}
+
+void Printer::setCopies(int copies)
+{
+    check(PrinterProperty::Copies);
+    if (copies < 1)
+        throw vb::VbError(vb::InvalidPropertyValue);
+    copies_ = copies;
+}
+
+void Printer::setColorMode(int mode)
+{
+    check(PrinterProperty::ColorMode);
+    if (mode != kColorModeMonochrome && mode != kColorModeColor)
+        throw vb::VbError(vb::InvalidPropertyValue);
+    colorMode_ = mode;
+}
+
+void Printer::setScaleMode(ScaleMode mode)
+{
+    check(PrinterProperty::ScaleMode);
+    canvas().setScaleMode(mode);
+}
+
+void Printer::setDrawWidth(int width)
+{
+    check(PrinterProperty::DrawWidth);
+    canvas().setDrawWidth(width);
+}
+
+void Printer::setDrawStyle(DrawStyle style)
+{
+    check(PrinterProperty::DrawStyle);
+    canvas().setDrawStyle(style);
+}
+
+void Printer::setFontTransparent(bool transparent)
+{
+    check(PrinterProperty::FontTransparent);
+    canvas().setFontTransparent(transparent);
+}
+
+void Printer::setBackgroundTransparent(bool transparent)
+{
+    check(PrinterProperty::BackgroundMode);
+    canvas().setBackgroundTransparent(transparent);
+}
+
+QSizeF Printer::sheet()
+{
+    const QSizeF upright = device().paper;
+    return orientation_ == kLandscape ? upright.transposed() : upright;
+}
+
+// A sheet turned to landscape is turned a quarter anticlockwise: its upright
+// top edge becomes the left one.
+QMarginsF Printer::unprintable()
+{
+    const QMarginsF m = device().margins;
+    return orientation_ == kLandscape ? QMarginsF(m.top(), m.right(), m.bottom(), m.left()) : m;
+}
+
+double Printer::width()
+{
+    return sheet().width();
+}
+double Printer::height()
+{
+    return sheet().height();
+}
+double Printer::offsetLeft()
+{
+    return unprintable().left();
+}
+double Printer::offsetTop()
+{
+    return unprintable().top();
+}
+double Printer::printableWidth()
+{
+    return width() - unprintable().left() - unprintable().right();
+}
+double Printer::printableHeight()
+{
+    return height() - unprintable().top() - unprintable().bottom();
+}
+double Printer::dotsPerInch()
+{
+    return device().dpi;
+}
+
+const QList<PrintedPage> &Printer::pages()
+{
+    canvas();
+    return pages_->pages();
+}
+
+void Printer::newPage()
+{
+    canvas();
+    pages_->endPage();
+    canvas_->setCurrentX(0);
+    canvas_->setCurrentY(0);
+}
+
+void Printer::endDoc()
+{
+    canvas();
+    if (!pages_->pages().isEmpty()) {
+        PrintJob job;
+        job.deviceName = device().name;
+        job.pages = pages_->pages();
+        job.copies = copies_;
+        job.orientation = orientation_;
+        job.colorMode = colorMode_;
+        job.paperSize = device().paperSize;
+        job.paper = sheet();
+        job.margins = unprintable();
+        job.dpi = device().dpi;
+        backEnd_->render(job);
+    }
+    killDoc();
+}
+
+void Printer::killDoc()
+{
+    canvas();
+    pages_->takePages();
+    canvas_->setCurrentX(0);
+    canvas_->setCurrentY(0);
+}
+
+} // namespace orv

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/CanvasSurface.h"
+#include "platform/PrintJob.h"
+
+#include <memory>
+#include <optional>
+
+namespace orv {
+
+class Canvas;
+class PrinterPageSurface;
+enum class ScaleMode : int;
+
+// The runtime's Printer object. It keeps its settings from job to job
+// (orientation, paper, copies, colour mode, scale, pen, font), records what
+// is drawn through its canvas as the pages of the job under way, and hands
+// an ended job to its back end. Sizes are in twips for the current
+// orientation; the canvas's origin is the corner of the printable area.
+// Setters of properties the printer refuses raise 482 "Printer error".
+class Printer {
+  public:
+    explicit Printer(std::unique_ptr<PrintBackEnd> backEnd);
+    ~Printer();
+
+    // The device is taken afresh from the new back end; the settings stay.
+    void setBackEnd(std::unique_ptr<PrintBackEnd> backEnd);
+    PrintBackEnd &backEnd() { return *backEnd_; }
+
+    // Drawing, scale, pen and font (the properties below check the printer first).
+    Canvas &canvas();
+
+    QString deviceName();
+    int orientation() const { return orientation_; }
+    void setOrientation(int orientation);
+    int paperSize();
+    void setPaperSize(int code);
+    // A sheet chosen in a dialog: its code (kPaperSizeNone for none) and upright size in twips.
+    void setPaper(int code, QSizeF uprightTwips);
+    // A printer chosen in a dialog, where the back end prints on the chosen
+    // printer; elsewhere only its sheet is taken.
+    void chooseDevice(const PrinterDevice &device);
+    int copies() const { return copies_; }
+    void setCopies(int copies);
+    int colorMode() const { return colorMode_; }
+    void setColorMode(int mode);
+    void setScaleMode(ScaleMode mode);
+    void setDrawWidth(int width);
+    void setDrawStyle(DrawStyle style);
+    void setFontTransparent(bool transparent);
+    // The device context's background mode (SetBkMode).
+    void setBackgroundTransparent(bool transparent);
+
+    // Device measures in twips.
+    double width(); // the sheet
+    double height();
+    double offsetLeft(); // the unprintable edge
+    double offsetTop();
+    double printableWidth();
+    double printableHeight();
+    double dotsPerInch();
+
+    // The pages drawn so far in the job under way.
+    const QList<PrintedPage> &pages();
+    void newPage();
+    // Hands the job to the back end; a job with no page puts nothing out.
+    // When the back end fails the job stays, so the call can be made again.
+    void endDoc();
+    void killDoc();
+
+  private:
+    PrinterDevice &device();
+    void check(PrinterProperty property) const;
+    void applyDevice();
+    QSizeF sheet();
+    QMarginsF unprintable();
+
+    std::unique_ptr<PrintBackEnd> backEnd_;
+    std::optional<PrinterDevice> device_; // asked for on first use: a printer query is slow
+    std::unique_ptr<Canvas> canvas_;
+    PrinterPageSurface *pages_ = nullptr;
+    int orientation_ = kPortrait;
+    int copies_ = 1;
+    int colorMode_ = kColorModeColor;
+};
+
+} // namespace orv

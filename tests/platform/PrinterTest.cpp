@@ -1,0 +1,129 @@
+#include "platform/Printer.h"
+#include "platform/Canvas.h"
+#include "platform/PdfPrintBackEnd.h"
+#include "platform/VbRuntime.h"
+#include "support/PlatformFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace orv::test {
+namespace {
+
+class PrinterTest : public PlatformFixture {
+  protected:
+    Printer &printer() { return platform::printer(); }
+};
+
+TEST_F(PrinterTest, AJobHasPagesOnlyWhereSomethingWasDrawn)
+{
+    Canvas &out = printer().canvas();
+    printer().newPage();
+    printer().endDoc();
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+
+    out.line(QPointF(100, 100), QPointF(200, 100));
+    printer().newPage();
+    printer().newPage();
+    out.pset(QPointF(5, 5));
+    printer().endDoc();
+    ASSERT_EQ(printBackEnd().jobs.size(), 1);
+    EXPECT_EQ(printBackEnd().jobs[0].pages.size(), 2);
+    EXPECT_EQ(printBackEnd().jobs[0].pages[0].describe(),
+              QStringList{QStringLiteral("line (100,100) (200,100) #ff000000 1 0 13")});
+
+    out.line(QPointF(0, 0), QPointF(10, 10));
+    printer().killDoc();
+    printer().endDoc();
+    EXPECT_EQ(printBackEnd().jobs.size(), 1);
+    EXPECT_TRUE(printer().pages().isEmpty());
+}
+
+TEST_F(PrinterTest, MeasuresFollowTheSheetItsMarginsAndTheOrientation)
+{
+    PrinterDevice device = RecordingPrintBackEnd::standardDevice();
+    device.paper = QSizeF(12240, 15840);
+    device.margins = QMarginsF(360, 180, 240, 120);
+    device.dpi = 600;
+    usePrinter(device);
+
+    EXPECT_EQ(printer().width(), 12240);
+    EXPECT_EQ(printer().offsetLeft(), 360);
+    EXPECT_EQ(printer().printableWidth(), 12240 - 600);
+    EXPECT_EQ(printer().printableHeight(), 15840 - 300);
+    EXPECT_EQ(printer().dotsPerInch(), 600);
+    // The canvas's origin is the printable area's corner, at the printer's dots.
+    printer().canvas().pset(QPointF(1440, 720));
+    EXPECT_TRUE(printer().pages()[0].describe()[0].startsWith(QStringLiteral("pixel (600,300)")));
+    EXPECT_EQ(printer().canvas().scaleWidth(), 12240 - 600);
+
+    printer().setOrientation(kLandscape);
+    EXPECT_EQ(printer().width(), 15840);
+    EXPECT_EQ(printer().height(), 12240);
+    EXPECT_EQ(printer().printableWidth(), 15840 - 300);
+    EXPECT_EQ(printer().canvas().scaleWidth(), 15840 - 300);
+}
+
+TEST_F(PrinterTest, PaperCodesPropertyErrorsAndRefusals)
+{
+    printer().setPaperSize(1);
+    EXPECT_EQ(printer().paperSize(), 1);
+    EXPECT_NEAR(printer().width(), 12240, 1);
+    EXPECT_NEAR(printer().height(), 15840, 1);
+
+    const auto errorOf = [](const std::function<void()> &set) {
+        try {
+            set();
+        } catch (const vb::VbError &e) {
+            return e.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(errorOf([&] { printer().setPaperSize(kPaperSizeNone); }), vb::InvalidPropertyValue);
+    EXPECT_EQ(errorOf([&] { printer().setOrientation(3); }), vb::InvalidPropertyValue);
+    EXPECT_EQ(errorOf([&] { printer().setCopies(0); }), vb::InvalidPropertyValue);
+    printBackEnd().refused = {PrinterProperty::Copies};
+    EXPECT_EQ(errorOf([&] { printer().setCopies(2); }), vb::PrinterError);
+    EXPECT_EQ(printer().copies(), 1);
+    // Settings stay from job to job, and across printers.
+    printer().setColorMode(kColorModeMonochrome);
+    usePrinter(RecordingPrintBackEnd::standardDevice());
+    EXPECT_EQ(printer().colorMode(), kColorModeMonochrome);
+}
+
+TEST_F(PrinterTest, PdfFilesAreNumberedAndRepeatThePagesForEachCopy)
+{
+    const QString folder = tempPath(QStringLiteral("pdf"));
+    auto backEnd = std::make_unique<PdfPrintBackEnd>(folder);
+    const PdfPrintBackEnd *pdf = backEnd.get();
+    printer().setBackEnd(std::move(backEnd));
+    EXPECT_EQ(printer().dotsPerInch(), 1440);
+    EXPECT_EQ(printer().offsetLeft(), 0);
+    // A printer chosen in a dialog gives the files its sheet only.
+    PrinterDevice chosen{QStringLiteral("Office"), 1, QSizeF(12240, 15840), QMarginsF(300, 300, 300, 300), 600};
+    printer().chooseDevice(chosen);
+    EXPECT_EQ(printer().width(), 12240);
+    EXPECT_EQ(printer().dotsPerInch(), 1440);
+    EXPECT_EQ(printer().offsetLeft(), 0);
+    EXPECT_EQ(printer().deviceName(), QStringLiteral("PDF"));
+
+    printer().canvas().line(QPointF(0, 0), QPointF(1440, 1440));
+    printer().newPage();
+    printer().canvas().line(QPointF(0, 0), QPointF(1440, 1440));
+    printer().setCopies(3);
+    printer().endDoc();
+    printer().canvas().pset(QPointF(10, 10));
+    printer().endDoc();
+
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              QStringList({QStringLiteral("Orvanta print 001.pdf"), QStringLiteral("Orvanta print 002.pdf")}));
+    EXPECT_TRUE(pdf->lastFile().endsWith(QStringLiteral("002.pdf")));
+    QFile first(QDir(folder).filePath(QStringLiteral("Orvanta print 001.pdf")));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(first.readAll());
+    EXPECT_EQ(content.count(QRegularExpression(QStringLiteral("/Type /Page\\b"))), 6);
+}
+
+} // namespace
+} // namespace orv::test

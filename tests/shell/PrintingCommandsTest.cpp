@@ -1,0 +1,100 @@
+#include "designer/PaintTools.h"
+#include "designer/UndoStore.h"
+#include "platform/Canvas.h"
+#include "platform/Printer.h"
+#include "platform/Settings.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/VbLabel.h"
+#include "shell/ui/ProgramNeighbours.h"
+#include "shell/ui/frmQuillon.h"
+#include "support/PlatformFixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+
+namespace orv::test {
+namespace {
+
+// The program's neighbours with opening projects played by the test: the
+// project brings a title and a black dot on the top picture.
+class ProjectOpeningNeighbours : public ProgramNeighbours {
+  public:
+    QStringList opened;
+
+    void OpenProjectOrTemplate(const QString &path, bool) override
+    {
+        opened << path;
+        auto &window = static_cast<frmQuillon &>(*design_);
+        window.txt[0]->setText(QStringLiteral("Rock Night"));
+        for (int i : {0, 1, 2})
+            window.lbl1[i]->setCaption(QStringLiteral("Rock Night"));
+        window.picTpictureB->canvas().pset(QPointF(10, 10), BgrColor(0));
+    }
+    void RegisterAtStartup() override {}
+    void showTipOfTheDay() override {}
+};
+
+class PrintingCommandsTest : public PlatformFixture {
+  protected:
+    PrintingCommandsTest()
+    {
+        undoStore().ClearUndoHistory();
+        paintToolState() = PaintToolState{};
+        settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    }
+
+    frmQuillon &start(const QStringList &arguments)
+    {
+        window = std::make_unique<frmQuillon>(CommandLine::parse(arguments), neighbours);
+        neighbours.setDesign(window.get());
+        window->Load();
+        return *window;
+    }
+
+    ProjectOpeningNeighbours neighbours;
+    std::unique_ptr<frmQuillon> window;
+};
+
+TEST_F(PrintingCommandsTest, PrintSwitchOpensPrintsOneLandscapePageAndEnds)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("Rend"), QStringLiteral("True"));
+    frmQuillon &w = start({QStringLiteral("/p"), QStringLiteral("/discs/rock.QLN")});
+    const QImage design = w.picTpictureB->image();
+
+    EXPECT_EQ(neighbours.opened, QStringList{QStringLiteral("/discs/rock.QLN")});
+    ASSERT_EQ(printBackEnd().jobs.size(), 1);
+    const PrintJob &job = printBackEnd().jobs[0];
+    EXPECT_EQ(job.pages.size(), 1);
+    EXPECT_EQ(job.orientation, kLandscape);
+    const QStringList ops = job.pages[0].describe();
+    EXPECT_EQ(ops.filter(QStringLiteral("Rock Night")).size(), 2) << ops.join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs().prompts().isEmpty());
+    // The job printed a smoothed copy; the design keeps its dot.
+    EXPECT_EQ(w.picTpictureB->image(), design);
+    EXPECT_EQ(w.picTpictureB->image().pixel(10, 10), qRgb(0, 0, 0));
+
+    QTest::qWait(frmQuillon::kExitDelayMs + 200);
+    EXPECT_TRUE(w.isUnloaded());
+}
+
+TEST_F(PrintingCommandsTest, PrintingMenuPrintsTheDesignAndStoresRenderPrinting)
+{
+    frmQuillon &w = start({});
+    dialogs().queue(Answer::enter());
+    w.mnuPrinter[3]->trigger();
+    ASSERT_EQ(printBackEnd().jobs.size(), 1);
+    EXPECT_EQ(printBackEnd().jobs[0].orientation, kPortrait);
+
+    for (const char *expected : {"True", "False"}) {
+        w.mnuPrinter[5]->trigger();
+        EXPECT_EQ(settings().get(QStringLiteral("CColors"), QStringLiteral("Rend")), QString::fromLatin1(expected));
+    }
+
+    dialogs().queue(Answer::cancel());
+    w.mnuPrinterSU->trigger();
+    EXPECT_EQ(dialogs().last().printerKind, PrinterDialogKind::Setup);
+}
+
+} // namespace
+} // namespace orv::test

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/PrintJob.h"
+
+#include <QSet>
+
+namespace orv::test {
+
+// A printer for tests: any sheet, margins and resolution, properties it
+// refuses, and the jobs it was handed.
+class RecordingPrintBackEnd : public PrintBackEnd {
+  public:
+    // A4 upright, no margins, 1440 dots an inch, so that device pixels are twips.
+    static PrinterDevice standardDevice();
+
+    explicit RecordingPrintBackEnd(PrinterDevice device = standardDevice()) : device_(std::move(device)) {}
+
+    PrinterDevice device() const override { return device_; }
+    bool accepts(PrinterProperty property) const override { return !refused.contains(property); }
+    void render(const PrintJob &job) override;
+
+    QSet<PrinterProperty> refused;
+    int renderError = 0; // the error an ended job raises; 0 takes it
+    QList<PrintJob> jobs;
+
+  private:
+    PrinterDevice device_;
+};
+
+} // namespace orv::test
