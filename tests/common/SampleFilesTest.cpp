@@ -1,5 +1,4 @@
 #include "common/FileHelpers.h"
-#include "paint/GradientFavourites.h"
 #include "platform/AniCursor.h"
 #include "platform/BmpCodec.h"
 #include "platform/Images.h"
@@ -31,11 +30,6 @@ TEST(SampleFiles, EachReaderReadsItsSamples)
              return Registry(p).value(QStringLiteral("HKCR\\.QLN"))->data.toString() == QStringLiteral("Orvanta.QLN");
          }},
         {"textlist", [](const QString &p) { return CountFileLines(p) == 6; }},
-        {"gradientfavourites",
-         [](const QString &p) {
-             FavouritesFileError error{};
-             return LoadGradientFavourites(p, &error).value_or(QStringList()).size() == 3;
-         }},
     };
     for (const auto &[folder, reads] : readers) {
         const QDir dir(test::testDataPath(QStringLiteral("fuzz/") + QLatin1String(folder)));

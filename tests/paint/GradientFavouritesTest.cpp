@@ -32,6 +32,17 @@ TEST(GradientFavourites, AMissingFileIsWrittenWithTheDefaultRecord)
     EXPECT_EQ(LoadGradientFavourites(path, &error), QStringList());
 }
 
+// The fuzzing of favourites files starts from this sample: it must read.
+TEST(GradientFavourites, SampleFileReads)
+{
+    FavouritesFileError error{};
+    const auto records =
+        LoadGradientFavourites(test::testDataPath(QStringLiteral("fuzz/gradientfavourites/GrdFav.ovgfl")), &error);
+    ASSERT_TRUE(records.has_value()) << error.description.toStdString();
+    EXPECT_EQ(records->size(), 3);
+    EXPECT_EQ(records->value(0), kDefaultRecord);
+}
+
 TEST(GradientFavourites, FullDiskKeepsTheListAndSaysWhy)
 {
     QTemporaryDir dir;
