@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config ccache lld
-  qt6-base-dev qt6-multimedia-dev libfontconfig-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libfontconfig-dev
+  libemf2svg-dev libwmf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   shared-mime-info xdg-utils libglib2.0-bin

@@ -26,6 +26,14 @@ inline constexpr Key FN{"CColors", "FN", "Arial"};
 inline constexpr Key FNB{"CColors", "FNB", "True"};
 inline constexpr Key FNI{"CColors", "FNI", "False"};
 inline constexpr Key FSZ{"CColors", "FSZ", "14"};
+// The end-label font list: families found at the last loading, and the
+// count the font list file held ("0": never loaded).
+inline constexpr Key NPFA{"CColors", "NPFA", "1"};
+inline constexpr Key previousFontCount{"QLNFts", "0", "0"};
+// The multiline text window's spectrum shown ("1") at its last close.
+inline constexpr Key MultlineClr{"CColors", "MultlineClr", "0"};
+// The hint line switched off ("1") or on.
+inline constexpr Key HBT{"CColors", "HBT", "0"};
 
 // The colour bar's numbered section, read and written by key "0", "1", ...
 inline constexpr const char *CCF = "CCF";

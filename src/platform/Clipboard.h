@@ -1,9 +1,32 @@
 #pragma once
 
+#include <QImage>
+
 namespace orv {
 
-// Whether the clipboard holds a picture the program can paste (a bitmap, a
-// device-independent bitmap or a metafile on the old platform; any image here).
+// The clipboard as the paste box uses it: pictures only. The old platform
+// knew bitmaps, device-independent bitmaps and metafiles; here any image counts.
+class Clipboard {
+  public:
+    virtual ~Clipboard() = default;
+    virtual bool holdsPicture() const = 0;
+    // A null image when the clipboard holds no picture.
+    virtual QImage picture() const = 0;
+    virtual void clear() = 0;
+    // Stored as a plain bitmap: what another program pastes is what was copied.
+    virtual void setPicture(const QImage &picture) = 0;
+};
+
+// The desktop's clipboard.
+class SystemClipboard : public Clipboard {
+  public:
+    bool holdsPicture() const override;
+    QImage picture() const override;
+    void clear() override;
+    void setPicture(const QImage &picture) override;
+};
+
+// Whether the clipboard holds a picture the program can paste.
 bool clipboardHoldsPicture();
 
 } // namespace orv

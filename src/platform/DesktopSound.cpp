@@ -25,6 +25,12 @@ int QtSoundDevice::outputDeviceCount() const
     return int(QMediaDevices::audioOutputs().size());
 }
 
+void QtSoundDevice::beep()
+{
+    if (bell_)
+        bell_();
+}
+
 bool QtSoundDevice::busy() const
 {
     return effect_ && (effect_->isPlaying() || effect_->status() == QSoundEffect::Loading);

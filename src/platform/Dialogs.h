@@ -52,6 +52,7 @@ struct FileDialogRequest {
 struct FontChoice {
     QFont font;
     BgrColor color{0};
+    bool scalableOnly = false; // offer scalable (TrueType) families only
 };
 
 class Printer;

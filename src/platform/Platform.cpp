@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
@@ -37,10 +38,11 @@ template <typename T> T &checked(const std::unique_ptr<T> &service)
 PlatformServices install(PlatformServices services)
 {
     const bool full = services.programFolder && services.settings && services.registry && services.dialogs
-                      && services.sound && services.help && services.shell && services.fonts && services.printer;
+                      && services.sound && services.help && services.shell && services.fonts && services.printer
+                      && services.clipboard;
     const bool empty = !services.programFolder && !services.settings && !services.registry && !services.dialogs
                        && !services.sound && !services.help && !services.shell && !services.fonts
-                       && !services.printer;
+                       && !services.printer && !services.clipboard;
     Q_ASSERT_X(full || empty, "platform::install", "a service is missing");
     Q_UNUSED(full);
     Q_UNUSED(empty);
@@ -60,6 +62,7 @@ SoundDevice &sound() { return checked(current().sound); }
 HelpViewer &help() { return checked(current().help); }
 Shell &shell() { return checked(current().shell); }
 FontCatalog &fonts() { return checked(current().fonts); }
+Clipboard &clipboard() { return checked(current().clipboard); }
 
 } // namespace platform
 } // namespace orv

@@ -13,6 +13,7 @@ class HelpViewer;
 class Shell;
 class FontCatalog;
 class Printer;
+class Clipboard;
 
 // The services that stand in for the Windows platform. The program reaches
 // them only through platform(), so a test installs its own set (temporary
@@ -27,6 +28,7 @@ struct PlatformServices {
     std::unique_ptr<Shell> shell;
     std::unique_ptr<FontCatalog> fonts;
     std::unique_ptr<Printer> printer;
+    std::unique_ptr<Clipboard> clipboard;
 
     PlatformServices();
     PlatformServices(PlatformServices &&) noexcept;
@@ -51,6 +53,7 @@ HelpViewer &help();
 Shell &shell();
 FontCatalog &fonts();
 Printer &printer();
+Clipboard &clipboard();
 
 } // namespace platform
 } // namespace orv

@@ -32,6 +32,8 @@ class SoundDevice {
     // Plays wave data carried by the program (a resource).
     virtual bool playData(const QByteArray &wave, unsigned flags) = 0;
     virtual int outputDeviceCount() const = 0;
+    // The short warning sound of a refused key or a cut title.
+    virtual void beep() = 0;
 };
 
 // The application's sound scheme: the wave file the registry names for an

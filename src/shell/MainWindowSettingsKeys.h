@@ -10,9 +10,6 @@ using commonkeys::Key;
 
 inline constexpr Key ECMmb{"CColors", "ECMmb", "0"};
 inline constexpr Key OUL{"LUO", "OUL", "0"};
-inline constexpr Key previousFontCount{"QLNFts", "0", "0"};
-inline constexpr Key NPFA{"CColors", "NPFA", "1"};
-inline constexpr Key HBT{"CColors", "HBT", "0"};
 inline constexpr Key sTips{"CColors", "sTips", "1"};
 inline constexpr Key Exprt{"CColors", "Exprt", "0"};
 inline constexpr Key tmpM{"CColors", "tmpM", "1"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/FontListBanner.h"
 #include "platform/Colors.h"
 
 #include <QString>
@@ -7,19 +8,6 @@
 #include <array>
 
 namespace orv {
-
-// The "Please StandBy" banner shown while the font list is built, chosen by
-// the number of fonts found at the previous start ("0": never) and now.
-struct FontBanner {
-    int heightTwips = 1020;
-    bool fine = false; // the slim one-line banner
-    int fontSize = 18;
-    QStringList lines;
-};
-FontBanner fontBanner(const QString &previousCount, int currentCount);
-
-// The progress text over the font list.
-QString fontLoadingText(int index, int count);
 
 // A popup item setting: a state digit (0 hidden, 1 shown, 2 shown and fixed)
 // followed by the caption.

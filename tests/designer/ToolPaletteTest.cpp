@@ -519,7 +519,7 @@ TEST_F(ToolPaletteTest, MovingOverTheToolsHidesTheOutlinesAndClearsTheHint)
 {
     const QList<int> all{0, 1, 2, 3};
     // The panels and the window are moved over at a place of their own, where no control of theirs lies.
-    const QPoint background(400, 5);
+    const QPoint background(400, 20); // between the style panel's header and the strip above the top picture
     ASSERT_EQ(client.childAt(background), nullptr);
     const struct {
         QWidget *widget;

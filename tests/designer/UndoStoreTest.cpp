@@ -1,6 +1,7 @@
 #include "designer/UndoStore.h"
 
 #include <QPainter>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>

@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -97,6 +96,8 @@ TEST_F(MainWindowTest, FirstStartSetsTheDesignStartStateAndItsSettings)
     EXPECT_EQ(w.txt[0]->text(), QStringLiteral(" Master CD "));
     EXPECT_EQ(w.lbl1[0]->caption(), QStringLiteral(" Master CD "));
     EXPECT_EQ(w.lbl1[1]->caption(), QStringLiteral(" Master CD "));
+    // The measuring label holds the title too: printing prints its caption.
+    EXPECT_EQ(w.lbl1[2]->caption(), QStringLiteral(" Master CD "));
     EXPECT_TRUE(w.lbl1[0]->font().bold());
     EXPECT_EQ(w.lbl1[0]->font().pointSizeF(), 12.0);
     EXPECT_EQ(w.lbl1[2]->font().pointSizeF(), 14.0);
@@ -654,9 +655,9 @@ TEST_F(MainWindowTest, EditAndToolsStatesFollowClipboardAndSelection)
     const Case cases[] = {{true, -1000, true, false}, {false, 10, false, true}, {true, 0, true, false}};
     for (const Case &c : cases) {
         if (c.picture)
-            QGuiApplication::clipboard()->setImage(picture);
+            clipboard().setPicture(picture);
         else
-            QGuiApplication::clipboard()->clear();
+            clipboard().clear();
         w.shpScale[6]->move(c.selectionLeft, 5);
         mnuEdit_Click(w);
         mnuViewOP_Click(w);
@@ -762,6 +763,32 @@ TEST(FontBannerTest, ChosenByThePreviousAndTheCurrentCount)
     }
     EXPECT_EQ(fontBanner(QStringLiteral("40"), 40).lines,
               QStringList({QStringLiteral("   Obtaining Printer Fonts -  Please StandBy")}));
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(MainWindowTest, TheEndLabelFormatChosenByMenuIsWrittenAtExit)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    w.mnufntboldt->trigger();
+    w.mnuItalicc->trigger();
+    w.mnufontsize[9]->trigger();
+    w.mnuOpaque->trigger();
+    w.Label3->setCaption(QStringLiteral("DejaVu Serif"));
+    EXPECT_TRUE(w.DirtyFlag); // the menu commands changed the design
+    w.DirtyFlag = false;
+    ASSERT_TRUE(w.Unload());
+    const std::pair<const char *, const char *> expected[] = {{"FN", "DejaVu Serif"}, {"FNB", "False"},
+                                                              {"FNI", "True"},        {"FSZ", "9"},
+                                                              {"Lopt1", "False"},     {"Lopt2", "True"}};
+    for (const auto &[key, value] : expected)
+        EXPECT_EQ(setting("CColors", QLatin1String(key)), QLatin1String(value)) << key;
+    EXPECT_EQ(w.lbl1[2]->font().family(), QStringLiteral("DejaVu Serif"));
 }
 
 } // namespace

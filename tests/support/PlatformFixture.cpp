@@ -54,11 +54,13 @@ PlatformFixture::PlatformFixture()
     auto help = std::make_unique<RecordingHelp>();
     auto shell = std::make_unique<RecordingShell>();
     auto fonts = std::make_unique<FixedFontCatalog>(standardFamilies());
+    auto clipboard = std::make_unique<RecordingClipboard>();
     dialogs_ = dialogs.get();
     sound_ = sound.get();
     help_ = help.get();
     shell_ = shell.get();
     fonts_ = fonts.get();
+    clipboard_ = clipboard.get();
     services.dialogs = std::move(dialogs);
     services.sound = std::move(sound);
     services.help = std::move(help);
@@ -67,6 +69,7 @@ PlatformFixture::PlatformFixture()
     auto printBackEnd = std::make_unique<RecordingPrintBackEnd>();
     printBackEnd_ = printBackEnd.get();
     services.printer = std::make_unique<Printer>(std::move(printBackEnd));
+    services.clipboard = std::move(clipboard);
     previous_ = platform::install(std::move(services));
     previousModal_ = Forms::instance().setModalHandler(failUnansweredModal);
 }

@@ -46,6 +46,7 @@ class PlatformFixture : public ::testing::Test {
     RecordingHelp &help() { return *help_; }
     RecordingShell &shell() { return *shell_; }
     FixedFontCatalog &fonts() { return *fonts_; }
+    RecordingClipboard &clipboard() { return *clipboard_; }
     // The printer's back end; usePrinter puts in one of another device
     // (the printer keeps its settings).
     RecordingPrintBackEnd &printBackEnd() { return *printBackEnd_; }
@@ -66,6 +67,7 @@ class PlatformFixture : public ::testing::Test {
     RecordingHelp *help_ = nullptr;
     RecordingShell *shell_ = nullptr;
     FixedFontCatalog *fonts_ = nullptr;
+    RecordingClipboard *clipboard_ = nullptr;
     RecordingPrintBackEnd *printBackEnd_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clipboard.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/Shell.h"
@@ -23,6 +24,8 @@ class RecordingSound : public SoundDevice {
     bool playFile(const QString &path, unsigned flags) override;
     bool playData(const QByteArray &wave, unsigned flags) override;
     int outputDeviceCount() const override { return deviceCount_; }
+    void beep() override { ++beeps_; }
+    int beeps() const { return beeps_; }
 
     void setResult(bool played) { result_ = played; }
     void setDeviceCount(int count) { deviceCount_ = count; }
@@ -33,6 +36,7 @@ class RecordingSound : public SoundDevice {
     QList<SoundCall> calls_;
     bool result_ = true;
     int deviceCount_ = 1;
+    int beeps_ = 0;
 };
 
 class RecordingHelp : public HelpViewer {
@@ -82,6 +86,19 @@ class FixedFontCatalog : public FontCatalog {
 
   private:
     QList<FontFamily> families_;
+};
+
+// A clipboard of the test's own: it keeps the last picture put on it and
+// never touches the desktop's clipboard.
+class RecordingClipboard : public Clipboard {
+  public:
+    bool holdsPicture() const override { return !picture_.isNull(); }
+    QImage picture() const override { return picture_; }
+    void clear() override { picture_ = QImage(); }
+    void setPicture(const QImage &picture) override { picture_ = picture.convertToFormat(QImage::Format_RGB32); }
+
+  private:
+    QImage picture_;
 };
 
 } // namespace orv::test

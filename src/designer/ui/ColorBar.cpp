@@ -1,4 +1,5 @@
 #include "designer/ui/ColorBar.h"
+#include "designer/ui/EndLabelStrips.h"
 
 #include "common/EventSounds.h"
 #include "designer/ColorReplace.h"
@@ -29,9 +30,6 @@ constexpr int kDrawing = 0;
 constexpr int kLastSaved = 25;
 constexpr int kReplacer = 26;
 
-// Both strips are painted over their whole drawing area, in twips.
-constexpr QPointF kStripFillEnd(3945, 330);
-
 bool isSaved(int index)
 {
     return index >= 1 && index <= kLastSaved;
@@ -61,9 +59,9 @@ void ColorBar::lblDrwcolor_MouseDown(int index, int button, int shift)
         c_.lblDrwcolor[kReplacer]->setBackColor(color);
         setBrushOutlines(color);
     } else if (shift == kShiftKey && button == kLeftButton && index != kReplacer) {
-        setTextColor(color);
+        applyEndLabelTextColor(c_, color);
     } else if (shift == kShiftKey && button == kRightButton && index != kReplacer) {
-        setStripColor(color);
+        paintEndLabelStripColor(c_, color);
     }
 }
 
@@ -204,28 +202,10 @@ bool ColorBar::filterSwatch(int index, QEvent *event)
 
 bool ColorBar::filterMarker(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton)
-            markerPress_ = mouse->position().toPoint();
+    if (markerWatch_.follow(*event) != DragPress::Drag)
         return false;
-    }
-    case QEvent::MouseMove: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!markerPress_ || !(mouse->buttons() & Qt::LeftButton) ||
-            (mouse->position().toPoint() - *markerPress_).manhattanLength() < QApplication::startDragDistance())
-            return false;
-        markerPress_.reset();
-        startControlDrag(*c_.Label5);
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        markerPress_.reset();
-        return false;
-    default:
-        return false;
-    }
+    startControlDrag(*c_.Label5);
+    return true;
 }
 
 void ColorBar::setDrawingColor(BgrColor color)
@@ -243,28 +223,6 @@ void ColorBar::setBrushOutlines(BgrColor color)
         c_.shpPBrh[size_t(i)]->setBackColor(color);
         c_.shpPBrh[size_t(i)]->setBorderColor(color);
     }
-}
-
-void ColorBar::setTextColor(BgrColor color)
-{
-    c_.lbl1[1]->setForeColor(color);
-    if (c_.Opt3->isChecked())
-        c_.lbl1[0]->setForeColor(color);
-    paintToolState().PopupPending = 0;
-    c_.DirtyFlag = true;
-}
-
-void ColorBar::setStripColor(BgrColor color)
-{
-    undoStore().PushUndoEndLabel(c_.pic[4]->image());
-    c_.lbl1[4]->setBackColor(color);
-    if (c_.Opt3->isChecked())
-        c_.lbl1[5]->setBackColor(color);
-    // One end-label picture serves both strips, so both always take the colour.
-    for (int strip : {4, 5})
-        c_.pic[size_t(strip)]->canvas().line(QPointF(0, 0), kStripFillEnd, color, LineShape::FilledBox);
-    paintToolState().PopupPending = 0;
-    c_.DirtyFlag = true;
 }
 
 void ColorBar::replaceColors(bool top)

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "designer/ColorBarSettings.h"
+#include "designer/ui/ControlDrag.h"
 
 #include <QObject>
-#include <QPoint>
-#include <optional>
 
 class QMenu;
 
 namespace orv {
 
 struct DesignControls;
-struct DroppedControl;
 
 // The colour bar of the main window: the drawing colour, the replacer colour
 // and the 25 saved colours, the "Custom" button, the "X" marker dragged onto
@@ -50,15 +48,13 @@ class ColorBar : public QObject {
     bool filterMarker(QEvent *event);
     void setDrawingColor(BgrColor color);
     void setBrushOutlines(BgrColor color);
-    void setTextColor(BgrColor color);
-    void setStripColor(BgrColor color);
     void replaceColors(bool top);
     void dropMarker(int index);
     void dropSwatch(int index, const DroppedControl &source);
 
     DesignControls &c_;
     QMenu *mnuSprybrs_;
-    std::optional<QPoint> markerPress_;
+    DragStartWatch markerWatch_;
 };
 
 } // namespace orv

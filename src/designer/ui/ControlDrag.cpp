@@ -1,8 +1,10 @@
 #include "designer/ui/ControlDrag.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 
 namespace orv {
 
@@ -49,6 +51,33 @@ void startControlDrag(QWidget &source, std::optional<BgrColor> color)
     auto *drag = new QDrag(&source);
     drag->setMimeData(controlDragData(source, color));
     drag->exec(Qt::CopyAction | Qt::MoveAction);
+}
+
+DragPress DragStartWatch::follow(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress: {
+        const auto &mouse = static_cast<const QMouseEvent &>(event);
+        if (mouse.button() == Qt::LeftButton)
+            pressedAt_ = mouse.position().toPoint();
+        return DragPress::Nothing;
+    }
+    case QEvent::MouseMove: {
+        const auto &mouse = static_cast<const QMouseEvent &>(event);
+        if (!pressedAt_ || !(mouse.buttons() & Qt::LeftButton) ||
+            (mouse.position().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
+            return DragPress::Nothing;
+        pressedAt_.reset();
+        return DragPress::Drag;
+    }
+    case QEvent::MouseButtonRelease: {
+        const bool click = pressedAt_.has_value();
+        pressedAt_.reset();
+        return click ? DragPress::Click : DragPress::Nothing;
+    }
+    default:
+        return DragPress::Nothing;
+    }
 }
 
 } // namespace orv

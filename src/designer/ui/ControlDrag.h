@@ -2,9 +2,11 @@
 
 #include "platform/Colors.h"
 
+#include <QPoint>
 #include <QString>
 #include <optional>
 
+class QEvent;
 class QMimeData;
 class QWidget;
 
@@ -26,5 +28,17 @@ std::optional<DroppedControl> droppedControl(const QMimeData &data);
 
 // Runs the drag of a control (blocks until it is dropped or given up).
 void startControlDrag(QWidget &source, std::optional<BgrColor> color = {});
+
+// What a control's mouse events mean for dragging it: a left press, then a
+// move far enough with the button held starts the drag; a release without
+// one is a click.
+enum class DragPress { Nothing, Drag, Click };
+class DragStartWatch {
+  public:
+    DragPress follow(const QEvent &event);
+
+  private:
+    std::optional<QPoint> pressedAt_;
+};
 
 } // namespace orv

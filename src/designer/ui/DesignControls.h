@@ -14,6 +14,7 @@ class QLabel;
 
 namespace orv {
 
+class EndLabelFormat;
 class PictureBox;
 class VbLabel;
 class VbShape;
@@ -51,6 +52,14 @@ struct DesignControls {
     QWidget *Picture2 = nullptr;            // label style and font options panel
     QWidget *Picture3 = nullptr;            // alignment group
     QWidget *Picture4 = nullptr;            // size, bold and italic group
+    // The title's format; the controls above show it and the setters restyle.
+    EndLabelFormat *endLabels = nullptr;
+    VbLabel *Label6 = nullptr;                // the flashing limit arrow
+    QPushButton *cmdFake = nullptr;           // the panel's header: 270 high closed, 4505 open
+    std::array<QPushButton *, 2> cmdOpdl{};   // open and close the panel
+    VbLabel *Label4 = nullptr;                // "CurrentFont :"
+    VbLabel *Label1 = nullptr;                // transparent background sample
+    VbLabel *Label2 = nullptr;                // opaque background sample
 
     // Colours and lists.
     std::array<VbLabel *, 27> lblDrwcolor{}; // 0 drawing colour, 1..25 saved, 26 replacer
@@ -66,6 +75,11 @@ struct DesignControls {
     QScrollBar *HScroll1 = nullptr;         // picture-text size
     QScrollBar *VScroll1 = nullptr;         // picture-text step
     std::array<QScrollBar *, 3> VScroll2{}; // picture-text red, green, blue
+    QListWidget *List2 = nullptr;           // picture-text font families, filled while its panel is open
+    // The picture-text panel: its Left is 16000 while closed, 75 or 4110 while open.
+    QWidget *Picture7 = nullptr;
+    VbLabel *lblRPic = nullptr; // the text to set on the top picture
+    VbLabel *lblLPic = nullptr; // the text to set on the bottom picture
 
     // Selection outlines: (6) and (7) on the top picture, (4) and (5) on the
     // bottom picture, in picture pixels. An outline not in use is parked far to the left.

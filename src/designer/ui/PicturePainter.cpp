@@ -3,6 +3,7 @@
 #include "common/EventSounds.h"
 #include "designer/BrushOps.h"
 #include "designer/FloodFill.h"
+#include "designer/PasteBoxGeometry.h"
 #include "designer/PaintTools.h"
 #include "designer/ShapeOps.h"
 #include "designer/ui/DesignControls.h"
@@ -51,14 +52,6 @@ std::optional<ShapeTool> shapeOfTool()
 QPoint wholePixel(QPointF at)
 {
     return {vb::CLng(at.x()), vb::CLng(at.y())};
-}
-
-// The rectangle between two corners, both included.
-QRect cornersRect(QPointF a, QPointF b)
-{
-    const QPoint p = wholePixel(a), q = wholePixel(b);
-    return QRect(QPoint(std::min(p.x(), q.x()), std::min(p.y(), q.y())),
-                 QPoint(std::max(p.x(), q.x()), std::max(p.y(), q.y())));
 }
 
 void placeOutline(PictureBox *picture, VbShape *outline, QRect inPicture)
@@ -338,7 +331,7 @@ void PicturePainter::stretchSelection(double x, double y)
     if (y == sel.StartY + 1)
         return;
     VbShape *outline = p_.selectionOutlines[1];
-    placeOutline(p_.picture, outline, cornersRect(QPointF(sel.StartX, sel.StartY), QPointF(x, y)));
+    placeOutline(p_.picture, outline, selectionRect(QPointF(sel.StartX, sel.StartY), QPointF(x, y)));
     outline->show();
 }
 
@@ -406,7 +399,7 @@ void PicturePainter::finishSelection(QPointF at)
     sel.EndY = at.y();
     // A release in the start's row or column makes a selection one pixel high
     // or wide, never the rectangle of an earlier drag.
-    const QRect rect = cornersRect(QPointF(sel.StartX, sel.StartY), at);
+    const QRect rect = selectionRect(QPointF(sel.StartX, sel.StartY), at);
     for (VbShape *outline : p_.selectionOutlines) {
         placeOutline(p_.picture, outline, rect);
         outline->show();

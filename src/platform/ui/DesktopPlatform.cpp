@@ -1,8 +1,10 @@
 #include "platform/ui/DesktopPlatform.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Colors.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopSound.h"
+#include "platform/Metafiles.h"
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
@@ -67,11 +69,15 @@ void installDesktopPlatform()
     services.settings = std::make_unique<Settings>(Settings::defaultFilePath());
     services.registry = std::make_unique<Registry>(Registry::defaultFilePath());
     services.dialogs = std::make_unique<QtDialogs>();
-    services.sound = std::make_unique<QtSoundDevice>();
+    auto sound = std::make_unique<QtSoundDevice>();
+    sound->setBell([] { QApplication::beep(); });
+    services.sound = std::move(sound);
     services.help = std::make_unique<DesktopHelp>();
     services.shell = std::make_unique<DesktopShell>();
     services.fonts = std::make_unique<SystemFontCatalog>();
     services.printer = std::make_unique<Printer>(desktopPrintBackEnd());
+    services.clipboard = std::make_unique<SystemClipboard>();
+    setMetafileRenderer(renderMetafile);
     platform::install(std::move(services));
     QApplication::setPalette(systemColourPalette());
 }

@@ -158,10 +158,12 @@ std::optional<BgrColor> QtDialogs::chooseColor(BgrColor initial, const QString &
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial, const QString &title)
 {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial.font, owner(), title);
+    const QFontDialog::FontDialogOptions options =
+        initial.scalableOnly ? QFontDialog::ScalableFonts : QFontDialog::FontDialogOptions();
+    const QFont font = QFontDialog::getFont(&ok, initial.font, owner(), title, options);
     if (!ok)
         return std::nullopt;
-    return FontChoice{font, initial.color};
+    return FontChoice{font, initial.color, initial.scalableOnly};
 }
 
 std::optional<QString> QtDialogs::browseFolder(const QString &title, const QString &startDir)

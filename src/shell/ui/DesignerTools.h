@@ -1,9 +1,17 @@
 #pragma once
 
 #include "designer/ui/ColorBar.h"
+#include "designer/ui/EndLabelCommands.h"
+#include "designer/ui/EndLabelStripMouse.h"
+#include "designer/ui/EndLabelView.h"
+#include "designer/ui/IconDropper.h"
 #include "designer/ui/PaintTimers.h"
 #include "designer/ui/PaintingState.h"
+#include "designer/ui/PasteBoxes.h"
+#include "designer/ui/PictureCommands.h"
+#include "designer/ui/PictureDrops.h"
 #include "designer/ui/PicturePainter.h"
+#include "designer/ui/PictureTextTool.h"
 #include "designer/ui/SidePanelView.h"
 #include "designer/ui/ToolPalette.h"
 #include "designer/ui/UndoCommands.h"
@@ -28,6 +36,17 @@ class DesignerTools {
     PicturePainter bottomPainter;
     ColorBar colorBar;
     UndoCommands undo;
+    EndLabelView endLabelView;
+    EndLabelCommands endLabelCommands;
+    EndLabelStripMouse endLabelMouse;
+    PictureTextTool pictureText;
+    PasteBoxes pasteBoxes;
+    PictureDrops drops;
+    PictureCommands pictures;
+    IconDropper iconDropper;
+
+  private:
+    void bindEndLabelCommands(frmQuillon &window);
 };
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "printing/InsertSetPrint.h"
 #include "printing/ui/DesignPrintHost.h"
+#include "printing/ui/frmpreview.h"
 #include "shell/ui/frmTip.h"
 #include "shell/ui/regFiletypesPrompt.h"
 
@@ -38,9 +39,12 @@ void ProgramNeighbours::asPrtunld()
     orv::asPrtunld(host);
 }
 
-void ProgramNeighbours::showPrintPreview(int)
+void ProgramNeighbours::showPrintPreview(int whPreview)
 {
-    showNotAvailable(QStringLiteral("The print preview"));
+    if (!design_)
+        return;
+    DesignPrintHost host(*design_);
+    frmpreview::showModalPreview(host, whPreview);
 }
 
 void ProgramNeighbours::RegisterAtStartup()

@@ -14,6 +14,8 @@
 #include "common/ui/ExitAll.h"
 #include "common/ui/WindowHelpers.h"
 #include "designer/DesignSettingsKeys.h"
+#include "designer/EndLabelFormat.h"
+#include "designer/ui/FontListLoading.h"
 #include "paint/GradientSettings.h"
 #include "printing/PrintSmoothing.h"
 #include "platform/Canvas.h"
@@ -198,6 +200,8 @@ void frmQuillon::connectControls()
     connect(new QShortcut(QKeySequence(Qt::Key_Home), this), &QShortcut::activated, this, &frmQuillon::homeKey);
     txt[0]->installEventFilter(this);
     hints_ = new HintBar(lblHlp, this);
+    designer->endLabelView.addHints(*hints_);
+    designer->pictureText.addHints(*hints_);
     hints_->setHint(lblHlp, QStringLiteral("To turn off or decrease the fun wavs look up sounds in the help file."));
     hints_->setHint(
         Check3,
@@ -215,11 +219,6 @@ void frmQuillon::connectControls()
                                                  "favorite Icons here.  "));
     hints_->setHint(Command6, QStringLiteral("  Click here to search your system for available Icons  "));
     connect(Check3, &QCheckBox::toggled, this, &frmQuillon::Check3_Click);
-    // The Font-s menu's bold and italic marks follow the format captions, as the boxes do.
-    connect(Check1, &QCheckBox::toggled, mnufntboldt, &QAction::setChecked);
-    connect(Check2, &QCheckBox::toggled, mnuItalicc, &QAction::setChecked);
-    mnufntboldt->setChecked(Check1->isChecked());
-    mnuItalicc->setChecked(Check2->isChecked());
     for (int i = 0; i < 27; ++i)
         connect(lblDrwcolor[i], &VbLabel::captionChanged, this, [this, i] { lblDrwcolor_Change(i); });
 }
@@ -333,7 +332,7 @@ void frmQuillon::runLoadStep(int step)
         placeOnScreen();
         break;
     case StepProgressStyle:
-        previousFontCount_ = readSetting(mainkeys::previousFontCount);
+        previousFontCount_ = readSetting(designkeys::previousFontCount);
         ProgressBackColor = settingInt(commonkeys::Pwcbc);
         ProgressForeColor = settingInt(commonkeys::Pwcfc);
         ProgressDrawMode = settingInt(commonkeys::Pwcbrc);
@@ -372,8 +371,7 @@ void frmQuillon::runLoadStep(int step)
         loadEndLabelFormat();
         break;
     case StepTitleLabels:
-        lbl1[0]->setCaption(txt[0]->text());
-        lbl1[1]->setCaption(txt[0]->text());
+        designer->endLabelView.CentreVisibleEndLabelTexts();
         break;
     case StepFontProgress:
         showFontProgress();
@@ -439,38 +437,18 @@ void frmQuillon::placeOnScreen()
 
 void frmQuillon::fillFontList()
 {
-    FontEnumFilter = 0;
-    List1->clear();
-    List1->addItems(admittedFontFamilies());
-    commonkeys::writeText(mainkeys::NPFA, QString::number(List1->count()));
+    FillPrinterFontList(List1, 0);
+    commonkeys::writeText(designkeys::NPFA, QString::number(List1->count()));
 }
 
 void frmQuillon::showFontBanner()
 {
-    const FontBanner banner = fontBanner(previousFontCount_, List1->count());
-    Picture8->resize(Picture8->width(), banner.heightTwips / 15);
-    moveTwips(Picture8, 525, 2730);
-    Canvas &canvas = Picture8->canvas();
-    canvas.setAutoRedraw(true);
-    canvas.setBackColor(systemColor(2));
-    canvas.setForeColor(systemColor(9));
-    QFont font = canvas.font();
-    font.setPointSize(banner.fontSize);
-    canvas.setFont(font);
-    canvas.cls();
-    for (const QString &line : banner.lines)
-        canvas.print(line);
-    font.setPointSize(18);
-    canvas.setFont(font);
-    Picture8->setEnabled(true);
-    Picture8->show();
-    Picture8->raise();
-    Picture8->repaint();
+    orv::showFontBanner(Picture8, fontBanner(previousFontCount_, List1->count()), 2730);
 }
 
 void frmQuillon::loadWorkingSettings()
 {
-    const int hbt = settingInt(mainkeys::HBT);
+    const int hbt = settingInt(designkeys::HBT);
     Check3->setChecked(hbt == 1);
     for (int i = 0; i < 4; ++i)
         lblc[16 + i]->setBackColor(settingColor(readSetting(designkeys::CC[i])));
@@ -487,19 +465,8 @@ void frmQuillon::loadWorkingSettings()
 
 void frmQuillon::loadEndLabelFormat()
 {
-    Label3->setCaption(readSetting(designkeys::FN));
-    Label7->setCaption(readSetting(designkeys::FNB));
-    Label8->setCaption(readSetting(designkeys::FNI));
-    Label9->setCaption(readSetting(designkeys::FSZ));
-    QFont font(Label3->caption());
-    font.setBold(vb::CBool(Label7->caption()));
-    font.setItalic(vb::CBool(Label8->caption()));
-    const double size = vb::CDbl(Label9->caption());
-    font.setPointSizeF(size);
-    lbl1[2]->setLabelFont(font);
-    font.setPointSizeF(std::max(1.0, size - 2));
-    lbl1[0]->setLabelFont(font);
-    lbl1[1]->setLabelFont(font);
+    endLabels->setFont({readSetting(designkeys::FN), vb::CBool(readSetting(designkeys::FNB)),
+                        vb::CBool(readSetting(designkeys::FNI)), vb::CInt(vb::CDbl(readSetting(designkeys::FSZ)))});
 }
 
 void frmQuillon::showFontProgress()
@@ -507,54 +474,17 @@ void frmQuillon::showFontProgress()
     if (List1->count() == 0)
         fillFontList();
     const int count = List1->count();
-    Canvas &bar = Picture1->canvas();
-    // Every step clears what the one before drew, so only the steps that
-    // reach the screen are drawn: about a hundred, whatever the count.
-    const int shownEvery = std::max(1, count / kFontProgressSteps);
-    for (int i = 0; i < count; ++i) {
-        if (i % shownEvery != 0 && i != count - 1)
-            continue;
-        bar.setBackColor(QBColorValue(ProgressBackColor).value_or(BgrColor(0xFFFFFF)));
-        bar.setForeColor(QBColorValue(ProgressForeColor).value_or(BgrColor(0)));
-        bar.setAutoRedraw(true);
-        bar.cls();
-        // One family or none must not divide the bar by zero.
-        bar.setScaleWidth(std::max(1, count - 1));
-        bar.setDrawMode(ProgressDrawMode);
-        const QString text = fontLoadingText(i, count);
-        bar.setCurrentX((bar.scaleWidth() - bar.textWidth(text)) / 2);
-        bar.setCurrentY((bar.scaleHeight() - bar.textHeight(text)) / 2);
-        bar.print(text);
-        bar.line(QPointF(0, 0), QPointF(i, bar.scaleHeight()), bar.foreColor(), LineShape::FilledBox);
-        Picture1->repaint();
-    }
-    bar.setDrawMode(13);
-    bar.setBackColor(BgrColor::fromQColor(palette().color(QPalette::Window)));
-    bar.cls();
-    commonkeys::writeText(mainkeys::NPFA, QString::number(count));
-    commonkeys::writeText(mainkeys::previousFontCount, QString::number(count));
+    showFontLoadingProgress(Picture1, count);
+    commonkeys::writeText(designkeys::NPFA, QString::number(count));
+    commonkeys::writeText(designkeys::previousFontCount, QString::number(count));
 }
 
 void frmQuillon::setMenuChecksFromFormat()
 {
-    if (opt1->isChecked())
-        mnuTrans->setChecked(true);
-    else if (Opt2->isChecked())
-        mnuOpaque->setChecked(true);
-    bool ok = false;
-    const int size = Label9->caption().toInt(&ok);
-    if (ok && size >= 0 && size < int(mnufontsize.size()) && mnufontsize[size])
-        mnufontsize[size]->setChecked(true);
+    designer->endLabelCommands.showMenuChecks();
 }
 
-void frmQuillon::putBannerAway()
-{
-    moveTwips(Picture8, 525, 8000);
-    Picture8->canvas().cls();
-    Picture8->hide();
-    Picture8->setEnabled(false);
-    Picture8->canvas().setAutoRedraw(false);
-}
+void frmQuillon::putBannerAway() { putFontBannerAway(Picture8); }
 
 void frmQuillon::loadPopupSettings()
 {
@@ -740,7 +670,7 @@ void frmQuillon::writeExitSettings()
     commonkeys::writeText(designkeys::FNB, Label7->caption().trimmed());
     commonkeys::writeText(designkeys::FNI, Label8->caption().trimmed());
     commonkeys::writeText(designkeys::FSZ, Label9->caption());
-    commonkeys::writeText(mainkeys::HBT, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    commonkeys::writeText(designkeys::HBT, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     commonkeys::writeText(designkeys::Pres, QString::number(VScroll3->value()));
     commonkeys::writeText(designkeys::TFMT, QString::number(VScroll1->value()));
     commonkeys::writeText(designkeys::PTFSZ, QString::number(HScroll1->value()));
@@ -762,7 +692,7 @@ void frmQuillon::writeFontListFile()
 {
     const QStringList families = fontFamilies();
     writeTextListFile(platform::programFolder().path(QLatin1String(mainkeys::fontListFile)), families);
-    commonkeys::writeText(mainkeys::previousFontCount, QString::number(families.size()));
+    commonkeys::writeText(designkeys::previousFontCount, QString::number(families.size()));
 }
 
 void frmQuillon::writePopupAndColorBarSettings()

@@ -24,8 +24,6 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
 
   public:
     static constexpr int kExitDelayMs = 400;
-    // How many states of the font count the start shows at most.
-    static constexpr int kFontProgressSteps = 100;
 
     frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours, QWidget *parent = nullptr);
     ~frmQuillon() override;

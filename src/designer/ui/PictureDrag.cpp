@@ -1,0 +1,60 @@
+#include "designer/ui/PictureDrag.h"
+
+#include "designer/ui/ControlDrag.h"
+
+#include <QDataStream>
+#include <QDrag>
+#include <QMimeData>
+#include <QPixmap>
+#include <QWidget>
+
+namespace orv {
+namespace {
+
+const QString kPictureSourceType = QStringLiteral("application/x-orvanta-picture-source");
+
+} // namespace
+
+QMimeData *pictureDragData(const PictureDropSource &source)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << int(source.kind) << source.name << source.index << source.picture << source.shownSize << source.tag
+        << source.placeButton;
+    auto *data = new QMimeData;
+    data->setData(kPictureSourceType, bytes);
+    return data;
+}
+
+std::optional<PictureDropSource> droppedPictureSource(const QMimeData &data)
+{
+    if (data.hasFormat(kPictureSourceType)) {
+        PictureDropSource source;
+        QDataStream in(data.data(kPictureSourceType));
+        int kind = 0;
+        in >> kind >> source.name >> source.index >> source.picture >> source.shownSize >> source.tag >>
+            source.placeButton;
+        if (in.status() != QDataStream::Ok || kind < 0 || kind > int(PictureDropSource::Kind::Other))
+            return std::nullopt;
+        source.kind = PictureDropSource::Kind(kind);
+        return source;
+    }
+    const std::optional<DroppedControl> control = droppedControl(data);
+    if (!control)
+        return std::nullopt;
+    PictureDropSource source;
+    source.kind = control->isLabel ? PictureDropSource::Kind::Label : PictureDropSource::Kind::Other;
+    source.name = control->name;
+    return source;
+}
+
+void startPictureDrag(QWidget &from, const PictureDropSource &source)
+{
+    auto *drag = new QDrag(&from);
+    drag->setMimeData(pictureDragData(source));
+    if (!source.picture.isNull())
+        drag->setPixmap(QPixmap::fromImage(source.picture.scaled(32, 32)));
+    drag->exec(Qt::CopyAction);
+}
+
+} // namespace orv

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace orv {
+
+class DesignerTools;
+class frmQuillon;
+
+// Binds the Edit and Pictures menu commands that change the pictures: cut,
+// copy and paste, loading, cleaning, flipping and turning, and the tool
+// windows of the Pictures menu.
+void bindPictureMenuCommands(frmQuillon &window, DesignerTools &tools);
+
+} // namespace orv

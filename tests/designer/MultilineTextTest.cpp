@@ -1,0 +1,174 @@
+#include "designer/MultilineText.h"
+#include "designer/PaintTools.h"
+#include "designer/UndoStore.h"
+#include "designer/ui/DesignControls.h"
+#include "designer/ui/frmMultiLinepic.h"
+#include "platform/ui/PictureBox.h"
+#include "support/PlatformFixture.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QTextEdit>
+
+namespace orv::test {
+namespace {
+
+TEST(MultilineSizes, TheListAndItsEntryForASize)
+{
+    const QStringList entries = multilineSizeEntries();
+    ASSERT_EQ(entries.size(), 35);
+    EXPECT_EQ(entries.first(), QString());
+    EXPECT_EQ(entries.value(1), QStringLiteral("6"));
+    EXPECT_EQ(entries.value(2), QStringLiteral("8"));
+    EXPECT_EQ(entries.last(), QStringLiteral("72"));
+    const std::pair<int, int> cases[] = {{7, 0}, {8, 2}, {72, 34}, {100, 0}, {6, 1}, {4, 0}};
+    for (const auto &[size, entry] : cases)
+        EXPECT_EQ(SelectSizeEntry(size), entry) << size;
+}
+
+TEST(MultilineRectangle, DraggedEitherWayGivesOneRectangleRenderedTwoRightThreeBelow)
+{
+    EXPECT_EQ(NormaliseRectangle(900, 600, 150, 300), QRectF(QPointF(150, 300), QPointF(900, 600)));
+    EXPECT_EQ(multilineRenderRect(QRectF(QPointF(150, 300), QPointF(900, 600))),
+              QRectF(QPointF(180, 345), QPointF(930, 645)));
+    const std::array<int, 3> parts = ShowRGBParts(BgrColor(0x123456));
+    EXPECT_EQ(parts, (std::array<int, 3>{0x56, 0x34, 0x12}));
+}
+
+class MultilineWindowTest : public PlatformFixture {
+  protected:
+    MultilineWindowTest()
+    {
+        undoStore().ClearUndoHistory();
+        paintToolState() = PaintToolState{};
+        client.resize(kMainClientWidth / 15, kMainClientHeight / 15);
+        createDesignControls(c, &client);
+        for (PictureBox *picture : {c.picTpictureB, c.picDPictureB}) {
+            QImage white(picture == c.picTpictureB ? QSize(270, 270) : QSize(263, 301), QImage::Format_RGB32);
+            white.fill(Qt::white);
+            picture->setPictureAutoSize(white);
+        }
+    }
+    ~MultilineWindowTest() override { paintToolState() = PaintToolState{}; }
+
+    // Drags a rectangle from (10, 20) to (110, 60) pixels and types the text.
+    static void typeText(frmMultiLinepic &window, const QString &text)
+    {
+        window.PicDraw_MouseDown(Qt::LeftButton, QPointF(150, 300));
+        window.PicDraw_MouseMove(QPointF(1650, 900));
+        window.PicDraw_MouseUp();
+        ASSERT_TRUE(window.isTyping());
+        window.rtbText->setPlainText(text);
+    }
+
+    static QRect darkArea(const QImage &image)
+    {
+        QRect area;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    area |= QRect(x, y, 1, 1);
+        return area;
+    }
+
+    QWidget client;
+    DesignControls c;
+};
+
+TEST_F(MultilineWindowTest, AppliedTextLandsOnTheBottomPictureBelowAndRightOfTheRectangle)
+{
+    paintToolState().ActivePanel = 0;
+    const QImage top = c.picTpictureB->image();
+    onModal([](QWidget *window) {
+        auto &multiline = *static_cast<frmMultiLinepic *>(window);
+        EXPECT_EQ(multiline.LstRTFfntSz->currentRow(), 2);
+        typeText(multiline, QStringLiteral("ABC"));
+        multiline.WLCommand2_Click();
+    });
+    frmMultiLinepic::showFor(c, &client);
+    const QRect text = darkArea(c.picDPictureB->image());
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_GE(text.left(), 12);
+    EXPECT_LT(text.left(), 16);
+    EXPECT_GE(text.top(), 23);
+    EXPECT_LE(text.bottom(), 63);
+    EXPECT_EQ(c.picTpictureB->image(), top);
+    EXPECT_TRUE(c.DirtyFlag);
+    EXPECT_FALSE(undoStore().isEmpty(UndoStack::Bottom));
+    undoStore().PopUndoBottom();
+    EXPECT_TRUE(undoStore().isEmpty(UndoStack::Bottom));
+}
+
+TEST_F(MultilineWindowTest, LinesBelowTheRectangleAreCutNeverDrawnOverItsTop)
+{
+    paintToolState().ActivePanel = -1;
+    onModal([](QWidget *window) {
+        auto &multiline = *static_cast<frmMultiLinepic *>(window);
+        typeText(multiline, QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"));
+        multiline.CommitTextOverlay();
+        const QRect text = darkArea(multiline.copy());
+        EXPECT_LE(text.bottom(), 63);
+        EXPECT_GE(text.top(), 23);
+        multiline.WLCommand1_Click();
+    });
+    frmMultiLinepic::showFor(c, &client);
+}
+
+TEST_F(MultilineWindowTest, UndoStepsBackThroughTheWindowsOwnCommitsAndCancelKeepsEverything)
+{
+    paintToolState().ActivePanel = -1;
+    const QImage before = c.picTpictureB->image();
+    undoStore().PushUndoTop(before); // older history from before the window
+    onModal([&before](QWidget *window) {
+        auto &multiline = *static_cast<frmMultiLinepic *>(window);
+        QAction *undo = multiline.button(frmMultiLinepic::Undo);
+        EXPECT_FALSE(undo->isEnabled());
+        typeText(multiline, QStringLiteral("one"));
+        multiline.CommitTextOverlay();
+        const QImage afterFirst = multiline.copy();
+        typeText(multiline, QStringLiteral("two"));
+        multiline.CommitTextOverlay();
+        EXPECT_TRUE(undo->isEnabled());
+        multiline.Toolbar1_ButtonClick(frmMultiLinepic::Undo);
+        EXPECT_EQ(multiline.copy(), afterFirst);
+        multiline.Toolbar1_ButtonClick(frmMultiLinepic::Undo);
+        EXPECT_EQ(multiline.copy().convertToFormat(before.format()), before);
+        EXPECT_FALSE(undo->isEnabled());
+        typeText(multiline, QStringLiteral("three"));
+        multiline.CommitTextOverlay();
+        multiline.WLCommand1_Click();
+    });
+    frmMultiLinepic::showFor(c, &client);
+    EXPECT_EQ(c.picTpictureB->image(), before);
+    EXPECT_FALSE(c.DirtyFlag);
+    ASSERT_FALSE(undoStore().isEmpty(UndoStack::Top));
+    undoStore().PopUndoTop();
+    EXPECT_TRUE(undoStore().isEmpty(UndoStack::Top));
+}
+
+TEST_F(MultilineWindowTest, TheToolbarShowsAMixedSelection)
+{
+    onModal([](QWidget *window) {
+        auto &multiline = *static_cast<frmMultiLinepic *>(window);
+        typeText(multiline, QStringLiteral("plain bold"));
+        QTextCursor cursor = multiline.rtbText->textCursor();
+        cursor.setPosition(6);
+        cursor.setPosition(10, QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        bold.setFontPointSize(14);
+        cursor.mergeCharFormat(bold);
+        cursor.setPosition(0);
+        cursor.setPosition(10, QTextCursor::KeepAnchor);
+        multiline.rtbText->setTextCursor(cursor);
+        EXPECT_TRUE(multiline.isMixed(frmMultiLinepic::Bold));
+        EXPECT_FALSE(multiline.button(frmMultiLinepic::Bold)->isChecked());
+        EXPECT_EQ(multiline.LstRTFfntSz->currentRow(), 0);
+        EXPECT_FALSE(multiline.button(frmMultiLinepic::Larger)->isEnabled());
+        multiline.WLCommand1_Click();
+    });
+    frmMultiLinepic::showFor(c, &client);
+}
+
+} // namespace
+} // namespace orv::test

@@ -1,0 +1,104 @@
+#include "platform/Metafiles.h"
+
+#include <QDataStream>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+// Little-endian records, as the metafiles store them.
+class MetafileBytes {
+  public:
+    MetafileBytes &u16(quint16 v)
+    {
+        char b[2];
+        qToLittleEndian(v, b);
+        bytes_.append(b, 2);
+        return *this;
+    }
+    MetafileBytes &u32(quint32 v)
+    {
+        char b[4];
+        qToLittleEndian(v, b);
+        bytes_.append(b, 4);
+        return *this;
+    }
+    QByteArray &bytes() { return bytes_; }
+
+  private:
+    QByteArray bytes_;
+};
+
+// A 100 x 50 pixel EMF holding one red rectangle over the whole frame.
+QByteArray redRectangleEmf()
+{
+    MetafileBytes m;
+    m.u32(1).u32(88);                                     // EMR_HEADER
+    m.u32(0).u32(0).u32(99).u32(49);                      // bounds, device pixels
+    m.u32(0).u32(0).u32(2646).u32(1323);                  // frame, 0.01 mm
+    m.u32(0x464D4520).u32(0x10000).u32(0).u32(5);         // " EMF", version, bytes (below), records
+    m.u16(2).u16(0).u32(0).u32(0).u32(0);                 // handles, reserved, description, palette
+    m.u32(96).u32(96).u32(25).u32(25);                    // device: 96 pixels in 25.4 mm
+    m.u32(39).u32(24).u32(1).u32(0).u32(0x0000FF).u32(0); // EMR_CREATEBRUSHINDIRECT, red
+    m.u32(37).u32(12).u32(1);                             // EMR_SELECTOBJECT
+    m.u32(43).u32(24).u32(0).u32(0).u32(99).u32(49);      // EMR_RECTANGLE
+    m.u32(14).u32(20).u32(0).u32(16).u32(20);             // EMR_EOF
+    QByteArray &bytes = m.bytes();
+    qToLittleEndian(quint32(bytes.size()), bytes.data() + 48);
+    return bytes;
+}
+
+// A placeable WMF of 100 x 50 units at 96 units an inch with one red rectangle.
+QByteArray redRectangleWmf()
+{
+    MetafileBytes m;
+    m.u32(0x9AC6CDD7).u16(0);
+    m.u16(0).u16(0).u16(100).u16(50).u16(96).u32(0);
+    quint16 sum = 0;
+    for (int i = 0; i < 20; i += 2)
+        sum ^= qFromLittleEndian<quint16>(m.bytes().constData() + i);
+    m.u16(sum);
+    m.u16(1).u16(9).u16(0x0300).u32(0).u16(1).u32(7).u16(0); // METAHEADER, size patched below
+    m.u32(5).u16(0x020B).u16(0).u16(0);                      // SETWINDOWORG
+    m.u32(5).u16(0x020C).u16(50).u16(100);                   // SETWINDOWEXT
+    m.u32(7).u16(0x02FC).u16(0).u32(0x0000FF).u16(0);        // CREATEBRUSHINDIRECT, red
+    m.u32(4).u16(0x012D).u16(0);                             // SELECTOBJECT
+    m.u32(7).u16(0x041B).u16(50).u16(100).u16(0).u16(0);     // RECTANGLE
+    m.u32(3).u16(0);                                         // EOF
+    QByteArray &bytes = m.bytes();
+    qToLittleEndian(quint32((bytes.size() - 22) / 2), bytes.data() + 22 + 6);
+    return bytes;
+}
+
+TEST(MetafilesTest, BothKindsAreDrawnAtTheirOwnSize)
+{
+    struct Case {
+        const char *what;
+        PictureFormat format;
+        QByteArray bytes;
+    };
+    const Case cases[] = {{"EMF", PictureFormat::Emf, redRectangleEmf()},
+                          {"WMF", PictureFormat::Wmf, redRectangleWmf()}};
+    for (const Case &c : cases) {
+        ASSERT_EQ(sniffPictureFormat(c.bytes), c.format) << c.what;
+        const PictureResult result = renderMetafile(c.format, c.bytes);
+        ASSERT_TRUE(result.ok()) << c.what << ": " << result.detail.toStdString();
+        EXPECT_NEAR(result.image.width(), 100, 2) << c.what;
+        EXPECT_NEAR(result.image.height(), 50, 2) << c.what;
+        EXPECT_EQ(result.image.pixel(50, 25), qRgb(255, 0, 0)) << c.what;
+    }
+}
+
+TEST(MetafilesTest, DamagedFilesFailLikeUnreadablePictures)
+{
+    for (const QByteArray &whole : {redRectangleEmf(), redRectangleWmf()}) {
+        const PictureFormat format = sniffPictureFormat(whole);
+        const PictureResult cut = renderMetafile(format, whole.left(60));
+        EXPECT_FALSE(cut.ok());
+        EXPECT_TRUE(cut.image.isNull());
+    }
+}
+
+} // namespace
+} // namespace orv
