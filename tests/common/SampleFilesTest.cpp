@@ -2,6 +2,7 @@
 #include "platform/AniCursor.h"
 #include "platform/BmpCodec.h"
 #include "platform/Images.h"
+#include "platform/Metafiles.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "support/TestData.h"
@@ -21,6 +22,11 @@ TEST(SampleFiles, EachReaderReadsItsSamples)
     const std::pair<const char *, Reads> readers[] = {
         {"bmp", [](const QString &p) { return decodeBmp(test::fileContents(p)).ok(); }},
         {"picture", [](const QString &p) { return loadPictureFile(p).ok(); }},
+        {"metafile",
+         [](const QString &p) {
+             const QByteArray bytes = test::fileContents(p);
+             return renderMetafile(sniffPictureFormat(bytes), bytes).ok();
+         }},
         {"cursor", [](const QString &p) { return readCursorImage(test::fileContents(p)).has_value(); }},
         {"anicursor", [](const QString &p) { return readAniCursor(test::fileContents(p)).has_value(); }},
         {"settings",
