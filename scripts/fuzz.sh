@@ -57,6 +57,9 @@ fuzz_one() {
   done
 }
 
+# Leaks inside libraries we call are named in tests/sanitizers/lsan.supp.
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+
 running=0
 for name in "${names[@]}"; do
   fuzz_one "$name" &

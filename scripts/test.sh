@@ -15,9 +15,10 @@ if [ "${1:-}" = "--sanitize" ]; then
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
   export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1
-  # Every report stops the test, but those from Qt's headers that
-  # tests/sanitizers/ubsan.supp names.
+  # Every report stops the test, but those from Qt's headers and the leaks of
+  # libraries that tests/sanitizers/ names.
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/sanitizers/ubsan.supp
+  export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 else
   scripts/build.sh
   dir=build
