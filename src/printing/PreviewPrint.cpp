@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
+#include "platform/VbRuntime.h"
 #include "printing/GridSheet.h"
 #include "printing/InsertSetPrint.h"
 #include "printing/PrintCodes.h"

@@ -23,7 +23,7 @@ class ProjectOpeningNeighbours : public ProgramNeighbours {
   public:
     QStringList opened;
 
-    void OpenProjectOrTemplate(const QString &path, bool) override
+    bool OpenProjectOrTemplate(const QString &path, bool) override
     {
         opened << path;
         auto &window = static_cast<frmQuillon &>(*design_);
@@ -31,6 +31,7 @@ class ProjectOpeningNeighbours : public ProgramNeighbours {
         for (int i : {0, 1, 2})
             window.lbl1[i]->setCaption(QStringLiteral("Rock Night"));
         window.picTpictureB->canvas().pset(QPointF(10, 10), BgrColor(0));
+        return true;
     }
     void RegisterAtStartup() override {}
     void showTipOfTheDay() override {}
