@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/VbLabel.h"
 #include "support/PlatformFixture.h"
 
 #include <QAction>
@@ -196,6 +197,75 @@ TEST_F(ZoomWindowTest, PaintingAtSixteenTimesReachesTheDesignerShrunkAndUndoable
     EXPECT_EQ(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::Top)), after);
     EXPECT_FALSE(undoStore().isEmpty(UndoStack::Bottom));
     EXPECT_EQ(paintToolState().ActivePanel, -1);
+}
+
+TEST_F(ZoomWindowTest, PaintToolsActOnlyOnAMagnifiedPicture)
+{
+    open();
+    const QImage before = window->srZoomedToppic->image();
+    QTest::mouseClick(window->ImageBttun[1], Qt::LeftButton); // pen
+    QTest::mouseClick(window->srZoomedToppic, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(window->srZoomedToppic->image(), before);
+    EXPECT_EQ(window->TopPainted, 0);
+    EXPECT_FALSE(controls.DirtyFlag);
+
+    chooseMagnifier();
+    magnify(window->srZoomedToppic, QPoint(10, 10));
+    QTest::mouseClick(window->ImageBttun[1], Qt::LeftButton);
+    QTest::mouseClick(window->srZoomedToppic, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(window->srZoomedToppic->image().pixel(50, 50), qRgb(0, 0, 0));
+    EXPECT_EQ(window->TopPainted, -1);
+    EXPECT_TRUE(controls.DirtyFlag);
+}
+
+TEST_F(ZoomWindowTest, BrushPressSquareIsOnePixelSmallerThanAMovesSquare)
+{
+    open();
+    chooseMagnifier();
+    magnify(window->srZoomedBotpic, QPoint(10, 10));
+    QTest::mouseClick(window->ImageBttun[5], Qt::LeftButton); // paint brush
+    PictureBox *picture = window->srZoomedBotpic;
+    picture->canvas().setPicture(QImage()); // all white
+    const auto paintedBox = [picture] {
+        const QImage image = picture->image();
+        QRect box;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(paintedBox().size(), QSize(18, 18));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(40, 40));
+    picture->canvas().setPicture(QImage());
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(80, 80));
+    picture->canvas().setPicture(QImage());
+    QTest::mouseMove(picture, QPoint(80, 80));
+    EXPECT_EQ(paintedBox().size(), QSize(19, 19));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(80, 80));
+}
+
+TEST_F(ZoomWindowTest, BucketFillsOnlyTheInsideOfARing)
+{
+    QImage ring(270, 270, QImage::Format_RGB32);
+    ring.fill(Qt::white);
+    for (int y = 20; y <= 40; ++y)
+        for (int x = 20; x <= 40; ++x)
+            if (x == 20 || x == 40 || y == 20 || y == 40)
+                ring.setPixel(x, y, qRgb(0, 0, 0));
+    controls.picTpictureB->canvas().setPicture(ring);
+    controls.lblDrwcolor[0]->setBackColor(BgrColor(0x00FF00));
+    open();
+    chooseMagnifier();
+    magnify(window->srZoomedToppic, QPoint(10, 10));
+    QTest::mouseClick(window->ImageBttun[2], Qt::LeftButton); // bucket
+    QTest::mouseClick(window->srZoomedToppic, Qt::LeftButton, {}, QPoint(60, 60));
+    window->close();
+    const QImage after = controls.picTpictureB->image();
+    EXPECT_EQ(after.pixel(30, 30), qRgb(0, 255, 0));
+    EXPECT_EQ(after.pixel(20, 30), qRgb(0, 0, 0));
+    EXPECT_EQ(after.pixel(50, 50), qRgb(255, 255, 255));
 }
 
 TEST_F(ZoomWindowTest, DuringTheProgramsExitTheDesignerStaysHidden)

@@ -4,6 +4,8 @@
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
 #include "common/ui/ExitAll.h"
+#include "designer/BrushOps.h"
+#include "designer/FloodFill.h"
 #include "designer/PaintTools.h"
 #include "designer/PboardLook.h"
 #include "designer/PictureOps.h"
@@ -13,9 +15,11 @@
 #include "paint/PaintSettingsKeys.h"
 #include "paint/ZoomPowers.h"
 #include "platform/Canvas.h"
+#include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/VbLabel.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -220,6 +224,7 @@ void picScroll::Form_Load()
     BottomZoomed = 0;
     setResourceIcon(ImageBttun[11], toolInfo(PaintTool::Pointer).iconUp);
     setResourceIcon(ImageBttun[25], toolInfo(PaintTool::SelectCrop).iconUp);
+    drawingColour_ = design_.lblDrwcolor[0]->backColor();
     srZoomedBotBack = design_.picDPictureB->image().copy();
     srZoomedTopBack = design_.picTpictureB->image().copy();
     srZoomedBotpic->canvas().setPicture(srZoomedBotBack);
@@ -447,7 +452,7 @@ void picScroll::parkZoomRectangle(int index)
     shpZoomPostion[size_t(index)]->move(kZoomParkedLeft, shpZoomPostion[size_t(index)]->y());
 }
 
-void picScroll::pictureMouseDown(bool top, int button, double, double)
+void picScroll::pictureMouseDown(bool top, int button, double x, double y)
 {
     Side s = side(top);
     PaintToolState &tools = paintToolState();
@@ -457,7 +462,9 @@ void picScroll::pictureMouseDown(bool top, int button, double, double)
     s.painted = -1;
     design_.DirtyFlag = true;
     tools.ActivePanel = s.panel;
-    if (button == kLeftButton && magnifier) {
+    if (button == kLeftButton && !magnifier) {
+        paintPress(*s.picture, QPointF(x, y));
+    } else if (button == kLeftButton && magnifier) {
         if (s.zoomed == 0 && ZoomPanel == s.panel) {
             zoomIn(top);
         } else if (s.zoomed == -1) {
@@ -470,7 +477,7 @@ void picScroll::pictureMouseDown(bool top, int button, double, double)
     RestoreCursor();
 }
 
-void picScroll::pictureMouseMove(bool top, int, double x, double y)
+void picScroll::pictureMouseMove(bool top, int button, double x, double y)
 {
     Side s = side(top);
     ZoomPanel = s.panel;
@@ -480,8 +487,11 @@ void picScroll::pictureMouseMove(bool top, int, double x, double y)
     }
     if (s.zoomed == 0 && !paintToolState().is(PaintTool::Magnifier))
         return;
-    if (!paintToolState().is(PaintTool::Magnifier))
+    if (!paintToolState().is(PaintTool::Magnifier)) {
+        if (button & kLeftButton && paintToolState().PopupPending != -1)
+            paintMove(s.picture->canvas(), QPointF(x, y));
         return;
+    }
     if (top)
         SizeTopZoomRectangle();
     else
@@ -493,6 +503,42 @@ void picScroll::pictureMouseMove(bool top, int, double x, double y)
         s.rect = QRectF(kZoomParkedLeft, s.rect.top(), 1, 1);
         s.rectangle->setGeometry(s.rect.toRect());
     }
+}
+
+// The tools that paint at the press point; the shapes and the spray are not here.
+void picScroll::paintPress(PictureBox &picture, QPointF at)
+{
+    Canvas &canvas = picture.canvas();
+    const PaintToolState &tools = paintToolState();
+    const QPoint point(vb::CLng(at.x()), vb::CLng(at.y()));
+    canvas.setCurrentX(point.x());
+    canvas.setCurrentY(point.y());
+    if (tools.is(PaintTool::Pen)) {
+        canvas.pset(point, drawingColour_);
+    } else if (tools.is(PaintTool::Brush)) {
+        PaintBrushSquare(canvas, point, tools.BrushSize, BrushMotion::Press, drawingColour_);
+    } else if (tools.is(PaintTool::Eraser)) {
+        EraseSquare(canvas, point, tools.BrushSize, BrushMotion::Press);
+    } else if (tools.is(PaintTool::Extractor)) {
+        drawingColour_ = canvas.point(point);
+    } else if (tools.is(PaintTool::Bucket)) {
+        canvas.setFillColor(drawingColour_);
+        QImage image = picture.image();
+        if (FloodFillSurface(image, point, drawingColour_) > 0)
+            canvas.setPicture(image);
+    }
+}
+
+void picScroll::paintMove(Canvas &canvas, QPointF at)
+{
+    const PaintToolState &tools = paintToolState();
+    const QPoint point(vb::CLng(at.x()), vb::CLng(at.y()));
+    if (tools.is(PaintTool::Pen))
+        canvas.lineTo(point, drawingColour_);
+    else if (tools.is(PaintTool::Brush))
+        PaintBrushSquare(canvas, point, tools.BrushSize, BrushMotion::Move, drawingColour_);
+    else if (tools.is(PaintTool::Eraser))
+        EraseSquare(canvas, point, tools.BrushSize, BrushMotion::Move);
 }
 
 void picScroll::placeZoomRectangle(bool top, double x, double y)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Colors.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QWidget>
@@ -15,6 +17,7 @@ class QToolButton;
 
 namespace orv {
 
+class Canvas;
 struct DesignControls;
 class PictureBox;
 
@@ -102,12 +105,15 @@ class picScroll : public QWidget {
     void pictureMouseDown(bool top, int button, double x, double y);
     void pictureMouseMove(bool top, int button, double x, double y);
     void placeZoomRectangle(bool top, double x, double y);
+    void paintPress(PictureBox &picture, QPointF at);
+    void paintMove(Canvas &canvas, QPointF at);
     void parkZoomRectangle(int index);
     void mnuPics_Click();
 
     DesignControls &design_;
     QWidget *designer_;
     Neighbours neighbours_;
+    BgrColor drawingColour_{0};
     std::array<QRectF, 2> zoomRect_{}; // the zoom rectangles in picture pixels, (0) bottom
     std::array<int, 12> pboard_{};     // the selection look, written back at the close
     bool unloaded_ = false;
