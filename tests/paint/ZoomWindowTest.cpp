@@ -268,6 +268,39 @@ TEST_F(ZoomWindowTest, BucketFillsOnlyTheInsideOfARing)
     EXPECT_EQ(after.pixel(50, 50), qRgb(255, 255, 255));
 }
 
+TEST_F(ZoomWindowTest, SelectBandIsCopiedAndCutThroughTheClipboard)
+{
+    open();
+    const QImage original = window->srZoomedToppic->image();
+    // Before any select press the commands act on the bottom picture, which has no band.
+    window->mnuCutCopyPaste[1]->trigger();
+    EXPECT_FALSE(clipboard().holdsPicture());
+
+    QTest::mouseClick(window->ImageBttun[25], Qt::LeftButton); // select
+    PictureBox *picture = window->srZoomedToppic;
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(50, 40));
+    QTest::mouseMove(picture, QPoint(30, 60));
+    QTest::mouseMove(picture, QPoint(10, 80));
+    EXPECT_EQ(window->shpScale[1]->geometry(), QRect(10, 40, 41, 41));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(10, 80));
+
+    window->mnuCutCopyPaste[1]->trigger();
+    ASSERT_TRUE(clipboard().holdsPicture());
+    EXPECT_EQ(clipboard().picture().convertToFormat(QImage::Format_RGB32),
+              original.copy(10, 40, 41, 41).convertToFormat(QImage::Format_RGB32));
+    EXPECT_FALSE(controls.DirtyFlag);
+
+    window->mnuCutCopyPaste[0]->trigger();
+    EXPECT_TRUE(controls.DirtyFlag);
+    window->close();
+    const QImage after = controls.picTpictureB->image();
+    EXPECT_EQ(after.pixel(10, 40), qRgb(255, 255, 255));
+    EXPECT_EQ(after.pixel(50, 80), qRgb(255, 255, 255));
+    EXPECT_EQ(after.pixel(51, 80), original.pixel(51, 80));
+    EXPECT_EQ(after.pixel(9, 40), original.pixel(9, 40));
+    EXPECT_FALSE(undoStore().isEmpty(UndoStack::Top));
+}
+
 TEST_F(ZoomWindowTest, DuringTheProgramsExitTheDesignerStaysHidden)
 {
     open();

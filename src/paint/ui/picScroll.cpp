@@ -15,6 +15,8 @@
 #include "paint/PaintSettingsKeys.h"
 #include "paint/ZoomPowers.h"
 #include "platform/Canvas.h"
+#include "platform/Clipboard.h"
+#include "platform/Platform.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseCodes.h"
@@ -158,6 +160,8 @@ void picScroll::createControls()
     }
     shpZoomPostion[0] = zoomRectangle(srZoomedBotpic);
     shpZoomPostion[1] = zoomRectangle(srZoomedToppic);
+    shpScale[0] = zoomRectangle(srZoomedBotpic);
+    shpScale[1] = zoomRectangle(srZoomedToppic);
 
     Picture1 = new QLabel(QStringLiteral("-------------- Updating Please Standby --------------"), area);
     Picture1->setGeometry(314, 0, 272, 15);
@@ -175,6 +179,8 @@ void picScroll::createControls()
                 [this, top](int button, int, double x, double y) { pictureMouseDown(top, button, x, y); });
         connect(picture, &PictureBox::mouseMove, this,
                 [this, top](int button, int, double x, double y) { pictureMouseMove(top, button, x, y); });
+        connect(picture, &PictureBox::mouseUp, this,
+                [this, top](int, int, double x, double y) { pictureMouseUp(top, x, y); });
     }
 }
 
@@ -196,6 +202,11 @@ void picScroll::createMenus()
 {
     auto *bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
+    mnuCCP = bar->addMenu(QStringLiteral("CutCopyPaste"));
+    mnuCutCopyPaste[0] = mnuCCP->addAction(QStringLiteral("Cut"));
+    mnuCutCopyPaste[1] = mnuCCP->addAction(QStringLiteral("Copy"));
+    connect(mnuCutCopyPaste[0], &QAction::triggered, this, [this] { ZoomCutCopy(true); });
+    connect(mnuCutCopyPaste[1], &QAction::triggered, this, [this] { ZoomCutCopy(false); });
     mnuFileZoom = bar->addMenu(QStringLiteral("ZoomPower"));
     mnuZoom[0] = mnuFileZoom->addAction(QStringLiteral("Zoom  Normal"));
     mnuZoom[0]->setEnabled(false);
@@ -457,6 +468,18 @@ void picScroll::pictureMouseDown(bool top, int button, double x, double y)
     Side s = side(top);
     PaintToolState &tools = paintToolState();
     const bool magnifier = tools.is(PaintTool::Magnifier);
+    const int index = top ? 1 : 0;
+    if (tools.is(PaintTool::SelectCrop) && s.zoomed == 0) {
+        CCPPanel = s.panel;
+        if (button == kRightButton) {
+            mnuCCP->exec(QCursor::pos());
+        } else if (button == kLeftButton) {
+            selAnchor_[size_t(index)] = QPointF(x, y);
+            band_[size_t(index)] = QRectF(x, y, 1, 1);
+            shpScale[size_t(index)]->setGeometry(band_[size_t(index)].toRect());
+            shpScale[size_t(index)]->show();
+        }
+    }
     if (s.zoomed == 0 && !magnifier)
         return;
     s.painted = -1;
@@ -484,6 +507,14 @@ void picScroll::pictureMouseMove(bool top, int button, double x, double y)
     if (PointerLeftPicture == -1) {
         PointerLeftPicture = 0;
         return;
+    }
+    if (paintToolState().is(PaintTool::SelectCrop) && s.zoomed == 0) {
+        CCPPanel = s.panel;
+        const size_t index = top ? 1 : 0;
+        if (button & kLeftButton) {
+            if (const std::optional<QRectF> band = selectionBand(selAnchor_[index], QPointF(x, y)))
+                shpScale[index]->setGeometry(band->toRect());
+        }
     }
     if (s.zoomed == 0 && !paintToolState().is(PaintTool::Magnifier))
         return;
@@ -539,6 +570,35 @@ void picScroll::paintMove(Canvas &canvas, QPointF at)
         PaintBrushSquare(canvas, point, tools.BrushSize, BrushMotion::Move, drawingColour_);
     else if (tools.is(PaintTool::Eraser))
         EraseSquare(canvas, point, tools.BrushSize, BrushMotion::Move);
+}
+
+void picScroll::pictureMouseUp(bool top, double x, double y)
+{
+    if (!paintToolState().is(PaintTool::SelectCrop) || side(top).zoomed != 0)
+        return;
+    const size_t index = top ? 1 : 0;
+    const QPointF first = selAnchor_[index];
+    if (x != first.x() && y != first.y())
+        band_[index] = selectionRectangle(first, QPointF(x, y));
+    shpScale[index]->setGeometry(band_[index].toRect());
+    shpScale[index]->show();
+}
+
+// Cut and Copy take the band of the picture the select tool worked on last,
+// and nothing when that picture has no band.
+void picScroll::ZoomCutCopy(bool cut)
+{
+    const bool top = CCPPanel == -1;
+    const QRect rect = band_[top ? 1 : 0].toRect();
+    if (rect.isEmpty())
+        return;
+    Side s = side(top);
+    platform::clipboard().setPicture(s.picture->image().copy(rect));
+    if (!cut)
+        return;
+    s.picture->canvas().line(rect.topLeft(), rect.bottomRight(), BgrColor(0xFFFFFF), LineShape::FilledBox);
+    s.painted = -1;
+    design_.DirtyFlag = true;
 }
 
 void picScroll::placeZoomRectangle(bool top, double x, double y)
@@ -602,6 +662,9 @@ void picScroll::Form_Unload()
     SetBusyCursor();
     UnzoomTop(TopZoomed);
     UnzoomBottom(BottomZoomed);
+    // Now both are at their own size: what was cut from them stands in the pictures.
+    srZoomedTopBack = srZoomedToppic->image().copy();
+    srZoomedBotBack = srZoomedBotpic->image().copy();
     design_.picDPictureB->canvas().setPicture(srZoomedBotBack);
     design_.picTpictureB->canvas().setPicture(srZoomedTopBack);
     if (TopPainted == -1)

@@ -57,6 +57,7 @@ class picScroll : public QWidget {
     void mnuZoom_Click(int index);
     void mnuFileZoom_Opening();
     void ImageBttun_Click(int index);
+    void ZoomCutCopy(bool cut);
 
     // The ticked power item, 1..4.
     int zoomPowerItem() const;
@@ -67,6 +68,7 @@ class picScroll : public QWidget {
     int TopPainted = 0;
     int BottomPainted = 0;
     int PointerLeftPicture = 0;
+    int CCPPanel = 0;
 
     QWidget *srBotDummy = nullptr;
     QWidget *srTopDummy = nullptr;
@@ -79,6 +81,9 @@ class picScroll : public QWidget {
     std::array<QWidget *, 2> shpZoomPostion{}; // (0) bottom, (1) top
     QLabel *Picture1 = nullptr;                // wait banner
     QLabel *lblPower = nullptr;
+    std::array<QWidget *, 2> shpScale{}; // the select band, (0) bottom, (1) top
+    QMenu *mnuCCP = nullptr;
+    std::array<QAction *, 2> mnuCutCopyPaste{};
     QMenu *mnuFileZoom = nullptr;
     std::array<QAction *, 5> mnuZoom{};
     QAction *mnuPics = nullptr;
@@ -104,6 +109,7 @@ class picScroll : public QWidget {
     void layBars(bool top);
     void pictureMouseDown(bool top, int button, double x, double y);
     void pictureMouseMove(bool top, int button, double x, double y);
+    void pictureMouseUp(bool top, double x, double y);
     void placeZoomRectangle(bool top, double x, double y);
     void paintPress(PictureBox &picture, QPointF at);
     void paintMove(Canvas &canvas, QPointF at);
@@ -114,8 +120,10 @@ class picScroll : public QWidget {
     QWidget *designer_;
     Neighbours neighbours_;
     BgrColor drawingColour_{0};
-    std::array<QRectF, 2> zoomRect_{}; // the zoom rectangles in picture pixels, (0) bottom
-    std::array<int, 12> pboard_{};     // the selection look, written back at the close
+    std::array<QRectF, 2> zoomRect_{};
+    std::array<QPointF, 2> selAnchor_{};
+    std::array<QRectF, 2> band_{}; // the zoom rectangles in picture pixels, (0) bottom
+    std::array<int, 12> pboard_{}; // the selection look, written back at the close
     bool unloaded_ = false;
 };
 
