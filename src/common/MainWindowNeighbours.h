@@ -16,7 +16,8 @@ class MainWindowNeighbours {
 
     virtual ~MainWindowNeighbours() = default;
 
-    virtual void OpenProjectOrTemplate(const QString &path, bool asTemplate) = 0;
+    // Opens a design file; true when it was read.
+    virtual bool OpenProjectOrTemplate(const QString &path, bool asTemplate) = 0;
     // Shows the save prompt and returns its answer (the prompt saves itself).
     virtual int showSaveOpt() = 0;
     // The project picture viewer for one picture file.

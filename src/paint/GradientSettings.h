@@ -7,7 +7,7 @@ namespace orv {
 struct GradientSettings {
     bool GradientDefined = false;
     bool EndLabelGradient = false;
-    int GradientPattern = 7; // 0..7, 7 a solid colour without a ramp
+    int GradientPattern = 0; // 0..7, 7 a solid colour without a ramp
     int GradientRed = 0;
     int GradientGreen = 0;
     int GradientBlue = 0;

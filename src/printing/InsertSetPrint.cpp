@@ -151,13 +151,7 @@ void InsertSetJob::endLabelPictures(int left, int top)
 // The font of the titles, their width, their colour and both titles.
 void InsertSetJob::titles(int left, int top, int progressBetween)
 {
-    run([&] {
-        QFont font(design_.fontName);
-        font.setBold(vb::CBool(design_.bold));
-        font.setItalic(vb::CBool(design_.italic));
-        font.setPointSizeF(vb::CDbl(design_.size));
-        out().setFont(font);
-    });
+    run([&] { out().setFont(endLabelTitleFont(design_)); });
     double width = 0;
     run([&] { width = out().textWidth(design_.title); });
     run([&] { out().setForeColor(design_.titleColor); });

@@ -78,12 +78,24 @@ QString inchText(double twips)
     return text;
 }
 
-QString paperSizeText(int paperSize, double widthTwips, double heightTwips)
+// "<name>)" for a standard sheet, else "<mm>mm) or (<inches> in.)", after an opening "(".
+static QString paperSheetText(int paperSize, double widthTwips, double heightTwips)
 {
     if (paperSize >= 1 && paperSize <= int(kPaperSizeNames.size()))
-        return QStringLiteral("Papersize - (%1)").arg(QLatin1String(kPaperSizeNames[paperSize - 1]));
-    return QStringLiteral("Papersize - (%1 x %2mm) or (%3 x %4 in.)")
+        return QLatin1String(kPaperSizeNames[paperSize - 1]) + QLatin1Char(')');
+    return QStringLiteral("%1 x %2mm) or (%3 x %4 in.)")
         .arg(millimetres(widthTwips), millimetres(heightTwips), inchText(widthTwips), inchText(heightTwips));
+}
+
+QString paperSizeText(int paperSize, double widthTwips, double heightTwips)
+{
+    return QStringLiteral("Papersize - (") + paperSheetText(paperSize, widthTwips, heightTwips);
+}
+
+QString previewCaption(Printer &printer)
+{
+    return QStringLiteral("PrintPreview - Papersize(") +
+           paperSheetText(printer.paperSize(), printer.width(), printer.height());
 }
 
 QString PaperSizeText(Printer &printer)

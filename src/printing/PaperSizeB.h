@@ -14,6 +14,9 @@ QString inchText(double twips);
 // else its measured size in millimetres and inches.
 QString paperSizeText(int paperSize, double widthTwips, double heightTwips);
 
+// The print preview's caption for the sheet the printer is set to.
+QString previewCaption(Printer &printer);
+
 // The name of the sheet the printer is set to.
 QString PaperSizeText(Printer &printer);
 

@@ -21,6 +21,8 @@ struct PrintDesign {
     bool topExists = false;          // the hidden top holder has a picture
     bool bottomExists = false;       // the hidden bottom holder has a picture
     bool stripsHavePictures = false; // both strips have a picture
+    bool upperStripExists = false;   // the upper strip has a picture
+    bool lowerStripExists = false;   // the lower strip has a picture
 
     QString titleText; // as typed; empty refuses the pages with end labels
     QString title;     // as measured and printed

@@ -1,9 +1,13 @@
 #include "printing/PrintPlacement.h"
 
 #include "platform/Canvas.h"
+#include "platform/VbRuntime.h"
 #include "printing/PrintDesign.h"
 #include "printing/PrintSettingsKeys.h"
 #include "printing/Rotatoneeighty.h"
+
+#include <QFont>
+#include <algorithm>
 
 namespace orv {
 
@@ -166,6 +170,20 @@ void DrawLowerStripGround(Canvas &surface, int left, int top)
 void DrawUpperStripBox(Canvas &surface, int left, int top)
 {
     outlineBox(surface, left, top, kBottomWidth, kStripHeight);
+}
+
+void DrawLowerStripBox(Canvas &surface, int left, int top)
+{
+    outlineBox(surface, left, top + kLowerStripTop, kBottomWidth, kStripHeight);
+}
+
+QFont endLabelTitleFont(const PrintDesign &design, double scale)
+{
+    QFont font(design.fontName.trimmed());
+    font.setBold(vb::CBool(design.bold.trimmed()));
+    font.setItalic(vb::CBool(design.italic.trimmed()));
+    font.setPointSizeF(std::max(1.0, vb::CDbl(design.size.trimmed()) * scale));
+    return font;
 }
 
 void DrawTopCuttingLines(Canvas &surface, int style, int left, int top)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QFont;
 class QString;
 
 namespace orv {
@@ -47,8 +48,11 @@ void PlaceLowerEndLabelText(Canvas &surface, const PrintDesign &design, double t
 // The strips' grounds, filled boxes in the surface's ForeColor.
 void DrawUpperStripGround(Canvas &surface, int left, int top);
 void DrawLowerStripGround(Canvas &surface, int left, int top);
-// The outline of the upper strip.
+// The outlines of the strips.
 void DrawUpperStripBox(Canvas &surface, int left, int top);
+void DrawLowerStripBox(Canvas &surface, int left, int top);
+// The title's font: the design's face and style at its size times scale.
+QFont endLabelTitleFont(const PrintDesign &design, double scale = 1);
 
 // The top panel's cutting lines of a style, in the surface's pen.
 void DrawTopCuttingLines(Canvas &surface, int style, int left, int top);

@@ -40,6 +40,8 @@ inline constexpr std::array<Key, 12> PEC = {{{"CColors", "PEC0", "0"},
                                              {"CColors", "PEC10", "0"},
                                              {"CColors", "PEC11", "0"}}};
 
+// The preview's ruler unit: "1" millimetres, anything else inches.
+inline constexpr Key SOP3{"CColors", "SOP3", "0"};
 // Render printing: "True" smooths the pictures of every print job.
 inline constexpr Key Rend{"CColors", "Rend", "False"};
 

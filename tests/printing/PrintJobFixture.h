@@ -42,7 +42,12 @@ class FakePrintHost : public PrintCommandHost {
         return image;
     }
 
-    PrintDesign printDesign() override { return design; }
+    PrintDesign printDesign() override
+    {
+        if (onPrintDesign)
+            onPrintDesign();
+        return design;
+    }
     Canvas &statusBox() override { return *box; }
     BgrColor windowBackColor() override { return BgrColor(0xC0C0C0); }
 
@@ -59,6 +64,7 @@ class FakePrintHost : public PrintCommandHost {
     }
 
     PrintDesign design;
+    std::function<void()> onPrintDesign; // called whenever a job reads the design
     RecordingSurface *status = nullptr;
     std::unique_ptr<Canvas> box;
 };

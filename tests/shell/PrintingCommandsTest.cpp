@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
+#include "printing/ui/frmpreview.h"
 #include "shell/ui/ProgramNeighbours.h"
 #include "shell/ui/frmQuillon.h"
 #include "support/PlatformFixture.h"
@@ -22,7 +23,7 @@ class ProjectOpeningNeighbours : public ProgramNeighbours {
   public:
     QStringList opened;
 
-    void OpenProjectOrTemplate(const QString &path, bool) override
+    bool OpenProjectOrTemplate(const QString &path, bool) override
     {
         opened << path;
         auto &window = static_cast<frmQuillon &>(*design_);
@@ -30,6 +31,7 @@ class ProjectOpeningNeighbours : public ProgramNeighbours {
         for (int i : {0, 1, 2})
             window.lbl1[i]->setCaption(QStringLiteral("Rock Night"));
         window.picTpictureB->canvas().pset(QPointF(10, 10), BgrColor(0));
+        return true;
     }
     void RegisterAtStartup() override {}
     void showTipOfTheDay() override {}
@@ -76,6 +78,38 @@ TEST_F(PrintingCommandsTest, PrintSwitchOpensPrintsOneLandscapePageAndEnds)
 
     QTest::qWait(frmQuillon::kExitDelayMs + 200);
     EXPECT_TRUE(w.isUnloaded());
+}
+
+TEST_F(PrintingCommandsTest, PreviewSwitchShowsTheOpenedProjectAndPrintsItThenEnds)
+{
+    QStringList opened;
+    onModal([&](QWidget *shown) {
+        auto &preview = static_cast<frmpreview &>(*shown);
+        opened = neighbours.opened;
+        EXPECT_EQ(preview.whPreview, frmpreview::BothPanels);
+        EXPECT_TRUE(preview.mnuPrintAso->isEnabled());
+        EXPECT_TRUE(preview.mnuPrintAso->isVisible());
+        preview.mnuPrintAso->trigger();
+        preview.close();
+    });
+    frmQuillon &w = start({QStringLiteral("/v"), QStringLiteral("/discs/rock.QLN")});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("/discs/rock.QLN")});
+    ASSERT_EQ(printBackEnd().jobs.size(), 1);
+    EXPECT_EQ(printBackEnd().jobs[0].pages[0].describe().filter(QStringLiteral("Rock Night")).size(), 2);
+    QTest::qWait(frmQuillon::kExitDelayMs + 200);
+    EXPECT_TRUE(w.isUnloaded());
+}
+
+TEST_F(PrintingCommandsTest, PrintingMenuOpensThePreviewOnBothPanels)
+{
+    frmQuillon &w = start({});
+    int layout = 0;
+    onModal([&](QWidget *shown) {
+        layout = static_cast<frmpreview &>(*shown).whPreview;
+        shown->close();
+    });
+    w.mnuPrinter[0]->trigger();
+    EXPECT_EQ(layout, frmpreview::BothPanels);
 }
 
 TEST_F(PrintingCommandsTest, PrintingMenuPrintsTheDesignAndStoresRenderPrinting)

@@ -43,11 +43,14 @@ class RecordingNeighbours : public MainWindowNeighbours {
     std::function<void()> onSave;
     std::function<void()> onOpen;
 
-    void OpenProjectOrTemplate(const QString &path, bool asTemplate) override
+    bool opens = true;
+
+    bool OpenProjectOrTemplate(const QString &path, bool asTemplate) override
     {
         calls << (asTemplate ? QStringLiteral("template ") : QStringLiteral("project ")) + path;
         if (onOpen)
             onOpen();
+        return opens;
     }
     int showSaveOpt() override
     {
@@ -96,6 +99,8 @@ TEST_F(MainWindowTest, FirstStartSetsTheDesignStartStateAndItsSettings)
     EXPECT_EQ(w.txt[0]->text(), QStringLiteral(" Master CD "));
     EXPECT_EQ(w.lbl1[0]->caption(), QStringLiteral(" Master CD "));
     EXPECT_EQ(w.lbl1[1]->caption(), QStringLiteral(" Master CD "));
+    // The measuring label holds the title too: printing prints its caption.
+    EXPECT_EQ(w.lbl1[2]->caption(), QStringLiteral(" Master CD "));
     EXPECT_TRUE(w.lbl1[0]->font().bold());
     EXPECT_EQ(w.lbl1[0]->font().pointSizeF(), 12.0);
     EXPECT_EQ(w.lbl1[2]->font().pointSizeF(), 14.0);
@@ -155,9 +160,13 @@ TEST_F(MainWindowTest, CommandLineDispatch)
         QStringList arguments;
         QStringList calls;
         bool ends;
+        bool opens = true;
     };
     const Case cases[] = {
         {{"/p", "/home/me/My Discs/rock.QLN"}, {"project /home/me/My Discs/rock.QLN", "print"}, true},
+        // A design that did not open is neither printed nor previewed.
+        {{"/p", "gone.QLN"}, {"project gone.QLN"}, true, false},
+        {{"/v", "gone.QLN"}, {"project gone.QLN"}, true, false},
         {{"/v", "rock.QLN"}, {"project rock.QLN", "preview 1"}, true},
         {{"/a", "/tmp/a picture.ovp"}, {"viewer /tmp/a picture.ovp"}, true},
         {{"/home/me/My Discs/rock.qln"}, {"project /home/me/My Discs/rock.qln", "register"}, false},
@@ -166,6 +175,7 @@ TEST_F(MainWindowTest, CommandLineDispatch)
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
     for (const Case &c : cases) {
         neighbours.calls.clear();
+        neighbours.opens = c.opens;
         frmQuillon &w = start(c.arguments);
         EXPECT_EQ(neighbours.calls, c.calls) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(w.tmrExiting.isActive(), c.ends);

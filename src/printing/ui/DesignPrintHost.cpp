@@ -44,7 +44,9 @@ PrintDesign readPrintDesign(DesignControls &d)
     p.lowerStrip = d.pic[4]->image();
     p.topExists = holdsPicture(d.picTPictureT);
     p.bottomExists = holdsPicture(d.picSPictureB);
-    p.stripsHavePictures = holdsPicture(d.pic[5]) && holdsPicture(d.pic[4]);
+    p.upperStripExists = holdsPicture(d.pic[5]);
+    p.lowerStripExists = holdsPicture(d.pic[4]);
+    p.stripsHavePictures = p.upperStripExists && p.lowerStripExists;
     p.titleText = d.txt[0]->text();
     p.title = d.lbl1[2]->caption();
     p.fontName = d.Label3->caption();

@@ -4,6 +4,7 @@
 
 #include "platform/Clipboard.h"
 #include "shell/PopupSettings.h"
+#include "projects/ui/ProjectCommands.h"
 #include "shell/ui/DesignerTools.h"
 #include "shell/ui/frmQuillon.h"
 
@@ -20,6 +21,7 @@ bool selectionPlaced(const frmQuillon &w) { return w.shpScale[6]->x() > 0 || w.s
 
 void mnuEdit_Click(frmQuillon &w)
 {
+    w.projects->saving.UpdateSaveMenu();
     w.mnuCutCopyPaste[2]->setEnabled(clipboardHoldsPicture());
     const bool selection = selectionPlaced(w);
     w.mnuCutCopyPaste[0]->setEnabled(selection);
@@ -31,6 +33,11 @@ void mnuViewOP_Click(frmQuillon &w)
     w.mnuViewOP0[2]->setEnabled(w.designer->sidePanel.iconDropperShown());
     const bool selection = selectionPlaced(w);
     const bool paste = clipboardHoldsPicture();
+    const bool holdsSave =
+        std::any_of(w.mnuViewOP0.begin() + kFirstMovableToolsItem, w.mnuViewOP0.end(),
+                    [](const QAction *item) { return item->isVisible() && item->text() == QLatin1String("Save"); });
+    if (holdsSave)
+        w.projects->saving.UpdateSaveMenu();
     for (int i = kFirstMovableToolsItem; i < kToolsItemCount; ++i) {
         QAction *item = w.mnuViewOP0[i];
         const QString caption = item->text();

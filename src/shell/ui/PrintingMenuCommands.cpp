@@ -4,6 +4,7 @@
 #include "printing/InsertSetPrint.h"
 #include "printing/PrintSettingsKeys.h"
 #include "printing/ui/DesignPrintHost.h"
+#include "printing/ui/frmpreview.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/frmQuillon.h"
 
@@ -19,6 +20,10 @@ void bindPrintingMenuCommands(frmQuillon &window, MenuCommands &commands)
             print(host);
         };
     };
+    commands.bind(window.mnuPrinter[0], [&window] {
+        DesignPrintHost host(window);
+        frmpreview::showModalPreview(host, frmpreview::BothPanels);
+    });
     commands.bind(window.mnuPrinter[1], printWith(PrintAllPictures));
     commands.bind(window.mnuPrinter[2], printWith(PrintBottomPicture));
     commands.bind(window.mnuPrinter[3], printWith(PrintTopPicture));

@@ -1,28 +1,23 @@
 #include "shell/ui/ProgramNeighbours.h"
 
 #include "common/ui/NotAvailable.h"
-#include "platform/Dialogs.h"
-#include "platform/Platform.h"
 #include "printing/InsertSetPrint.h"
 #include "printing/ui/DesignPrintHost.h"
+#include "printing/ui/frmpreview.h"
+#include "projects/ui/ProjectCommands.h"
 #include "shell/ui/frmTip.h"
 #include "shell/ui/regFiletypesPrompt.h"
 
 namespace orv {
 
-void ProgramNeighbours::OpenProjectOrTemplate(const QString &, bool asTemplate)
+bool ProgramNeighbours::OpenProjectOrTemplate(const QString &path, bool asTemplate)
 {
-    showNotAvailable(asTemplate ? QStringLiteral("Opening templates") : QStringLiteral("Opening case projects"));
+    return projects_->opening.OpenProjectOrTemplate(path, asTemplate);
 }
 
 int ProgramNeighbours::showSaveOpt()
 {
-    // Saving does not exist yet, so the only safe choices are to leave the
-    // changes or to stay.
-    const MsgBoxResult answer = platform::dialogs().msgBox(
-        QStringLiteral("The design has changed, and saving is not available yet.\nExit without saving?"),
-        vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("Orvanta"));
-    return answer == vbYes ? DontSave : Cancel;
+    return projects_->showSaveOpt();
 }
 
 void ProgramNeighbours::showPictureViewer(const QString &)
@@ -38,9 +33,12 @@ void ProgramNeighbours::asPrtunld()
     orv::asPrtunld(host);
 }
 
-void ProgramNeighbours::showPrintPreview(int)
+void ProgramNeighbours::showPrintPreview(int whPreview)
 {
-    showNotAvailable(QStringLiteral("The print preview"));
+    if (!design_)
+        return;
+    DesignPrintHost host(*design_);
+    frmpreview::showModalPreview(host, whPreview);
 }
 
 void ProgramNeighbours::RegisterAtStartup()

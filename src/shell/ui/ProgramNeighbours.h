@@ -5,6 +5,7 @@
 namespace orv {
 
 struct DesignControls;
+class ProjectCommands;
 
 // The main window's neighbours in the running program. A command whose
 // window is not part of the program yet says plainly that it is not
@@ -13,8 +14,10 @@ class ProgramNeighbours : public MainWindowNeighbours {
   public:
     // The design the neighbours work on: the main window's.
     void setDesign(DesignControls *design) { design_ = design; }
+    // The main window's project commands, which open designs and ask to save.
+    void attach(ProjectCommands *projects) { projects_ = projects; }
 
-    void OpenProjectOrTemplate(const QString &path, bool asTemplate) override;
+    bool OpenProjectOrTemplate(const QString &path, bool asTemplate) override;
     int showSaveOpt() override;
     void showPictureViewer(const QString &path) override;
     void asPrtunld() override;
@@ -24,6 +27,9 @@ class ProgramNeighbours : public MainWindowNeighbours {
 
   protected:
     DesignControls *design_ = nullptr;
+
+  private:
+    ProjectCommands *projects_ = nullptr;
 };
 
 } // namespace orv

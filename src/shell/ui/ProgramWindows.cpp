@@ -19,6 +19,7 @@ void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
 {
     main_ = std::make_unique<frmQuillon>(commandLine, neighbours_);
     neighbours_.setDesign(main_.get());
+    neighbours_.attach(main_->projects.get());
     QObject::connect(main_.get(), &frmQuillon::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     main_->Load();
 }

@@ -2,6 +2,9 @@
 
 #include "designer/ColorBarSettings.h"
 #include "shell/ui/DesignerTools.h"
+#include "projects/ProjectState.h"
+#include "projects/ui/ProjectCommands.h"
+#include "shell/ui/ProjectMenuCommands.h"
 
 #include "common/CursorHandOver.h"
 #include "common/ErrorLog.h"
@@ -180,7 +183,9 @@ frmQuillon::frmQuillon(CommandLine commandLine, MainWindowNeighbours &neighbours
     tmrExiting.setSingleShot(true);
     connect(&tmrExiting, &QTimer::timeout, this, &frmQuillon::tmrExiting_Timer);
     commands.attach(*this);
+    projects = std::make_unique<ProjectCommands>(*this, mnuSave, this);
     bindShellMenuCommands(*this, commands);
+    bindProjectMenuCommands(*this);
     bindPrintingMenuCommands(*this, commands);
     bindPopupMenuCommands(*this);
     designer = std::make_unique<DesignerTools>(*this);
@@ -530,12 +535,13 @@ bool frmQuillon::dispatchCommandLine()
     switch (commandLine_.kind) {
     case CommandLine::Switch::Print:
         PlayEventSound(QStringLiteral("Print"), 0);
-        neighbours_.OpenProjectOrTemplate(commandLine_.file, false);
-        neighbours_.asPrtunld();
+        // A design that did not open is not handed to the printer.
+        if (neighbours_.OpenProjectOrTemplate(commandLine_.file, false))
+            neighbours_.asPrtunld();
         return true;
     case CommandLine::Switch::Preview:
-        neighbours_.OpenProjectOrTemplate(commandLine_.file, false);
-        neighbours_.showPrintPreview(1);
+        if (neighbours_.OpenProjectOrTemplate(commandLine_.file, false))
+            neighbours_.showPrintPreview(1);
         return true;
     case CommandLine::Switch::ViewPicture:
         neighbours_.showPictureViewer(commandLine_.file);
@@ -636,14 +642,11 @@ void frmQuillon::closeEvent(QCloseEvent *event)
 
 bool frmQuillon::Unload()
 {
-    if (DirtyFlag) {
-        const int answer = neighbours_.showSaveOpt();
-        // A save that failed or was cancelled leaves the design changed:
-        // ending now would lose it.
-        if (answer == MainWindowNeighbours::Cancel || (DirtyFlag && answer != MainWindowNeighbours::DontSave)) {
-            show();
-            return false;
-        }
+    // A save that failed or was cancelled leaves the design changed: ending
+    // now would lose it.
+    if (DirtyFlag && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag)) {
+        show();
+        return false;
     }
     writeExitSettings();
     writeFontListFile();

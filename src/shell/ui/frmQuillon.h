@@ -14,6 +14,7 @@
 namespace orv {
 
 class DesignerTools;
+class ProjectCommands;
 class MainWindowNeighbours;
 
 // The main window: it holds the whole design in its controls, starts the
@@ -50,6 +51,8 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     PicturePopup *popup = nullptr;
     // The tools that paint and undo on the pictures.
     std::unique_ptr<DesignerTools> designer;
+    // Saving, opening and starting designs, and the save-changes prompt.
+    std::unique_ptr<ProjectCommands> projects;
 
     // The entries of the end-label font list, in list order.
     QStringList fontFamilies() const;

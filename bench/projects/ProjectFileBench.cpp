@@ -1,0 +1,75 @@
+#include "designer/ui/DesignControls.h"
+#include "platform/ui/DesktopPlatform.h"
+#include "projects/DesignPicturePaths.h"
+#include "projects/ProjectState.h"
+#include "projects/ui/ProjectCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "bench_projects";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// A designer with its project commands, on a program folder of its own.
+struct ProjectBench {
+    QApplication &app = application();
+    QTemporaryDir dir;
+    QWidget client;
+    orv::DesignControls controls;
+    QAction mnuSave;
+    std::unique_ptr<orv::ProjectCommands> projects;
+    QString path;
+
+    ProjectBench()
+    {
+        qputenv("ORVANTA_HOME", dir.filePath(QStringLiteral("home")).toUtf8());
+        qputenv("ORVANTA_SETTINGS", dir.filePath(QStringLiteral("settings.ini")).toUtf8());
+        qputenv("ORVANTA_REGISTRY", dir.filePath(QStringLiteral("registry.ini")).toUtf8());
+        orv::installDesktopPlatform();
+        path = dir.filePath(QStringLiteral("home/CaseProjects/Bench.QLN"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        orv::createDesignControls(controls, &client);
+        projects = std::make_unique<orv::ProjectCommands>(controls, &mnuSave, &client);
+        // As Save As leaves it: the new project is the open one, and its file is there.
+        QFile(path).open(QIODevice::WriteOnly);
+        orv::projectState().open = {path, newPicturePath(orv::DesignKind::Project, orv::TopPicture, path),
+                                    newPicturePath(orv::DesignKind::Project, orv::BottomPicture, path),
+                                    newPicturePath(orv::DesignKind::Project, orv::EndLabelPicture, path)};
+    }
+};
+
+// Writing the project as Save As and Save do after their dialog: 29 keys
+// taken from the designer and three bitmaps.
+void SaveAsProject(benchmark::State &state)
+{
+    ProjectBench bench;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.projects->saving.rewriteOpenProject());
+}
+BENCHMARK(SaveAsProject)->Unit(benchmark::kMillisecond);
+
+// Opening it again: the keys restyle the end labels, then the three pictures.
+void OpenProject(benchmark::State &state)
+{
+    ProjectBench bench;
+    bench.projects->saving.rewriteOpenProject();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.projects->opening.OpenProjectOrTemplate(bench.path, false));
+}
+BENCHMARK(OpenProject)->Unit(benchmark::kMillisecond);
+
+} // namespace

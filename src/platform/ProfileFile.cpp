@@ -1,0 +1,169 @@
+#include "platform/ProfileFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace orv {
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unused
+// codes keep their Latin-1 control characters.
+constexpr char16_t kProfileCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeProfileText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    text.clear();
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const uchar b = uchar(c);
+        text.append(b >= 0x80 && b < 0xA0 ? QChar(kProfileCp1252High[b - 0x80]) : QChar(b));
+    }
+    return text;
+}
+
+bool isSectionHeader(const QString &line)
+{
+    return line.trimmed().startsWith(QLatin1Char('['));
+}
+
+QString sectionName(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
+    return trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
+}
+
+bool sameProfileName(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// A value may not break its line: a line break would start a key of its own.
+QString valueForLine(const QString &value)
+{
+    QString line = value.left(ProfileFile::kWriteLimit);
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
+QString cutAtNul(const QString &text)
+{
+    const qsizetype nul = text.indexOf(QChar(0));
+    return nul < 0 ? text : text.left(nul);
+}
+
+} // namespace
+
+ProfileFile::ProfileFile(const QByteArray &bytes)
+{
+    QString text = decodeProfileText(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines_ = text.split(QLatin1Char('\n'));
+    if (!lines_.isEmpty() && lines_.last().isEmpty())
+        lines_.removeLast();
+}
+
+qsizetype ProfileFile::findSection(const QString &section) const
+{
+    for (qsizetype i = 0; i < lines_.size(); ++i)
+        if (isSectionHeader(lines_[i]) && sameProfileName(sectionName(lines_[i]), section))
+            return i;
+    return -1;
+}
+
+qsizetype ProfileFile::sectionEnd(qsizetype header) const
+{
+    qsizetype end = header + 1;
+    while (end < lines_.size() && !isSectionHeader(lines_[end]))
+        ++end;
+    return end;
+}
+
+qsizetype ProfileFile::findKey(qsizetype header, const QString &key) const
+{
+    const qsizetype end = sectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const QString &line = lines_[i];
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0 && !line.trimmed().startsWith(QLatin1Char(';')) && sameProfileName(line.left(equals), key))
+            return i;
+    }
+    return -1;
+}
+
+QString ProfileFile::read(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const qsizetype header = findSection(section);
+    const qsizetype line = header < 0 ? -1 : findKey(header, key);
+    if (line < 0) {
+        QString value = cutAtNul(defaultValue).left(kReadLimit);
+        while (value.endsWith(QLatin1Char(' ')))
+            value.chop(1);
+        return value;
+    }
+    const QString &text = lines_[line];
+    QString value = cutAtNul(text.mid(text.indexOf(QLatin1Char('=')) + 1)).trimmed();
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+        value = value.mid(1, value.size() - 2);
+    return value.left(kReadLimit);
+}
+
+void ProfileFile::write(const QString &section, const QString &key, const QString &value)
+{
+    const QString entry = key.trimmed() + QLatin1Char('=') + valueForLine(value);
+    const qsizetype header = findSection(section);
+    if (header < 0) {
+        lines_ << QLatin1Char('[') + section.trimmed() + QLatin1Char(']') << entry;
+        return;
+    }
+    const qsizetype existing = findKey(header, key);
+    if (existing >= 0) {
+        lines_[existing] = entry;
+        return;
+    }
+    // After the section's last line that holds anything, so a blank line
+    // before the next section stays where it is.
+    qsizetype at = sectionEnd(header);
+    while (at > header + 1 && lines_[at - 1].trimmed().isEmpty())
+        --at;
+    lines_.insert(at, entry);
+}
+
+QByteArray ProfileFile::bytes() const
+{
+    QByteArray out;
+    for (const QString &line : lines_) {
+        out += line.toUtf8();
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::optional<QByteArray> ProfileFile::readFileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool commitFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace orv

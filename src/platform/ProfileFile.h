@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace orv {
+
+// A private-profile (INI) file as the older Windows program read and wrote
+// its project files: names compared without regard to letter case, blanks
+// around keys and values ignored on reading, one pair of double quotes that
+// encloses a whole value removed, reads cut at 254 characters, writes cut at
+// 255. A write replaces the key's value where the key stands and otherwise
+// adds the key at the end of its section; every other line stays as it was.
+class ProfileFile {
+  public:
+    static constexpr int kReadLimit = 254;
+    static constexpr int kWriteLimit = 255;
+
+    // The file's bytes as stored: UTF-8 when they are valid UTF-8, else
+    // Windows-1252 (as older files were written).
+    explicit ProfileFile(const QByteArray &bytes = {});
+
+    // The value, or defaultValue less its trailing blanks when the section or
+    // key is missing.
+    QString read(const QString &section, const QString &key, const QString &defaultValue) const;
+    void write(const QString &section, const QString &key, const QString &value);
+
+    // UTF-8, lines ended by CR LF.
+    QByteArray bytes() const;
+
+    // The bytes of a file; nothing when it cannot be opened or read.
+    static std::optional<QByteArray> readFileBytes(const QString &path);
+
+  private:
+    // The range of lines [header, end) of the first section of that name; -1 when missing.
+    qsizetype findSection(const QString &section) const;
+    qsizetype sectionEnd(qsizetype header) const;
+    qsizetype findKey(qsizetype header, const QString &key) const;
+
+    QStringList lines_;
+};
+
+// Replaces the file whole or not at all; false when it could not be written.
+bool commitFileBytes(const QString &path, const QByteArray &bytes);
+
+} // namespace orv

@@ -1,0 +1,68 @@
+#include "projects/DesignFile.h"
+
+#include "platform/Images.h"
+#include "platform/ProfileFile.h"
+#include "platform/VbRuntime.h"
+
+#include <QFileInfo>
+
+namespace orv {
+namespace {
+
+int designWriteError(const QString &path)
+{
+    return QFileInfo(QFileInfo(path).absolutePath()).isDir() ? vb::PathFileAccessError : vb::PathNotFound;
+}
+
+} // namespace
+
+int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &record,
+                    const std::array<QImage, 3> &pictures)
+{
+    std::optional<QByteArray> existing;
+    if (QFileInfo::exists(path)) {
+        // A file that is there but cannot be read is not replaced: its other
+        // sections would be lost.
+        existing = ProfileFile::readFileBytes(path);
+        if (!existing)
+            return vb::PathFileAccessError;
+    }
+    ProfileFile file(existing.value_or(QByteArray()));
+    writeDesignKeys(file, kind, record);
+    if (!commitFileBytes(path, file.bytes()))
+        return designWriteError(path);
+    for (int i = 0; i < 3; ++i) {
+        const QString &picturePath = record.picturePaths[size_t(i)];
+        if (savePictureFile(pictures[size_t(i)], picturePath) != PictureError::None)
+            return designWriteError(picturePath);
+    }
+    return 0;
+}
+
+DesignReading readDesignFile(const QString &path, DesignKind kind)
+{
+    DesignReading reading;
+    if (!QFileInfo(path).isFile()) {
+        reading.errorNumber = vb::FileNotFound;
+        return reading;
+    }
+    const std::optional<QByteArray> bytes = ProfileFile::readFileBytes(path);
+    if (!bytes) {
+        reading.errorNumber = vb::PathFileAccessError;
+        return reading;
+    }
+    reading.keys = readDesignKeys(ProfileFile(*bytes), kind);
+    return reading;
+}
+
+std::array<QString, 3> storedPicturePaths(const QString &path, DesignKind kind)
+{
+    const ProfileFile file(ProfileFile::readFileBytes(path).value_or(QByteArray()));
+    std::array<QString, 3> paths;
+    for (int i = 0; i < 3; ++i)
+        paths[size_t(i)] = file.read(QLatin1String(designFileKind(kind).section),
+                                     QLatin1String(pictureKey(DesignPicture(i))), QString());
+    return paths;
+}
+
+} // namespace orv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "projects/DesignRecord.h"
+
+#include <QImage>
+#include <array>
+
+namespace orv {
+
+// Writes the design file and then its three pictures to the record's picture
+// paths, each file replaced whole or not at all. Saving over an existing file
+// keeps its other sections and keys. 0 when everything was written, else the
+// runtime's error number of the first failure (75 a file that could not be
+// written, 76 a folder that does not exist); what was written before the
+// failure stays written.
+int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &record,
+                    const std::array<QImage, 3> &pictures);
+
+struct DesignReading {
+    int errorNumber = 0; // 53 a missing file, 75 one that cannot be read; nothing else is then valid
+    DesignKeys keys;
+};
+
+// Reads the keys of a design file of that kind.
+DesignReading readDesignFile(const QString &path, DesignKind kind);
+
+// The picture paths a design file names, as stored; empty texts for keys it lacks.
+std::array<QString, 3> storedPicturePaths(const QString &path, DesignKind kind);
+
+} // namespace orv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/CommonSettingsKeys.h"
+
+// The settings that name new design files, each named once with its default.
+namespace orv::projectkeys {
+
+using commonkeys::Key;
+using commonkeys::readNumber;
+using commonkeys::readText;
+using commonkeys::writeText;
+
+// Bases of the names proposed for new case projects and templates.
+inline constexpr Key pName{"CColors", "pName", "CasProj"};
+inline constexpr Key tName{"CColors", "tName", "Template"};
+// Counters of the saves: bookkeeping only, the proposal comes from the folder.
+inline constexpr Key oRLock{"CColors", "oRLock", "0"};
+inline constexpr Key oRLockT{"CColors", "oRLockT", "0"};
+
+} // namespace orv::projectkeys

@@ -1,0 +1,224 @@
+#include "projects/DesignFile.h"
+#include "platform/ProfileFile.h"
+#include "platform/Settings.h"
+#include "projects/DesignPicturePaths.h"
+#include "projects/NextNumberedName.h"
+#include "support/PlatformFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace orv::test {
+namespace {
+
+class DesignFileTest : public PlatformFixture {
+  protected:
+    DesignFileTest()
+    {
+        QDir().mkpath(programPath(QStringLiteral("CaseProjects")));
+        QDir().mkpath(programPath(QStringLiteral("Templates")));
+    }
+
+    static std::array<QImage, 3> pictures()
+    {
+        std::array<QImage, 3> images{QImage(270, 270, QImage::Format_RGB32), QImage(263, 301, QImage::Format_RGB32),
+                                     QImage(263, 22, QImage::Format_RGB32)};
+        images[0].fill(Qt::red);
+        images[1].fill(Qt::green);
+        images[2].fill(Qt::blue);
+        return images;
+    }
+
+    static DesignRecord sampleRecord(const QString &folder)
+    {
+        DesignRecord r;
+        r.title = QStringLiteral("  Rock = \"Live\"  ");
+        r.fontName = QStringLiteral("Times New Roman");
+        r.alignment = {false, false, false, true};
+        r.transparent = false;
+        r.opaque = true;
+        r.sizes = {true, false, false, false, false, false};
+        r.bold = 1;
+        r.italic = 1;
+        r.stripColor = 0x123456;
+        r.textColor = -2147483633;
+        r.gradient = GradientSettings{false, true, 3, 10, 20, 30, 1, 1, 0};
+        for (int i = 0; i < 3; ++i)
+            r.picturePaths[size_t(i)] = newPicturePath(DesignKind::Template, DesignPicture(i), folder + "/Rock.OVT");
+        return r;
+    }
+};
+
+TEST_F(DesignFileTest, WhatIsWrittenReadsBackAndWritesTheSameBytesAgain)
+{
+    const QString path = programPath(QStringLiteral("Templates/Rock.OVT"));
+    const DesignRecord written = sampleRecord(programPath(QStringLiteral("Templates")));
+    ASSERT_EQ(writeDesignFile(path, DesignKind::Template, written, pictures()), 0);
+    const QByteArray first = *ProfileFile::readFileBytes(path);
+
+    const DesignReading reading = readDesignFile(path, DesignKind::Template);
+    ASSERT_EQ(reading.errorNumber, 0);
+    EXPECT_TRUE(reading.keys.failures.isEmpty());
+    const DesignRecord &r = reading.keys.record;
+    EXPECT_EQ(r.title, written.title);
+    EXPECT_EQ(r.fontName, written.fontName);
+    EXPECT_EQ(r.alignment, written.alignment);
+    EXPECT_EQ(r.opaque, true);
+    EXPECT_EQ(r.sizes, written.sizes);
+    EXPECT_EQ(r.bold, 1);
+    EXPECT_EQ(r.italic, 1);
+    EXPECT_EQ(r.stripColor, 0x123456);
+    EXPECT_EQ(r.textColor, -2147483633);
+    EXPECT_TRUE(r.gradient.EndLabelGradient);
+    EXPECT_EQ(r.gradient.GradientPattern, 3);
+    EXPECT_EQ(r.gradient.GradientBlue, 30);
+    EXPECT_EQ(r.gradient.GradientHDirection, 1);
+    EXPECT_EQ(r.picturePaths, written.picturePaths);
+
+    ASSERT_EQ(writeDesignFile(path, DesignKind::Template, r, pictures()), 0);
+    EXPECT_EQ(*ProfileFile::readFileBytes(path), first);
+    EXPECT_TRUE(
+        first.startsWith("[ORVANTA_TEMPLATE_FILE]\r\ncrums0=If you modify or edit this file your Computer could "
+                         "Crash, These are settings for Orvanta Template Files. Warning - DO NOT MODIFY!\r\n"
+                         "crums1=\"  Rock = \"Live\"  \"\r\n"));
+    const QImage top(written.picturePaths[0]);
+    EXPECT_EQ(top.size(), QSize(270, 270));
+    EXPECT_EQ(top.pixel(5, 5), QColor(Qt::red).rgb());
+}
+
+TEST_F(DesignFileTest, AFileWithoutItsSectionReadsAsTheStartDesign)
+{
+    const QString path = writeFile(tempPath(QStringLiteral("t.OVT")), "[ORVANTA_TEMPLATE_FILE]\r\ncrums1=\"x\"\r\n");
+    const DesignReading reading = readDesignFile(path, DesignKind::Project);
+    ASSERT_EQ(reading.errorNumber, 0);
+    const DesignRecord &r = reading.keys.record;
+    EXPECT_EQ(r.title, QString());
+    EXPECT_EQ(r.fontName, QStringLiteral("Arial"));
+    EXPECT_EQ(r.alignment, (std::array<bool, 4>{false, true, false, false}));
+    EXPECT_TRUE(r.transparent);
+    EXPECT_FALSE(r.opaque);
+    EXPECT_EQ(r.sizes, (std::array<bool, 6>{false, false, false, false, false, true}));
+    EXPECT_EQ(r.bold, 0);
+    EXPECT_EQ(r.stripColor, 16777215);
+    EXPECT_EQ(r.textColor, 0);
+    EXPECT_FALSE(r.gradient.EndLabelGradient);
+    EXPECT_EQ(r.gradient.GradientPattern, 7);
+    EXPECT_EQ(r.gradient.GradientRed, 255);
+    EXPECT_EQ(r.gradient.GradientGreen, 255);
+    EXPECT_EQ(r.gradient.GradientBlue, 255);
+    EXPECT_EQ(r.gradient.GradientMode, 0);
+    EXPECT_EQ(r.picturePaths, (std::array<QString, 3>{}));
+    EXPECT_TRUE(reading.keys.failures.isEmpty());
+}
+
+TEST_F(DesignFileTest, ValuesThatDoNotConvertAreListedAndTheRestIsRead)
+{
+    const QString path = writeFile(tempPath(QStringLiteral("bad.QLN")), "[QLN_FILE]\r\n"
+                                                                        "crums3=maybe\r\n"
+                                                                        "crums14=2\r\n"
+                                                                        "crums15=1 and more\r\n"
+                                                                        "crums16=white\r\n"
+                                                                        "crums17a=yes\r\n"
+                                                                        "crums17b=99999\r\n"
+                                                                        "crums17c=12\r\n");
+    const DesignKeys keys = readDesignFile(path, DesignKind::Project).keys;
+    QStringList failed;
+    for (const DesignKeyFailure &f : keys.failures)
+        failed << QStringLiteral("%1:%2").arg(f.key).arg(f.errorNumber);
+    EXPECT_EQ(failed, QStringList({"crums3:13", "crums14:380", "crums16:13", "crums17a:13", "crums17b:6"}));
+    EXPECT_EQ(keys.record.italic, 1);
+    EXPECT_EQ(keys.record.gradient.GradientRed, 12);
+}
+
+TEST_F(DesignFileTest, MissingUnwritableAndUnreadableFilesAreReported)
+{
+    EXPECT_EQ(readDesignFile(tempPath(QStringLiteral("none.QLN")), DesignKind::Project).errorNumber, 53);
+    EXPECT_EQ(readDesignFile(tempPath(), DesignKind::Project).errorNumber, 53);
+
+    DesignRecord record = sampleRecord(programPath(QStringLiteral("Templates")));
+    EXPECT_EQ(writeDesignFile(tempPath(QStringLiteral("no/folder/x.OVT")), DesignKind::Template, record, pictures()),
+              76);
+    record.picturePaths[2] = tempPath(QStringLiteral("gone/TplE_x.ovptmp"));
+    const QString path = tempPath(QStringLiteral("x.OVT"));
+    EXPECT_EQ(writeDesignFile(path, DesignKind::Template, record, pictures()), 76);
+    EXPECT_TRUE(QFile::exists(path)); // the keys were written before the failing picture
+}
+
+TEST_F(DesignFileTest, NextNumberedNameCountsTheFolderAndKeepsTheCounter)
+{
+    struct Case {
+        QStringList files;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{}, QStringLiteral("CasProj1")},
+        {{"Disc.QLN", "Notes.txt12"}, QStringLiteral("CasProj1")},
+        {{"CasProj1.QLN", "CasProj7.QLN"}, QStringLiteral("CasProj8")},
+        {{"CasProj3.QLN", "Disc12.QLN"}, QStringLiteral("CasProj13")},
+        {{"CasProj0.QLN"}, QStringLiteral("CasProj1")},
+        {{"Old99.qln", ".Hidden50.QLN", "Sub40.QLN/"}, QStringLiteral("CasProj100")},
+    };
+    for (const Case &c : cases) {
+        const QString folder = tempPath(QStringLiteral("case%1").arg(&c - cases));
+        QDir().mkpath(folder);
+        for (const QString &name : c.files) {
+            if (name.endsWith(QLatin1Char('/')))
+                QDir().mkpath(folder + "/" + name);
+            else
+                writeFile(folder + "/" + name, "x");
+        }
+        EXPECT_EQ(NextNumberedName(QStringLiteral("CasProj"), folder + "/*.QLN"), c.expected)
+            << c.files.join(",").toStdString();
+        EXPECT_EQ(settings().get(QStringLiteral("CColors"), QStringLiteral("oRLock")), c.expected.mid(7));
+    }
+    EXPECT_EQ(NextNumberedName(QStringLiteral("Template"), tempPath(QStringLiteral("case2/*.OVT"))),
+              QStringLiteral("Template1"));
+    EXPECT_EQ(settings().get(QStringLiteral("CColors"), QStringLiteral("oRLockT")), QStringLiteral("1"));
+}
+
+TEST_F(DesignFileTest, StoredPicturePathsAreWrittenOnlyInsideTheDesignsFolders)
+{
+    const QString design = tempPath(QStringLiteral("mine/Disc.QLN"));
+    const QString pictures = programPath(QStringLiteral("CaseProjects"));
+    const QString fresh = pictures + "/CasT_Disc.ovp";
+    struct Case {
+        QString stored;
+        QString expected;
+    };
+    const Case cases[] = {
+        {pictures + "/CasT_Other.ovp", pictures + "/CasT_Other.ovp"},
+        {tempPath(QStringLiteral("mine/cast_disc.OVP")), tempPath(QStringLiteral("mine/cast_disc.OVP"))},
+        {QString(), fresh},
+        {pictures + "/../../../etc/CasT_x.ovp", fresh},
+        {pictures + "/CasB_Disc.ovp", fresh}, // another picture's name
+        {pictures + "/CasT_Disc.ovp.sh", fresh},
+        {QStringLiteral("/home/me/.bashrc"), fresh},
+        {QStringLiteral("CasT_Disc.ovp"), fresh}, // relative: where would it go?
+        {QStringLiteral("C:\\Orvanta\\CaseProjects\\CasT_Disc.ovp"), fresh},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(picturePathToWrite(DesignKind::Project, TopPicture, c.stored, design), c.expected)
+            << c.stored.toStdString();
+}
+
+TEST_F(DesignFileTest, WindowsPicturePathsAreFoundBesideTheDesignThenInThePictureFolder)
+{
+    const QString design = tempPath(QStringLiteral("mine/Disc.QLN"));
+    const QString beside = writeFile(tempPath(QStringLiteral("mine/CASt_disc.ovp")), "x");
+    const QString inFolder = writeFile(programPath(QStringLiteral("CaseProjects/CasB_Disc.ovp")), "x");
+    struct Case {
+        QString stored;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("C:\\Program Files\\Orvanta\\CaseProjects\\CasT_Disc.ovp"), beside},
+        {QStringLiteral("\\CaseProjects\\casb_disc.OVP"), inFolder},
+        {QStringLiteral("D:\\gone\\CasE_Disc.ovp"), QStringLiteral("D:\\gone\\CasE_Disc.ovp")},
+        {tempPath(QStringLiteral("elsewhere/CasT_Disc.ovp")), tempPath(QStringLiteral("elsewhere/CasT_Disc.ovp"))},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(locateStoredPicture(DesignKind::Project, c.stored, design), c.expected) << c.stored.toStdString();
+}
+
+} // namespace
+} // namespace orv::test
