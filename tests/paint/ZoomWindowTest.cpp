@@ -135,7 +135,7 @@ TEST_F(ZoomWindowTest, MagnifierClickZoomsTheTopPictureAtFourTimesAndScrollsToTh
     EXPECT_EQ(window->hscZoom[1]->value(), 269);
     EXPECT_EQ(window->vscZoom[1]->value(), 269);
     EXPECT_TRUE(window->hscZoom[1]->isVisible());
-    EXPECT_EQ(window->srZoomedToppic->pos(), QPoint(1 - 269, 1 - 269));
+    EXPECT_EQ(window->srZoomedToppic->pos(), QPoint(-269, -269));
     // Hard square pixels: the picture's pixel (10, 20) fills a 2 x 2 block.
     const QImage zoomed = window->srZoomedToppic->image();
     const QRgb source = controls.picTpictureB->image().pixel(10, 20);
@@ -143,7 +143,7 @@ TEST_F(ZoomWindowTest, MagnifierClickZoomsTheTopPictureAtFourTimesAndScrollsToTh
     EXPECT_EQ(zoomed.pixel(21, 41), source);
     // Scrolling moves the picture inside its frame.
     window->hscZoom[1]->setValue(100);
-    EXPECT_EQ(window->srZoomedToppic->x(), 1 - 100);
+    EXPECT_EQ(window->srZoomedToppic->x(), -100);
 }
 
 TEST_F(ZoomWindowTest, AClickOnAPictureThePointerDidNotLastCrossDoesNotZoom)

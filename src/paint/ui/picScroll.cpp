@@ -56,10 +56,15 @@ QWidget *zoomFrame(QWidget *parent, QRect geometry)
     return frame;
 }
 
+// The picture sits in a viewport inside the frame's border, so a magnified
+// picture scrolled past its corner never covers the border.
 PictureBox *zoomedPicture(QWidget *frame, QSize size)
 {
-    auto *picture = new PictureBox(frame);
-    picture->setGeometry(QRect(QPoint(1, 1), size));
+    auto *viewport = new QWidget(frame);
+    viewport->setGeometry(QRect(QPoint(1, 1), size));
+    viewport->setStyleSheet(QStringLiteral("border: none;"));
+    auto *picture = new PictureBox(viewport);
+    picture->setGeometry(QRect(QPoint(0, 0), size));
     picture->canvas().setScaleMode(ScaleMode::Pixels);
     picture->canvas().setAutoRedraw(true);
     picture->setMouseTracking(true);
@@ -154,9 +159,9 @@ void picScroll::createControls()
     for (int i : {0, 1}) {
         PictureBox *picture = i == 0 ? srZoomedBotpic : srZoomedToppic;
         connect(hscZoom[size_t(i)], &QScrollBar::valueChanged, picture,
-                [picture](int value) { picture->move(1 - value, picture->y()); });
+                [picture](int value) { picture->move(-value, picture->y()); });
         connect(vscZoom[size_t(i)], &QScrollBar::valueChanged, picture,
-                [picture](int value) { picture->move(picture->x(), 1 - value); });
+                [picture](int value) { picture->move(picture->x(), -value); });
     }
     shpZoomPostion[0] = zoomRectangle(srZoomedBotpic);
     shpZoomPostion[1] = zoomRectangle(srZoomedToppic);
@@ -411,7 +416,7 @@ void picScroll::unzoom(bool top)
     s.picture->canvas().setPicture(s.back);
     s.h->setValue(0);
     s.v->setValue(0);
-    s.picture->move(1, 1);
+    s.picture->move(0, 0);
     layBars(top);
     s.zoomed = 0;
 }
