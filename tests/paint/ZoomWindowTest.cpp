@@ -268,6 +268,26 @@ TEST_F(ZoomWindowTest, BucketFillsOnlyTheInsideOfARing)
     EXPECT_EQ(after.pixel(50, 50), qRgb(255, 255, 255));
 }
 
+TEST_F(ZoomWindowTest, FilledBoxFollowsTheBandAndIsDrawnInTheDrawingColourAtTheRelease)
+{
+    controls.lblDrwcolor[0]->setBackColor(BgrColor(0x00FF00));
+    open();
+    chooseMagnifier();
+    magnify(window->srZoomedToppic, QPoint(10, 10));
+    QTest::mouseClick(window->ImageBttun[9], Qt::LeftButton); // filled box
+    PictureBox *picture = window->srZoomedToppic;
+    const QImage before = picture->image();
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(picture, QPoint(30, 25));
+    QTest::mouseMove(picture, QPoint(40, 30));
+    EXPECT_TRUE(picture->hasOverlay());
+    EXPECT_EQ(picture->image(), before); // the band is never drawn into the picture
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_FALSE(picture->hasOverlay());
+    EXPECT_EQ(picture->image().pixel(30, 25), qRgb(0, 255, 0));
+    EXPECT_EQ(picture->image().pixel(50, 25), before.pixel(50, 25));
+}
+
 TEST_F(ZoomWindowTest, SelectBandIsCopiedAndCutThroughTheClipboard)
 {
     open();

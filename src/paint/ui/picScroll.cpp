@@ -9,6 +9,7 @@
 #include "designer/PaintTools.h"
 #include "designer/PboardLook.h"
 #include "designer/PictureOps.h"
+#include "designer/ShapeOps.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/ToolButtonLook.h"
@@ -185,7 +186,7 @@ void picScroll::createControls()
         connect(picture, &PictureBox::mouseMove, this,
                 [this, top](int button, int, double x, double y) { pictureMouseMove(top, button, x, y); });
         connect(picture, &PictureBox::mouseUp, this,
-                [this, top](int, int, double x, double y) { pictureMouseUp(top, x, y); });
+                [this, top](int button, int, double x, double y) { pictureMouseUp(top, button, x, y); });
     }
 }
 
@@ -245,6 +246,7 @@ void picScroll::Form_Load()
     srZoomedTopBack = design_.picTpictureB->image().copy();
     srZoomedBotpic->canvas().setPicture(srZoomedBotBack);
     srZoomedToppic->canvas().setPicture(srZoomedTopBack);
+    applyDrawingColour();
     if (designer_)
         designer_->hide();
     ImageBttun_Click(11);
@@ -525,7 +527,7 @@ void picScroll::pictureMouseMove(bool top, int button, double x, double y)
         return;
     if (!paintToolState().is(PaintTool::Magnifier)) {
         if (button & kLeftButton && paintToolState().PopupPending != -1)
-            paintMove(s.picture->canvas(), QPointF(x, y));
+            paintMove(*s.picture, QPointF(x, y));
         return;
     }
     if (top)
@@ -549,6 +551,7 @@ void picScroll::paintPress(PictureBox &picture, QPointF at)
     const QPoint point(vb::CLng(at.x()), vb::CLng(at.y()));
     canvas.setCurrentX(point.x());
     canvas.setCurrentY(point.y());
+    strokeStart_ = point;
     if (tools.is(PaintTool::Pen)) {
         canvas.pset(point, drawingColour_);
     } else if (tools.is(PaintTool::Brush)) {
@@ -557,6 +560,7 @@ void picScroll::paintPress(PictureBox &picture, QPointF at)
         EraseSquare(canvas, point, tools.BrushSize, BrushMotion::Press);
     } else if (tools.is(PaintTool::Extractor)) {
         drawingColour_ = canvas.point(point);
+        applyDrawingColour();
     } else if (tools.is(PaintTool::Bucket)) {
         canvas.setFillColor(drawingColour_);
         QImage image = picture.image();
@@ -565,11 +569,23 @@ void picScroll::paintPress(PictureBox &picture, QPointF at)
     }
 }
 
-void picScroll::paintMove(Canvas &canvas, QPointF at)
+// The filled shapes and the bucket fill in the drawing colour.
+void picScroll::applyDrawingColour()
 {
+    srZoomedToppic->canvas().setFillColor(drawingColour_);
+    srZoomedBotpic->canvas().setFillColor(drawingColour_);
+}
+
+void picScroll::paintMove(PictureBox &picture, QPointF at)
+{
+    Canvas &canvas = picture.canvas();
     const PaintToolState &tools = paintToolState();
     const QPoint point(vb::CLng(at.x()), vb::CLng(at.y()));
-    if (tools.is(PaintTool::Pen))
+    if (const std::optional<ShapeTool> shape = shapeOfTool(tools)) {
+        picture.setOverlay(RubberBandView(picture.image(), canvas, *shape, strokeStart_, at));
+        // The shape of the release is drawn in the drawing colour the band leaves behind.
+        canvas.setForeColor(drawingColour_);
+    } else if (tools.is(PaintTool::Pen))
         canvas.lineTo(point, drawingColour_);
     else if (tools.is(PaintTool::Brush))
         PaintBrushSquare(canvas, point, tools.BrushSize, BrushMotion::Move, drawingColour_);
@@ -577,9 +593,16 @@ void picScroll::paintMove(Canvas &canvas, QPointF at)
         EraseSquare(canvas, point, tools.BrushSize, BrushMotion::Move);
 }
 
-void picScroll::pictureMouseUp(bool top, double x, double y)
+void picScroll::pictureMouseUp(bool top, int button, double x, double y)
 {
-    if (!paintToolState().is(PaintTool::SelectCrop) || side(top).zoomed != 0)
+    Side s = side(top);
+    const std::optional<ShapeTool> shape = shapeOfTool(paintToolState());
+    if (shape && s.zoomed == -1 && button == kLeftButton) {
+        s.picture->clearOverlay(); // the band's place is taken by the shape
+        DrawFinalShape(s.picture->canvas(), *shape, strokeStart_, QPointF(x, y));
+        return;
+    }
+    if (!paintToolState().is(PaintTool::SelectCrop) || s.zoomed != 0)
         return;
     const size_t index = top ? 1 : 0;
     const QPointF first = selAnchor_[index];

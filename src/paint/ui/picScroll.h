@@ -109,10 +109,11 @@ class picScroll : public QWidget {
     void layBars(bool top);
     void pictureMouseDown(bool top, int button, double x, double y);
     void pictureMouseMove(bool top, int button, double x, double y);
-    void pictureMouseUp(bool top, double x, double y);
+    void pictureMouseUp(bool top, int button, double x, double y);
     void placeZoomRectangle(bool top, double x, double y);
     void paintPress(PictureBox &picture, QPointF at);
-    void paintMove(Canvas &canvas, QPointF at);
+    void paintMove(PictureBox &picture, QPointF at);
+    void applyDrawingColour();
     void parkZoomRectangle(int index);
     void mnuPics_Click();
 
@@ -120,6 +121,7 @@ class picScroll : public QWidget {
     QWidget *designer_;
     Neighbours neighbours_;
     BgrColor drawingColour_{0};
+    QPoint strokeStart_;
     std::array<QRectF, 2> zoomRect_{};
     std::array<QPointF, 2> selAnchor_{};
     std::array<QRectF, 2> band_{}; // the zoom rectangles in picture pixels, (0) bottom
