@@ -1,9 +1,28 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test, headless.
+#   scripts/test.sh              the everyday build in build/
+#   scripts/test.sh --sanitize   a separate build in build-sanitize/ with the
+#                                address and undefined-behaviour sanitizers;
+#                                any report they make fails the test
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
+if [ "${1:-}" = "--sanitize" ]; then
+  scripts/install-deps.sh
+  dir=build-sanitize
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+  export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1
+  # Every report stops the test, but those from Qt's headers and the leaks of
+  # libraries that tests/sanitizers/ names.
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/sanitizers/ubsan.supp
+  export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+else
+  scripts/build.sh
+  dir=build
+fi
 start=$(date +%s)
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
 echo "Test time: $(( $(date +%s) - start )) s"

@@ -1,12 +1,12 @@
 #include "common/FileHelpers.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 // The resources are compiled into a static library, whose registration the
 // linker would drop unless something names it.
@@ -52,8 +52,7 @@ long ExtractResource(int id, const QString &resType, const QString &path)
     // replaces the link itself, never the file it names.
     if (QFileInfo(target).isSymLink() && !QFile::remove(target))
         return vb::PathFileAccessError;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit())
+    if (!writeFileAtomically(target, *data))
         return vb::PathFileAccessError;
     return 0;
 }
@@ -109,8 +108,7 @@ QByteArray textListBytes(const QStringList &values)
 
 bool writeTextListFile(const QString &path, const QStringList &values)
 {
-    QSaveFile file(toSlashes(path));
-    return file.open(QIODevice::WriteOnly) && file.write(textListBytes(values)) >= 0 && file.commit();
+    return writeFileAtomically(toSlashes(path), textListBytes(values));
 }
 
 long CountFileLines(const QString &path)

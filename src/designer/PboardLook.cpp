@@ -2,45 +2,78 @@
 
 #include "platform/Platform.h"
 #include "platform/Settings.h"
-#include "platform/VbRuntime.h"
 
 #include <QString>
 
 namespace orv {
 namespace {
 
-int pboardNumber(const char *key, int fallback)
-{
-    const QString text =
-        platform::settings().get(QStringLiteral("Pboard"), QLatin1String(key), QString::number(fallback));
-    return int(vb::Val(text));
-}
+const std::array<PboardSetting, kPboardSettingCount> kPboardSettingTable{{
+    {"Zpbr1", 13, 1, 16},
+    {"Zpbr2", 13, 1, 16},
+    {"Zpbr3", 10, 0, 15},
+    {"Zpbr4", 12, 0, 15},
+    {"Zpbr5", 0, 0, 15},
+    {"Zpbr6", 13, 1, 16},
+    {"Zpbr7", 6, 0, 6},
+    {"Zpbr8", 3, 0, 6},
+    {"Zpbr9", 3, 0, 6},
+    {"Zpbr10", 0, 0, 1},
+    {"Zpbr11", 3, 0, 15},
+    {"Zpbr12", 0, 0, 1},
+}};
 
-BgrColor pboardColour(const char *key, int fallback)
+const QString kPboardSection = QStringLiteral("Pboard");
+
+int pboardValue(const PboardSetting &setting)
 {
-    const std::optional<BgrColor> colour = qbColor(pboardNumber(key, fallback));
-    return colour ? *colour : *qbColor(fallback);
+    bool ok = false;
+    const QString text = platform::settings().get(kPboardSection, QLatin1String(setting.key), QString());
+    const int value = text.trimmed().toInt(&ok);
+    return ok && value >= setting.low && value <= setting.high ? value : setting.fallback;
 }
 
 } // namespace
 
+const std::array<PboardSetting, kPboardSettingCount> &pboardSettings()
+{
+    return kPboardSettingTable;
+}
+
+std::array<int, kPboardSettingCount> readPboardValues()
+{
+    std::array<int, kPboardSettingCount> values{};
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = pboardValue(kPboardSettingTable[i]);
+    return values;
+}
+
+void writePboardValues(const std::array<int, kPboardSettingCount> &values)
+{
+    for (size_t i = 0; i < values.size(); ++i)
+        platform::settings().save(kPboardSection, QLatin1String(kPboardSettingTable[i].key),
+                                  QString::number(values[i]));
+}
+
 PboardLook readPboardLook()
 {
+    const std::array<int, kPboardSettingCount> v = readPboardValues();
+    const auto colour = [](int index) { return *qbColor(index); };
     PboardLook look;
-    look.first.drawMode = pboardNumber("Zpbr1", 13);
-    look.second.drawMode = pboardNumber("Zpbr2", 13);
-    look.first.borderColor = pboardColour("Zpbr3", 10);
-    look.second.borderColor = pboardColour("Zpbr4", 12);
-    look.marker.borderColor = pboardColour("Zpbr5", 0);
-    look.marker.drawMode = pboardNumber("Zpbr6", 13);
-    const int secondStyle = pboardNumber("Zpbr7", 6);
-    const int firstStyle = pboardNumber("Zpbr8", 3);
+    look.first.drawMode = v[0];
+    look.second.drawMode = v[1];
+    look.first.borderColor = colour(v[2]);
+    look.second.borderColor = colour(v[3]);
+    look.marker.borderColor = colour(v[4]);
+    look.marker.drawMode = v[5];
+    const int secondStyle = v[6];
+    const int firstStyle = v[7];
     look.second.borderStyle = secondStyle;
     look.first.borderStyle = firstStyle;
-    look.marker.borderStyle = pboardNumber("Zpbr9", 3);
-    look.markerOpaque = pboardNumber("Zpbr10", 0) == 1;
-    look.markerBackColor = pboardColour("Zpbr11", 3);
-    if (pboardNumber("Zpbr12", 0) == 0) {
+    look.marker.borderStyle = v[8];
+    look.markerOpaque = v[9] == 1;
+    look.markerBackColor = colour(v[10]);
+    if (v[11] == 0) {
         look.first.borderStyle = secondStyle;
         look.second.borderStyle = firstStyle;
     }

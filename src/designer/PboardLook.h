@@ -2,6 +2,8 @@
 
 #include "platform/Colors.h"
 
+#include <array>
+
 namespace orv {
 
 // The look of the selection outlines and of the paste box's centre marker,
@@ -21,6 +23,20 @@ struct PboardLook {
     bool markerOpaque = false;
     BgrColor markerBackColor{0};
 };
+
+// The twelve keys "Zpbr1".."Zpbr12", each with its default and the range of
+// the zoom window's control that sets it.
+struct PboardSetting {
+    const char *key;
+    int fallback;
+    int low;
+    int high;
+};
+inline constexpr int kPboardSettingCount = 12;
+const std::array<PboardSetting, kPboardSettingCount> &pboardSettings();
+// The stored values; one that is not a whole number in its range takes its key's default.
+std::array<int, kPboardSettingCount> readPboardValues();
+void writePboardValues(const std::array<int, kPboardSettingCount> &values);
 
 // Reads the section with each key's default. "Zpbr12" 0 exchanges the two
 // outlines' border styles, any other value keeps them.

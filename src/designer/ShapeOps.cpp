@@ -1,5 +1,7 @@
 #include "designer/ShapeOps.h"
 
+#include "designer/PaintTools.h"
+
 #include "platform/ImageSurface.h"
 
 #include <cmath>
@@ -57,6 +59,19 @@ void DrawFinalShape(Canvas &picture, ShapeTool tool, QPoint start, QPointF end)
 {
     picture.setFillStyle(isEmptyShape(tool) ? FillStyle::Transparent : FillStyle::Solid);
     drawOutline(picture, tool, start, end);
+}
+
+std::optional<ShapeTool> shapeOfTool(const PaintToolState &state)
+{
+    const std::pair<PaintTool, ShapeTool> shapes[] = {{PaintTool::Line, ShapeTool::Line},
+                                                      {PaintTool::EmptyBox, ShapeTool::EmptyBox},
+                                                      {PaintTool::FilledBox, ShapeTool::FilledBox},
+                                                      {PaintTool::EmptyCircle, ShapeTool::EmptyCircle},
+                                                      {PaintTool::FilledCircle, ShapeTool::FilledCircle}};
+    for (const auto &[tool, shape] : shapes)
+        if (state.is(tool))
+            return shape;
+    return std::nullopt;
 }
 
 } // namespace orv

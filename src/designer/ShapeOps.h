@@ -3,11 +3,17 @@
 #include "platform/Canvas.h"
 
 #include <QImage>
+
 #include <QPoint>
+#include <optional>
 
 namespace orv {
 
 enum class ShapeTool { Line, EmptyBox, FilledBox, EmptyCircle, FilledCircle };
+
+struct PaintToolState;
+// The shape the chosen tool draws, none for the other tools.
+std::optional<ShapeTool> shapeOfTool(const PaintToolState &state);
 
 // The rubber band of a move while the left button is held: the picture's
 // image with the band from start to current XOR-ed over it against the back

@@ -2,9 +2,9 @@
 
 #include "common/FileHelpers.h"
 #include "paint/GradientWindowState.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -169,10 +169,10 @@ std::optional<QStringList> LoadGradientFavourites(const QString &path, Favourite
 
 std::optional<FavouritesFileError> writeGradientFavourites(const QString &path, const QStringList &records)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(textListBytes(records)) >= 0 && file.commit())
+    FileWriteFailure failure;
+    if (writeFileAtomically(path, textListBytes(records), MissingFolder::Fail, &failure))
         return std::nullopt;
-    return FavouritesFileError{int(file.error()), file.errorString()};
+    return FavouritesFileError{failure.number, failure.description};
 }
 
 } // namespace orv

@@ -8,4 +8,7 @@ namespace orv::paintkeys {
 // The name the gradient favourites offer for a new entry.
 inline constexpr commonkeys::Key gName{"CColors", "gName", "Fav"};
 
+// The zoom window's power, "1" to "4" for 4x to 16x.
+inline constexpr commonkeys::Key Zmpwr{"CColors", "Zmpwr", "1"};
+
 } // namespace orv::paintkeys

@@ -1,8 +1,9 @@
 #include "platform/AniCursor.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include "platform/QtPictureReader.h"
+
 #include <QtEndian>
+#include <cstdlib>
 
 namespace orv {
 namespace {
@@ -11,6 +12,11 @@ constexpr quint32 kIconFlag = 0x1;     // frames are icon or cursor files, not r
 constexpr quint32 kSequenceFlag = 0x2; // a "seq " chunk orders the steps
 constexpr int kHeaderSize = 36;
 constexpr qsizetype kMaxCount = 4096; // far beyond any real cursor; keeps a hostile count from allocating
+constexpr int kCursorDirSize = 6, kCursorEntrySize = 16;
+// No cursor is larger than this; a bigger frame is refused before decoding.
+constexpr qint64 kMaxCursorSide = 256;
+// All frames of one animated cursor together: 256 frames at the largest size.
+constexpr qint64 kMaxAniPixels = 256 * kMaxCursorSide * kMaxCursorSide;
 
 quint32 dword(const QByteArray &data, qsizetype at)
 {
@@ -20,6 +26,35 @@ quint32 dword(const QByteArray &data, qsizetype at)
 quint16 word(const QByteArray &data, qsizetype at)
 {
     return qFromLittleEndian<quint16>(data.constData() + at);
+}
+
+// The pixels of the first picture of an icon or cursor file as its own header
+// (PNG or bitmap) declares them, read before anything is decoded; nothing
+// when the header is missing or the picture is larger than a cursor can be.
+std::optional<qint64> declaredCursorPixels(const QByteArray &data)
+{
+    if (data.size() < kCursorDirSize + kCursorEntrySize)
+        return std::nullopt;
+    const quint32 bytes = dword(data, kCursorDirSize + 8);
+    const quint32 offset = dword(data, kCursorDirSize + 12);
+    if (quint64(offset) + bytes > quint64(data.size()))
+        return std::nullopt;
+    const QByteArray image = data.mid(offset, bytes);
+    qint64 width = 0, height = 0;
+    if (image.startsWith("\x89PNG\r\n\x1a\n")) {
+        if (image.size() < 24)
+            return std::nullopt;
+        width = qFromBigEndian<quint32>(image.constData() + 16);
+        height = qFromBigEndian<quint32>(image.constData() + 20);
+    } else {
+        if (image.size() < 12)
+            return std::nullopt;
+        width = qFromLittleEndian<qint32>(image.constData() + 4);
+        height = std::abs(qint64(qFromLittleEndian<qint32>(image.constData() + 8))) / 2; // colour and mask rows
+    }
+    if (width <= 0 || height <= 0 || width > kMaxCursorSide || height > kMaxCursorSide)
+        return std::nullopt;
+    return width * height;
 }
 
 struct Chunk {
@@ -78,10 +113,14 @@ std::optional<QList<CursorFrame>> frameList(const QByteArray &listBody)
     const auto inner = chunks(listBody.mid(4));
     if (!inner)
         return std::nullopt;
+    qint64 pixels = 0;
+    for (const Chunk &c : *inner) {
+        const auto framePixels = c.id == "icon" ? declaredCursorPixels(c.body) : std::nullopt;
+        if (!framePixels || (pixels += *framePixels) > kMaxAniPixels)
+            return std::nullopt;
+    }
     QList<CursorFrame> frames;
     for (const Chunk &c : *inner) {
-        if (c.id != "icon")
-            return std::nullopt;
         auto frame = readCursorImage(c.body);
         if (!frame)
             return std::nullopt;
@@ -94,25 +133,17 @@ std::optional<QList<CursorFrame>> frameList(const QByteArray &listBody)
 
 std::optional<CursorFrame> readCursorImage(const QByteArray &data)
 {
-    constexpr int kDirSize = 6, kEntrySize = 16;
-    if (data.size() < kDirSize + kEntrySize || word(data, 0) != 0 || word(data, 4) == 0)
+    if (data.size() < kCursorDirSize + kCursorEntrySize || word(data, 0) != 0 || word(data, 4) == 0)
         return std::nullopt;
     const quint16 type = word(data, 2);
-    if (type != 1 && type != 2)
-        return std::nullopt;
-    const quint32 bytes = dword(data, kDirSize + 8);
-    const quint32 offset = dword(data, kDirSize + 12);
-    if (quint64(offset) + bytes > quint64(data.size()))
+    if ((type != 1 && type != 2) || !declaredCursorPixels(data))
         return std::nullopt;
 
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "ico");
-    QImage image = reader.read();
-    if (image.isNull())
+    PictureResult read = readPictureWithQt(data, "ico", kMaxCursorSide * kMaxCursorSide);
+    if (!read.ok())
         return std::nullopt;
-    const QPoint hotSpot = type == 2 ? QPoint(word(data, kDirSize + 4), word(data, kDirSize + 6))
+    QImage image = std::move(read.image);
+    const QPoint hotSpot = type == 2 ? QPoint(word(data, kCursorDirSize + 4), word(data, kCursorDirSize + 6))
                                      : QPoint(image.width() / 2, image.height() / 2);
     if (!image.rect().contains(hotSpot))
         return std::nullopt;

@@ -26,12 +26,13 @@ struct LoadedCursor {
 
 // A .cur or .ico file: the first image through Qt's icon reader, the hot spot
 // from the cursor directory (an icon clicks in its centre). Empty when the
-// data is not a readable cursor or icon.
+// data is not a readable cursor or icon, or its picture (PNG or bitmap) says
+// it is larger than 256 x 256.
 std::optional<CursorFrame> readCursorImage(const QByteArray &data);
 
 // An animated cursor (RIFF "ACON"). Every chunk size and every frame and
-// step count is checked against the data present; anything that does not
-// add up gives no cursor at all.
+// step count is checked against the data present, and every frame's size
+// before any is decoded; anything that does not add up gives no cursor.
 std::optional<LoadedCursor> readAniCursor(const QByteArray &data);
 
 } // namespace orv

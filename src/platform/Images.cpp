@@ -1,11 +1,10 @@
 #include "platform/Images.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/BmpCodec.h"
+#include "platform/QtPictureReader.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
-#include <QSaveFile>
 
 namespace orv {
 namespace {
@@ -47,15 +46,10 @@ PictureFormat iconKind(QByteArrayView head)
 
 PictureResult readWithQt(const QByteArray &data, const char *format)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        return PictureResult::failure(PictureError::Corrupt, reader.errorString());
-    return PictureResult::success(image.convertToFormat(QImage::Format_RGB32));
+    PictureResult result = readPictureWithQt(data, format);
+    if (result.ok())
+        result.image = result.image.convertToFormat(QImage::Format_RGB32);
+    return result;
 }
 
 } // namespace
@@ -115,13 +109,7 @@ PictureError savePictureFile(const QImage &image, const QString &path)
 {
     if (image.isNull())
         return PictureError::NotAPicture;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return PictureError::Unwritable;
-    const QByteArray bytes = encodeBmp24(image);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return PictureError::Unwritable;
-    return PictureError::None;
+    return writeFileAtomically(path, encodeBmp24(image)) ? PictureError::None : PictureError::Unwritable;
 }
 
 void setMetafileRenderer(MetafileRenderer renderer)

@@ -5,6 +5,18 @@
 
 namespace orv {
 
+// The largest picture any reader builds. The program's pictures are a few
+// hundred pixels wide; the limit keeps a forged header from allocating
+// gigabytes while leaving room for any scan a user may load.
+constexpr qint64 kMaxPicturePixels = 100'000'000;
+
+// A compressed picture cannot make more pixels per byte of its file than
+// this: a few bytes that declare a picture of hundreds of megabytes are
+// refused. Pictures up to kFreePixels pass whatever their data, so a blank
+// picture still reads.
+constexpr qint64 kMaxPixelsPerByte = 1024;
+constexpr qint64 kFreePixels = qint64(1) << 20;
+
 // Why a picture could not be read or written, so that callers can pick the
 // message the user sees (the runtime's "Invalid picture" versus a file error).
 enum class PictureError {

@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 
+#include "platform/NameIndex.h"
 #include "platform/Settings.h"
 
 #include <QFileInfo>
@@ -12,20 +13,34 @@ struct Registry::Key {
     QString name;
     QList<Value> values;
     std::vector<std::unique_ptr<Key>> children;
+    NameIndex valueIndex;
+    NameIndex childIndex;
 
     Key *child(const QString &childName) const
     {
-        for (const auto &c : children)
-            if (c->name.compare(childName, Qt::CaseInsensitive) == 0)
-                return c.get();
-        return nullptr;
+        const qsizetype at = childIndex.find(childName);
+        return at < 0 ? nullptr : children[at].get();
+    }
+    Key *addChild(const QString &childName)
+    {
+        childIndex.add(childName, qsizetype(children.size()));
+        children.push_back(std::make_unique<Key>());
+        children.back()->name = childName;
+        return children.back().get();
     }
     Value *value(const QString &valueName)
     {
-        for (Value &v : values)
-            if (v.name.compare(valueName, Qt::CaseInsensitive) == 0)
-                return &v;
-        return nullptr;
+        const qsizetype at = valueIndex.find(valueName);
+        return at < 0 ? nullptr : &values[at];
+    }
+    void setValue(const Value &v)
+    {
+        if (Value *existing = value(v.name)) {
+            *existing = v;
+            return;
+        }
+        valueIndex.add(v.name, values.size());
+        values.append(v);
     }
 };
 
@@ -41,12 +56,17 @@ constexpr Hive hives[] = {
     {QLatin1String("HKEY_USERS"), QLatin1String("HKU")},
 };
 
+// The program's keys are a few levels deep. A deeper path is refused, which
+// keeps the tree's destruction and writing (both recursive) bounded.
+constexpr qsizetype kMaxKeyDepth = 64;
+
 // The parts of a key path with its hive spelled out; empty when the path does
-// not start with a known hive. Doubled or outer "\" are tolerated.
+// not start with a known hive or is deeper than the limit. Doubled or outer
+// "\" are tolerated.
 QStringList splitPath(const QString &keyPath)
 {
     QStringList parts = keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    if (parts.isEmpty())
+    if (parts.isEmpty() || parts.size() > kMaxKeyDepth)
         return {};
     for (const Hive &h : hives) {
         if (parts.front().compare(h.name, Qt::CaseInsensitive) == 0 ||
@@ -149,7 +169,7 @@ long Registry::setValue(const QString &keyPath, const QString &valueName, const 
         v->type = type;
         v->data = stored;
     } else {
-        key->values.append(Value{valueName, type, stored});
+        key->setValue(Value{valueName, type, stored});
     }
     return write() ? Success : CantWrite;
 }
@@ -189,6 +209,7 @@ bool Registry::deleteKey(const QString &keyPath)
     if (!target)
         return false;
     std::erase_if(parent->children, [&](const auto &c) { return c.get() == target; });
+    parent->childIndex.rebuild(parent->children, [](const auto &c) { return c->name; });
     write();
     return true;
 }
@@ -223,8 +244,7 @@ Registry::Key *Registry::ensure(const QStringList &parts, bool *created)
     for (const QString &part : parts) {
         Key *next = key->child(part);
         if (!next) {
-            key->children.push_back(std::make_unique<Key>(Key{part, {}, {}}));
-            next = key->children.back().get();
+            next = key->addChild(part);
             if (created)
                 *created = true;
         }
@@ -249,12 +269,8 @@ void Registry::load()
             continue;
         }
         const auto v = current ? parseValueLine(line) : std::nullopt;
-        if (!v)
-            continue;
-        if (Value *existing = current->value(v->name))
-            *existing = *v;
-        else
-            current->values.append(*v);
+        if (v)
+            current->setValue(*v);
     }
 }
 

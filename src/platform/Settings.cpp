@@ -1,9 +1,9 @@
 #include "platform/Settings.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace orv {
 
@@ -148,9 +148,7 @@ QString readFile(const QString &path)
 
 bool writeFile(const QString &path, const QString &text)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+    return writeFileAtomically(path, text.toUtf8(), MissingFolder::Make);
 }
 } // namespace ini
 
@@ -159,25 +157,26 @@ bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+} // namespace
 
-template <typename Entries> auto findEntry(Entries &entries, const QString &key)
+const Settings::Entry *Settings::Section::find(const QString &key) const
 {
-    return std::find_if(entries.begin(), entries.end(), [&](const auto &e) { return sameName(e.first, key); });
+    const qsizetype at = keys.find(key);
+    return at < 0 ? nullptr : &entries[at];
 }
 
-// False when the key already held exactly this value.
-bool setEntry(QList<Settings::Entry> &entries, const QString &key, const QString &value)
+bool Settings::Section::set(const QString &key, const QString &value)
 {
-    auto it = findEntry(entries, key);
-    if (it == entries.end()) {
-        entries.append(Settings::Entry(key, value));
+    const qsizetype at = keys.find(key);
+    if (at < 0) {
+        keys.add(key, entries.size());
+        entries.append(Entry(key, value));
         return true;
     }
-    const bool changed = it->second != value;
-    it->second = value;
+    const bool changed = entries[at].second != value;
+    entries[at].second = value;
     return changed;
 }
-} // namespace
 
 Settings::Settings(QString filePath) : filePath_(std::move(filePath))
 {
@@ -203,10 +202,8 @@ QString Settings::filePath() const
 QString Settings::get(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const Section *s = findSection(section);
-    if (!s)
-        return defaultValue;
-    const auto it = findEntry(s->entries, key);
-    return it != s->entries.end() ? it->second : defaultValue;
+    const Entry *e = s ? s->find(key) : nullptr;
+    return e ? e->second : defaultValue;
 }
 
 int Settings::getInt(const QString &section, const QString &key, int defaultValue) const
@@ -218,14 +215,9 @@ int Settings::getInt(const QString &section, const QString &key, int defaultValu
 
 void Settings::save(const QString &section, const QString &key, const QString &value)
 {
-    Section *s = findSection(section);
-    if (!s) {
-        sections_.append(Section{section, {}});
-        s = &sections_.last();
-    }
     // Each write is flushed to disk, and the program saves many keys that
     // did not change; those need no write unless an earlier one failed.
-    if (setEntry(s->entries, key, value) || !lastWriteOk_)
+    if (ensureSection(section).set(key, value) || !lastWriteOk_)
         write();
 }
 
@@ -237,16 +229,21 @@ void Settings::remove(const QString &section, const QString &key)
     const auto removed = s->entries.removeIf([&](const Entry &e) { return sameName(e.first, key); });
     if (removed == 0)
         return;
+    s->keys.rebuild(s->entries, [](const Entry &e) { return e.first; });
     // A section without keys reads exactly like a missing one, so it is not kept.
-    if (s->entries.isEmpty())
+    if (s->entries.isEmpty()) {
         sections_.removeIf([&](const Section &x) { return &x == s; });
+        reindexSections();
+    }
     write();
 }
 
 void Settings::removeSection(const QString &section)
 {
-    if (sections_.removeIf([&](const Section &s) { return sameName(s.name, section); }) > 0)
-        write();
+    if (sections_.removeIf([&](const Section &s) { return sameName(s.name, section); }) == 0)
+        return;
+    reindexSections();
+    write();
 }
 
 QList<Settings::Entry> Settings::all(const QString &section) const
@@ -266,7 +263,7 @@ QStringList Settings::sections() const
 bool Settings::contains(const QString &section, const QString &key) const
 {
     const Section *s = findSection(section);
-    return s && findEntry(s->entries, key) != s->entries.end();
+    return s && s->find(key);
 }
 
 bool Settings::lastWriteSucceeded() const
@@ -281,10 +278,22 @@ Settings::Section *Settings::findSection(const QString &name)
 
 const Settings::Section *Settings::findSection(const QString &name) const
 {
-    for (const Section &s : sections_)
-        if (sameName(s.name, name))
-            return &s;
-    return nullptr;
+    const qsizetype at = sectionIndex_.find(name);
+    return at < 0 ? nullptr : &sections_[at];
+}
+
+Settings::Section &Settings::ensureSection(const QString &name)
+{
+    if (Section *s = findSection(name))
+        return *s;
+    sectionIndex_.add(name, sections_.size());
+    sections_.append(Section{name, {}, {}});
+    return sections_.last();
+}
+
+void Settings::reindexSections()
+{
+    sectionIndex_.rebuild(sections_, [](const Section &s) { return s.name; });
 }
 
 void Settings::load()
@@ -298,14 +307,7 @@ void Settings::load()
         qsizetype pos = 1;
         if (line.front() == QLatin1Char('[')) {
             const auto name = ini::readName(line, pos, u"]");
-            current = nullptr;
-            if (name) {
-                current = findSection(*name);
-                if (!current) {
-                    sections_.append(Section{*name, {}});
-                    current = &sections_.last();
-                }
-            }
+            current = name ? &ensureSection(*name) : nullptr;
             continue;
         }
         pos = 0;
@@ -319,9 +321,10 @@ void Settings::load()
                                                              : std::optional<QString>(rest.toString());
         if (!value)
             continue;
-        setEntry(current->entries, *key, *value);
+        current->set(*key, *value);
     }
     sections_.removeIf([](const Section &s) { return s.entries.isEmpty(); });
+    reindexSections();
 }
 
 void Settings::write()

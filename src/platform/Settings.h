@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/NameIndex.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -43,14 +45,21 @@ class Settings {
     struct Section {
         QString name;
         QList<Entry> entries;
+        NameIndex keys;
+
+        const Entry *find(const QString &key) const;
+        bool set(const QString &key, const QString &value); // false when it held exactly this value
     };
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
+    Section &ensureSection(const QString &name);
+    void reindexSections();
     void load();
     void write();
 
     QString filePath_;
     QList<Section> sections_;
+    NameIndex sectionIndex_;
     bool lastWriteOk_ = true;
 };
 

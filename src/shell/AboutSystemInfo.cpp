@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QVersionNumber>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unistd.h>
 
 namespace orv {
@@ -58,7 +61,8 @@ std::optional<qint64> memTotalFromMeminfo(const QByteArray &meminfo)
         if (!ok || kib < 0)
             return std::nullopt;
         const bool inKib = parts.size() > 1 && parts[1].toLower() == "kb";
-        return inKib ? kib * 1024 : kib;
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        return inKib ? (kib > most / 1024 ? most : kib * 1024) : kib;
     }
     return std::nullopt;
 }
@@ -107,8 +111,12 @@ SplashToggle toggledSplash(const QString &splash)
 
 LogoTick logoTick(const QString &counter)
 {
+    // Whole numbers stay exact in a double up to 2^53; the stored counter is
+    // outside text and may hold anything, so it is held within that range.
+    constexpr double kLogoCounterLimit = 9007199254740992.0;
     const bool showLogo = counter == QLatin1String("10");
-    const qint64 before = showLogo ? 0 : qint64(vb::Val(counter));
+    const double value = std::isnan(vb::Val(counter)) ? 0 : vb::Val(counter);
+    const qint64 before = showLogo ? 0 : qint64(std::clamp(value, -kLogoCounterLimit, kLogoCounterLimit));
     return {showLogo, QString::number(before + 1)};
 }
 

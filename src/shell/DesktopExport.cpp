@@ -1,5 +1,6 @@
 #include "shell/DesktopExport.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
@@ -88,17 +88,6 @@ QString entryFileName(const QStringList &openArguments)
     return QStringLiteral("orvanta-") + suffix + QStringLiteral(".desktop");
 }
 
-bool writeAtomically(const QString &path, const QByteArray &bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
-}
-
 // The types' icons go into the user's icon theme folder under their theme names.
 bool exportIcons(const QList<DesktopFileType> &types, const QString &dataHome)
 {
@@ -114,7 +103,7 @@ bool exportIcons(const QList<DesktopFileType> &types, const QString &dataHome)
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        ok = icon.save(&buffer, "PNG") && writeAtomically(path, png) && ok;
+        ok = icon.save(&buffer, "PNG") && writeFileAtomically(path, png, MissingFolder::Make) && ok;
     }
     return ok;
 }
@@ -128,10 +117,10 @@ void updateMimeDatabase(const QString &mimeFolder)
     platform::shell().startProgram(tool, {mimeFolder});
 }
 
-QString readText(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -283,36 +272,38 @@ QList<DesktopEntryFile> desktopEntries(const QList<DesktopFileType> &types, cons
     return entries;
 }
 
-QString updatedMimeApps(const QString &existing, const QList<QPair<QString, QString>> &typeToEntry)
+QByteArray updatedMimeApps(const QByteArray &existing, const QList<QPair<QString, QString>> &typeToEntry)
 {
-    const QString defaults = QStringLiteral("[Default Applications]");
-    const QString added = QStringLiteral("[Added Associations]");
-    QStringList lines = existing.split(QLatin1Char('\n'));
+    const QByteArray defaults = "[Default Applications]";
+    const QByteArray added = "[Added Associations]";
+    // Lines stay bytes: other programs' lines are not ours to re-encode.
+    QList<QByteArray> lines = existing.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
 
     // Sets each type's line in a section (made at the end when missing); an
     // added association keeps the entries already listed after ours.
-    const auto update = [&](const QString &header, bool keepOthers) {
+    const auto update = [&](const QByteArray &header, bool keepOthers) {
         qsizetype start = lines.indexOf(header);
         if (start < 0) {
             lines.append(header);
             start = lines.size() - 1;
         }
         qsizetype end = start + 1;
-        while (end < lines.size() && !lines[end].trimmed().startsWith(QLatin1Char('[')))
+        while (end < lines.size() && !lines[end].trimmed().startsWith('['))
             ++end;
         for (const auto &[mimeType, entry] : typeToEntry) {
-            const QString prefix = mimeType + QLatin1Char('=');
+            const QByteArray prefix = mimeType.toUtf8() + '=';
+            const QByteArray ours = entry.toUtf8();
             qsizetype at = start + 1;
             while (at < end && !lines[at].startsWith(prefix))
                 ++at;
-            QStringList list{entry};
+            QList<QByteArray> list{ours};
             if (keepOthers && at < end)
-                for (const QString &other : lines[at].mid(prefix.size()).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-                    if (other != entry)
+                for (const QByteArray &other : lines[at].mid(prefix.size()).split(';'))
+                    if (!other.isEmpty() && other != ours)
                         list.append(other);
-            const QString line = prefix + list.join(QLatin1Char(';')) + QLatin1Char(';');
+            const QByteArray line = prefix + list.join(';') + ';';
             if (at < end) {
                 lines[at] = line;
                 continue;
@@ -327,7 +318,7 @@ QString updatedMimeApps(const QString &existing, const QList<QPair<QString, QStr
     };
     update(defaults, false);
     update(added, true);
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return lines.join('\n') + '\n';
 }
 
 QString xdgDataHome()
@@ -348,17 +339,21 @@ bool ExportDesktopAssociations()
     const QString dataHome = xdgDataHome();
     const QString mimeFolder = dataHome + QStringLiteral("/mime");
     bool ok = exportIcons(types, dataHome);
-    ok = writeAtomically(mimeFolder + QStringLiteral("/packages/orvanta.xml"), mimePackageXml(types).toUtf8()) && ok;
+    ok = writeFileAtomically(mimeFolder + QStringLiteral("/packages/orvanta.xml"), mimePackageXml(types).toUtf8(),
+                             MissingFolder::Make) &&
+         ok;
     updateMimeDatabase(mimeFolder);
 
     QList<QPair<QString, QString>> defaults;
     for (const DesktopEntryFile &entry : desktopEntries(types, QCoreApplication::applicationFilePath())) {
-        ok = writeAtomically(dataHome + QStringLiteral("/applications/") + entry.fileName, entry.text.toUtf8()) && ok;
+        ok = writeFileAtomically(dataHome + QStringLiteral("/applications/") + entry.fileName, entry.text.toUtf8(),
+                                 MissingFolder::Make) &&
+             ok;
         for (const QString &mimeType : entry.mimeTypes)
             defaults.append({mimeType, entry.fileName});
     }
     const QString mimeApps = xdgConfigHome() + QStringLiteral("/mimeapps.list");
-    return writeAtomically(mimeApps, updatedMimeApps(readText(mimeApps), defaults).toUtf8()) && ok;
+    return writeFileAtomically(mimeApps, updatedMimeApps(readBytes(mimeApps), defaults), MissingFolder::Make) && ok;
 }
 
 } // namespace orv

@@ -57,8 +57,9 @@ QString mimePackageXml(const QList<DesktopFileType> &types);
 QList<DesktopEntryFile> desktopEntries(const QList<DesktopFileType> &types, const QString &program);
 
 // A mimeapps.list with the given types made default for and added to a
-// desktop entry; every other line of the file is kept.
-QString updatedMimeApps(const QString &existing, const QList<QPair<QString, QString>> &typeToEntry);
+// desktop entry; every other line of the file is kept byte for byte, also
+// when it is not UTF-8.
+QByteArray updatedMimeApps(const QByteArray &existing, const QList<QPair<QString, QString>> &typeToEntry);
 
 // The user's data and config folders ($XDG_DATA_HOME, $XDG_CONFIG_HOME or their defaults).
 QString xdgDataHome();

@@ -1,6 +1,7 @@
 #include "common/FileHelpers.h"
 
 #include "platform/VbRuntime.h"
+#include "support/FileSizeLimit.h"
 
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -87,6 +88,19 @@ TEST(CountFileLines, CountsItemsOfAListFile)
     writeFile(dir.filePath("fontlst.ovfts"), "\"Arial\"\r\n\"Courier New\"\r\n\"Verdana\"\r\n");
     EXPECT_EQ(CountFileLines(dir.filePath("fontlst.ovfts")), 3);
     EXPECT_EQ(CountFileLines(dir.filePath("missing.ovfts")), 0);
+}
+
+TEST(TextList, FullDiskLeavesTheOldFileWholeAndIsReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fontlst.ovfts");
+    ASSERT_TRUE(writeTextListFile(path, {QStringLiteral("Arial")}));
+    const QStringList many(3000, QStringLiteral("A long font family name"));
+    const auto ok = test::runWithFileSizeLimit(8192, [&] { return writeTextListFile(path, many); });
+    EXPECT_EQ(ok, false);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\"Arial\"\r\n"));
 }
 
 } // namespace

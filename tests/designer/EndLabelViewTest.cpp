@@ -180,6 +180,17 @@ TEST_F(EndLabelViewTest, ThePanelByMouseChangesTheDesignAndPlacesTheTitles)
     EXPECT_EQ(c.lbl1[0]->backColor(), BgrColor(0xFFFFFF));
 }
 
+TEST_F(EndLabelViewTest, TypingKeepsARightAlignedTitleAgainstTheStripsRightEdge)
+{
+    c.txt[0]->setText(QStringLiteral("Title"));
+    view->OpenLabelStylePanel();
+    QTest::mouseClick(c.OptLT1[3], Qt::LeftButton);
+    QTest::keyClicks(c.txt[0], QStringLiteral(" two"));
+    ASSERT_EQ(c.lbl1[1]->caption(), QStringLiteral("Title two"));
+    for (int i : {0, 1})
+        EXPECT_EQ(c.lbl1[size_t(i)]->x(), (3945 - c.lbl1[size_t(i)]->width() * 15) / 15 + 1) << i;
+}
+
 TEST_F(EndLabelViewTest, OpeningThePanelSelectsTheFirstFamilyThatBeginsWithTheFont)
 {
     c.List1->addItems({QStringLiteral("Arial Black"), QStringLiteral("Arial"), QStringLiteral("Courier")});

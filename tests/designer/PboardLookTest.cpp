@@ -30,7 +30,8 @@ TEST_F(PboardLookTest, BorderNotSwapDecidesWhichOutlineTakesWhichStyle)
         const char *zpbr12;
         int first, second;
     };
-    const Case cases[] = {{"0", 2, 5}, {"1", 5, 2}, {"7", 5, 2}};
+    // A value outside 0..1 takes the default 0.
+    const Case cases[] = {{"0", 2, 5}, {"1", 5, 2}, {"7", 2, 5}};
     for (const Case &c : cases) {
         settings().save(QStringLiteral("Pboard"), QStringLiteral("Zpbr7"), QStringLiteral("2"));
         settings().save(QStringLiteral("Pboard"), QStringLiteral("Zpbr8"), QStringLiteral("5"));
@@ -39,6 +40,22 @@ TEST_F(PboardLookTest, BorderNotSwapDecidesWhichOutlineTakesWhichStyle)
         EXPECT_EQ(look.first.borderStyle, c.first) << c.zpbr12;
         EXPECT_EQ(look.second.borderStyle, c.second) << c.zpbr12;
     }
+}
+
+TEST_F(PboardLookTest, ValuesOutsideTheirControlsRangeTakeTheDefaultAndWritingStoresThemAsRead)
+{
+    const std::pair<const char *, const char *> stored[] = {{"Zpbr1", "0"}, {"Zpbr3", "14"},   {"Zpbr6", "16"},
+                                                            {"Zpbr7", "7"}, {"Zpbr10", "1.5"}, {"Zpbr11", "x"}};
+    for (const auto &[key, value] : stored)
+        settings().save(QStringLiteral("Pboard"), QLatin1String(key), QLatin1String(value));
+    const std::array<int, kPboardSettingCount> values = readPboardValues();
+    EXPECT_EQ(values, (std::array<int, kPboardSettingCount>{13, 13, 14, 12, 0, 16, 6, 3, 3, 0, 3, 0}));
+    EXPECT_EQ(readPboardLook().first.borderColor, *qbColor(14));
+
+    settings().removeSection(QStringLiteral("Pboard"));
+    writePboardValues(values);
+    EXPECT_EQ(settings().get(QStringLiteral("Pboard"), QStringLiteral("Zpbr3")), QStringLiteral("14"));
+    EXPECT_EQ(settings().get(QStringLiteral("Pboard"), QStringLiteral("Zpbr12")), QStringLiteral("0"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "designer/ui/PaintTimers.h"
 #include "designer/ui/PaintToolHost.h"
 #include "designer/ui/PaintingState.h"
+#include "designer/ui/StrokeStart.h"
 #include "platform/Canvas.h"
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
@@ -464,14 +465,16 @@ TEST_F(PicturePainterTest, RightPressOpensPaletteOrMenuInsteadOfTheReplacer)
     EXPECT_EQ(shared.ReplacerActive, 0);
 }
 
-TEST_F(PicturePainterTest, MagnifierKeepsTheImageAndSaysTheZoomWindowIsMissing)
+TEST_F(PicturePainterTest, MagnifierKeepsTheImageAndOpensTheZoomWindow)
 {
-    dialogs().setDefault(Answer::button(vbOK));
+    int opened = 0;
+    setZoomWindowOpener([&opened] { ++opened; });
     choose(PaintTool::Magnifier);
     bottom->MouseDown(kLeftButton, 0, 10, 10);
+    setZoomWindowOpener({});
     EXPECT_FALSE(undoStore().isEmpty(UndoStack::Bottom));
-    ASSERT_EQ(dialogs().prompts().size(), 1);
-    EXPECT_EQ(dialogs().prompts()[0].text, QStringLiteral("The zoom window is not available yet."));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(dialogs().prompts().empty());
     EXPECT_FALSE(c.DirtyFlag);
 }
 

@@ -1,6 +1,8 @@
 #include "paint/GradientFavourites.h"
 #include "paint/GradientSettings.h"
 #include "paint/GradientWindowState.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,31 @@ TEST(GradientFavourites, AMissingFileIsWrittenWithTheDefaultRecord)
     // An emptied list stays empty: no default record comes back.
     ASSERT_FALSE(writeGradientFavourites(path, {}).has_value());
     EXPECT_EQ(LoadGradientFavourites(path, &error), QStringList());
+}
+
+// The fuzzing of favourites files starts from this sample: it must read.
+TEST(GradientFavourites, SampleFileReads)
+{
+    FavouritesFileError error{};
+    const auto records =
+        LoadGradientFavourites(test::testDataPath(QStringLiteral("fuzz/gradientfavourites/GrdFav.ovgfl")), &error);
+    ASSERT_TRUE(records.has_value()) << error.description.toStdString();
+    EXPECT_EQ(records->size(), 3);
+    EXPECT_EQ(records->value(0), kDefaultRecord);
+}
+
+TEST(GradientFavourites, FullDiskKeepsTheListAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("GrdFav.ovgfl");
+    ASSERT_FALSE(writeGradientFavourites(path, {kDefaultRecord}).has_value());
+    const QByteArray before = test::fileContents(path);
+    const auto failed = test::runWithFileSizeLimit(8192, [&] {
+        const auto error = writeGradientFavourites(path, QStringList(500, kDefaultRecord));
+        return error.has_value() && error->number != 0 && !error->description.isEmpty();
+    });
+    EXPECT_EQ(failed, true);
+    EXPECT_EQ(test::fileContents(path), before);
 }
 
 TEST(GradientFavourites, NamesAreCheckedBeforeTheyAreTaken)

@@ -92,7 +92,8 @@ TEST(BmpCodec, ReadsEachDepthAndEncodingToKnownPixels)
         {"8 bit", makeBmp(2, 2, 8, 0, pal4, bytes({1, 2, 0, 0, 3, 0, 0, 0})), {B, K, R, G}},
         {"8 bit top-down", topDown(makeBmp(2, 2, 8, 0, pal4, bytes({1, 2, 0, 0, 3, 0, 0, 0}))), {R, G, B, K}},
         {"index past the palette is black", makeBmp(1, 1, 8, 0, pal4, bytes({200, 0, 0, 0})), {K}},
-        {"16 bit 5-5-5", makeBmp(2, 1, 16, 0, {}, bytes({0x00, 0x7C, 0x1F, 0x00})), {R, B}},
+        // Five bits widen by shifting: full intensity reads as 248.
+        {"16 bit 5-5-5", makeBmp(2, 1, 16, 0, {}, bytes({0x00, 0x7C, 0x1F, 0x00})), {qRgb(248, 0, 0), qRgb(0, 0, 248)}},
         {"32 bit", makeBmp(1, 1, 32, 0, {}, bytes({3, 2, 1, 0})), {qRgb(1, 2, 3)}},
         // RLE8: a run of two, an odd literal of three (padded), end of line,
         // a delta of one right and one up, one pixel, end of bitmap.
@@ -132,6 +133,8 @@ TEST(BmpCodec, DamagedFilesFailCleanly)
         {"RLE cut inside a run", makeBmp(2, 2, 8, 1, pal4, bytes({2}))},
         {"RLE literal longer than the data", makeBmp(8, 1, 8, 1, pal4, bytes({0, 200, 1, 2}))},
         {"RLE delta cut", makeBmp(2, 2, 8, 1, pal4, bytes({0, 2, 1}))},
+        {"RLE jump past the row end", makeBmp(4, 2, 8, 1, pal4, bytes({0, 2, 5, 0, 1, 1, 0, 1}))},
+        {"RLE jump past the top", makeBmp(4, 2, 8, 1, pal4, bytes({0, 2, 0, 3, 0, 1}))},
         {"RLE4 on 8 bits", makeBmp(2, 2, 8, 2, pal4, bytes({0, 1}))},
         {"top-down RLE", topDown(makeBmp(2, 2, 8, 1, pal4, bytes({0, 1})))},
         {"unknown compression", makeBmp(1, 1, 24, 9, {}, bytes({0, 0, 0, 0}))},
@@ -143,6 +146,55 @@ TEST(BmpCodec, DamagedFilesFailCleanly)
     }
     EXPECT_EQ(decodeBmp(QByteArray("GIF89a and more bytes")).error, PictureError::NotAPicture);
     EXPECT_EQ(decodeBmp(QByteArray("BM")).error, PictureError::NotAPicture);
+}
+
+// Runs of 255 pixels on a two-pixel row: 16.8 MB of them carry the column
+// past 2^31, where a 32-bit column would wrap and write before the row.
+TEST(BmpCodec, RunsFarPastTheRowEndAreClipped)
+{
+    const qint64 runs = (qint64(1) << 31) / 255 + 2;
+    QByteArray rle(runs * 2 + 2, '\0');
+    for (qint64 i = 0; i < runs; ++i) {
+        rle[2 * i] = char(255);
+        rle[2 * i + 1] = 1;
+    }
+    rle[runs * 2 + 1] = 1; // end of bitmap
+    const PictureResult r = decodeBmp(makeBmp(2, 1, 8, 1, {K, R}, rle));
+    ASSERT_TRUE(r.ok()) << r.detail.toStdString();
+    EXPECT_EQ(pixelsOf(r.image), (QList<QRgb>{R, R}));
+}
+
+// A few bytes of run-length data cannot declare a picture of hundreds of
+// megabytes; a blank picture of ordinary size still reads.
+TEST(BmpCodec, RunLengthPictureTooLargeForItsDataIsRefused)
+{
+    const QByteArray endOfBitmap = bytes({0, 1});
+    QByteArray manyLines;
+    for (int i = 0; i < 78; ++i)
+        manyLines.append(bytes({0, 0}));
+    const struct {
+        const char *name;
+        QByteArray file;
+        bool ok;
+    } cases[] = {
+        {"13056 x 2052 from 158 bytes", makeBmp(13056, 2052, 8, 1, {K}, manyLines + endOfBitmap), false},
+        {"8192 x 8192 from 2 bytes", makeBmp(8192, 8192, 8, 1, {}, endOfBitmap), false},
+        {"RLE4 8192 x 8192 from 2 bytes", makeBmp(8192, 8192, 4, 2, {}, endOfBitmap), false},
+        {"blank 640 x 480", makeBmp(640, 480, 8, 1, {W}, endOfBitmap), true},
+    };
+    for (const auto &c : cases) {
+        const PictureResult r = decodeBmp(c.file);
+        EXPECT_EQ(r.ok(), c.ok) << c.name << ": " << r.detail.toStdString();
+        EXPECT_EQ(r.error, c.ok ? PictureError::None : PictureError::Corrupt) << c.name;
+    }
+}
+
+TEST(BmpCodec, UncompressedPictureOverThePixelLimitIsRefused)
+{
+    // 12000 x 9000 at one bit a pixel: 13.5 MB of data for 108 megapixels.
+    const qint64 stride = ((12000 + 31) / 32) * 4;
+    const PictureResult r = decodeBmp(makeBmp(12000, 9000, 1, 0, {K, W}, QByteArray(stride * 9000, '\0')));
+    EXPECT_EQ(r.error, PictureError::Corrupt);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/Cursors.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -75,6 +76,7 @@ struct AniParts {
     QByteArray rateChunk = chunk("rate", dwords({6, 12, 30}));
     QByteArray seqChunk = chunk("seq ", dwords({0, 1, 0}));
     int iconsPresent = 2;
+    QByteArray icon; // every frame's file; small distinct cursors when empty
 };
 
 QByteArray aniFile(const AniParts &p)
@@ -82,11 +84,31 @@ QByteArray aniFile(const AniParts &p)
     const QByteArray anih = chunk("anih", dwords({36, p.frames, p.steps, 8, 8, 32, 1, p.rate, p.flags}));
     QByteArray fram = "fram";
     for (int i = 0; i < p.iconsPresent; ++i)
-        fram += chunk("icon", curFile(8, {i, i}, 0xFF000000u | quint32(i * 0x40)));
+        fram += chunk("icon", p.icon.isEmpty() ? curFile(8, {i, i}, 0xFF000000u | quint32(i * 0x40)) : p.icon);
     const QByteArray body = "ACON" + anih + p.rateChunk + p.seqChunk + chunk("LIST", fram);
     QByteArray file = "RIFF";
     put32(file, quint32(body.size()));
     return file + body;
+}
+
+// A one-image .cur whose picture is a PNG of the given side, one colour.
+QByteArray pngCurFile(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(0xFF336699);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QByteArray file;
+    put16(file, 0);
+    put16(file, 2);
+    put16(file, 1);
+    file.append(char(side)).append(char(side)).append('\0').append('\0');
+    put32(file, 0); // hot spot 0, 0
+    put32(file, quint32(png.size()));
+    put32(file, 22);
+    return file + png;
 }
 
 class CursorsTest : public ::testing::Test {
@@ -195,6 +217,39 @@ TEST_F(CursorsTest, RejectsBrokenCursorFiles)
     EXPECT_FALSE(readCursorImage(curFile(16, {16, 2}))); // hot spot outside the picture
     EXPECT_FALSE(readCursorImage(curFile(16, {1, 1}).left(30)));
     EXPECT_FALSE(Cursors::load(dir.filePath("missing.cur")));
+}
+
+// A frame is at most 256 x 256 and an animated cursor's frames together at
+// most 256 such, checked before anything is decoded: a few kilobytes of
+// compressed frames must not take gigabytes.
+TEST_F(CursorsTest, RefusesPicturesLargerThanACursor)
+{
+    const struct {
+        const char *name;
+        QByteArray file;
+        bool ok;
+    } cursors[] = {
+        {"bitmap 256", curFile(256, {0, 0}), true},
+        {"bitmap 257", curFile(257, {0, 0}), false},
+        {"PNG 256", pngCurFile(256), true},
+        {"PNG 1024", pngCurFile(1024), false},
+    };
+    for (const auto &c : cursors)
+        EXPECT_EQ(readCursorImage(c.file).has_value(), c.ok) << c.name;
+
+    AniParts large;
+    large.icon = pngCurFile(1024);
+    EXPECT_FALSE(readAniCursor(aniFile(large)));
+    AniParts many;
+    many.frames = many.steps = 257;
+    many.iconsPresent = 257;
+    many.flags = 1;
+    many.rateChunk.clear();
+    many.seqChunk.clear();
+    many.icon = pngCurFile(256);
+    EXPECT_FALSE(readAniCursor(aniFile(many)));
+    many.frames = many.steps = many.iconsPresent = 4;
+    EXPECT_TRUE(readAniCursor(aniFile(many))) << "the same frames in a reasonable number";
 }
 
 TEST_F(CursorsTest, AppliesAsTheProgramsOverrideCursorAndRestores)

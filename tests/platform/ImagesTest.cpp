@@ -93,6 +93,27 @@ TEST_F(Images, FailuresSayWhatWentWrong)
     EXPECT_EQ(savePictureFile(sample(), path("no/such/folder/x.bmp")), PictureError::Unwritable);
 }
 
+// A few bytes of compressed data cannot declare a picture of hundreds of
+// megabytes: decoding it would take seconds and fill memory for nothing.
+TEST_F(Images, PictureTooLargeForItsDataIsRefused)
+{
+    QByteArray hugeScreenGif = kRedDotGif; // the dot on a 957 x 47288 screen
+    hugeScreenGif[6] = char(0xBD), hugeScreenGif[7] = 0x03;
+    hugeScreenGif[8] = char(0xB8), hugeScreenGif[9] = char(0xB8);
+    QImage blank(2000, 1000, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const struct {
+        const char *name;
+        QByteArray file;
+        bool ok;
+    } cases[] = {
+        {"45 megapixels from 43 bytes of GIF", hugeScreenGif, false},
+        {"blank 2 megapixel JPEG", encodedWithQt(blank, "jpeg"), true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(loadPicture(c.file).error, c.ok ? PictureError::None : PictureError::Corrupt) << c.name;
+}
+
 TEST_F(Images, MetafilesGoToTheInstalledRenderer)
 {
     const QByteArray placeableWmf("\xD7\xCD\xC6\x9A\0\0\0\0", 8);

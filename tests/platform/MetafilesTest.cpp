@@ -100,5 +100,17 @@ TEST(MetafilesTest, DamagedFilesFailLikeUnreadablePictures)
     }
 }
 
+// The WMF reader allocates what the header declares before it reads a record:
+// 106 bytes asking for a record of 3.5 GB must be refused, not obeyed.
+TEST(MetafilesTest, WmfHeaderAskingForMoreThanTheFileHoldsIsRefused)
+{
+    QByteArray hugeRecord = redRectangleWmf();
+    qToLittleEndian<quint32>(0x69FFFFFF, hugeRecord.data() + 22 + 12);
+    QByteArray manyObjects = redRectangleWmf();
+    qToLittleEndian<quint16>(0xFFFF, manyObjects.data() + 22 + 10);
+    for (const QByteArray &file : {hugeRecord, manyObjects})
+        EXPECT_EQ(renderMetafile(PictureFormat::Wmf, file).error, PictureError::Corrupt);
+}
+
 } // namespace
 } // namespace orv

@@ -1,7 +1,9 @@
 #include "platform/Registry.h"
 #include "support/EnvGuard.h"
 
+#include "support/FileSizeLimit.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,11 @@ namespace {
 class RegistryTest : public ::testing::Test {
   protected:
     QString path() const { return dir.filePath(QStringLiteral("registry.ini")); }
+    QByteArray fileBytes() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     QTemporaryDir dir;
 };
@@ -115,6 +122,63 @@ TEST_F(RegistryTest, WriteFailureGivesANonZeroResult)
     blocker.close();
     Registry r(dir.filePath(QStringLiteral("blocker/registry.ini")));
     EXPECT_EQ(r.setValue(QStringLiteral("HKCR\\.QLN"), {}, QStringLiteral("Orvanta.QLN")), Registry::CantWrite);
+}
+
+TEST_F(RegistryTest, FullDiskLeavesTheOldFileWholeAndIsReported)
+{
+    Registry(path()).setValue(QStringLiteral("HKCR\\.QLN"), {}, QStringLiteral("Orvanta.QLN"));
+    const QByteArray before = fileBytes();
+    const auto ok = test::runWithFileSizeLimit(8192, [&] {
+        return Registry(path()).setValue(schemeKey, QStringLiteral("big"), QString(30000, QLatin1Char('x'))) ==
+               Registry::Success;
+    });
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(fileBytes(), before);
+}
+
+QString nestedPath(int depth)
+{
+    QString path = QStringLiteral("HKEY_CURRENT_USER");
+    path.reserve(depth * 2 + path.size());
+    for (int i = 1; i < depth; ++i)
+        path += QStringLiteral("\\a");
+    return path;
+}
+
+// The program's keys are a few levels deep; a file nesting a million levels
+// must neither overflow the stack (the tree is freed recursively) nor grow
+// without bound on the next write (every key's header holds its whole path).
+TEST_F(RegistryTest, DeepNestingIsRefusedBeyondTheLimit)
+{
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[" + nestedPath(64).toUtf8() + "]\n@=\"deepest kept\"\n");
+        f.write("[" + nestedPath(65).toUtf8() + "]\n@=\"too deep\"\n");
+        f.write("[" + nestedPath(1000000).toUtf8() + "]\n");
+    }
+    {
+        Registry r(path());
+        EXPECT_EQ(r.value(nestedPath(64))->data.toString(), QStringLiteral("deepest kept"));
+        EXPECT_FALSE(r.keyExists(nestedPath(65)));
+        EXPECT_EQ(r.createKey(nestedPath(65)), false);
+        EXPECT_EQ(r.setValue(nestedPath(65), {}, QStringLiteral("x")), Registry::BadKey);
+        EXPECT_EQ(r.setValue(QStringLiteral("HKCU\\Shallow"), {}, QStringLiteral("x")), Registry::Success);
+    }
+    EXPECT_LT(QFileInfo(path()).size(), 10000);
+}
+
+// The index that finds names fast must follow removals.
+TEST_F(RegistryTest, NamesAreFoundAfterKeysBeforeThemAreDeleted)
+{
+    Registry r(path());
+    for (const char *name : {"One", "Two", "Three"})
+        r.createKey(QStringLiteral("HKCU\\Keys\\") + QLatin1String(name));
+    ASSERT_TRUE(r.deleteKey(QStringLiteral("HKCU\\Keys\\one")));
+    EXPECT_EQ(r.subKeys(QStringLiteral("HKCU\\Keys")), (QStringList{QStringLiteral("Two"), QStringLiteral("Three")}));
+    r.setValue(QStringLiteral("HKCU\\Keys\\THREE"), QStringLiteral("v"), QStringLiteral("3"));
+    EXPECT_EQ(r.value(QStringLiteral("hkcu\\keys\\three"), QStringLiteral("V"))->data.toString(), QStringLiteral("3"));
+    EXPECT_TRUE(r.keyExists(QStringLiteral("HKCU\\Keys\\two")));
 }
 
 TEST_F(RegistryTest, UnknownValueTypeWritesNothing)

@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 #include "support/EnvGuard.h"
 
+#include "support/FileSizeLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,6 +81,25 @@ TEST_F(SettingsTest, NamesIgnoreCaseAndKeepFirstSpellingAndOrder)
               QStringLiteral("dflt"));
     EXPECT_EQ(reloaded.get(QStringLiteral("Missing"), QStringLiteral("x"), QStringLiteral("dflt")),
               QStringLiteral("dflt"));
+}
+
+// The index that finds names fast must follow removals of keys and sections.
+TEST_F(SettingsTest, NamesAreFoundAfterRemovalsBeforeThem)
+{
+    Settings s(path());
+    for (const char *section : {"First", "Second", "Third"})
+        for (const char *key : {"a", "b", "c"})
+            s.save(QLatin1String(section), QLatin1String(key), QLatin1String(section) + QLatin1String(key));
+    s.remove(QStringLiteral("THIRD"), QStringLiteral("A"));
+    s.removeSection(QStringLiteral("first"));
+    s.save(QStringLiteral("third"), QStringLiteral("C"), QStringLiteral("changed"));
+
+    EXPECT_EQ(s.sections(), (QStringList{QStringLiteral("Second"), QStringLiteral("Third")}));
+    EXPECT_EQ(s.get(QStringLiteral("Second"), QStringLiteral("B")), QStringLiteral("Secondb"));
+    const QList<Settings::Entry> third = {{QStringLiteral("b"), QStringLiteral("Thirdb")},
+                                          {QStringLiteral("c"), QStringLiteral("changed")}};
+    EXPECT_EQ(s.all(QStringLiteral("Third")), third);
+    EXPECT_EQ(Settings(path()).all(QStringLiteral("third")), third);
 }
 
 TEST_F(SettingsTest, GetIntTakesOnlyWholeNumbers)
@@ -175,6 +195,24 @@ TEST_F(SettingsTest, ReadOnlyFolderLeavesTheOldFileWhole)
     s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("new"));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(s.lastWriteSucceeded());
+    EXPECT_EQ(fileBytes(), before);
+}
+
+// On a nearly full disk a cut-off file must not replace the good one, and the
+// caller hears of it.
+TEST_F(SettingsTest, FullDiskLeavesTheOldFileWholeAndIsReported)
+{
+    {
+        Settings s(path());
+        s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("old"));
+    }
+    const QByteArray before = fileBytes();
+    const auto ok = test::runWithFileSizeLimit(8192, [&] {
+        Settings s(path());
+        s.save(QStringLiteral("B"), QStringLiteral("big"), QString(30000, QLatin1Char('x')));
+        return s.lastWriteSucceeded();
+    });
+    EXPECT_EQ(ok, false);
     EXPECT_EQ(fileBytes(), before);
 }
 

@@ -4,6 +4,7 @@
 #include "support/PlatformFixture.h"
 
 #include <QFileInfo>
+#include <limits>
 
 namespace orv {
 namespace {
@@ -43,6 +44,7 @@ TEST(AboutSystemInfo, MemoryFromMeminfo)
         {"MemFree: 5 kB\nMemTotal: 2 kB", 2048},
         {"MemFree: 5 kB\n", std::nullopt},
         {"MemTotal: lots\n", std::nullopt},
+        {"MemTotal: 9223372036854775807 kB\n", std::numeric_limits<qint64>::max()},
     };
     for (const auto &c : cases)
         EXPECT_EQ(memTotalFromMeminfo(c.meminfo), c.bytes) << c.meminfo;
@@ -78,6 +80,9 @@ TEST(AboutSystemInfo, LogoShowsOnTheEleventhTickThenEveryTenth)
         counter = result.counter;
     }
     EXPECT_EQ(logoTicks, QList<int>({11, 21, 31}));
+    // A stored counter beyond any whole number a double holds exactly is held there.
+    EXPECT_EQ(logoTick(QStringLiteral("1e300")).counter, QStringLiteral("9007199254740993"));
+    EXPECT_EQ(logoTick(QStringLiteral("-1e300")).counter, QStringLiteral("-9007199254740991"));
 }
 
 TEST(AboutSystemInfo, SiblingRows)

@@ -4,6 +4,7 @@
 #include "shell/regFiletypes.h"
 #include "shell/ui/regFiletypesPrompt.h"
 #include "support/EnvGuard.h"
+#include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
 
 #include <QCoreApplication>
@@ -63,26 +64,27 @@ TEST(CommandArguments, ReadsBackEveryRegisteredVerb)
 
 TEST(MimeApps, MakesTheProgramDefaultAndKeepsEverythingElse)
 {
-    const QString existing = QStringLiteral("[Default Applications]\n"
-                                            "text/plain=gedit.desktop;\n"
-                                            "application/x-orvanta-qln=old.desktop;\n"
-                                            "\n"
-                                            "[Added Associations]\n"
-                                            "application/x-orvanta-qln=old.desktop;other.desktop;\n"
-                                            "image/png=viewer.desktop;\n"
-                                            "[Removed Associations]\n"
-                                            "image/gif=viewer.desktop;\n");
-    const QString expected = QStringLiteral("[Default Applications]\n"
-                                            "text/plain=gedit.desktop;\n"
-                                            "application/x-orvanta-qln=orvanta.desktop;\n"
-                                            "application/x-orvanta-ovp=orvanta-a.desktop;\n"
-                                            "\n"
-                                            "[Added Associations]\n"
-                                            "application/x-orvanta-qln=orvanta.desktop;old.desktop;other.desktop;\n"
-                                            "image/png=viewer.desktop;\n"
-                                            "application/x-orvanta-ovp=orvanta-a.desktop;\n"
-                                            "[Removed Associations]\n"
-                                            "image/gif=viewer.desktop;\n");
+    const QByteArray existing = QByteArrayLiteral("[Default Applications]\n"
+                                                  "text/plain=gedit.desktop;\n"
+                                                  "application/x-orvanta-qln=old.desktop;\n"
+                                                  "\n"
+                                                  "[Added Associations]\n"
+                                                  "application/x-orvanta-qln=old.desktop;other.desktop;\n"
+                                                  "image/png=viewer.desktop;\n"
+                                                  "[Removed Associations]\n"
+                                                  "image/gif=viewer.desktop;\n");
+    const QByteArray expected =
+        QByteArrayLiteral("[Default Applications]\n"
+                          "text/plain=gedit.desktop;\n"
+                          "application/x-orvanta-qln=orvanta.desktop;\n"
+                          "application/x-orvanta-ovp=orvanta-a.desktop;\n"
+                          "\n"
+                          "[Added Associations]\n"
+                          "application/x-orvanta-qln=orvanta.desktop;old.desktop;other.desktop;\n"
+                          "image/png=viewer.desktop;\n"
+                          "application/x-orvanta-ovp=orvanta-a.desktop;\n"
+                          "[Removed Associations]\n"
+                          "image/gif=viewer.desktop;\n");
     const QList<QPair<QString, QString>> types{
         {QStringLiteral("application/x-orvanta-qln"), QStringLiteral("orvanta.desktop")},
         {QStringLiteral("application/x-orvanta-ovp"), QStringLiteral("orvanta-a.desktop")}};
@@ -90,7 +92,7 @@ TEST(MimeApps, MakesTheProgramDefaultAndKeepsEverythingElse)
     EXPECT_EQ(updatedMimeApps(existing, types).toStdString(), expected.toStdString());
     // Running it again changes nothing.
     EXPECT_EQ(updatedMimeApps(expected, types).toStdString(), expected.toStdString());
-    EXPECT_EQ(updatedMimeApps({}, types).section(QLatin1Char('\n'), 0, 0), QStringLiteral("[Default Applications]"));
+    EXPECT_TRUE(updatedMimeApps({}, types).startsWith("[Default Applications]\n"));
 }
 
 class DesktopExportTest : public test::PlatformFixture {
@@ -101,6 +103,9 @@ class DesktopExportTest : public test::PlatformFixture {
 
 TEST_F(DesktopExportTest, RegisteredTypesReachTheUsersMimeAndApplicationFolders)
 {
+    // Other programs' lines that are not UTF-8 must stay byte for byte.
+    const QByteArray latin1 = "[Default Applications]\n# caf\xe9\ntext/x-\xff=v\xe9.desktop;\n";
+    writeFile(tempPath(QStringLiteral("config/mimeapps.list")), latin1);
     RegisterAtStartup();
 
     const QString xml = readAll(data(QStringLiteral("mime/packages/orvanta.xml")));
@@ -131,9 +136,31 @@ TEST_F(DesktopExportTest, RegisteredTypesReachTheUsersMimeAndApplicationFolders)
                   .arg(exe()));
 
     const QString mimeApps = readAll(tempPath(QStringLiteral("config/mimeapps.list")));
+    QFile mimeAppsFile(tempPath(QStringLiteral("config/mimeapps.list")));
+    ASSERT_TRUE(mimeAppsFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mimeAppsFile.readAll().startsWith(latin1));
     EXPECT_TRUE(mimeApps.contains(QStringLiteral("application/x-orvanta-ovt=orvanta.desktop;")));
     EXPECT_TRUE(mimeApps.contains(QStringLiteral("application/x-orvanta-ovptmp=orvanta-a.desktop;")));
     EXPECT_FALSE(mimeApps.contains(QStringLiteral("x-orvanta-ctz")));
+}
+
+// The user's mimeapps.list holds other programs' choices: a full disk must
+// not cut it, and the export says it failed.
+TEST_F(DesktopExportTest, FullDiskLeavesTheUsersMimeAppsWhole)
+{
+    QByteArray others = "[Default Applications]\n";
+    for (int i = 0; i < 1000; ++i)
+        others += "application/x-other-" + QByteArray::number(i) + "=other.desktop;\n";
+    const QString mimeApps = writeFile(tempPath(QStringLiteral("config/mimeapps.list")), others);
+    RegisterAtStartup();
+    const QByteArray before = readAll(mimeApps).toUtf8();
+    writeFile(mimeApps, others);
+
+    const auto ok = test::runWithFileSizeLimit(others.size() / 2, [] { return ExportDesktopAssociations(); });
+
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(readAll(mimeApps).toUtf8(), others);
+    EXPECT_NE(before, others) << "the export did change the file when it could";
 }
 
 TEST_F(DesktopExportTest, MimeDatabaseRefreshIsStartedThroughTheShellWithoutWaiting)

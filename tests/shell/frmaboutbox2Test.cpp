@@ -97,7 +97,7 @@ TEST_F(AboutBoxTest, KeepsAStatsFileThatIsAlreadyThere)
 TEST_F(AboutBoxTest, DetailsToggleHeights)
 {
     const auto about = loaded();
-    const QString down(QChar(frmaboutbox2::kArrowDown)), up(QChar(frmaboutbox2::kArrowUp));
+    const QString down{QChar(frmaboutbox2::kArrowDown)}, up{QChar(frmaboutbox2::kArrowUp)};
     const struct {
         QString caption;
         int height, clientPixels, listPixels;

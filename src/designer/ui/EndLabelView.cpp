@@ -156,6 +156,9 @@ void EndLabelView::showTitle(const QString &title, bool cut)
     showing_ = false;
     for (int i : {1, 0, 2})
         c_.lbl1[size_t(i)]->setCaption(title);
+    // The labels grow from their left edge; a centred or right-aligned title
+    // would drift while it is typed.
+    placeTitles();
 }
 
 void EndLabelView::showFont()
@@ -172,13 +175,18 @@ void EndLabelView::showFont()
     c_.Check2->setChecked(font.italic);
     if (EndLabelFormat::isStandardSize(font.size))
         c_.OptFS[size_t(font.size)]->setChecked(true);
-    CentreEndLabelTexts();
+    placeTitles();
 }
 
 void EndLabelView::showAlignment()
 {
+    c_.OptLT1[size_t(c_.endLabels->alignment())]->setChecked(true);
+    placeTitles();
+}
+
+void EndLabelView::placeTitles()
+{
     const EndLabelAlignment alignment = c_.endLabels->alignment();
-    c_.OptLT1[size_t(alignment)]->setChecked(true);
     CentreEndLabelTexts();
     const EndLabelLefts lefts = endLabelLefts(alignment, twipsOf(c_.lbl1[0]->width()), twipsOf(c_.lbl1[1]->width()),
                                               twipsOf(c_.lbl1[2]->width()));

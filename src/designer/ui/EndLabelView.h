@@ -47,6 +47,7 @@ class EndLabelView : public QObject {
     void showTitle(const QString &title, bool cut);
     void showFont();
     void showAlignment();
+    void placeTitles();
     void showBackground();
     void showLimitArrow(bool shown);
     void chooseListedFont();

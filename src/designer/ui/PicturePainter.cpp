@@ -3,8 +3,8 @@
 #include "common/EventSounds.h"
 #include "designer/BrushOps.h"
 #include "designer/FloodFill.h"
-#include "designer/PasteBoxGeometry.h"
 #include "designer/PaintTools.h"
+#include "designer/PasteBoxGeometry.h"
 #include "designer/ShapeOps.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/PaintTimers.h"
@@ -38,15 +38,7 @@ bool toolIs(PaintTool tool)
 
 std::optional<ShapeTool> shapeOfTool()
 {
-    const std::pair<PaintTool, ShapeTool> shapes[] = {{PaintTool::Line, ShapeTool::Line},
-                                                      {PaintTool::EmptyBox, ShapeTool::EmptyBox},
-                                                      {PaintTool::FilledBox, ShapeTool::FilledBox},
-                                                      {PaintTool::EmptyCircle, ShapeTool::EmptyCircle},
-                                                      {PaintTool::FilledCircle, ShapeTool::FilledCircle}};
-    for (const auto &[tool, shape] : shapes)
-        if (toolIs(tool))
-            return shape;
-    return std::nullopt;
+    return shapeOfTool(paintToolState());
 }
 
 QPoint wholePixel(QPointF at)

@@ -1,12 +1,17 @@
 #include "designer/ui/StrokeStart.h"
 
-#include "common/ui/NotAvailable.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
 #include "platform/ui/PictureBox.h"
 
 namespace orv {
 namespace {
+
+std::function<void()> &zoomWindowOpener()
+{
+    static std::function<void()> open;
+    return open;
+}
 
 bool strokeDraws(const PaintToolState &state)
 {
@@ -27,11 +32,17 @@ void beginStroke(UndoStack stack, PictureBox &picture)
         undoStore().push(stack, picture.image());
     } else if (state.is(PaintTool::Magnifier)) {
         undoStore().push(stack, picture.image());
-        showNotAvailable(QStringLiteral("The zoom window"));
+        if (zoomWindowOpener())
+            zoomWindowOpener()();
     }
 }
 
 } // namespace
+
+void setZoomWindowOpener(std::function<void()> open)
+{
+    zoomWindowOpener() = std::move(open);
+}
 
 void BeginStrokeTop(PictureBox &picTpictureB)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace orv {
 
 class PictureBox;
@@ -8,6 +10,9 @@ class PictureBox;
 // image on its undo stack when the edit draws (a drop always does). The
 // magnifier keeps it too, for the zoom window it opens; the extractor, the
 // pointer and the select tool keep nothing.
+// The zoom window that a magnifier press opens; the program sets it once.
+void setZoomWindowOpener(std::function<void()> open);
+
 void BeginStrokeTop(PictureBox &picTpictureB);
 void BeginStrokeBottom(PictureBox &picDPictureB);
 

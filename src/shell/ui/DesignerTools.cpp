@@ -3,8 +3,11 @@
 #include "shell/ui/PictureMenuCommands.h"
 #include "shell/ui/frmQuillon.h"
 
+#include "common/ui/NotAvailable.h"
 #include "designer/EndLabelFormat.h"
+#include "designer/ui/StrokeStart.h"
 #include "designer/ui/frmMultiLinepic.h"
+#include "paint/ui/picScroll.h"
 
 #include <QAction>
 #include <QCursor>
@@ -56,9 +59,17 @@ DesignerTools::DesignerTools(frmQuillon &w)
     for (int i : {0, 2, 4})
         w.commands.bind(w.mnuSpraybars[i], [this, i] { colorBar.mnuSpraybars_Click(i); });
     bindPictureMenuCommands(w, *this);
+    setZoomWindowOpener([this, &w] {
+        picScroll::showZoomWindow(
+            w, &w,
+            {[this] { palette.ImageBttun_Click(11); }, [] { showNotAvailable(QStringLiteral("The picture search")); }});
+    });
 }
 
-DesignerTools::~DesignerTools() = default;
+DesignerTools::~DesignerTools()
+{
+    setZoomWindowOpener({});
+}
 
 void DesignerTools::bindEndLabelCommands(frmQuillon &w)
 {

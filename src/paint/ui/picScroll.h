@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/Colors.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QScrollBar;
+class QLabel;
+class QToolButton;
+
+namespace orv {
+
+class Canvas;
+struct DesignControls;
+class PictureBox;
+
+// "Zoom": paints on magnified copies of the designer's top and bottom
+// pictures. It hides the designer while open and, on closing, writes both
+// pictures back and keeps each painted one on the designer's undo stack.
+// The paint tools are the designer's, chosen from the same shared state.
+class picScroll : public QWidget {
+    Q_OBJECT
+
+  public:
+    // What the window asks of the program around it.
+    struct Neighbours {
+        std::function<void()> handPointerToDesigner;
+        std::function<void()> pictureSearch;
+    };
+
+    // Shows the window, loading it first when it is not loaded.
+    static picScroll *showZoomWindow(DesignControls &design, QWidget *designer, Neighbours neighbours);
+    // The loaded window, or null.
+    static picScroll *loaded();
+
+    picScroll(DesignControls &design, QWidget *designer, Neighbours neighbours);
+    ~picScroll() override;
+
+    void ZoomInTop();
+    void ZoomInBottom();
+    void UnzoomTop(int &flag);
+    void UnzoomBottom(int &flag);
+    void ZoomNormal();
+    void SizeTopZoomRectangle();
+    void SizeBottomZoomRectangle();
+    void PrintPowerText();
+    void ShowWaitBanner();
+    void HideWaitBanner();
+    void CheckZoomPower(int index);
+    void mnuZoom_Click(int index);
+    void mnuFileZoom_Opening();
+    void ImageBttun_Click(int index);
+    void ZoomCutCopy(bool cut);
+
+    // The ticked power item, 1..4.
+    int zoomPowerItem() const;
+
+    int TopZoomed = 0;
+    int BottomZoomed = 0;
+    int ZoomPanel = 0;
+    int TopPainted = 0;
+    int BottomPainted = 0;
+    int PointerLeftPicture = 0;
+    int CCPPanel = 0;
+
+    QWidget *srBotDummy = nullptr;
+    QWidget *srTopDummy = nullptr;
+    PictureBox *srZoomedBotpic = nullptr;
+    PictureBox *srZoomedToppic = nullptr;
+    QImage srZoomedBotBack;
+    QImage srZoomedTopBack;
+    std::array<QScrollBar *, 2> hscZoom{}; // (0) bottom, (1) top
+    std::array<QScrollBar *, 2> vscZoom{};
+    std::array<QWidget *, 2> shpZoomPostion{}; // (0) bottom, (1) top
+    QLabel *Picture1 = nullptr;                // wait banner
+    QLabel *lblPower = nullptr;
+    std::array<QWidget *, 2> shpScale{}; // the select band, (0) bottom, (1) top
+    QMenu *mnuCCP = nullptr;
+    std::array<QAction *, 2> mnuCutCopyPaste{};
+    QMenu *mnuFileZoom = nullptr;
+    std::array<QAction *, 5> mnuZoom{};
+    QAction *mnuPics = nullptr;
+    QAction *mnuHelp = nullptr;
+    std::array<QToolButton *, 26> ImageBttun{};
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    struct Side;
+    Side side(bool top);
+    void createControls();
+    void createMenus();
+    void createToolButtons();
+    void Form_Load();
+    void Form_Unload();
+    void zoomIn(bool top);
+    void unzoom(bool top);
+    void layBars(bool top);
+    void pictureMouseDown(bool top, int button, double x, double y);
+    void pictureMouseMove(bool top, int button, double x, double y);
+    void pictureMouseUp(bool top, int button, double x, double y);
+    void placeZoomRectangle(bool top, double x, double y);
+    void paintPress(PictureBox &picture, QPointF at);
+    void paintMove(PictureBox &picture, QPointF at);
+    void applyDrawingColour();
+    void parkZoomRectangle(int index);
+    void mnuPics_Click();
+
+    DesignControls &design_;
+    QWidget *designer_;
+    Neighbours neighbours_;
+    BgrColor drawingColour_{0};
+    QPoint strokeStart_;
+    std::array<QRectF, 2> zoomRect_{};
+    std::array<QPointF, 2> selAnchor_{};
+    std::array<QRectF, 2> band_{}; // the zoom rectangles in picture pixels, (0) bottom
+    std::array<int, 12> pboard_{}; // the selection look, written back at the close
+    bool unloaded_ = false;
+};
+
+} // namespace orv

@@ -1,0 +1,37 @@
+#include "platform/QtPictureReader.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+bool tooLarge(QSize size, qint64 maxPixels)
+{
+    return qint64(size.width()) * size.height() > maxPixels;
+}
+} // namespace
+
+PictureResult readPictureWithQt(const QByteArray &data, const char *format, qint64 limit)
+{
+    const qint64 maxPixels = std::min(limit, std::max(kFreePixels, kMaxPixelsPerByte * data.size()));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    // Qt's own limit, in megabytes of 32-bit pixels, stops the formats that
+    // do not tell their size before decoding.
+    reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
+    if (tooLarge(reader.size(), maxPixels))
+        return PictureResult::failure(PictureError::Corrupt, QStringLiteral("picture too large"));
+    QImage image = reader.read();
+    if (image.isNull())
+        return PictureResult::failure(PictureError::Corrupt, reader.errorString());
+    if (tooLarge(image.size(), maxPixels))
+        return PictureResult::failure(PictureError::Corrupt, QStringLiteral("picture too large"));
+    return PictureResult::success(std::move(image));
+}
+
+} // namespace orv

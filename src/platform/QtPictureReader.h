@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/PictureResult.h"
+
+#include <QByteArray>
+
+namespace orv {
+
+// Reads a picture of the given Qt format from memory, refusing one of more
+// than maxPixels, or more than its data can make (kMaxPixelsPerByte), before
+// it is decoded where the format tells its size up front. The image keeps
+// the format Qt gives it.
+PictureResult readPictureWithQt(const QByteArray &data, const char *format, qint64 maxPixels = kMaxPicturePixels);
+
+} // namespace orv

@@ -1,0 +1,45 @@
+#include "FuzzSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+namespace orv::fuzz {
+
+void require(bool holds, const char *what)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "fuzz property broken: %s\n", what);
+    std::abort();
+}
+
+QString scratchFile(const QString &name)
+{
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/orvanta-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/orvanta-fuzz-XXXXXX"));
+    return dir.filePath(name);
+}
+
+void writeScratch(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "scratch file cannot be written");
+    require(file.write(bytes) == bytes.size(), "scratch file cut short");
+}
+
+} // namespace orv::fuzz
+
+// Qt's picture plugins want an application object; its warnings about bad
+// input would only bury the fuzzer's own report.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}

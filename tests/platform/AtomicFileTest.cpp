@@ -1,0 +1,51 @@
+#include "platform/AtomicFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+// Under a file-size limit standing in for a full disk, the new bytes either
+// all arrive or the old file stays byte for byte, with no leftovers beside it.
+TEST(AtomicFile, ReplacesTheFileWholeOrNotAtAll)
+{
+    const struct {
+        const char *name;
+        qint64 limit;
+        qsizetype newSize;
+        bool written;
+    } cases[] = {
+        {"fits", 64 * 1024, 20000, true},
+        {"cut by the limit", 8192, 20000, false},
+        {"cut in the last buffered bytes", 8192, 9000, false},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.txt"));
+        const QByteArray old(6000, 'o');
+        ASSERT_TRUE(writeFileAtomically(path, old)) << c.name;
+        const QByteArray fresh(c.newSize, 'n');
+
+        const auto ok = test::runWithFileSizeLimit(c.limit, [&] { return writeFileAtomically(path, fresh); });
+
+        EXPECT_EQ(ok, c.written) << c.name;
+        EXPECT_EQ(test::fileContents(path), c.written ? fresh : old) << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.txt")}) << c.name;
+    }
+}
+
+TEST(AtomicFile, MakesAMissingFolderOnlyWhenAsked)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a/b/file"));
+    EXPECT_FALSE(writeFileAtomically(path, "bytes"));
+    ASSERT_TRUE(writeFileAtomically(path, "bytes", MissingFolder::Make));
+    EXPECT_EQ(test::fileContents(path), QByteArray("bytes"));
+}
+
+} // namespace
+} // namespace orv
