@@ -101,8 +101,8 @@ bool missingFolderCreated(DesignKind kind)
 } // namespace
 
 frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &opening, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), controls_(controls),
-      opening_(opening)
+    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      controls_(controls), opening_(opening)
 {
     setObjectName(QStringLiteral("frmCaseProjects"));
     auto *menuBar = new QMenuBar(this);
@@ -115,6 +115,10 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     menuBar->setGeometry(0, 0, px(kBrowserWideWidth), top);
 
     auto *body = new QWidget(this);
+    // The narrow list column must hold the check boxes' captions.
+    QFont small = body->font();
+    small.setPointSize(8);
+    body->setFont(small);
     body->setGeometry(0, top, px(kBrowserWideWidth), px(kBrowserHeight));
     auto place = [&](QWidget *w, int x, int y, int width, int height) {
         w->setParent(body);
@@ -125,10 +129,10 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     File1->setObjectName(QStringLiteral("File1"));
     place(File1, 30, 30, 1590, 1980);
     Check3 = new QCheckBox(QStringLiteral("Preview"));
-    place(Check3, 30, 2055, 1590, 240);
+    place(Check3, 30, 2055, 1680, 240);
     Check1 = new QCheckBox(verifyDeleteCaption(true));
     Check1->setChecked(true);
-    place(Check1, 30, 2310, 1590, 240);
+    place(Check1, 30, 2310, 1680, 240);
     cmdDLTE = new QPushButton(QStringLiteral("Delete Project"));
     cmdDLTE->setEnabled(false);
     place(cmdDLTE, 45, 2565, 1560, 360);
