@@ -29,6 +29,9 @@ class ProjectCommands {
     // The case-projects browser, listing projects or templates.
     void mnuOldProj_Click();
     void ViewTemplates();
+    // The sibling tool Quirelist (Retry starts it again) and the project importer.
+    void RunQuirelistTool();
+    void mnuImport_Click();
     // The template items of the File menu: 0 Quirelist, 2 open, 3 save, 4 view.
     void mnuTemplates_Click(int index);
 

@@ -13,6 +13,7 @@ void bindProjectMenuCommands(frmQuillon &w)
     w.commands.bind(w.mnuSaveAs, [&p] { p.saving.mnuSaveAs_Click(); });
     w.commands.bind(w.mnuFile3, [&p] { p.mnuFile3_Click(); });
     w.commands.bind(w.mnuOldProj, [&p] { p.mnuOldProj_Click(); });
+    w.commands.bind(w.mnuImport, [&p] { p.mnuImport_Click(); });
     for (int index : {0, 2, 3, 4})
         w.commands.bind(w.mnuTemplates[size_t(index)], [&p, index] { p.mnuTemplates_Click(index); });
 }
