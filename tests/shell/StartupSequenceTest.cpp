@@ -3,9 +3,11 @@
 #include "common/CursorHandOver.h"
 #include "platform/Cursors.h"
 #include "platform/Settings.h"
+#include "shell/CursorFiles.h"
 #include "shell/HelpFileLocator.h"
 #include "shell/SingleInstance.h"
 #include "support/EnvGuard.h"
+#include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
 
 #include <QCoreApplication>
@@ -89,6 +91,28 @@ TEST_F(StartupSequenceTest, FirstStartGivesTheBusyCursorsTheirFiles)
         EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(RestoreCursor(), 1);
     }
+}
+
+TEST_F(StartupSequenceTest, CursorFilesCutOffByAFullDiskAreNotLeftBehind)
+{
+    // The animated cursors are larger than the limit, the static ones smaller.
+    ASSERT_TRUE(QDir().mkpath(programPath(QStringLiteral("Anicon"))));
+    const auto ok = test::runWithFileSizeLimit(10000, [] {
+        InstallCursorFiles();
+        return true;
+    });
+    ASSERT_TRUE(ok.has_value());
+    QStringList copied;
+    for (const QString &name : QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files)) {
+        QFile copy(programPath(QStringLiteral("Anicon/") + name));
+        if (!copy.open(QIODevice::ReadOnly))
+            continue;
+        copied << name;
+        QFile resource(QStringLiteral(":/ANICON/") + name);
+        ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), resource.readAll()) << name.toStdString();
+    }
+    EXPECT_TRUE(copied.contains(QStringLiteral("FsHourglass.cur")));
 }
 
 TEST_F(StartupSequenceTest, AnyCommandLineLoadsMainWindowAtOnce)
