@@ -1,6 +1,7 @@
 #include "platform/ImageSurface.h"
 
 #include "platform/CoverageMask.h"
+#include "platform/PenStyles.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -31,25 +32,9 @@ QFont crisp(QFont font)
     return font;
 }
 
-Qt::PenStyle qtDash(DrawStyle style)
-{
-    switch (style) {
-    case DrawStyle::Dash:
-        return Qt::DashLine;
-    case DrawStyle::Dot:
-        return Qt::DotLine;
-    case DrawStyle::DashDot:
-        return Qt::DashDotLine;
-    case DrawStyle::DashDotDot:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
-    }
-}
-
 QPen widePen(const PenState &pen)
 {
-    return QPen(Qt::white, pen.width, qtDash(pen.style), Qt::RoundCap, Qt::RoundJoin);
+    return QPen(Qt::white, pen.width, qtPenStyle(pen.style), Qt::RoundCap, Qt::RoundJoin);
 }
 
 bool hasOutline(const PenState &pen)

@@ -1,5 +1,7 @@
 #include "platform/PainterSurface.h"
 
+#include "platform/PenStyles.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -7,24 +9,6 @@
 
 namespace orv {
 namespace {
-
-Qt::PenStyle painterDash(DrawStyle style)
-{
-    switch (style) {
-    case DrawStyle::Dash:
-        return Qt::DashLine;
-    case DrawStyle::Dot:
-        return Qt::DotLine;
-    case DrawStyle::DashDot:
-        return Qt::DashDotLine;
-    case DrawStyle::DashDotDot:
-        return Qt::DashDotDotLine;
-    case DrawStyle::Transparent:
-        return Qt::NoPen;
-    default:
-        return Qt::SolidLine;
-    }
-}
 
 Qt::BrushStyle painterHatch(FillStyle style)
 {
@@ -65,7 +49,7 @@ PainterSurface::PainterSurface(QPainter &painter, QSize size, double dotsPerInch
 
 void PainterSurface::usePen(const PenState &pen)
 {
-    QPen p(QColor::fromRgb(pen.color), std::max(1, pen.width), painterDash(pen.style), Qt::SquareCap, Qt::MiterJoin);
+    QPen p(QColor::fromRgb(pen.color), std::max(1, pen.width), qtPenStyle(pen.style), Qt::SquareCap, Qt::MiterJoin);
     painter_.setPen(p);
 }
 
