@@ -3,9 +3,12 @@
 #include "platform/Canvas.h"
 
 #include <QPointF>
+#include <array>
 #include <functional>
 #include <random>
 #include <utility>
+
+class QTimer;
 
 namespace orv {
 
@@ -22,6 +25,10 @@ constexpr std::pair<int, int> AirbrushIntervals(int delay)
 {
     return {delay, delay + 7};
 }
+
+// Each host's six spray timers start at these intervals: 0 and 1 the top
+// picture, 2 and 3 the bottom picture, 4 and 5 the spray-test box.
+inline constexpr std::array<int, 6> kAirbrushStartIntervals{10, 3, 10, 3, 3, 3};
 
 // Uniform numbers in [0, 1); seeded, so a test can replay a spray.
 class AirbrushRandom {
@@ -40,5 +47,11 @@ class AirbrushRandom {
 // (cx - tip, cy + tip). Draws with width 1 under the picture's draw mode.
 void AirbrushTick(Canvas &picture, QPointF centre, const AirbrushSettings &settings, BgrColor colour,
                   const std::function<double()> &uniform);
+
+// The tick of spray timer index: its pair moves to the delay's intervals
+// (the next stroke's first tick comes after the interval this one leaves),
+// then one tick sprays onto the target.
+void AirbrushTimerTick(std::array<QTimer, 6> &timers, int index, Canvas &target, QPointF centre,
+                       const AirbrushSettings &settings, BgrColor colour, const std::function<double()> &uniform);
 
 } // namespace orv

@@ -29,9 +29,15 @@ constexpr int kTextPanelExtractor = 28;
 
 } // namespace
 
-const std::array<PaintToolInfo, kPaintToolCount> &paintTools() { return kTools; }
+const std::array<PaintToolInfo, kPaintToolCount> &paintTools()
+{
+    return kTools;
+}
 
-const PaintToolInfo &toolInfo(PaintTool tool) { return kTools[static_cast<int>(tool)]; }
+const PaintToolInfo &toolInfo(PaintTool tool)
+{
+    return kTools[static_cast<int>(tool)];
+}
 
 std::optional<PaintTool> toolOfButton(int index)
 {
@@ -129,6 +135,16 @@ std::optional<BrushChoice> brushChoiceOf(int imgLwIndex)
     if (imgLwIndex < 7 || imgLwIndex > 12)
         return std::nullopt;
     return kChoices[imgLwIndex - 7];
+}
+
+int lineWidthIcon(int width, bool chosen)
+{
+    return 2 * width + (chosen ? 0 : 1);
+}
+
+int brushSizeIcon(int imgLwIndex, bool chosen)
+{
+    return 44 + 2 * (imgLwIndex - 7) + (chosen ? 0 : 1);
 }
 
 int sizeCursorResource(int brushSize)

@@ -42,16 +42,16 @@ enum class ToolCursor { Setting, Resource, CrossHair, Arrow };
 
 struct PaintToolInfo {
     PaintTool tool;
-    const char *name;    // the name SelectTool knows it by
-    int code;            // its side-panel button
-    int paletteButton;   // its button on the popup palette
+    const char *name;  // the name SelectTool knows it by
+    int code;          // its side-panel button
+    int paletteButton; // its button on the popup palette
     int iconUp;
     int iconDown;
     ToolCursor cursor;
-    int cursorResource;  // the fixed cursor, or the default of its setting
+    int cursorResource;    // the fixed cursor, or the default of its setting
     const char *cursorKey; // the CCur setting of a chosen cursor
     StripPage page;
-    bool twoColours;     // its choice shows the replacer swatch beside the drawing colour
+    bool twoColours; // its choice shows the replacer swatch beside the drawing colour
 };
 
 const std::array<PaintToolInfo, kPaintToolCount> &paintTools();
@@ -64,12 +64,12 @@ std::vector<int> buttonsOfTool(PaintTool tool);
 // The state both paint hosts share: the main window and the zoom window.
 struct PaintToolState {
     std::array<int, kPaintToolCount> ToolFlags{}; // -1 for the chosen tool
-    int CurTool = 11;     // the button last pressed, 0..28
-    int PrevTool = 0;     // the last button chosen that is not the extractor
-    int BrushSize = 18;   // the brush and eraser square
-    int ActivePanel = 0;  // -1 top picture, 0 bottom picture
-    int PopupPending = 0; // -1 while the popup palette or a popup menu stands over a picture
-    int DropUnderway = 0; // -1 while a dropped picture is stamped
+    int CurTool = 11;                             // the button last pressed, 0..28
+    int PrevTool = 0;                             // the last button chosen that is not the extractor
+    int BrushSize = 18;                           // the brush and eraser square
+    int ActivePanel = 0;                          // -1 top picture, 0 bottom picture
+    int PopupPending = 0;                         // -1 while the popup palette or a popup menu stands over a picture
+    int DropUnderway = 0;                         // -1 while a dropped picture is stamped
 
     bool is(PaintTool tool) const { return ToolFlags[static_cast<int>(tool)] != 0; }
     // Upper-cases the name in place; a known name sets its flag alone and
@@ -99,6 +99,10 @@ struct BrushChoice {
     int reach;
 };
 std::optional<BrushChoice> brushChoiceOf(int imgLwIndex);
+// The icons of the size buttons: line width n (ImgLW(n), 1..6) shows 2n chosen
+// and 2n + 1 otherwise; brush button ImgLW(7 + k) shows 44 + 2k chosen and 45 + 2k otherwise.
+int lineWidthIcon(int width, bool chosen);
+int brushSizeIcon(int imgLwIndex, bool chosen);
 // The cursor resource of the size cursors the zoom window hands back.
 int sizeCursorResource(int brushSize);
 

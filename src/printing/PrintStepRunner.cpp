@@ -1,5 +1,6 @@
 #include "printing/PrintStepRunner.h"
 
+#include "common/ErrorBoxStep.h"
 #include "common/HelpLauncher.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -54,21 +55,9 @@ int PrintStepRunner::ask(int number, const QString &description) const
 
 void PrintStepRunner::run(const std::function<void()> &statement)
 {
-    for (;;) {
-        try {
-            statement();
-            return;
-        } catch (const vb::VbError &error) {
-            switch (ask(error.number(), error.description())) {
-            case vbRetry:
-                continue;
-            case vbAbort:
-                throw PrintAborted{};
-            default:
-                return;
-            }
-        }
-    }
+    const auto ask = [this](int number, const QString &description) { return this->ask(number, description); };
+    if (runStepUnderErrorBox(statement, ask) == StepOutcome::Aborted)
+        throw PrintAborted{};
 }
 
 void PrintStepRunner::runUnlessCode(int n, const std::function<void()> &statement)

@@ -1,79 +1,35 @@
-#include "paint/ui/picScroll.h"
-
-#include "common/ui/ExitAll.h"
-#include "designer/PaintTools.h"
-#include "designer/UndoStore.h"
-#include "designer/ui/DesignControls.h"
-#include "platform/Canvas.h"
-#include "platform/Settings.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/PictureBox.h"
+#include "ZoomWindowFixture.h"
+#include "paint/ZoomPowers.h"
+#include "paint/ui/ZoomToolControls.h"
 #include "platform/ui/VbLabel.h"
-#include "support/PlatformFixture.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTest>
-#include <QToolButton>
 
 namespace orv {
 namespace {
 
-constexpr int kMagnifierButton = 24;
+using ZoomWindowTest = test::ZoomWindowFixture;
 
-QImage gradientPicture(QSize size)
+// The power text as the option strip shows it: the text alone on the button face.
+QImage powerTextArea(PictureBox *strip)
 {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
-    return image;
+    return strip->image().copy(1650, 0, 151, 17).convertToFormat(QImage::Format_RGB32);
 }
-
-class ZoomWindowTest : public test::PlatformFixture {
-  protected:
-    ZoomWindowTest()
-    {
-        createDesignControls(controls, &owner);
-        owner.show();
-        controls.picTpictureB->canvas().setPicture(gradientPicture(controls.picTpictureB->image().size()));
-        controls.picDPictureB->canvas().setPicture(gradientPicture(controls.picDPictureB->image().size()));
-        undoStore().ClearUndoHistory();
-        paintToolState() = PaintToolState{};
-    }
-    ~ZoomWindowTest() override
-    {
-        Forms::instance().discardAll();
-        undoStore().ClearUndoHistory();
-        paintToolState() = PaintToolState{};
-        ExitAllFlag = 0;
-    }
-
-    picScroll *open()
-    {
-        window = picScroll::showZoomWindow(controls, &owner, {[this] { ++pointerHandedBack; }, {}});
-        return window;
-    }
-    void chooseMagnifier() { QTest::mouseClick(window->ImageBttun[kMagnifierButton], Qt::LeftButton); }
-    // A magnifier click as a person makes it: across the picture first (the
-    // first move over it only wakes the tool strip), then the press.
-    void magnify(PictureBox *picture, QPoint at)
-    {
-        QTest::mouseMove(picture, at - QPoint(1, 1));
-        QTest::mouseMove(picture, at);
-        QTest::mouseClick(picture, Qt::LeftButton, {}, at);
-    }
-    QString stored(const char *section, const char *key)
-    {
-        return settings().get(QLatin1String(section), QLatin1String(key), QStringLiteral("<none>"));
-    }
-
-    QWidget owner;
-    DesignControls controls;
-    picScroll *window = nullptr;
-    int pointerHandedBack = 0;
-};
+QImage powerTextOf(const QString &text, PictureBox *strip)
+{
+    PictureBox box;
+    box.resize(strip->size());
+    box.canvas().setScaleMode(ScaleMode::Pixels);
+    box.canvas().setFont(strip->canvas().font());
+    box.canvas().setBackColor(strip->canvas().backColor());
+    box.canvas().cls();
+    box.canvas().setCurrentX(1655);
+    box.canvas().setCurrentY(1);
+    box.canvas().print(text);
+    return powerTextArea(&box);
+}
 
 TEST_F(ZoomWindowTest, OpeningHidesTheDesignerAndShowsBothPicturesOneToOneWithThePointer)
 {
@@ -97,8 +53,10 @@ TEST_F(ZoomWindowTest, StoredPowerDecidesTheTickedItemAndClosingWritesTheTickedO
         settings().save(QStringLiteral("CColors"), QStringLiteral("Zmpwr"), QLatin1String(value));
         open();
         EXPECT_TRUE(window->mnuZoom[size_t(item)]->isChecked()) << value;
-        EXPECT_EQ(window->lblPower->text(),
-                  item == 3 ? QStringLiteral("CurrentPower 12 X") : QStringLiteral("CurrentPower 4 X"));
+        PictureBox *strip = window->toolControls().picPtTls;
+        EXPECT_EQ(
+            powerTextArea(strip),
+            powerTextOf(item == 3 ? QStringLiteral("CurrentPower 12 X") : QStringLiteral("CurrentPower 4 X"), strip));
         window->close();
         EXPECT_EQ(stored("CColors", "Zmpwr"), QString::number(item)) << value;
     }

@@ -12,17 +12,8 @@
 namespace orv {
 namespace {
 
-constexpr std::array<int, 6> kAirbrushDesignIntervals{10, 3, 10, 3, 3, 3};
 constexpr std::array<int, 6> kReplacerIntervals{10, 11, 12, 10, 11, 12};
 constexpr int kReplacerTimersPerPicture = 3;
-
-// A running timer restarts when its interval is set, even to the same value;
-// setting it at every tick would keep the pair's slower timer from ever firing.
-void keepAirbrushInterval(QTimer &timer, int interval)
-{
-    if (timer.interval() != interval)
-        timer.setInterval(interval);
-}
 
 } // namespace
 
@@ -30,7 +21,7 @@ PaintTimers::PaintTimers(DesignControls &controls, std::function<int()> replacer
     : QObject(parent), c_(controls), replacerReach_(std::move(replacerReach))
 {
     for (int i = 0; i < 6; ++i) {
-        TimerAir[i].setInterval(kAirbrushDesignIntervals[i]);
+        TimerAir[i].setInterval(kAirbrushStartIntervals[size_t(i)]);
         connect(&TimerAir[i], &QTimer::timeout, this, [this, i] { TimerAir_Timer(i); });
     }
 }
@@ -50,16 +41,10 @@ PictureBox *PaintTimers::airbrushTarget(int index) const
 void PaintTimers::TimerAir_Timer(int index)
 {
     const AirbrushSettings settings{c_.VScroll4->value(), c_.VScroll5->value(), c_.VScroll3->value()};
-    // The next stroke's first tick comes after the interval this one leaves.
-    const auto [first, second] = AirbrushIntervals(settings.delay);
-    const int pair = index - index % 2;
-    keepAirbrushInterval(TimerAir[pair], first);
-    keepAirbrushInterval(TimerAir[pair + 1], second);
-
     // The pointer labels carry the spray centre, whichever box the pointer is over.
     const QPointF centre(vb::Val(c_.lblXcordL[4]->caption()), vb::Val(c_.lblXcordL[5]->caption()));
-    AirbrushTick(airbrushTarget(index)->canvas(), centre, settings, c_.lblDrwcolor[0]->backColor(),
-                 [this] { return random_(); });
+    AirbrushTimerTick(TimerAir, index, airbrushTarget(index)->canvas(), centre, settings,
+                      c_.lblDrwcolor[0]->backColor(), [this] { return random_(); });
 }
 
 void PaintTimers::armReplacer(bool topPicture, QPoint centre)

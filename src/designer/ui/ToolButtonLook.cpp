@@ -2,7 +2,9 @@
 
 #include "common/FileHelpers.h"
 #include "common/SystemColors.h"
+#include "designer/DesignSettingsKeys.h"
 #include "platform/Canvas.h"
+#include "platform/VbRuntime.h"
 #include "platform/ui/PictureBox.h"
 
 #include <QAbstractButton>
@@ -62,6 +64,16 @@ FrameAction frameActionOf(int onOff)
         return FrameAction::Erase;
     default:
         return FrameAction::Nothing;
+    }
+}
+
+// A setting that is not a Boolean keeps its default rather than stopping a tool choice.
+int raisedFramesSetting()
+{
+    try {
+        return vb::CBool(commonkeys::readText(designkeys::RFbut)) ? -1 : 0;
+    } catch (const vb::VbError &) {
+        return vb::CBool(QLatin1String(designkeys::RFbut.defaultValue)) ? -1 : 0;
     }
 }
 

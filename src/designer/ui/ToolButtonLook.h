@@ -22,6 +22,9 @@ enum class FrameAction { Draw, Erase, Nothing };
 // The runtime's Boolean: -1 draws, 0 erases, anything else does nothing.
 FrameAction frameActionOf(int onOff);
 
+// The setting RFbut as the runtime read it: -1 draws the frames, 0 erases them.
+int raisedFramesSetting();
+
 // Draws or erases the raised 3D frame of each button into the container's
 // kept image, in the system's button colours. Buttons that do not sit on the
 // container are skipped: their place there would mean nothing.

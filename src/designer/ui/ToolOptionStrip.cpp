@@ -26,17 +26,6 @@ constexpr int kLastBrush = 12;
 constexpr int kSizeSound = 32;
 const QString kSprayTestText = QStringLiteral("spray test");
 
-// Line width n shows 2n pressed and 2n + 1 raised; brush button 7 + k shows
-// 44 + 2k pressed and 45 + 2k raised.
-int lineWidthIcon(int index, bool down)
-{
-    return 2 * index + (down ? 0 : 1);
-}
-int brushIcon(int index, bool down)
-{
-    return 44 + 2 * (index - kFirstBrush) + (down ? 0 : 1);
-}
-
 } // namespace
 
 ToolOptionStrip::ToolOptionStrip(DesignControls &controls, QObject *parent) : QObject(parent), c_(controls)
@@ -114,7 +103,7 @@ void ToolOptionStrip::showLineWidthIcons(int chosen)
 void ToolOptionStrip::showBrushIcons(int chosen)
 {
     for (int i = kFirstBrush; i <= kLastBrush; ++i)
-        setResourceIcon(c_.ImgLW[i], brushIcon(i, i == chosen));
+        setResourceIcon(c_.ImgLW[i], brushSizeIcon(i, i == chosen));
 }
 
 void ToolOptionStrip::writeAirbrushCaptions()

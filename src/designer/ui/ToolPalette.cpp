@@ -3,13 +3,11 @@
 #include "common/EventSounds.h"
 #include "common/ResourceCursor.h"
 #include "common/SystemColors.h"
-#include "designer/DesignSettingsKeys.h"
 #include "designer/PaintToolKeys.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/ToolButtonLook.h"
 #include "platform/Canvas.h"
 #include "platform/Units.h"
-#include "platform/VbRuntime.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
@@ -35,17 +33,6 @@ constexpr int kButtonFaceIndex = 15;
 // The side panel's and the palette's buttons, each as two runs of indexes.
 constexpr std::pair<int, int> kSideRuns[] = {{0, 11}, {24, 25}};
 constexpr std::pair<int, int> kPaletteRuns[] = {{12, 23}, {26, 27}};
-
-// The frames follow the setting as the runtime read it: -1 draws, 0 erases.
-// A setting that is not a Boolean keeps its default rather than stopping the tool choice.
-int raisedFramesSetting()
-{
-    try {
-        return vb::CBool(commonkeys::readText(designkeys::RFbut)) ? -1 : 0;
-    } catch (const vb::VbError &) {
-        return vb::CBool(QLatin1String(designkeys::RFbut.defaultValue)) ? -1 : 0;
-    }
-}
 
 } // namespace
 
@@ -216,6 +203,27 @@ void ToolPalette::refreshSystemColours()
     const int frames = raisedFramesSetting();
     for (auto [lo, hi] : kSideRuns)
         FBorket(c_.Picture5, lo, hi, frames);
+}
+
+void ToolPalette::takeBackPointer()
+{
+    PaintToolState &state = paintToolState();
+    c_.lblXcordL[8]->hide();
+    strip_.showStripPage(StripPage::Coordinates);
+    int current = state.CurTool;
+    ResetToolButtons(current);
+    QString name = QLatin1String(toolInfo(PaintTool::Pointer).name);
+    state.SelectTool(name);
+    c_.picTpictureB->unsetCursor();
+    c_.picDPictureB->unsetCursor();
+    for (int b : buttonsOfTool(PaintTool::Pointer))
+        setResourceIcon(button(b), toolInfo(PaintTool::Pointer).iconDown);
+    state.CurTool = toolInfo(PaintTool::Pointer).code;
+    state.PrevTool = state.CurTool;
+    if (state.PopupPending == -1) {
+        M_Toolbar();
+        state.PopupPending = 0;
+    }
 }
 
 void ToolPalette::ResetToolButtons(int &tool)

@@ -41,6 +41,10 @@ class ToolPalette : public QObject, public PaintToolHost {
     void PlaceToolPaletteTop(int left, int top);
     void PlaceToolPaletteBottom(int left, int top);
 
+    // The zoom window gives the pointer back as it closes: the pointer
+    // chosen quietly, the coordinates page, the popup palette put away.
+    void takeBackPointer();
+
     // Raises the buttons of the current tool; tool receives CurTool.
     void ResetToolButtons(int &tool);
     // Frames of ImageBttun(lo..hi) on the container: onOff -1 draws, 0

@@ -1,6 +1,7 @@
 #include "paint/ui/picScroll.h"
 
 #include "common/CursorHandOver.h"
+#include "common/ErrorBoxStep.h"
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
 #include "common/ui/ExitAll.h"
@@ -15,14 +16,18 @@
 #include "designer/ui/ToolButtonLook.h"
 #include "paint/PaintSettingsKeys.h"
 #include "paint/ZoomPowers.h"
+#include "paint/ui/ZoomToolControls.h"
+#include "paint/ui/ZoomToolStrip.h"
 #include "platform/Canvas.h"
 #include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
+#include "platform/ui/VbShape.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -45,8 +50,7 @@ constexpr int kZoomHelpContext = 20021;
 constexpr int kZoomBarThickness = 16;
 // Where a rectangle waits while the pointer is elsewhere.
 constexpr int kZoomParkedLeft = -300;
-// The tool buttons of the strip: the side panel's codes.
-constexpr std::array<int, 14> kZoomToolButtons = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 24, 25};
+constexpr QSize kZoomClientSize(626, kZoomStripTop + kZoomStripHeight + 2);
 
 QWidget *zoomFrame(QWidget *parent, QRect geometry)
 {
@@ -137,7 +141,7 @@ void picScroll::createControls()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *area = new QWidget(this);
-    area->setFixedSize(626, 378);
+    area->setFixedSize(kZoomClientSize);
     area->setMouseTracking(true);
     area->installEventFilter(this);
     layout->addWidget(area);
@@ -175,9 +179,7 @@ void picScroll::createControls()
     Picture1->setStyleSheet(QStringLiteral("background-color: #000040; color: white;"));
     Picture1->hide();
 
-    createToolButtons();
-    lblPower = new QLabel(area);
-    lblPower->setGeometry(480, 330, 140, 16);
+    createToolStrip(area);
 
     for (bool top : {true, false}) {
         PictureBox *picture = top ? srZoomedToppic : srZoomedBotpic;
@@ -190,18 +192,22 @@ void picScroll::createControls()
     }
 }
 
-void picScroll::createToolButtons()
+void picScroll::createToolStrip(QWidget *area)
 {
-    QWidget *area = srBotDummy->parentWidget();
-    int left = 10;
-    for (int code : kZoomToolButtons) {
-        auto *button = new QToolButton(area);
-        button->setGeometry(left, 330, 30, 30);
-        button->setToolTip(QString::fromLatin1(toolInfo(*toolOfButton(code)).name));
-        connect(button, &QToolButton::clicked, this, [this, code] { ImageBttun_Click(code); });
-        ImageBttun[size_t(code)] = button;
-        left += 32;
-    }
+    toolControls_ = std::make_unique<ZoomToolControls>();
+    createZoomToolControls(*toolControls_, area, srZoomedBotpic, srZoomedToppic);
+    ZoomToolStrip::Host host;
+    host.top = srZoomedToppic;
+    host.bottom = srZoomedBotpic;
+    host.TopZoomed = &TopZoomed;
+    host.BottomZoomed = &BottomZoomed;
+    host.ZoomPanel = &ZoomPanel;
+    host.PointerLeftPicture = &PointerLeftPicture;
+    host.parkZoomRectangles = [this] { parkZoomRectangles(); };
+    host.DrawPowerPage = [this] { DrawPowerPage(); };
+    host.resetDesignerToolButtons = neighbours_.resetDesignerToolButtons;
+    toolStrip_ = new ZoomToolStrip(*toolControls_, std::move(host), this);
+    ImageBttun = toolControls_->ImageBttun;
 }
 
 void picScroll::createMenus()
@@ -241,15 +247,16 @@ void picScroll::Form_Load()
     BottomZoomed = 0;
     setResourceIcon(ImageBttun[11], toolInfo(PaintTool::Pointer).iconUp);
     setResourceIcon(ImageBttun[25], toolInfo(PaintTool::SelectCrop).iconUp);
-    drawingColour_ = design_.lblDrwcolor[0]->backColor();
     srZoomedBotBack = design_.picDPictureB->image().copy();
     srZoomedTopBack = design_.picTpictureB->image().copy();
     srZoomedBotpic->canvas().setPicture(srZoomedBotBack);
     srZoomedToppic->canvas().setPicture(srZoomedTopBack);
-    applyDrawingColour();
     if (designer_)
         designer_->hide();
-    ImageBttun_Click(11);
+    std::array<BgrColor, 26> designerColours{};
+    for (size_t i = 0; i < designerColours.size(); ++i)
+        designerColours[i] = design_.lblDrwcolor[i]->backColor();
+    toolStrip_->startUp(designerColours);
     mnuZoom_Click(zoomPowerItemOf(commonkeys::readText(paintkeys::Zmpwr)));
     pboard_ = readPboardValues();
     RestoreCursor();
@@ -339,7 +346,12 @@ void picScroll::SizeBottomZoomRectangle()
 
 void picScroll::PrintPowerText()
 {
-    lblPower->setText(QString::fromLatin1(zoomPower(zoomPowerItem()).powerText));
+    toolStrip_->drawPowerText(QString::fromLatin1(zoomPower(zoomPowerItem()).powerText));
+}
+
+void picScroll::DrawPowerPage()
+{
+    toolStrip_->drawPowerPage(QString::fromLatin1(zoomPower(zoomPowerItem()).powerText));
 }
 
 void picScroll::ShowWaitBanner()
@@ -449,19 +461,13 @@ void picScroll::ZoomNormal()
 
 void picScroll::ImageBttun_Click(int index)
 {
-    const std::optional<PaintTool> tool = toolOfButton(index);
-    if (!tool)
-        return;
-    QString name = QLatin1String(toolInfo(*tool).name);
-    paintToolState().SelectTool(name);
-    for (int code : kZoomToolButtons) {
-        const PaintToolInfo &info = toolInfo(*toolOfButton(code));
-        setResourceIcon(ImageBttun[size_t(code)], code == index ? info.iconDown : info.iconUp);
-    }
-    if (*tool != PaintTool::Magnifier) {
-        parkZoomRectangle(0);
-        parkZoomRectangle(1);
-    }
+    toolStrip_->ImageBttun_Click(index);
+}
+
+void picScroll::HandPointerToDesigner()
+{
+    if (neighbours_.handPointerToDesigner)
+        neighbours_.handPointerToDesigner();
 }
 
 void picScroll::parkZoomRectangle(int index)
@@ -470,52 +476,87 @@ void picScroll::parkZoomRectangle(int index)
     shpZoomPostion[size_t(index)]->move(kZoomParkedLeft, shpZoomPostion[size_t(index)]->y());
 }
 
+// Off the pictures both rectangles wait outside, one pixel small.
+void picScroll::parkZoomRectangles()
+{
+    for (int index : {0, 1}) {
+        zoomRect_[size_t(index)] = QRectF(kZoomParkedLeft, zoomRect_[size_t(index)].top(), 1, 1);
+        shpZoomPostion[size_t(index)]->setGeometry(zoomRect_[size_t(index)].toRect());
+    }
+}
+
+// Every step of a press runs under the error box: Retry runs the step
+// again, Ignore goes on with the next, Abort ends the press.
 void picScroll::pictureMouseDown(bool top, int button, double x, double y)
 {
     Side s = side(top);
     PaintToolState &tools = paintToolState();
     const bool magnifier = tools.is(PaintTool::Magnifier);
     const int index = top ? 1 : 0;
-    if (tools.is(PaintTool::SelectCrop) && s.zoomed == 0) {
-        CCPPanel = s.panel;
-        if (button == kRightButton) {
-            mnuCCP->exec(QCursor::pos());
-        } else if (button == kLeftButton) {
-            selAnchor_[size_t(index)] = QPointF(x, y);
-            band_[size_t(index)] = QRectF(x, y, 1, 1);
-            shpScale[size_t(index)]->setGeometry(band_[size_t(index)].toRect());
-            shpScale[size_t(index)]->show();
-        }
+    bool pressEnds = false;
+    const std::function<void()> steps[] = {
+        [&] {
+            if (!tools.is(PaintTool::SelectCrop) || s.zoomed != 0)
+                return;
+            CCPPanel = s.panel;
+            if (button == kRightButton) {
+                mnuCCP->exec(QCursor::pos());
+            } else if (button == kLeftButton) {
+                selAnchor_[size_t(index)] = QPointF(x, y);
+                band_[size_t(index)] = QRectF(x, y, 1, 1);
+                shpScale[size_t(index)]->setGeometry(band_[size_t(index)].toRect());
+                shpScale[size_t(index)]->show();
+            }
+        },
+        [&] { pressEnds = s.zoomed == 0 && !magnifier; },
+        [&] {
+            s.painted = -1;
+            design_.DirtyFlag = true;
+            tools.ActivePanel = s.panel;
+        },
+        [&] {
+            if (button == kLeftButton && !magnifier)
+                paintPress(top, *s.picture, QPointF(x, y));
+        },
+        [&] {
+            if (button != kLeftButton || !magnifier)
+                return;
+            if (s.zoomed == 0 && ZoomPanel == s.panel) {
+                zoomIn(top);
+            } else if (s.zoomed == -1) {
+                parkZoomRectangle(index);
+                ZoomNormal();
+            }
+        },
+        [&] {
+            if (button == kRightButton && magnifier) {
+                mnuFileZoom->exec(QCursor::pos());
+                pictureMouseMove(top, button, x, y);
+            }
+        },
+        [&] { RestoreCursor(); },
+    };
+    const auto ask = [](int number, const QString &description) {
+        return int(platform::dialogs().msgBox(QStringLiteral("Error %1: %2").arg(number).arg(description),
+                                              vbAbortRetryIgnore + vbExclamation, QStringLiteral("Orvanta Error")));
+    };
+    for (const std::function<void()> &step : steps) {
+        if (runStepUnderErrorBox(step, ask) == StepOutcome::Aborted || pressEnds)
+            return;
     }
-    if (s.zoomed == 0 && !magnifier)
-        return;
-    s.painted = -1;
-    design_.DirtyFlag = true;
-    tools.ActivePanel = s.panel;
-    if (button == kLeftButton && !magnifier) {
-        paintPress(*s.picture, QPointF(x, y));
-    } else if (button == kLeftButton && magnifier) {
-        if (s.zoomed == 0 && ZoomPanel == s.panel) {
-            zoomIn(top);
-        } else if (s.zoomed == -1) {
-            parkZoomRectangle(top ? 1 : 0);
-            ZoomNormal();
-        }
-    } else if (button == kRightButton && magnifier) {
-        mnuFileZoom->exec(QCursor::pos());
-    }
-    RestoreCursor();
 }
 
 void picScroll::pictureMouseMove(bool top, int button, double x, double y)
 {
     Side s = side(top);
+    PaintToolState &tools = paintToolState();
     ZoomPanel = s.panel;
+    toolStrip_->showCoordinates(x, y);
     if (PointerLeftPicture == -1) {
-        PointerLeftPicture = 0;
+        toolStrip_->RefreshToolImages();
         return;
     }
-    if (paintToolState().is(PaintTool::SelectCrop) && s.zoomed == 0) {
+    if (tools.is(PaintTool::SelectCrop) && s.zoomed == 0) {
         CCPPanel = s.panel;
         const size_t index = top ? 1 : 0;
         if (button & kLeftButton) {
@@ -523,57 +564,59 @@ void picScroll::pictureMouseMove(bool top, int button, double x, double y)
                 shpScale[index]->setGeometry(band->toRect());
         }
     }
-    if (s.zoomed == 0 && !paintToolState().is(PaintTool::Magnifier))
+    if (s.zoomed == 0 && !tools.is(PaintTool::Magnifier))
         return;
-    if (!paintToolState().is(PaintTool::Magnifier)) {
-        if (button & kLeftButton && paintToolState().PopupPending != -1)
-            paintMove(*s.picture, QPointF(x, y));
+    if (tools.is(PaintTool::Magnifier)) {
+        if (top)
+            SizeTopZoomRectangle();
+        else
+            SizeBottomZoomRectangle();
+        parkZoomRectangle(top ? 0 : 1);
+        if (s.zoomed == 0) {
+            placeZoomRectangle(top, x, y);
+        } else {
+            s.rect = QRectF(kZoomParkedLeft, s.rect.top(), 1, 1);
+            s.rectangle->setGeometry(s.rect.toRect());
+        }
+    }
+    if (tools.is(PaintTool::Extractor)) {
+        if (button != 0)
+            return;
+        toolStrip_->previewPickerColour(s.picture->canvas().point(QPointF(vb::CLng(x), vb::CLng(y))));
+    }
+    if (button & kLeftButton && tools.PopupPending == -1)
         return;
-    }
-    if (top)
-        SizeTopZoomRectangle();
-    else
-        SizeBottomZoomRectangle();
-    parkZoomRectangle(top ? 0 : 1);
-    if (s.zoomed == 0) {
-        placeZoomRectangle(top, x, y);
-    } else {
-        s.rect = QRectF(kZoomParkedLeft, s.rect.top(), 1, 1);
-        s.rectangle->setGeometry(s.rect.toRect());
-    }
+    toolStrip_->followPointer(top, x, y);
+    if (button & kLeftButton && !tools.is(PaintTool::Magnifier))
+        paintMove(*s.picture, QPointF(x, y));
 }
 
-// The tools that paint at the press point; the shapes and the spray are not here.
-void picScroll::paintPress(PictureBox &picture, QPointF at)
+// The tools that paint at the press point; the shapes are drawn by the moves and the release.
+void picScroll::paintPress(bool top, PictureBox &picture, QPointF at)
 {
     Canvas &canvas = picture.canvas();
     const PaintToolState &tools = paintToolState();
     const QPoint point(vb::CLng(at.x()), vb::CLng(at.y()));
+    const BgrColor colour = toolStrip_->drawingColour();
     canvas.setCurrentX(point.x());
     canvas.setCurrentY(point.y());
     strokeStart_ = point;
     if (tools.is(PaintTool::Pen)) {
-        canvas.pset(point, drawingColour_);
+        canvas.pset(point, colour);
+    } else if (tools.is(PaintTool::Airbrush)) {
+        toolStrip_->setSprayRunning(top ? 0 : 1, true);
     } else if (tools.is(PaintTool::Brush)) {
-        PaintBrushSquare(canvas, point, tools.BrushSize, BrushMotion::Press, drawingColour_);
+        PaintBrushSquare(canvas, point, tools.BrushSize, BrushMotion::Press, colour);
     } else if (tools.is(PaintTool::Eraser)) {
         EraseSquare(canvas, point, tools.BrushSize, BrushMotion::Press);
     } else if (tools.is(PaintTool::Extractor)) {
-        drawingColour_ = canvas.point(point);
-        applyDrawingColour();
+        toolStrip_->pickDrawingColour(canvas.point(point));
     } else if (tools.is(PaintTool::Bucket)) {
-        canvas.setFillColor(drawingColour_);
+        canvas.setFillColor(colour);
         QImage image = picture.image();
-        if (FloodFillSurface(image, point, drawingColour_) > 0)
+        if (FloodFillSurface(image, point, colour) > 0)
             canvas.setPicture(image);
     }
-}
-
-// The filled shapes and the bucket fill in the drawing colour.
-void picScroll::applyDrawingColour()
-{
-    srZoomedToppic->canvas().setFillColor(drawingColour_);
-    srZoomedBotpic->canvas().setFillColor(drawingColour_);
 }
 
 void picScroll::paintMove(PictureBox &picture, QPointF at)
@@ -581,14 +624,15 @@ void picScroll::paintMove(PictureBox &picture, QPointF at)
     Canvas &canvas = picture.canvas();
     const PaintToolState &tools = paintToolState();
     const QPoint point(vb::CLng(at.x()), vb::CLng(at.y()));
+    const BgrColor colour = toolStrip_->drawingColour();
     if (const std::optional<ShapeTool> shape = shapeOfTool(tools)) {
         picture.setOverlay(RubberBandView(picture.image(), canvas, *shape, strokeStart_, at));
         // The shape of the release is drawn in the drawing colour the band leaves behind.
-        canvas.setForeColor(drawingColour_);
+        canvas.setForeColor(colour);
     } else if (tools.is(PaintTool::Pen))
-        canvas.lineTo(point, drawingColour_);
+        canvas.lineTo(point, colour);
     else if (tools.is(PaintTool::Brush))
-        PaintBrushSquare(canvas, point, tools.BrushSize, BrushMotion::Move, drawingColour_);
+        PaintBrushSquare(canvas, point, tools.BrushSize, BrushMotion::Move, colour);
     else if (tools.is(PaintTool::Eraser))
         EraseSquare(canvas, point, tools.BrushSize, BrushMotion::Move);
 }
@@ -596,20 +640,28 @@ void picScroll::paintMove(PictureBox &picture, QPointF at)
 void picScroll::pictureMouseUp(bool top, int button, double x, double y)
 {
     Side s = side(top);
-    const std::optional<ShapeTool> shape = shapeOfTool(paintToolState());
-    if (shape && s.zoomed == -1 && button == kLeftButton) {
-        s.picture->clearOverlay(); // the band's place is taken by the shape
-        DrawFinalShape(s.picture->canvas(), *shape, strokeStart_, QPointF(x, y));
-        return;
+    const PaintToolState &tools = paintToolState();
+    if (tools.is(PaintTool::SelectCrop) && s.zoomed == 0) {
+        const size_t index = top ? 1 : 0;
+        const QPointF first = selAnchor_[index];
+        if (x != first.x() && y != first.y())
+            band_[index] = selectionRectangle(first, QPointF(x, y));
+        shpScale[index]->setGeometry(band_[index].toRect());
+        shpScale[index]->show();
     }
-    if (!paintToolState().is(PaintTool::SelectCrop) || s.zoomed != 0)
+    if (s.zoomed == 0 && !tools.is(PaintTool::Magnifier))
         return;
-    const size_t index = top ? 1 : 0;
-    const QPointF first = selAnchor_[index];
-    if (x != first.x() && y != first.y())
-        band_[index] = selectionRectangle(first, QPointF(x, y));
-    shpScale[index]->setGeometry(band_[index].toRect());
-    shpScale[index]->show();
+    if (button == kLeftButton) {
+        if (tools.is(PaintTool::Airbrush))
+            toolStrip_->setSprayRunning(top ? 0 : 1, false);
+        if (const std::optional<ShapeTool> shape = shapeOfTool(tools)) {
+            s.picture->clearOverlay(); // the band's place is taken by the shape
+            DrawFinalShape(s.picture->canvas(), *shape, strokeStart_, QPointF(x, y));
+        }
+        if (toolStrip_->FlipAfterStroke(button))
+            return;
+    }
+    toolStrip_->lblDrwcolor_Click(0);
 }
 
 // Cut and Copy take the band of the picture the select tool worked on last,
@@ -652,8 +704,9 @@ bool picScroll::eventFilter(QObject *watched, QEvent *event)
     // The pointer over the window's background leaves the pictures.
     if (event->type() == QEvent::MouseMove && watched == srBotDummy->parentWidget()) {
         PointerLeftPicture = -1;
-        parkZoomRectangle(0);
-        parkZoomRectangle(1);
+        for (VbShape *outline : toolControls_->shpPBrh)
+            outline->hide();
+        parkZoomRectangles();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -704,8 +757,7 @@ void picScroll::Form_Unload()
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
     if (ExitAllFlag != -1 && designer_)
         designer_->show();
-    if (neighbours_.handPointerToDesigner)
-        neighbours_.handPointerToDesigner();
+    HandPointerToDesigner();
     RestoreCursor();
 }
 

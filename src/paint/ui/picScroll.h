@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -20,6 +21,8 @@ namespace orv {
 class Canvas;
 struct DesignControls;
 class PictureBox;
+class ZoomToolStrip;
+struct ZoomToolControls;
 
 // "Zoom": paints on magnified copies of the designer's top and bottom
 // pictures. It hides the designer while open and, on closing, writes both
@@ -33,6 +36,8 @@ class picScroll : public QWidget {
     struct Neighbours {
         std::function<void()> handPointerToDesigner;
         std::function<void()> pictureSearch;
+        // The designer's buttons of the current tool come up with the window's.
+        std::function<void()> resetDesignerToolButtons;
     };
 
     // Shows the window, loading it first when it is not loaded.
@@ -51,12 +56,14 @@ class picScroll : public QWidget {
     void SizeTopZoomRectangle();
     void SizeBottomZoomRectangle();
     void PrintPowerText();
+    void DrawPowerPage();
     void ShowWaitBanner();
     void HideWaitBanner();
     void CheckZoomPower(int index);
     void mnuZoom_Click(int index);
     void mnuFileZoom_Opening();
     void ImageBttun_Click(int index);
+    void HandPointerToDesigner();
     void ZoomCutCopy(bool cut);
 
     // The ticked power item, 1..4.
@@ -80,15 +87,18 @@ class picScroll : public QWidget {
     std::array<QScrollBar *, 2> vscZoom{};
     std::array<QWidget *, 2> shpZoomPostion{}; // (0) bottom, (1) top
     QLabel *Picture1 = nullptr;                // wait banner
-    QLabel *lblPower = nullptr;
-    std::array<QWidget *, 2> shpScale{}; // the select band, (0) bottom, (1) top
+    std::array<QWidget *, 2> shpScale{};       // the select band, (0) bottom, (1) top
     QMenu *mnuCCP = nullptr;
     std::array<QAction *, 2> mnuCutCopyPaste{};
     QMenu *mnuFileZoom = nullptr;
     std::array<QAction *, 5> mnuZoom{};
     QAction *mnuPics = nullptr;
     QAction *mnuHelp = nullptr;
-    std::array<QToolButton *, 26> ImageBttun{};
+    std::array<QToolButton *, 26> ImageBttun{}; // the tool strip's buttons, by tool code
+
+    // The tool strip under the pictures: its controls and their handling.
+    ZoomToolControls &toolControls() { return *toolControls_; }
+    ZoomToolStrip &toolStrip() { return *toolStrip_; }
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -101,28 +111,31 @@ class picScroll : public QWidget {
     Side side(bool top);
     void createControls();
     void createMenus();
-    void createToolButtons();
+    void createToolStrip(QWidget *area);
+    void parkZoomRectangles();
     void Form_Load();
     void Form_Unload();
     void zoomIn(bool top);
     void unzoom(bool top);
     void layBars(bool top);
     void pictureMouseDown(bool top, int button, double x, double y);
+    void pressSteps(bool top, int button, double x, double y);
     void pictureMouseMove(bool top, int button, double x, double y);
     void pictureMouseUp(bool top, int button, double x, double y);
     void placeZoomRectangle(bool top, double x, double y);
-    void paintPress(PictureBox &picture, QPointF at);
+    void paintPress(bool top, PictureBox &picture, QPointF at);
     void paintMove(PictureBox &picture, QPointF at);
-    void applyDrawingColour();
     void parkZoomRectangle(int index);
     void mnuPics_Click();
 
     DesignControls &design_;
     QWidget *designer_;
     Neighbours neighbours_;
-    BgrColor drawingColour_{0};
+    std::unique_ptr<ZoomToolControls> toolControls_;
+    ZoomToolStrip *toolStrip_ = nullptr;
     QPoint strokeStart_;
-    std::array<QRectF, 2> zoomRect_{};
+    // Both rectangles wait outside their pictures until the magnifier places them.
+    std::array<QRectF, 2> zoomRect_{QRectF(-300, 0, 1, 1), QRectF(-300, 0, 1, 1)};
     std::array<QPointF, 2> selAnchor_{};
     std::array<QRectF, 2> band_{}; // the zoom rectangles in picture pixels, (0) bottom
     std::array<int, 12> pboard_{}; // the selection look, written back at the close

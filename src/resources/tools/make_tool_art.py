@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the paint tools' pictures: the tool buttons (32 x 32 PNG, see-through
-background, an "up" picture at rest and a sunken "down" one for the chosen
-tool), the line-width and brush-size buttons, the tools' cursors (32 x 32,
+background, an "up" picture at rest, a sunken "down" one for the chosen
+tool and, for the zoom window, a greyed one), the zoom window's "Custom"
+picture and power pictures, the line-width and brush-size buttons, the tools' cursors (32 x 32,
 32-bit .cur) and the undo window's blank placeholders (24-bit BMP).
 
 Shapes are described by functions of the pixel centre; each part gets a
@@ -362,6 +363,10 @@ TOOLS = [  # (name, up number, down number, glyph)
     ("select", 63, 62, select_crop),
 ]
 
+# The zoom window greys these while the pointer is over a picture they do not act on.
+GREYED = {"airbrush": 64, "extractor": 65, "pen": 66, "fill": 67, "brush": 68, "eraser": 69, "line": 70,
+          "emptybox": 71, "emptycircle": 72, "filledbox": 73, "filledcircle": 74}
+
 LINE_WIDTHS = range(1, 7)
 BRUSH_SIZES = [2, 3, 5, 8, 12, 18]
 
@@ -387,6 +392,22 @@ def sunken(width, height):
     return c
 
 
+def greyed(glyph):
+    """The glyph etched into the face: a white echo down and right under a
+    grey picture whose dark parts are darker."""
+    c = Canvas(glyph.width, glyph.height)
+    for y in range(glyph.height):
+        for x in range(glyph.width):
+            if glyph.pixels[y][x] is not None:
+                c.px(x + 1, y + 1, WHITE)
+    for y in range(glyph.height):
+        for x in range(glyph.width):
+            p = glyph.pixels[y][x]
+            if p is not None:
+                c.px(x, y, GREY if sum(p[:3]) < 3 * 160 else SILVER)
+    return c
+
+
 def tool_buttons():
     for name, up, down, draw in TOOLS:
         glyph = Canvas(32, 32)
@@ -395,6 +416,32 @@ def tool_buttons():
         pressed.paste(glyph, 1, 1)  # pressed buttons push their picture down and right
         yield f"{name}{up}.png", glyph
         yield f"{name}{down}.png", pressed
+        if name in GREYED:
+            yield f"{name}{GREYED[name]}.png", greyed(glyph)
+
+
+def custom_colour_picture():
+    """The zoom window's "Custom" button: a strip of colours in a black frame."""
+    c = Canvas(24, 12)
+    hues = [rgb(224, 32, 32), rgb(240, 160, 32), rgb(240, 232, 48), rgb(48, 184, 64), rgb(48, 104, 208),
+            rgb(136, 64, 200)]
+    for i, colour in enumerate(hues):
+        c.box(1 + 4 * i, 1, 4 + 4 * i, 10, colour)
+    c.frame(0, 0, 23, 11, BLACK)
+    yield "custom1220.png", c
+
+
+def power_pictures():
+    """The zoom window's four powers: a raised tile showing one picture's
+    pixels as squares of 2, 4, 6 and 8 screen pixels."""
+    for number, cell in ((1250, 2), (1251, 4), (1252, 6), (1253, 8)):
+        c = raised(32, 32)
+        for y in range(2, 30):
+            for x in range(2, 30):
+                gx, gy = (x - 2) // cell, (y - 2) // cell
+                c.px(x, y, rgb(48, 104, 208) if (gx + gy) % 2 == 0 else WHITE)
+        c.frame(1, 1, 30, 30, BLACK)
+        yield f"power{number}.png", c
 
 
 def line_width_buttons():
@@ -527,7 +574,8 @@ def white_bmp(width, height):
 
 
 if __name__ == "__main__":
-    for buttons in (tool_buttons(), line_width_buttons(), brush_size_buttons()):
+    for buttons in (tool_buttons(), line_width_buttons(), brush_size_buttons(), custom_colour_picture(),
+                    power_pictures()):
         for name, canvas in buttons:
             with open(name, "wb") as f:
                 f.write(png(canvas))

@@ -60,9 +60,13 @@ DesignerTools::DesignerTools(frmQuillon &w)
         w.commands.bind(w.mnuSpraybars[i], [this, i] { colorBar.mnuSpraybars_Click(i); });
     bindPictureMenuCommands(w, *this);
     setZoomWindowOpener([this, &w] {
-        picScroll::showZoomWindow(
-            w, &w,
-            {[this] { palette.ImageBttun_Click(11); }, [] { showNotAvailable(QStringLiteral("The picture search")); }});
+        picScroll::showZoomWindow(w, &w,
+                                  {[this] { palette.takeBackPointer(); },
+                                   [] { showNotAvailable(QStringLiteral("The picture search")); },
+                                   [this] {
+                                       int current = 0;
+                                       palette.ResetToolButtons(current);
+                                   }});
     });
 }
 

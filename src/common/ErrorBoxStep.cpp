@@ -1,0 +1,31 @@
+#include "common/ErrorBoxStep.h"
+
+#include "platform/Dialogs.h"
+#include "platform/VbRuntime.h"
+
+#include <new>
+
+namespace orv {
+
+StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
+                                 const std::function<int(int number, const QString &description)> &ask)
+{
+    for (;;) {
+        int answer = vbIgnore;
+        try {
+            step();
+            return StepOutcome::Done;
+        } catch (const vb::VbError &error) {
+            answer = ask(error.number(), error.description());
+        } catch (const std::bad_alloc &) {
+            const vb::VbError error(vb::OutOfMemory);
+            answer = ask(error.number(), error.description());
+        }
+        if (answer == vbAbort)
+            return StepOutcome::Aborted;
+        if (answer != vbRetry)
+            return StepOutcome::Ignored;
+    }
+}
+
+} // namespace orv
