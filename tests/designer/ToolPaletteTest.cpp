@@ -568,3 +568,36 @@ TEST_F(ToolPaletteTest, TheBrushShowsItsOutlines)
 
 } // namespace
 } // namespace orv
+
+namespace orv {
+namespace {
+
+TEST_F(ToolPaletteTest, TheZoomWindowHandsThePointerBackQuietlyAndPutsThePopupPaletteAway)
+{
+    palette.ImageBttun_Click(16); // the brush on the popup palette
+    c.lblXcordL[8]->show();
+    c.picTpictureB->setCursor(Qt::CrossCursor);
+    state().PopupPending = -1;
+    palette.openToolPalette(true, QPointF(20, 20));
+    const int soundsBefore = int(sound().calls().size());
+
+    palette.takeBackPointer();
+    EXPECT_TRUE(state().is(PaintTool::Pointer));
+    EXPECT_EQ(state().CurTool, 11);
+    EXPECT_EQ(state().PrevTool, 11);
+    EXPECT_EQ(icon(5), 28);
+    EXPECT_EQ(icon(16), 28);
+    EXPECT_EQ(icon(11), 41);
+    EXPECT_EQ(icon(22), 41);
+    EXPECT_FALSE(c.lblXcordL[8]->isVisibleTo(&client));
+    EXPECT_EQ(twipsX(c.Frame1), -2325);
+    EXPECT_EQ(twipsPos(c.lblXcordL[4]), QPoint(2700, 360));
+    EXPECT_EQ(twipsPos(c.lblXcordL[7]), QPoint(2775, 660));
+    EXPECT_EQ(c.picTpictureB->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(state().PopupPending, 0);
+    EXPECT_FALSE(c.picAFakeImage->isVisibleTo(&client));
+    EXPECT_EQ(int(sound().calls().size()), soundsBefore);
+}
+
+} // namespace
+} // namespace orv
