@@ -6,7 +6,6 @@
 #include "common/SystemColors.h"
 #include "designer/ui/ToolButtonLook.h"
 #include "platform/Units.h"
-#include "platform/VbRuntime.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
 
@@ -137,9 +136,12 @@ TEST_F(ZoomToolStripTest, PressureZeroSpraysOneDotAtTheTipCornerOfTheTestArea)
     const QImage blank = area->image();
     QTest::mouseMove(area, QPoint(31, 21));
     QTest::mousePress(area, Qt::LeftButton, {}, QPoint(31, 21));
-    QTest::qWait(60);
-    const QPoint at(vb::CLng(vb::Val(tools().lblXcordL[4]->caption())) - 2,
-                    vb::CLng(vb::Val(tools().lblXcordL[5]->caption())) + 2);
+    // (31, 21) in the bordered box is the area's pixel (30, 20): the dot lands at (30 - 2, 20 + 2).
+    EXPECT_EQ(tools().lblXcordL[4]->caption(), QStringLiteral("30"));
+    EXPECT_EQ(tools().lblXcordL[5]->caption(), QStringLiteral("20"));
+    const QPoint at(28, 22);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->image().pixel(at) == qRgb(255, 0, 0); }, 2000));
+    QTest::qWait(30); // more ticks, each one dot on the same place
     int changed = 0;
     const QImage sprayed = area->image();
     for (int y = 0; y < sprayed.height(); ++y)
@@ -165,7 +167,7 @@ TEST_F(ZoomToolStripTest, TheAirbrushSpraysOnAMagnifiedPictureFromPressToRelease
     picture->canvas().setPicture(QImage());
     QTest::mouseMove(picture, QPoint(100, 100));
     QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(100, 100));
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->image().pixel(99, 101) != qRgb(255, 255, 255); }, 2000));
     QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(100, 100));
     const QImage sprayed = picture->image();
     const QImage again = sprayed;

@@ -469,13 +469,9 @@ void ZoomToolStrip::previewPickerColour(BgrColor colour)
 void ZoomToolStrip::followPointer(bool top, double x, double y)
 {
     const PaintToolState &state = paintToolState();
-    int first = 0;
-    if (state.is(PaintTool::Brush))
-        first = 0;
-    else if (state.is(PaintTool::Eraser))
-        first = 2;
-    else
+    if (!state.is(PaintTool::Brush) && !state.is(PaintTool::Eraser))
         return;
+    const int first = state.is(PaintTool::Brush) ? 0 : 2;
     VbShape *own = c_.shpPBrh[size_t(first + (top ? 1 : 0))];
     VbShape *other = c_.shpPBrh[size_t(first + (top ? 0 : 1))];
     other->hide();
