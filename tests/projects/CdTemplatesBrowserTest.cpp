@@ -105,7 +105,7 @@ TEST_F(CdTemplatesBrowserTest, TheCdWithTheSamplesIsPreselectedAndOkListsThemWit
     QString preselected, prompt;
     onModal([&](QWidget *window) {
         auto *chooser = static_cast<frmCDdrives *>(window);
-        preselected = chooser->cmbCDdrives->currentText();
+        preselected = chooser->cmbCDdrives->currentData().toString();
         prompt = chooser->lblDum->text();
         EXPECT_EQ(chooser->cmbCDdrives->count(), 2);
         EXPECT_EQ(chooser->windowTitle(), " ");
@@ -170,6 +170,11 @@ TEST_F(CdTemplatesBrowserTest, ImportCopiesTheFourFilesIntoImportAndStartsTheImp
     EXPECT_EQ(shell().calls().size(), 2);
     EXPECT_EQ(sound().beeps(), 3); // y has no pictures
     EXPECT_EQ(choosersShown, 0);
+
+    projects.ViewTemplates(); // shown again, the browser starts on the program's templates
+
+    EXPECT_TRUE(browser->mnuCDPath[0]->isChecked());
+    EXPECT_EQ(listed(browser), QStringList{"Own.OVT"});
 }
 
 TEST_F(CdTemplatesBrowserTest, ARootWithoutTheSamplesShowsTheErrorAndCancelGoesBackToTheProgramTemplates)

@@ -12,6 +12,7 @@
 #include "projects/ProjectSettingsKeys.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +24,10 @@ namespace {
 
 constexpr int kCdDrivesWidth = 5250;
 constexpr int kCdDrivesHeight = 2355;
+// Mount points are longer than drive letters: the list reaches to the
+// window's right margin, and a root that still does not fit is shortened in
+// its middle, where the folders it shares with the others lie.
+constexpr int kCdDrivesComboWidth = 3675;
 
 QFont cdDrivesFont(qreal points)
 {
@@ -48,11 +53,14 @@ frmCDdrives::frmCDdrives(QWidget *owner) : QDialog(owner, Qt::Tool | Qt::Customi
     cmbCDdrives = new QComboBox(this);
     cmbCDdrives->setObjectName(QStringLiteral("cmbCDdrives"));
     cmbCDdrives->setFont(cdDrivesFont(12));
-    placeTwips(cmbCDdrives, 1395, 105, 2790, 420);
+    placeTwips(cmbCDdrives, 1395, 105, kCdDrivesComboWidth, 420);
 
     lblDum = new QLabel(this);
     lblDum->setObjectName(QStringLiteral("lblDum"));
     lblDum->setWordWrap(true);
+    QFont prompt = lblDum->font();
+    prompt.setPointSize(8);
+    lblDum->setFont(prompt);
     placeTwips(lblDum, 1200, 585, 3180, 195);
 
     EmbossLabel3DX1 = new EmbossLabel3DX(QString(), this);
@@ -62,6 +70,7 @@ frmCDdrives::frmCDdrives(QWidget *owner) : QDialog(owner, Qt::Tool | Qt::Customi
     QPalette bannerColours = EmbossLabel3DX1->palette();
     bannerColours.setColor(QPalette::WindowText, Qt::white);
     bannerColours.setColor(QPalette::Dark, QColor(0x80, 0, 0));
+    bannerColours.setColor(QPalette::Light, bannerColours.color(QPalette::Window));
     EmbossLabel3DX1->setPalette(bannerColours);
     placeTwips(EmbossLabel3DX1, 480, 945, 4305, 840);
 
@@ -76,7 +85,7 @@ frmCDdrives::frmCDdrives(QWidget *owner) : QDialog(owner, Qt::Tool | Qt::Customi
     }
     cmdOK[1]->setDefault(true);
 
-    lblDum->setText(QStringLiteral("Please select the CD drive the Orvanta CD is located on."));
+    setPrompt(QStringLiteral("Please select the CD drive the Orvanta CD is located on."));
     FillCdDriveCombo();
     if (const QScreen *screen = owner ? owner->screen() : this->screen())
         move(screen->geometry().center() - rect().center());
@@ -97,12 +106,17 @@ void frmCDdrives::FillCdDriveCombo()
 {
     cmbCDdrives->clear();
     const CdDriveChoice choice = cdDriveChoice(platform::drives().drives());
-    cmbCDdrives->addItems(choice.roots);
+    const QFontMetrics metrics(cmbCDdrives->font());
+    const int room = px(kCdDrivesComboWidth) - px(540);
+    for (const QString &root : choice.roots) {
+        cmbCDdrives->addItem(metrics.elidedText(root, Qt::ElideMiddle, room), root);
+        cmbCDdrives->setItemData(cmbCDdrives->count() - 1, root, Qt::ToolTipRole);
+    }
     cmbCDdrives->setCurrentIndex(choice.preselected);
     // With no drive to take, OK could only fail.
     cmdOK[1]->setEnabled(cmbCDdrives->count() > 0);
     if (cmbCDdrives->count() == 0)
-        lblDum->setText(QStringLiteral("No CD Drives detected!!"));
+        setPrompt(QStringLiteral("No CD Drives detected!!"));
 }
 
 void frmCDdrives::cmdOK_Click(int index)
@@ -116,7 +130,7 @@ void frmCDdrives::cmdOK_Click(int index)
     if (cmbCDdrives->currentIndex() < 0)
         return;
     SetScreenPointer(Qt::WaitCursor);
-    const QString root = cmbCDdrives->currentText();
+    const QString root = cmbCDdrives->currentData().toString();
     const QString folder = cdTemplatesFolder(root);
     if (const int error = cdFolderError(root, folder)) {
         EmbossLabel3DX1->setText(cdChooserErrorText(error, root));
@@ -129,6 +143,13 @@ void frmCDdrives::cmdOK_Click(int index)
     projectkeys::writeText(projectkeys::CDTEMPPATH, folder);
     RestoreCursor();
     accept();
+}
+
+void frmCDdrives::setPrompt(const QString &text)
+{
+    // The prompt grows downwards as its words wrap.
+    lblDum->setText(text);
+    lblDum->resize(lblDum->width(), std::max(px(195), lblDum->heightForWidth(lblDum->width())));
 }
 
 void frmCDdrives::reject()

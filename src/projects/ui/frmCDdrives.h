@@ -30,13 +30,15 @@ class frmCDdrives : public QDialog {
     void cmdOK_Click(int index);
     void reject() override;
 
-    QComboBox *cmbCDdrives = nullptr;
+    QComboBox *cmbCDdrives = nullptr; // each item's data is its whole root
     QLabel *lblDum = nullptr;
     EmbossLabel3DX *EmbossLabel3DX1 = nullptr; // error messages of OK
     std::array<QPushButton *, 2> cmdOK{};      // 0 Cancel, 1 OK
     QLabel *Image1 = nullptr;
 
   private:
+    void setPrompt(const QString &text);
+
     QString chosenFolder_;
 };
 

@@ -24,7 +24,6 @@
 #include "projects/ui/ProjectOpening.h"
 #include "projects/ui/frmCDdrives.h"
 
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
@@ -114,15 +113,13 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     auto *menuBar = new QMenuBar(this);
     QMenu *mnuCDDrives = menuBar->addMenu(QStringLiteral("TemplatePaths"));
     mnuCDDrives->setObjectName(QStringLiteral("mnuCDDrives"));
-    auto *templatePaths = new QActionGroup(this);
     const char *const pathItems[] = {"Program-Templates", "CD-Templates"};
     for (int i = 0; i < 2; ++i) {
-        mnuCDPath[size_t(i)] = templatePaths->addAction(QLatin1String(pathItems[i]));
+        mnuCDPath[size_t(i)] = mnuCDDrives->addAction(QLatin1String(pathItems[i]));
         mnuCDPath[size_t(i)]->setCheckable(true);
-        mnuCDDrives->addAction(mnuCDPath[size_t(i)]);
         connect(mnuCDPath[size_t(i)], &QAction::triggered, this, [this, i] { mnuCDPath_Click(i); });
     }
-    mnuCDPath[0]->setChecked(true);
+    tickTemplatePath(0);
     const int top = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, px(kBrowserWideWidth), top);
 
@@ -283,7 +280,7 @@ bool frmCaseProjects::applyMode()
     setWindowTitle(QLatin1String(mode.caption));
     cmdDLTE->setText(QLatin1String(mode.deleteCaption));
     menuBar()->actions().first()->setEnabled(kind() == DesignKind::Template);
-    mnuCDPath[0]->setChecked(true);
+    tickTemplatePath(0);
     showListFolder(folder);
     return true;
 }
@@ -301,9 +298,15 @@ void frmCaseProjects::showListFolder(const QString &folder)
     refreshList();
 }
 
+void frmCaseProjects::tickTemplatePath(int index)
+{
+    mnuCDPath[0]->setChecked(index == 0);
+    mnuCDPath[1]->setChecked(index == 1);
+}
+
 void frmCaseProjects::mnuCDPath_Click(int index)
 {
-    mnuCDPath[size_t(index)]->setChecked(true);
+    tickTemplatePath(index);
     if (index == 1) {
         cmdDLTE->setEnabled(false);
         QString folder = projectkeys::readText(projectkeys::CDTEMPPATH);
@@ -315,7 +318,7 @@ void frmCaseProjects::mnuCDPath_Click(int index)
         }
         // After Cancel the tick and the list agree again, so Delete never
         // reaches a file of the CD.
-        mnuCDPath[0]->setChecked(true);
+        tickTemplatePath(0);
     }
     showListFolder(designFolder(DesignKind::Template));
 }

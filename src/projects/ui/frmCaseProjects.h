@@ -73,6 +73,7 @@ class frmCaseProjects : public QDialog {
     bool applyMode();
     QMenuBar *menuBar() const;
     bool cdMode() const;
+    void tickTemplatePath(int index);
     void showListFolder(const QString &folder);
     void runCdImport(const QStringList &names);
     void refreshList();
