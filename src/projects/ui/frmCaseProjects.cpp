@@ -325,6 +325,8 @@ void frmCaseProjects::mnuCDPath_Click(int index)
 
 void frmCaseProjects::runCdImport(const QStringList &names)
 {
+    if (!cdMode())
+        return;
     setEnabled(false);
     SetAppStartCursor();
     importCdTemplates(listFolder_, names);
