@@ -467,6 +467,8 @@ TEST_F(ZoomWindowTest, WithABoxFloatingOnTheTopPicturePasteGoesToTheBottomOne)
     EXPECT_TRUE(window->selection->shpPull[0]->isVisible());
     QTest::mouseClick(window->srZoomedToppic, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(window->selection->isFloating(0));
+    EXPECT_FALSE(window->selection->hasRectangle(0));
+    EXPECT_TRUE(window->selection->shpScale[0]->isHidden());
     EXPECT_EQ(window->srZoomedToppic->image().pixel(115, 115), qRgb(255, 0, 0));
 }
 

@@ -69,8 +69,6 @@ ZoomPasteBoxes::ZoomPasteBoxes(std::array<Side, 2> sides, bool &dirtyFlag, const
             shpPull[size_t(which == 0 ? place : kZoomBottomHandles[size_t(place)])] = pull;
         }
         picture->installEventFilter(this);
-        connect(picture, &PictureBox::mouseUp, this,
-                [this, which](int button, int, double, double) { pictureClick(which, button); });
     }
 }
 
@@ -545,11 +543,10 @@ void ZoomPasteBoxes::boxKeyRelease(int which, int key)
     setHandlesShown(which, true);
 }
 
-// Enter and Delete on a picture whose box floats; the top picture only while it is not magnified.
+// Enter and Delete on a picture whose box floats, while the picture is not magnified.
 bool ZoomPasteBoxes::pictureKey(int which, int key)
 {
-    const Side &s = sides_[size_t(which)];
-    if (!paintToolState().is(PaintTool::SelectCrop) || !isFloating(which) || (which == 0 && *s.zoomed != 0))
+    if (!paintToolState().is(PaintTool::SelectCrop) || !isFloating(which) || *sides_[size_t(which)].zoomed != 0)
         return false;
     if (isEnterKey(key))
         pasteDown(which);
@@ -561,12 +558,10 @@ bool ZoomPasteBoxes::pictureKey(int which, int key)
     return true;
 }
 
-// A click on the picture beside its floating box puts the box down.
 void ZoomPasteBoxes::pictureClick(int which, int button)
 {
-    const Side &s = sides_[size_t(which)];
     if (button != kLeftButton || !paintToolState().is(PaintTool::SelectCrop) || !isFloating(which) ||
-        (which == 0 && *s.zoomed != 0))
+        *sides_[size_t(which)].zoomed != 0)
         return;
     pasteDown(which);
 }

@@ -46,6 +46,8 @@ class ZoomPasteBoxes : public QObject {
     void beginBand(int which, QPointF at);
     void dragBand(int which, QPointF at);
     void endBand(int which, QPointF at);
+    // A click (press and release) on a picture beside its floating box puts the box down.
+    void pictureClick(int which, int button);
 
     // "CutCopyPaste": its items enabled for what can be done now, and a choice (0 Cut, 1 Copy, 2 Paste).
     void mnuCCP_Opening(const std::array<QAction *, 3> &items) const;
@@ -105,7 +107,6 @@ class ZoomPasteBoxes : public QObject {
     bool boxKeyPress(int which, int key, Qt::KeyboardModifiers modifiers);
     void boxKeyRelease(int which, int key);
     bool pictureKey(int which, int key);
-    void pictureClick(int which, int button);
 
     std::array<Side, 2> sides_;
     bool &dirtyFlag_;

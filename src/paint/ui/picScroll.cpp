@@ -613,6 +613,7 @@ void picScroll::pictureMouseUp(bool top, int button, double x, double y)
     if (!paintToolState().is(PaintTool::SelectCrop) || s.zoomed != 0)
         return;
     selection->endBand(top ? 0 : 1, QPointF(x, y));
+    selection->pictureClick(top ? 0 : 1, button);
 }
 
 void picScroll::placeZoomRectangle(bool top, double x, double y)
