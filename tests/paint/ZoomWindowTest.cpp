@@ -472,6 +472,24 @@ TEST_F(ZoomWindowTest, WithABoxFloatingOnTheTopPicturePasteGoesToTheBottomOne)
     EXPECT_EQ(window->srZoomedToppic->image().pixel(115, 115), qRgb(255, 0, 0));
 }
 
+TEST_F(ZoomWindowTest, PasteOnAMagnifiedPictureIsCentredThereAndReachesTheDesignerShrunk)
+{
+    open();
+    chooseMagnifier();
+    magnify(window->srZoomedBotpic, QPoint(30, 30));
+    ASSERT_EQ(window->srZoomedBotpic->size(), QSize(526, 602));
+    clipboard().setPicture(filledPicture(QSize(40, 40), Qt::red));
+    window->mnuCutCopyPaste[2]->trigger(); // before any select press: the bottom picture
+    PictureBox *box = window->selection->picCCP[1];
+    EXPECT_EQ(box->geometry(), QRect(243, 281, 40, 40));
+    QTest::keyClick(box, Qt::Key_Return);
+    window->close();
+    const QImage after = controls.picDPictureB->image();
+    EXPECT_EQ(after.pixel(131, 150), qRgb(255, 0, 0));
+    EXPECT_NE(after.pixel(118, 150), qRgb(255, 0, 0));
+    EXPECT_TRUE(controls.DirtyFlag);
+}
+
 TEST_F(ZoomWindowTest, BoxIsDraggedByItsMiddleSizedByItsEdgeAndNotDroppedOnTheOtherPicture)
 {
     open();
