@@ -461,6 +461,11 @@ TEST_F(ZoomWindowTest, WithABoxFloatingOnTheTopPicturePasteGoesToTheBottomOne)
     EXPECT_TRUE(window->selection->shpPull[9]->isVisible());
     EXPECT_FALSE(window->selection->shpPull[0]->isVisible());
     EXPECT_TRUE(window->selection->shpPull[8]->isVisible());
+    window->selection->FocusHandlesTop();
+    EXPECT_TRUE(window->selection->shpPull[0]->isVisible());
+    EXPECT_FALSE(window->selection->shpPull[16]->isVisible());
+    EXPECT_TRUE(window->selection->shpPull[17]->isVisible());
+    window->selection->FocusHandlesBottom();
     // A click beside a floating box puts it down; Enter on the other hands the keys over.
     QTest::keyClick(window->selection->picCCP[1], Qt::Key_Return);
     EXPECT_EQ(window->focusWidget(), window->selection->picCCP[0]);

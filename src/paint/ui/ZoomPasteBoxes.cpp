@@ -156,7 +156,10 @@ void ZoomPasteBoxes::mnuCutCopyPaste_Click(int index)
     for (int which : {0, 1})
         if (!isFloating(which))
             imgScale[size_t(which)]->hide();
-    cutCopyPaste(zoomCommandOnTop(isFloating(0), isFloating(1), ccpPanel_) ? 0 : 1, index);
+    if (zoomCommandOnTop(isFloating(0), isFloating(1), ccpPanel_))
+        ZoomCutCopyPasteTop(index);
+    else
+        ZoomCutCopyPasteBottom(index);
 }
 
 void ZoomPasteBoxes::ZoomCutCopyPasteTop(int index)
