@@ -18,8 +18,6 @@
 #include "paint/ui/ZoomPasteBoxes.h"
 #include "paint/ui/ZoomSelectionLookPage.h"
 #include "platform/Canvas.h"
-#include "platform/Clipboard.h"
-#include "platform/Platform.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseCodes.h"
