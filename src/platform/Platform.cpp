@@ -2,6 +2,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/Drives.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/Printer.h"
@@ -37,12 +38,12 @@ template <typename T> T &checked(const std::unique_ptr<T> &service)
 
 PlatformServices install(PlatformServices services)
 {
-    const bool full = services.programFolder && services.settings && services.registry && services.dialogs
-                      && services.sound && services.help && services.shell && services.fonts && services.printer
-                      && services.clipboard;
-    const bool empty = !services.programFolder && !services.settings && !services.registry && !services.dialogs
-                       && !services.sound && !services.help && !services.shell && !services.fonts
-                       && !services.printer && !services.clipboard;
+    const bool full = services.programFolder && services.settings && services.registry && services.dialogs &&
+                      services.sound && services.help && services.shell && services.fonts && services.printer &&
+                      services.clipboard && services.drives;
+    const bool empty = !services.programFolder && !services.settings && !services.registry && !services.dialogs &&
+                       !services.sound && !services.help && !services.shell && !services.fonts && !services.printer &&
+                       !services.clipboard && !services.drives;
     Q_ASSERT_X(full || empty, "platform::install", "a service is missing");
     Q_UNUSED(full);
     Q_UNUSED(empty);
@@ -51,18 +52,55 @@ PlatformServices install(PlatformServices services)
     return previous;
 }
 
-bool installed() { return current().programFolder != nullptr; }
+bool installed()
+{
+    return current().programFolder != nullptr;
+}
 
-ProgramFolder &programFolder() { return checked(current().programFolder); }
-Settings &settings() { return checked(current().settings); }
-Registry &registry() { return checked(current().registry); }
-Dialogs &dialogs() { return checked(current().dialogs); }
-Printer &printer() { return checked(current().printer); }
-SoundDevice &sound() { return checked(current().sound); }
-HelpViewer &help() { return checked(current().help); }
-Shell &shell() { return checked(current().shell); }
-FontCatalog &fonts() { return checked(current().fonts); }
-Clipboard &clipboard() { return checked(current().clipboard); }
+ProgramFolder &programFolder()
+{
+    return checked(current().programFolder);
+}
+Settings &settings()
+{
+    return checked(current().settings);
+}
+Registry &registry()
+{
+    return checked(current().registry);
+}
+Dialogs &dialogs()
+{
+    return checked(current().dialogs);
+}
+Printer &printer()
+{
+    return checked(current().printer);
+}
+SoundDevice &sound()
+{
+    return checked(current().sound);
+}
+HelpViewer &help()
+{
+    return checked(current().help);
+}
+Shell &shell()
+{
+    return checked(current().shell);
+}
+FontCatalog &fonts()
+{
+    return checked(current().fonts);
+}
+Clipboard &clipboard()
+{
+    return checked(current().clipboard);
+}
+Drives &drives()
+{
+    return checked(current().drives);
+}
 
 } // namespace platform
 } // namespace orv

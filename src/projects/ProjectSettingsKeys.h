@@ -23,4 +23,7 @@ inline constexpr Key CasPre{"CColors", "CasPre", "1"};
 inline constexpr Key CkNoDLTE{"CColors", "CkNoDLTE", "1"};
 inline constexpr Key CPreDC{"CColors", "CPreDC", "False"};
 
+// The folder of the sample templates on the program CD; empty while none is chosen.
+inline constexpr Key CDTEMPPATH{"CColors", "CDTEMPPATH", ""};
+
 } // namespace orv::projectkeys

@@ -16,10 +16,11 @@
 #include "designer/ui/ToolButtonLook.h"
 #include "paint/PaintSettingsKeys.h"
 #include "paint/ZoomPowers.h"
+#include "paint/ui/ZoomPasteBoxes.h"
+#include "paint/ui/ZoomSelectionLookPage.h"
 #include "paint/ui/ZoomToolControls.h"
 #include "paint/ui/ZoomToolStrip.h"
 #include "platform/Canvas.h"
-#include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/VbRuntime.h"
@@ -170,8 +171,6 @@ void picScroll::createControls()
     }
     shpZoomPostion[0] = zoomRectangle(srZoomedBotpic);
     shpZoomPostion[1] = zoomRectangle(srZoomedToppic);
-    shpScale[0] = zoomRectangle(srZoomedBotpic);
-    shpScale[1] = zoomRectangle(srZoomedToppic);
 
     Picture1 = new QLabel(QStringLiteral("-------------- Updating Please Standby --------------"), area);
     Picture1->setGeometry(314, 0, 272, 15);
@@ -180,6 +179,12 @@ void picScroll::createControls()
     Picture1->hide();
 
     createToolStrip(area);
+    selection = new ZoomPasteBoxes({{{srZoomedToppic, &srZoomedTopBack, &TopPainted, &TopZoomed},
+                                     {srZoomedBotpic, &srZoomedBotBack, &BottomPainted, &BottomZoomed}}},
+                                   design_.DirtyFlag, CCPPanel, this);
+    // The selection look is the select tool's page of the option strip.
+    selectionLook = new ZoomSelectionLookPage(*selection, area);
+    toolStrip_->placeSelectionLookPage(selectionLook);
 
     for (bool top : {true, false}) {
         PictureBox *picture = top ? srZoomedToppic : srZoomedBotpic;
@@ -215,10 +220,13 @@ void picScroll::createMenus()
     auto *bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
     mnuCCP = bar->addMenu(QStringLiteral("CutCopyPaste"));
-    mnuCutCopyPaste[0] = mnuCCP->addAction(QStringLiteral("Cut"));
-    mnuCutCopyPaste[1] = mnuCCP->addAction(QStringLiteral("Copy"));
-    connect(mnuCutCopyPaste[0], &QAction::triggered, this, [this] { ZoomCutCopy(true); });
-    connect(mnuCutCopyPaste[1], &QAction::triggered, this, [this] { ZoomCutCopy(false); });
+    const char *commands[] = {"Cut", "Copy", "Paste"};
+    for (int i = 0; i < 3; ++i) {
+        mnuCutCopyPaste[size_t(i)] = mnuCCP->addAction(QLatin1String(commands[i]));
+        connect(mnuCutCopyPaste[size_t(i)], &QAction::triggered, this,
+                [this, i] { selection->mnuCutCopyPaste_Click(i); });
+    }
+    connect(mnuCCP, &QMenu::aboutToShow, this, &picScroll::mnuCCP_Opening);
     mnuFileZoom = bar->addMenu(QStringLiteral("ZoomPower"));
     mnuZoom[0] = mnuFileZoom->addAction(QStringLiteral("Zoom  Normal"));
     mnuZoom[0]->setEnabled(false);
@@ -258,7 +266,7 @@ void picScroll::Form_Load()
         designerColours[i] = design_.lblDrwcolor[i]->backColor();
     toolStrip_->startUp(designerColours);
     mnuZoom_Click(zoomPowerItemOf(commonkeys::readText(paintkeys::Zmpwr)));
-    pboard_ = readPboardValues();
+    selectionLook->load(readPboardValues());
     RestoreCursor();
 }
 
@@ -327,6 +335,11 @@ void picScroll::mnuFileZoom_Opening()
     for (int i = 1; i <= 4; ++i)
         mnuZoom[size_t(i)]->setEnabled(magnifier);
     mnuZoom[0]->setEnabled(ZoomPanel == -1 ? TopZoomed == -1 : BottomZoomed == -1);
+}
+
+void picScroll::mnuCCP_Opening()
+{
+    selection->mnuCCP_Opening(mnuCutCopyPaste);
 }
 
 void picScroll::SizeTopZoomRectangle()
@@ -502,10 +515,7 @@ void picScroll::pictureMouseDown(bool top, int button, double x, double y)
             if (button == kRightButton) {
                 mnuCCP->exec(QCursor::pos());
             } else if (button == kLeftButton) {
-                selAnchor_[size_t(index)] = QPointF(x, y);
-                band_[size_t(index)] = QRectF(x, y, 1, 1);
-                shpScale[size_t(index)]->setGeometry(band_[size_t(index)].toRect());
-                shpScale[size_t(index)]->show();
+                selection->beginBand(top ? 0 : 1, QPointF(x, y));
             }
         },
         [&] { pressEnds = s.zoomed == 0 && !magnifier; },
@@ -558,11 +568,8 @@ void picScroll::pictureMouseMove(bool top, int button, double x, double y)
     }
     if (tools.is(PaintTool::SelectCrop) && s.zoomed == 0) {
         CCPPanel = s.panel;
-        const size_t index = top ? 1 : 0;
-        if (button & kLeftButton) {
-            if (const std::optional<QRectF> band = selectionBand(selAnchor_[index], QPointF(x, y)))
-                shpScale[index]->setGeometry(band->toRect());
-        }
+        if (button & kLeftButton)
+            selection->dragBand(top ? 0 : 1, QPointF(x, y));
     }
     if (s.zoomed == 0 && !tools.is(PaintTool::Magnifier))
         return;
@@ -642,12 +649,8 @@ void picScroll::pictureMouseUp(bool top, int button, double x, double y)
     Side s = side(top);
     const PaintToolState &tools = paintToolState();
     if (tools.is(PaintTool::SelectCrop) && s.zoomed == 0) {
-        const size_t index = top ? 1 : 0;
-        const QPointF first = selAnchor_[index];
-        if (x != first.x() && y != first.y())
-            band_[index] = selectionRectangle(first, QPointF(x, y));
-        shpScale[index]->setGeometry(band_[index].toRect());
-        shpScale[index]->show();
+        selection->endBand(top ? 0 : 1, QPointF(x, y));
+        selection->pictureClick(top ? 0 : 1, button);
     }
     if (s.zoomed == 0 && !tools.is(PaintTool::Magnifier))
         return;
@@ -662,23 +665,6 @@ void picScroll::pictureMouseUp(bool top, int button, double x, double y)
             return;
     }
     toolStrip_->lblDrwcolor_Click(0);
-}
-
-// Cut and Copy take the band of the picture the select tool worked on last,
-// and nothing when that picture has no band.
-void picScroll::ZoomCutCopy(bool cut)
-{
-    const bool top = CCPPanel == -1;
-    const QRect rect = band_[top ? 1 : 0].toRect();
-    if (rect.isEmpty())
-        return;
-    Side s = side(top);
-    platform::clipboard().setPicture(s.picture->image().copy(rect));
-    if (!cut)
-        return;
-    s.picture->canvas().line(rect.topLeft(), rect.bottomRight(), BgrColor(0xFFFFFF), LineShape::FilledBox);
-    s.painted = -1;
-    design_.DirtyFlag = true;
 }
 
 void picScroll::placeZoomRectangle(bool top, double x, double y)
@@ -753,7 +739,7 @@ void picScroll::Form_Unload()
     if (BottomPainted == -1)
         undoStore().PushUndoBottom(srZoomedBotBack);
     commonkeys::writeText(paintkeys::Zmpwr, QString::fromLatin1(zoomPower(zoomPowerItem()).setting));
-    writePboardValues(pboard_);
+    writePboardValues(selectionLook->values());
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
     if (ExitAllFlag != -1 && designer_)
         designer_->show();

@@ -21,6 +21,8 @@ namespace orv {
 class Canvas;
 struct DesignControls;
 class PictureBox;
+class ZoomPasteBoxes;
+class ZoomSelectionLookPage;
 class ZoomToolStrip;
 struct ZoomToolControls;
 
@@ -62,9 +64,9 @@ class picScroll : public QWidget {
     void CheckZoomPower(int index);
     void mnuZoom_Click(int index);
     void mnuFileZoom_Opening();
+    void mnuCCP_Opening();
     void ImageBttun_Click(int index);
     void HandPointerToDesigner();
-    void ZoomCutCopy(bool cut);
 
     // The ticked power item, 1..4.
     int zoomPowerItem() const;
@@ -85,11 +87,12 @@ class picScroll : public QWidget {
     QImage srZoomedTopBack;
     std::array<QScrollBar *, 2> hscZoom{}; // (0) bottom, (1) top
     std::array<QScrollBar *, 2> vscZoom{};
-    std::array<QWidget *, 2> shpZoomPostion{}; // (0) bottom, (1) top
-    QLabel *Picture1 = nullptr;                // wait banner
-    std::array<QWidget *, 2> shpScale{};       // the select band, (0) bottom, (1) top
+    std::array<QWidget *, 2> shpZoomPostion{};      // (0) bottom, (1) top
+    QLabel *Picture1 = nullptr;                     // wait banner
+    ZoomPasteBoxes *selection = nullptr;            // Cut, Copy, Paste and the floating boxes
+    ZoomSelectionLookPage *selectionLook = nullptr; // the select tool's option page
     QMenu *mnuCCP = nullptr;
-    std::array<QAction *, 2> mnuCutCopyPaste{};
+    std::array<QAction *, 3> mnuCutCopyPaste{};
     QMenu *mnuFileZoom = nullptr;
     std::array<QAction *, 5> mnuZoom{};
     QAction *mnuPics = nullptr;
@@ -119,7 +122,6 @@ class picScroll : public QWidget {
     void unzoom(bool top);
     void layBars(bool top);
     void pictureMouseDown(bool top, int button, double x, double y);
-    void pressSteps(bool top, int button, double x, double y);
     void pictureMouseMove(bool top, int button, double x, double y);
     void pictureMouseUp(bool top, int button, double x, double y);
     void placeZoomRectangle(bool top, double x, double y);
@@ -136,9 +138,6 @@ class picScroll : public QWidget {
     QPoint strokeStart_;
     // Both rectangles wait outside their pictures until the magnifier places them.
     std::array<QRectF, 2> zoomRect_{QRectF(-300, 0, 1, 1), QRectF(-300, 0, 1, 1)};
-    std::array<QPointF, 2> selAnchor_{};
-    std::array<QRectF, 2> band_{}; // the zoom rectangles in picture pixels, (0) bottom
-    std::array<int, 12> pboard_{}; // the selection look, written back at the close
     bool unloaded_ = false;
 };
 
