@@ -23,4 +23,7 @@ inline constexpr Key CasPre{"CColors", "CasPre", "1"};
 inline constexpr Key CkNoDLTE{"CColors", "CkNoDLTE", "1"};
 inline constexpr Key CPreDC{"CColors", "CPreDC", "False"};
 
+// The name the export dialog proposes.
+inline constexpr Key exName{"CColors", "exName", "Ex_Proj"};
+
 } // namespace orv::projectkeys

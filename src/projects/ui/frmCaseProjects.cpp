@@ -406,7 +406,7 @@ void frmCaseProjects::ZipAndExportProjects()
     request.filter = templates ? QStringLiteral("All Templates zipped (*.CTZ)|*.CTZ|")
                                : QStringLiteral("All Cases zipped (*.CTZ)|*.CTZ|");
     request.mustExist = true;
-    const std::optional<QString> chosen = platform::dialogs().saveFile(request);
+    const std::optional<SaveFileChoice> chosen = platform::dialogs().saveFile(request);
     if (!chosen)
         return;
     const DesignFileKind &files = designFileKind(kind());
@@ -418,7 +418,7 @@ void frmCaseProjects::ZipAndExportProjects()
     zProgbar->setValue(0);
     zProgbar->show();
     const QString message =
-        ZipFiles(listFolder_, withExportExtension(ExportType::ProjectZipped, *chosen), list, [this](int percent) {
+        ZipFiles(listFolder_, withExportExtension(ExportType::ProjectZipped, chosen->path), list, [this](int percent) {
             zProgbar->setValue(percent);
             zProgbar->repaint();
         });
