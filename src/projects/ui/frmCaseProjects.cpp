@@ -4,6 +4,7 @@
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
 #include "common/ui/NotAvailable.h"
+#include "common/ui/WhatsThisHelp.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 #include "platform/Dialogs.h"
@@ -198,6 +199,8 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     File1->viewport()->installEventFilter(this);
     connect(cmdLoad, &QPushButton::clicked, this, &frmCaseProjects::LoadCaseProject);
     connect(cmdDLTE, &QPushButton::clicked, this, &frmCaseProjects::cmdDLTE_Click);
+    // Delete turns itself off once used; picking a file again turns it on.
+    connect(cmdDLTE, &QPushButton::clicked, cmdDLTE, [this] { cmdDLTE->setEnabled(false); });
     connect(cmdoku, &QPushButton::clicked, this, [this] {
         projectkeys::writeText(projectkeys::CkNoDLTE, Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         close();
@@ -220,6 +223,8 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     for (int i : {1, 3})
         connect(mnuZipAll[size_t(i)], &QAction::triggered, this,
                 [text = mnuZipAll[size_t(i)]->text()] { showNotAvailable(QStringLiteral("\"%1\"").arg(text)); });
+
+    helpIds_ = new WhatsThisHelpIds(this);
 
     setFixedHeight(top + px(kBrowserHeight));
     Check3->setChecked(projectkeys::readText(projectkeys::CasPre) == QLatin1String("1"));
@@ -273,6 +278,7 @@ bool frmCaseProjects::applyMode()
     for (QLabel *thumbnail : imgPrevP)
         thumbnail->clear();
     refreshList();
+    SetBrowserHelpIds(kind() == DesignKind::Template);
     return true;
 }
 
@@ -322,6 +328,14 @@ void frmCaseProjects::SetThumbnailTips()
         else
             imgPrevP[size_t(i)]->unsetCursor();
     }
+}
+
+void frmCaseProjects::SetBrowserHelpIds(bool templateMode)
+{
+    const std::pair<QWidget *, long> ids[] = {
+        {File1, 4060}, {Check3, 4070}, {Check1, 4080}, {cmdDLTE, 4085}, {cmdLoad, 5000}};
+    for (const auto &[control, id] : ids)
+        helpIds_->set(control, id + (templateMode ? 1 : 0));
 }
 
 QString frmCaseProjects::selectedPath()
@@ -489,6 +503,16 @@ void frmCaseProjects::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmCaseProjects::changeEvent(QEvent *event)
+{
+    // Coming back to the browser turns Delete off until a file is picked again;
+    // a click that brings the window forward picks its file itself.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        QGuiApplication::mouseButtons() == Qt::NoButton)
+        cmdDLTE->setEnabled(false);
+    QDialog::changeEvent(event);
 }
 
 void frmCaseProjects::closeEvent(QCloseEvent *event)
