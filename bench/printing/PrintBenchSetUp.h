@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BusyPicture.h"
 #include "platform/ui/DesktopPlatform.h"
 #include "printing/PrintDesign.h"
 
@@ -22,17 +23,6 @@ inline void startPrintBench(const QTemporaryDir &dir)
     qputenv("ORVANTA_REGISTRY", dir.filePath(QStringLiteral("registry.ini")).toUtf8());
     qputenv("ORVANTA_PRINT_PDF", dir.filePath(QStringLiteral("pdf")).toUtf8());
     installDesktopPlatform();
-}
-
-// A picture with something in every pixel, as a scanned cover has, so that
-// a PDF's size is that of real pictures.
-inline QImage busyPicture(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256));
-    return image;
 }
 
 // Both panels and both strips filled, the start title centred.
