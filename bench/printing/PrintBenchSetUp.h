@@ -1,11 +1,8 @@
 #pragma once
 
+#include "BenchHome.h"
 #include "BusyPicture.h"
-#include "platform/ui/DesktopPlatform.h"
 #include "printing/PrintDesign.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
 
 namespace orv::bench {
 
@@ -13,16 +10,8 @@ namespace orv::bench {
 // going into a PDF file there.
 inline void startPrintBench(const QTemporaryDir &dir)
 {
-    static int argc = 1;
-    static char name[] = "bench_printing";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    qputenv("ORVANTA_HOME", dir.filePath(QStringLiteral("home")).toUtf8());
-    qputenv("ORVANTA_SETTINGS", dir.filePath(QStringLiteral("settings.ini")).toUtf8());
-    qputenv("ORVANTA_REGISTRY", dir.filePath(QStringLiteral("registry.ini")).toUtf8());
     qputenv("ORVANTA_PRINT_PDF", dir.filePath(QStringLiteral("pdf")).toUtf8());
-    installDesktopPlatform();
+    startBenchHome(dir);
 }
 
 // Both panels and both strips filled, the start title centred.
