@@ -182,6 +182,8 @@ TEST_F(CaseProjectsBrowserTest, DeleteTurnsItselfOffOnceUsedAndWhenTheBrowserIsA
     const QString design = discProject();
     frmCaseProjects *browser = showProjects("1");
     pressEntry(browser, 0);
+    QTest::keyClick(browser->File1, Qt::Key_Return); // no button answers Enter
+    EXPECT_TRUE(dialogs().prompts().isEmpty());
     dialogs().queue(Answer::button(vbNo));
 
     QTest::mouseClick(browser->cmdDLTE, Qt::LeftButton);

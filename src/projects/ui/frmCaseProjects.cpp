@@ -116,10 +116,8 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     menuBar->setGeometry(0, 0, px(kBrowserWideWidth), top);
 
     auto *body = new QWidget(this);
-    // The narrow list column must hold the check boxes' captions.
-    QFont small = body->font();
-    small.setPointSize(8);
-    body->setFont(small);
+    // The narrow list column must hold the check boxes' captions: a small font of Arial's measures.
+    body->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     body->setGeometry(0, top, px(kBrowserWideWidth), px(kBrowserHeight));
     auto place = [&](QWidget *w, int x, int y, int width, int height) {
         w->setParent(body);
@@ -146,6 +144,9 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     cmdLoad = new QPushButton(QStringLiteral("Load"));
     cmdLoad->setEnabled(false);
     place(cmdLoad, 4575, 2820, 1560, 345);
+    // Enter in the list must not delete or load: no button answers it.
+    for (QPushButton *button : {cmdDLTE, cmdoku, cmdLoad})
+        button->setAutoDefault(false);
     for (int i = 0; i < 4; ++i) {
         imgPrevP[size_t(i)] = new QLabel;
         imgPrevP[size_t(i)]->setObjectName(QStringLiteral("imgPrevP%1").arg(i));
