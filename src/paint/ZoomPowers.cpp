@@ -101,10 +101,4 @@ std::optional<QRectF> selectionBand(QPointF anchor, QPointF pointer)
     return QRectF(left, top, width, height);
 }
 
-QRectF selectionRectangle(QPointF first, QPointF last)
-{
-    return QRectF(std::min(first.x(), last.x()), std::min(first.y(), last.y()), std::abs(last.x() - first.x()) + 1,
-                  std::abs(last.y() - first.y()) + 1);
-}
-
 } // namespace orv

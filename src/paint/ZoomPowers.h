@@ -47,7 +47,5 @@ double zoomRectangleEdge(double pos, double current, double size, int low, int h
 // The select tool's band from its anchor to the pointer; nothing when the
 // pointer stands one row below the anchor (the band then stays as it is).
 std::optional<QRectF> selectionBand(QPointF anchor, QPointF pointer);
-// The band a release leaves: corners on one row or column make it one pixel high or wide.
-QRectF selectionRectangle(QPointF first, QPointF last);
 
 } // namespace orv

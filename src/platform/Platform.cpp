@@ -2,6 +2,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/Drives.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/Printer.h"
@@ -39,10 +40,10 @@ PlatformServices install(PlatformServices services)
 {
     const bool full = services.programFolder && services.settings && services.registry && services.dialogs
                       && services.sound && services.help && services.shell && services.fonts && services.printer
-                      && services.clipboard;
+                      && services.clipboard && services.drives;
     const bool empty = !services.programFolder && !services.settings && !services.registry && !services.dialogs
                        && !services.sound && !services.help && !services.shell && !services.fonts
-                       && !services.printer && !services.clipboard;
+                       && !services.printer && !services.clipboard && !services.drives;
     Q_ASSERT_X(full || empty, "platform::install", "a service is missing");
     Q_UNUSED(full);
     Q_UNUSED(empty);
@@ -63,6 +64,7 @@ HelpViewer &help() { return checked(current().help); }
 Shell &shell() { return checked(current().shell); }
 FontCatalog &fonts() { return checked(current().fonts); }
 Clipboard &clipboard() { return checked(current().clipboard); }
+Drives &drives() { return checked(current().drives); }
 
 } // namespace platform
 } // namespace orv

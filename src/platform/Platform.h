@@ -14,6 +14,7 @@ class Shell;
 class FontCatalog;
 class Printer;
 class Clipboard;
+class Drives;
 
 // The services that stand in for the Windows platform. The program reaches
 // them only through platform(), so a test installs its own set (temporary
@@ -29,6 +30,7 @@ struct PlatformServices {
     std::unique_ptr<FontCatalog> fonts;
     std::unique_ptr<Printer> printer;
     std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<Drives> drives;
 
     PlatformServices();
     PlatformServices(PlatformServices &&) noexcept;
@@ -54,6 +56,7 @@ Shell &shell();
 FontCatalog &fonts();
 Printer &printer();
 Clipboard &clipboard();
+Drives &drives();
 
 } // namespace platform
 } // namespace orv

@@ -26,4 +26,7 @@ inline constexpr Key CPreDC{"CColors", "CPreDC", "False"};
 // The name the export dialog proposes.
 inline constexpr Key exName{"CColors", "exName", "Ex_Proj"};
 
+// The folder of the sample templates on the program CD; empty while none is chosen.
+inline constexpr Key CDTEMPPATH{"CColors", "CDTEMPPATH", ""};
+
 } // namespace orv::projectkeys

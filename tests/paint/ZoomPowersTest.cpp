@@ -1,5 +1,6 @@
 #include "paint/ZoomPowers.h"
 
+#include "designer/PasteBoxGeometry.h"
 #include "designer/PictureOps.h"
 
 #include <QImage>
@@ -137,9 +138,10 @@ TEST(ZoomPowers, SelectionBandFollowsThePointerInEachQuarter)
     for (const auto &c : cases)
         EXPECT_EQ(selectionBand(anchor, c.pointer), c.band) << c.pointer.x() << "," << c.pointer.y();
     EXPECT_FALSE(selectionBand(anchor, {70, 41}).has_value());
-    EXPECT_EQ(selectionRectangle({50, 40}, {10, 80}), QRectF(10, 40, 41, 41));
-    EXPECT_EQ(selectionRectangle({50, 40}, {50, 40}), QRectF(50, 40, 1, 1));
-    EXPECT_EQ(selectionRectangle({50, 40}, {20, 40}), QRectF(20, 40, 31, 1));
+    // The release's rectangle: corners on one row or column give one pixel.
+    EXPECT_EQ(selectionRect({50, 40}, {10, 80}), QRect(10, 40, 41, 41));
+    EXPECT_EQ(selectionRect({50, 40}, {50, 40}), QRect(50, 40, 1, 1));
+    EXPECT_EQ(selectionRect({50, 40}, {20, 40}), QRect(20, 40, 31, 1));
 }
 
 } // namespace

@@ -2,16 +2,23 @@
 
 #include "common/ui/ExitAll.h"
 #include "designer/PaintTools.h"
+#include "designer/SyntheticMouse.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
+#include "designer/ui/PaintingState.h"
+#include "designer/ui/PasteBoxes.h"
+#include "paint/ui/ZoomPasteBoxes.h"
+#include "paint/ui/ZoomSelectionLookPage.h"
 #include "platform/Canvas.h"
 #include "platform/Settings.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
+#include "platform/ui/VbShape.h"
 #include "support/PlatformFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -21,6 +28,7 @@ namespace orv {
 namespace {
 
 constexpr int kMagnifierButton = 24;
+constexpr int kSelectButton = 25;
 
 QImage gradientPicture(QSize size)
 {
@@ -56,6 +64,29 @@ class ZoomWindowTest : public test::PlatformFixture {
         return window;
     }
     void chooseMagnifier() { QTest::mouseClick(window->ImageBttun[kMagnifierButton], Qt::LeftButton); }
+    void chooseSelectTool() { QTest::mouseClick(window->ImageBttun[kSelectButton], Qt::LeftButton); }
+    // The select tool works on the picture the pointer crossed last (the first move only wakes the strip).
+    void overPicture(PictureBox *picture)
+    {
+        QTest::mouseMove(picture, QPoint(5, 5));
+        QTest::mouseMove(picture, QPoint(6, 6));
+    }
+    // A select band dragged with the left button from one corner to the other.
+    void band(PictureBox *picture, QPoint from, QPoint to)
+    {
+        QTest::mouseMove(picture, from);
+        QTest::mouseMove(picture, from);
+        test::sendMouse(picture, QEvent::MouseButtonPress, Qt::LeftButton, from);
+        test::sendMouse(picture, QEvent::MouseMove, Qt::LeftButton, (from + to) / 2);
+        test::sendMouse(picture, QEvent::MouseMove, Qt::LeftButton, to);
+        test::sendMouse(picture, QEvent::MouseButtonRelease, Qt::LeftButton, to);
+    }
+    static QImage filledPicture(QSize size, Qt::GlobalColor colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
     // A magnifier click as a person makes it: across the picture first (the
     // first move over it only wakes the tool strip), then the press.
     void magnify(PictureBox *picture, QPoint at)
@@ -296,29 +327,266 @@ TEST_F(ZoomWindowTest, SelectBandIsCopiedAndCutThroughTheClipboard)
     window->mnuCutCopyPaste[1]->trigger();
     EXPECT_FALSE(clipboard().holdsPicture());
 
-    QTest::mouseClick(window->ImageBttun[25], Qt::LeftButton); // select
-    PictureBox *picture = window->srZoomedToppic;
-    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(50, 40));
-    QTest::mouseMove(picture, QPoint(30, 60));
-    QTest::mouseMove(picture, QPoint(10, 80));
-    EXPECT_EQ(window->shpScale[1]->geometry(), QRect(10, 40, 41, 41));
-    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(10, 80));
+    chooseSelectTool();
+    band(window->srZoomedToppic, QPoint(50, 40), QPoint(10, 80));
+    EXPECT_EQ(window->selection->shpScale[0]->geometry(), QRect(10, 40, 41, 41));
+    window->mnuCCP_Opening();
+    EXPECT_TRUE(window->mnuCutCopyPaste[1]->isEnabled());
 
     window->mnuCutCopyPaste[1]->trigger();
     ASSERT_TRUE(clipboard().holdsPicture());
     EXPECT_EQ(clipboard().picture().convertToFormat(QImage::Format_RGB32),
               original.copy(10, 40, 41, 41).convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(controls.DirtyFlag);
-
+    // Copy ends the rectangle: a Cut now has nothing to take.
+    EXPECT_FALSE(window->selection->hasRectangle(0));
+    EXPECT_TRUE(window->selection->shpScale[0]->isHidden());
+    clipboard().clear();
     window->mnuCutCopyPaste[0]->trigger();
+    EXPECT_FALSE(clipboard().holdsPicture());
+    EXPECT_EQ(window->srZoomedToppic->image(), original);
+
+    band(window->srZoomedToppic, QPoint(50, 40), QPoint(10, 80));
+    window->mnuCutCopyPaste[0]->trigger();
+    EXPECT_TRUE(clipboard().holdsPicture());
     EXPECT_TRUE(controls.DirtyFlag);
+    EXPECT_EQ(window->TopPainted, -1);
     window->close();
     const QImage after = controls.picTpictureB->image();
     EXPECT_EQ(after.pixel(10, 40), qRgb(255, 255, 255));
     EXPECT_EQ(after.pixel(50, 80), qRgb(255, 255, 255));
     EXPECT_EQ(after.pixel(51, 80), original.pixel(51, 80));
     EXPECT_EQ(after.pixel(9, 40), original.pixel(9, 40));
+    EXPECT_EQ(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::Top)), after);
+}
+
+TEST_F(ZoomWindowTest, BandWhoseCornersShareARowIsOnePixelHigh)
+{
+    open();
+    chooseSelectTool();
+    band(window->srZoomedBotpic, QPoint(20, 30), QPoint(60, 30));
+    EXPECT_EQ(window->selection->shpScale[2]->geometry(), QRect(20, 30, 41, 1));
+    window->mnuCutCopyPaste[1]->trigger();
+    ASSERT_TRUE(clipboard().holdsPicture());
+    EXPECT_EQ(clipboard().picture().size(), QSize(41, 1));
+}
+
+TEST_F(ZoomWindowTest, PastedPictureFloatsCentredWithNineHandlesAndEnterPutsItDown)
+{
+    open();
+    chooseSelectTool();
+    clipboard().setPicture(filledPicture(QSize(100, 60), Qt::red));
+    window->mnuCCP_Opening();
+    EXPECT_TRUE(window->mnuCutCopyPaste[2]->isEnabled());
+    EXPECT_FALSE(window->mnuCutCopyPaste[0]->isEnabled());
+    overPicture(window->srZoomedToppic); // the select tool works on the top picture
+    window->mnuCutCopyPaste[2]->trigger();
+    PictureBox *box = window->selection->picCCP[0];
+    ASSERT_TRUE(window->selection->isFloating(0));
+    EXPECT_EQ(box->geometry(), QRect(85, 105, 100, 60));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(window->selection->shpPull[size_t(i)]->isVisible()) << i;
+    EXPECT_EQ(window->selection->shpScale[1]->geometry(), QRect(84, 104, 102, 62));
+    EXPECT_FALSE(controls.DirtyFlag);
+    // The picture under the box is untouched until the box is put down.
+    EXPECT_NE(window->srZoomedToppic->image().pixel(100, 120), qRgb(255, 0, 0));
+
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(window->selection->isFloating(0));
+    EXPECT_EQ(window->srZoomedToppic->image().pixel(85, 105), qRgb(255, 0, 0));
+    EXPECT_EQ(window->srZoomedToppic->image().pixel(184, 164), qRgb(255, 0, 0));
+    EXPECT_NE(window->srZoomedToppic->image().pixel(185, 165), qRgb(255, 0, 0));
+    EXPECT_TRUE(controls.DirtyFlag);
+    window->close();
+    EXPECT_EQ(controls.picTpictureB->image().pixel(100, 120), qRgb(255, 0, 0));
     EXPECT_FALSE(undoStore().isEmpty(UndoStack::Top));
+}
+
+TEST_F(ZoomWindowTest, ShiftArrowsSizeTheBoxByFiveButNeverBelowTwelve)
+{
+    open();
+    chooseSelectTool();
+    const struct {
+        int width;
+        int after;
+    } cases[] = {{12, 7}, {11, 11}};
+    for (const auto &c : cases) {
+        clipboard().setPicture(filledPicture(QSize(c.width, 30), Qt::blue));
+        window->mnuCutCopyPaste[2]->trigger();
+        PictureBox *box = window->selection->picCCP[1];
+        ASSERT_TRUE(window->selection->isFloating(1));
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        EXPECT_EQ(box->width(), c.after) << c.width;
+        EXPECT_EQ(window->selection->shpScale[3]->width(), c.after + 2) << c.width;
+        // After the key the handles are back and the box shows its picture at the new size.
+        EXPECT_TRUE(window->selection->shpPull[10]->isVisible());
+        EXPECT_EQ(box->image().size(), QSize(c.after, 30));
+        QTest::keyClick(box, Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_EQ(box->y(), 136 + 5); // centred at 135.5, rounded to even
+        QTest::keyClick(box, Qt::Key_Delete);
+        EXPECT_FALSE(window->selection->isFloating(1));
+    }
+    EXPECT_EQ(window->srZoomedBotpic->image(), controls.picDPictureB->image());
+    EXPECT_FALSE(controls.DirtyFlag);
+}
+
+TEST_F(ZoomWindowTest, PasteIntoARectangleIsStretchedAndCommittedAtOnce)
+{
+    open();
+    chooseSelectTool();
+    band(window->srZoomedBotpic, QPoint(30, 40), QPoint(10, 10));
+    clipboard().setPicture(filledPicture(QSize(5, 5), Qt::green));
+    window->mnuCutCopyPaste[2]->trigger();
+    EXPECT_FALSE(window->selection->isFloating(1));
+    EXPECT_FALSE(window->selection->hasRectangle(1));
+    const QImage image = window->srZoomedBotpic->image();
+    EXPECT_EQ(image.pixel(10, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(30, 40), qRgb(0, 255, 0));
+    EXPECT_NE(image.pixel(31, 40), qRgb(0, 255, 0));
+    EXPECT_TRUE(controls.DirtyFlag);
+    EXPECT_EQ(window->BottomPainted, -1);
+}
+
+TEST_F(ZoomWindowTest, WithABoxFloatingOnTheTopPicturePasteGoesToTheBottomOne)
+{
+    open();
+    chooseSelectTool();
+    clipboard().setPicture(filledPicture(QSize(40, 40), Qt::red));
+    overPicture(window->srZoomedToppic);
+    window->mnuCutCopyPaste[2]->trigger();
+    window->mnuCutCopyPaste[2]->trigger();
+    EXPECT_TRUE(window->selection->isFloating(0));
+    EXPECT_TRUE(window->selection->isFloating(1));
+    // The box pasted last has the keys: all its handles; the other keeps its centre one.
+    EXPECT_TRUE(window->selection->shpPull[9]->isVisible());
+    EXPECT_FALSE(window->selection->shpPull[0]->isVisible());
+    EXPECT_TRUE(window->selection->shpPull[8]->isVisible());
+    window->selection->FocusHandlesTop();
+    EXPECT_TRUE(window->selection->shpPull[0]->isVisible());
+    EXPECT_FALSE(window->selection->shpPull[16]->isVisible());
+    EXPECT_TRUE(window->selection->shpPull[17]->isVisible());
+    window->selection->FocusHandlesBottom();
+    // A click beside a floating box puts it down; Enter on the other hands the keys over.
+    QTest::keyClick(window->selection->picCCP[1], Qt::Key_Return);
+    EXPECT_EQ(window->focusWidget(), window->selection->picCCP[0]);
+    EXPECT_TRUE(window->selection->shpPull[0]->isVisible());
+    QTest::mouseClick(window->srZoomedToppic, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(window->selection->isFloating(0));
+    EXPECT_FALSE(window->selection->hasRectangle(0));
+    EXPECT_TRUE(window->selection->shpScale[0]->isHidden());
+    EXPECT_EQ(window->srZoomedToppic->image().pixel(115, 115), qRgb(255, 0, 0));
+}
+
+TEST_F(ZoomWindowTest, PasteOnAMagnifiedPictureIsCentredThereAndReachesTheDesignerShrunk)
+{
+    open();
+    chooseMagnifier();
+    magnify(window->srZoomedBotpic, QPoint(30, 30));
+    ASSERT_EQ(window->srZoomedBotpic->size(), QSize(526, 602));
+    clipboard().setPicture(filledPicture(QSize(40, 40), Qt::red));
+    window->mnuCutCopyPaste[2]->trigger(); // before any select press: the bottom picture
+    PictureBox *box = window->selection->picCCP[1];
+    EXPECT_EQ(box->geometry(), QRect(243, 281, 40, 40));
+    QTest::keyClick(box, Qt::Key_Return);
+    window->close();
+    const QImage after = controls.picDPictureB->image();
+    EXPECT_EQ(after.pixel(131, 150), qRgb(255, 0, 0));
+    EXPECT_NE(after.pixel(118, 150), qRgb(255, 0, 0));
+    EXPECT_TRUE(controls.DirtyFlag);
+}
+
+TEST_F(ZoomWindowTest, BoxIsDraggedByItsMiddleSizedByItsEdgeAndNotDroppedOnTheOtherPicture)
+{
+    open();
+    chooseSelectTool();
+    clipboard().setPicture(filledPicture(QSize(40, 40), Qt::red));
+    window->mnuCutCopyPaste[2]->trigger(); // the bottom picture: 263 x 301
+    PictureBox *box = window->selection->picCCP[1];
+    ASSERT_EQ(box->geometry(), QRect(112, 130, 40, 40));
+
+    // The middle drags: the grabbed point follows the pointer.
+    test::sendMouse(box, QEvent::MouseMove, Qt::NoButton, QPoint(20, 20));
+    EXPECT_EQ(box->cursor().shape(), Qt::SizeAllCursor);
+    test::sendMouse(box, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(20, 20));
+    test::sendMouse(box, QEvent::MouseMove, Qt::LeftButton, QPoint(50, 10));
+    test::sendMouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(20, 20));
+    EXPECT_EQ(box->geometry(), QRect(142, 120, 40, 40));
+    EXPECT_EQ(window->selection->shpScale[2]->geometry(), QRect(141, 119, 42, 42));
+
+    // The right edge follows the pointer; the box shows its picture stretched.
+    test::sendMouse(box, QEvent::MouseMove, Qt::NoButton, QPoint(38, 20));
+    EXPECT_EQ(box->cursor().shape(), Qt::SizeHorCursor);
+    test::sendMouse(box, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(38, 20));
+    test::sendMouse(box, QEvent::MouseMove, Qt::LeftButton, QPoint(60, 20));
+    EXPECT_TRUE(window->selection->imgScale[1]->isVisible());
+    test::sendMouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(60, 20));
+    EXPECT_EQ(box->geometry(), QRect(142, 120, 60, 40));
+    EXPECT_FALSE(window->selection->imgScale[1]->isVisible());
+    EXPECT_EQ(box->image().size(), QSize(60, 40));
+    EXPECT_TRUE(window->selection->shpPull[10]->isVisible());
+
+    // Let go over the top picture, the box goes back where it was.
+    const QPoint overTop = box->mapFromGlobal(window->srZoomedToppic->mapToGlobal(QPoint(100, 100)));
+    test::sendMouse(box, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(30, 20));
+    test::sendMouse(box, QEvent::MouseMove, Qt::LeftButton, overTop);
+    test::sendMouse(box, QEvent::MouseButtonRelease, Qt::LeftButton, overTop);
+    EXPECT_EQ(box->geometry(), QRect(142, 120, 60, 40));
+    EXPECT_TRUE(window->selection->shpScale[2]->isVisible());
+    EXPECT_FALSE(window->selection->isFloating(0));
+}
+
+TEST_F(ZoomWindowTest, TickingBorderNotSwapExchangesTheOutlinesNowAndAtTheNextOpening)
+{
+    open();
+    chooseSelectTool();
+    ZoomSelectionLookPage *page = window->selectionLook;
+    ASSERT_TRUE(page->isVisible());
+    // Defaults: outline 1 inside solid (6), outline 2 dotted (3).
+    const std::array<VbShape *, 3> first = {window->selection->shpScale[0], window->selection->shpScale[2],
+                                            page->shpScaleSample[0]};
+    for (VbShape *shape : first)
+        EXPECT_EQ(shape->borderStyle(), VbShape::Border::Solid);
+    EXPECT_EQ(window->selection->shpScale[1]->borderStyle(), VbShape::Border::Dot);
+    QTest::mouseClick(page->chkNorS, Qt::LeftButton);
+    EXPECT_EQ(page->chkNorS->text(), QStringLiteral("Borders swaped"));
+    for (VbShape *shape : first)
+        EXPECT_EQ(shape->borderStyle(), VbShape::Border::Dot);
+    EXPECT_EQ(window->selection->shpScale[3]->borderStyle(), VbShape::Border::Solid);
+    // Outline colour 14 is yellow at once on both pictures and the sample.
+    page->hscDrMd[2]->setValue(14);
+    for (VbShape *shape : first)
+        EXPECT_EQ(shape->borderColor(), *qbColor(14));
+    window->close();
+    EXPECT_EQ(stored("Pboard", "Zpbr12"), QStringLiteral("1"));
+    EXPECT_EQ(stored("Pboard", "Zpbr3"), QStringLiteral("14"));
+
+    open();
+    EXPECT_TRUE(window->selectionLook->chkNorS->isChecked());
+    EXPECT_EQ(window->selectionLook->chkNorS->text(), QStringLiteral("Borders swaped"));
+    EXPECT_EQ(window->selection->shpScale[0]->borderStyle(), VbShape::Border::Dot);
+    EXPECT_EQ(window->selection->shpScale[1]->borderStyle(), VbShape::Border::Solid);
+    EXPECT_EQ(window->selection->shpScale[0]->borderColor(), *qbColor(14));
+    window->close();
+
+    // The designer's outlines take the same look.
+    PaintingState painting;
+    PasteBoxes designerBoxes(controls, painting, {});
+    EXPECT_EQ(controls.shpScale[6]->borderColor(), *qbColor(14));
+    EXPECT_EQ(controls.shpScale[6]->borderStyle(), VbShape::Border::Dot);
+}
+
+TEST_F(ZoomWindowTest, ChangingTheLookWhileABoxFloatsKeepsTheKeysOnTheBox)
+{
+    open();
+    chooseSelectTool();
+    clipboard().setPicture(filledPicture(QSize(40, 40), Qt::red));
+    overPicture(window->srZoomedToppic);
+    window->mnuCutCopyPaste[2]->trigger();
+    window->selectionLook->hscDrMd[5]->setFocus();
+    window->selectionLook->hscDrMd[5]->setValue(7);
+    EXPECT_EQ(window->selection->shpPull[0]->drawMode(), 7);
+    EXPECT_EQ(window->selectionLook->lblNeeds[5]->text(), QStringLiteral("7"));
+    EXPECT_EQ(window->focusWidget(), window->selection->picCCP[0]);
 }
 
 TEST_F(ZoomWindowTest, DuringTheProgramsExitTheDesignerStaysHidden)

@@ -55,12 +55,14 @@ PlatformFixture::PlatformFixture()
     auto shell = std::make_unique<RecordingShell>();
     auto fonts = std::make_unique<FixedFontCatalog>(standardFamilies());
     auto clipboard = std::make_unique<RecordingClipboard>();
+    auto drives = std::make_unique<FixedDrives>();
     dialogs_ = dialogs.get();
     sound_ = sound.get();
     help_ = help.get();
     shell_ = shell.get();
     fonts_ = fonts.get();
     clipboard_ = clipboard.get();
+    drives_ = drives.get();
     services.dialogs = std::move(dialogs);
     services.sound = std::move(sound);
     services.help = std::move(help);
@@ -70,6 +72,7 @@ PlatformFixture::PlatformFixture()
     printBackEnd_ = printBackEnd.get();
     services.printer = std::make_unique<Printer>(std::move(printBackEnd));
     services.clipboard = std::move(clipboard);
+    services.drives = std::move(drives);
     previous_ = platform::install(std::move(services));
     previousModal_ = Forms::instance().setModalHandler(failUnansweredModal);
 }

@@ -47,6 +47,7 @@ class PlatformFixture : public ::testing::Test {
     RecordingShell &shell() { return *shell_; }
     FixedFontCatalog &fonts() { return *fonts_; }
     RecordingClipboard &clipboard() { return *clipboard_; }
+    FixedDrives &drives() { return *drives_; }
     // The printer's back end; usePrinter puts in one of another device
     // (the printer keeps its settings).
     RecordingPrintBackEnd &printBackEnd() { return *printBackEnd_; }
@@ -68,6 +69,7 @@ class PlatformFixture : public ::testing::Test {
     RecordingShell *shell_ = nullptr;
     FixedFontCatalog *fonts_ = nullptr;
     RecordingClipboard *clipboard_ = nullptr;
+    FixedDrives *drives_ = nullptr;
     RecordingPrintBackEnd *printBackEnd_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clipboard.h"
+#include "platform/Drives.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/Shell.h"
@@ -99,6 +100,16 @@ class RecordingClipboard : public Clipboard {
 
   private:
     QImage picture_;
+};
+
+// Drives the test names (folders of its temporary directory), never the machine's.
+class FixedDrives : public Drives {
+  public:
+    QList<Drive> drives() const override { return drives_; }
+    void setDrives(QList<Drive> drives) { drives_ = std::move(drives); }
+
+  private:
+    QList<Drive> drives_;
 };
 
 } // namespace orv::test

@@ -13,6 +13,7 @@
 #include "platform/Canvas.h"
 #include "platform/Clipboard.h"
 #include "platform/Platform.h"
+#include "platform/ui/BoxMouse.h"
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
@@ -34,37 +35,11 @@ constexpr int kSelectPaletteButton = 27;
 
 enum PasteAction { kCutAction = 0, kCopyAction = 1, kPasteAction = 2 };
 
-int runtimeKeyCode(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        return 0;
-    }
-}
-
-bool isEnterKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-VbShape::Border borderOfStyle(int style)
-{
-    // Dashes and dots all show as a dotted border; anything else is solid.
-    return style >= 2 && style <= 5 ? VbShape::Border::Dot : VbShape::Border::Solid;
-}
-
 void applyOutlineLook(VbShape *shape, const OutlineLook &look)
 {
     shape->setBorderColor(look.borderColor);
-    shape->setBorderStyle(borderOfStyle(look.borderStyle));
+    shape->setBorderStyleCode(look.borderStyle);
+    shape->setDrawMode(look.drawMode);
 }
 
 } // namespace
@@ -455,24 +430,12 @@ bool PasteBoxes::eventFilter(QObject *watched, QEvent *event)
 
 bool PasteBoxes::boxEvent(Box &b, QEvent *event)
 {
+    if (dispatchBoxMouse(
+            event, [&](QPoint at) { boxPress(b, at); },
+            [&](QPoint at, QPoint global, bool leftHeld) { boxMove(b, at, global, leftHeld); },
+            [&](QPoint global) { boxRelease(b, global); }))
+        return true;
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton)
-            boxPress(b, mouse->position().toPoint());
-        return true;
-    }
-    case QEvent::MouseMove: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        boxMove(b, mouse->position().toPoint(), mouse->globalPosition().toPoint(), mouse->buttons() & Qt::LeftButton);
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton)
-            boxRelease(b, mouse->globalPosition().toPoint());
-        return true;
-    }
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
         return boxKey(b, key->key(), key->modifiers());
@@ -562,7 +525,7 @@ bool PasteBoxes::boxKey(Box &b, int key, Qt::KeyboardModifiers modifiers)
         afterKeyCommand(b);
         return true;
     }
-    const int code = runtimeKeyCode(key);
+    const int code = arrowKeyCode(key);
     if (code == 0)
         return false;
     if (const std::optional<PasteBoxFocus> focus = pasteBoxFocusKey(shift, code)) {

@@ -15,9 +15,9 @@
 #include "designer/ui/ToolButtonLook.h"
 #include "paint/PaintSettingsKeys.h"
 #include "paint/ZoomPowers.h"
+#include "paint/ui/ZoomPasteBoxes.h"
+#include "paint/ui/ZoomSelectionLookPage.h"
 #include "platform/Canvas.h"
-#include "platform/Clipboard.h"
-#include "platform/Platform.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseCodes.h"
@@ -137,7 +137,7 @@ void picScroll::createControls()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *area = new QWidget(this);
-    area->setFixedSize(626, 378);
+    area->setFixedSize(626, 446);
     area->setMouseTracking(true);
     area->installEventFilter(this);
     layout->addWidget(area);
@@ -166,8 +166,6 @@ void picScroll::createControls()
     }
     shpZoomPostion[0] = zoomRectangle(srZoomedBotpic);
     shpZoomPostion[1] = zoomRectangle(srZoomedToppic);
-    shpScale[0] = zoomRectangle(srZoomedBotpic);
-    shpScale[1] = zoomRectangle(srZoomedToppic);
 
     Picture1 = new QLabel(QStringLiteral("-------------- Updating Please Standby --------------"), area);
     Picture1->setGeometry(314, 0, 272, 15);
@@ -178,6 +176,12 @@ void picScroll::createControls()
     createToolButtons();
     lblPower = new QLabel(area);
     lblPower->setGeometry(480, 330, 140, 16);
+    selection = new ZoomPasteBoxes({{{srZoomedToppic, &srZoomedTopBack, &TopPainted, &TopZoomed},
+                                     {srZoomedBotpic, &srZoomedBotBack, &BottomPainted, &BottomZoomed}}},
+                                   design_.DirtyFlag, CCPPanel, this);
+    selectionLook = new ZoomSelectionLookPage(*selection, area);
+    selectionLook->setGeometry(10, 364, 606, 78);
+    selectionLook->hide();
 
     for (bool top : {true, false}) {
         PictureBox *picture = top ? srZoomedToppic : srZoomedBotpic;
@@ -209,10 +213,13 @@ void picScroll::createMenus()
     auto *bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
     mnuCCP = bar->addMenu(QStringLiteral("CutCopyPaste"));
-    mnuCutCopyPaste[0] = mnuCCP->addAction(QStringLiteral("Cut"));
-    mnuCutCopyPaste[1] = mnuCCP->addAction(QStringLiteral("Copy"));
-    connect(mnuCutCopyPaste[0], &QAction::triggered, this, [this] { ZoomCutCopy(true); });
-    connect(mnuCutCopyPaste[1], &QAction::triggered, this, [this] { ZoomCutCopy(false); });
+    const char *commands[] = {"Cut", "Copy", "Paste"};
+    for (int i = 0; i < 3; ++i) {
+        mnuCutCopyPaste[size_t(i)] = mnuCCP->addAction(QLatin1String(commands[i]));
+        connect(mnuCutCopyPaste[size_t(i)], &QAction::triggered, this,
+                [this, i] { selection->mnuCutCopyPaste_Click(i); });
+    }
+    connect(mnuCCP, &QMenu::aboutToShow, this, &picScroll::mnuCCP_Opening);
     mnuFileZoom = bar->addMenu(QStringLiteral("ZoomPower"));
     mnuZoom[0] = mnuFileZoom->addAction(QStringLiteral("Zoom  Normal"));
     mnuZoom[0]->setEnabled(false);
@@ -251,7 +258,7 @@ void picScroll::Form_Load()
         designer_->hide();
     ImageBttun_Click(11);
     mnuZoom_Click(zoomPowerItemOf(commonkeys::readText(paintkeys::Zmpwr)));
-    pboard_ = readPboardValues();
+    selectionLook->load(readPboardValues());
     RestoreCursor();
 }
 
@@ -320,6 +327,11 @@ void picScroll::mnuFileZoom_Opening()
     for (int i = 1; i <= 4; ++i)
         mnuZoom[size_t(i)]->setEnabled(magnifier);
     mnuZoom[0]->setEnabled(ZoomPanel == -1 ? TopZoomed == -1 : BottomZoomed == -1);
+}
+
+void picScroll::mnuCCP_Opening()
+{
+    selection->mnuCCP_Opening(mnuCutCopyPaste);
 }
 
 void picScroll::SizeTopZoomRectangle()
@@ -458,6 +470,7 @@ void picScroll::ImageBttun_Click(int index)
         const PaintToolInfo &info = toolInfo(*toolOfButton(code));
         setResourceIcon(ImageBttun[size_t(code)], code == index ? info.iconDown : info.iconUp);
     }
+    selectionLook->setVisible(*tool == PaintTool::SelectCrop);
     if (*tool != PaintTool::Magnifier) {
         parkZoomRectangle(0);
         parkZoomRectangle(1);
@@ -475,16 +488,12 @@ void picScroll::pictureMouseDown(bool top, int button, double x, double y)
     Side s = side(top);
     PaintToolState &tools = paintToolState();
     const bool magnifier = tools.is(PaintTool::Magnifier);
-    const int index = top ? 1 : 0;
     if (tools.is(PaintTool::SelectCrop) && s.zoomed == 0) {
         CCPPanel = s.panel;
         if (button == kRightButton) {
             mnuCCP->exec(QCursor::pos());
         } else if (button == kLeftButton) {
-            selAnchor_[size_t(index)] = QPointF(x, y);
-            band_[size_t(index)] = QRectF(x, y, 1, 1);
-            shpScale[size_t(index)]->setGeometry(band_[size_t(index)].toRect());
-            shpScale[size_t(index)]->show();
+            selection->beginBand(top ? 0 : 1, QPointF(x, y));
         }
     }
     if (s.zoomed == 0 && !magnifier)
@@ -517,11 +526,8 @@ void picScroll::pictureMouseMove(bool top, int button, double x, double y)
     }
     if (paintToolState().is(PaintTool::SelectCrop) && s.zoomed == 0) {
         CCPPanel = s.panel;
-        const size_t index = top ? 1 : 0;
-        if (button & kLeftButton) {
-            if (const std::optional<QRectF> band = selectionBand(selAnchor_[index], QPointF(x, y)))
-                shpScale[index]->setGeometry(band->toRect());
-        }
+        if (button & kLeftButton)
+            selection->dragBand(top ? 0 : 1, QPointF(x, y));
     }
     if (s.zoomed == 0 && !paintToolState().is(PaintTool::Magnifier))
         return;
@@ -604,29 +610,8 @@ void picScroll::pictureMouseUp(bool top, int button, double x, double y)
     }
     if (!paintToolState().is(PaintTool::SelectCrop) || s.zoomed != 0)
         return;
-    const size_t index = top ? 1 : 0;
-    const QPointF first = selAnchor_[index];
-    if (x != first.x() && y != first.y())
-        band_[index] = selectionRectangle(first, QPointF(x, y));
-    shpScale[index]->setGeometry(band_[index].toRect());
-    shpScale[index]->show();
-}
-
-// Cut and Copy take the band of the picture the select tool worked on last,
-// and nothing when that picture has no band.
-void picScroll::ZoomCutCopy(bool cut)
-{
-    const bool top = CCPPanel == -1;
-    const QRect rect = band_[top ? 1 : 0].toRect();
-    if (rect.isEmpty())
-        return;
-    Side s = side(top);
-    platform::clipboard().setPicture(s.picture->image().copy(rect));
-    if (!cut)
-        return;
-    s.picture->canvas().line(rect.topLeft(), rect.bottomRight(), BgrColor(0xFFFFFF), LineShape::FilledBox);
-    s.painted = -1;
-    design_.DirtyFlag = true;
+    selection->endBand(top ? 0 : 1, QPointF(x, y));
+    selection->pictureClick(top ? 0 : 1, button);
 }
 
 void picScroll::placeZoomRectangle(bool top, double x, double y)
@@ -700,7 +685,7 @@ void picScroll::Form_Unload()
     if (BottomPainted == -1)
         undoStore().PushUndoBottom(srZoomedBotBack);
     commonkeys::writeText(paintkeys::Zmpwr, QString::fromLatin1(zoomPower(zoomPowerItem()).setting));
-    writePboardValues(pboard_);
+    writePboardValues(selectionLook->values());
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
     if (ExitAllFlag != -1 && designer_)
         designer_->show();

@@ -20,6 +20,8 @@ namespace orv {
 class Canvas;
 struct DesignControls;
 class PictureBox;
+class ZoomPasteBoxes;
+class ZoomSelectionLookPage;
 
 // "Zoom": paints on magnified copies of the designer's top and bottom
 // pictures. It hides the designer while open and, on closing, writes both
@@ -56,8 +58,8 @@ class picScroll : public QWidget {
     void CheckZoomPower(int index);
     void mnuZoom_Click(int index);
     void mnuFileZoom_Opening();
+    void mnuCCP_Opening();
     void ImageBttun_Click(int index);
-    void ZoomCutCopy(bool cut);
 
     // The ticked power item, 1..4.
     int zoomPowerItem() const;
@@ -81,9 +83,10 @@ class picScroll : public QWidget {
     std::array<QWidget *, 2> shpZoomPostion{}; // (0) bottom, (1) top
     QLabel *Picture1 = nullptr;                // wait banner
     QLabel *lblPower = nullptr;
-    std::array<QWidget *, 2> shpScale{}; // the select band, (0) bottom, (1) top
+    ZoomPasteBoxes *selection = nullptr;            // Cut, Copy, Paste and the floating boxes
+    ZoomSelectionLookPage *selectionLook = nullptr; // the select tool's option page
     QMenu *mnuCCP = nullptr;
-    std::array<QAction *, 2> mnuCutCopyPaste{};
+    std::array<QAction *, 3> mnuCutCopyPaste{};
     QMenu *mnuFileZoom = nullptr;
     std::array<QAction *, 5> mnuZoom{};
     QAction *mnuPics = nullptr;
@@ -123,9 +126,6 @@ class picScroll : public QWidget {
     BgrColor drawingColour_{0};
     QPoint strokeStart_;
     std::array<QRectF, 2> zoomRect_{};
-    std::array<QPointF, 2> selAnchor_{};
-    std::array<QRectF, 2> band_{}; // the zoom rectangles in picture pixels, (0) bottom
-    std::array<int, 12> pboard_{}; // the selection look, written back at the close
     bool unloaded_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/Colors.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopSound.h"
+#include "platform/Drives.h"
 #include "platform/Metafiles.h"
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/Platform.h"
@@ -77,6 +78,7 @@ void installDesktopPlatform()
     services.fonts = std::make_unique<SystemFontCatalog>();
     services.printer = std::make_unique<Printer>(desktopPrintBackEnd());
     services.clipboard = std::make_unique<SystemClipboard>();
+    services.drives = std::make_unique<MountTableDrives>();
     setMetafileRenderer(renderMetafile);
     platform::install(std::move(services));
     QApplication::setPalette(systemColourPalette());

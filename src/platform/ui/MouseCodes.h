@@ -19,7 +19,32 @@ inline int buttonCode(Qt::MouseButtons buttons)
 
 inline int shiftCode(Qt::KeyboardModifiers mods)
 {
-    return (mods & Qt::ShiftModifier ? kShiftKey : 0) | (mods & Qt::ControlModifier ? 2 : 0) | (mods & Qt::AltModifier ? 4 : 0);
+    return (mods & Qt::ShiftModifier ? kShiftKey : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
+           (mods & Qt::AltModifier ? 4 : 0);
+}
+
+// The runtime's key code of an arrow key (37 left, 38 up, 39 right, 40 down),
+// 0 for any other key.
+inline int arrowKeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        return 0;
+    }
+}
+
+// Return on the main keyboard and Enter on the keypad.
+inline bool isEnterKey(int qtKey)
+{
+    return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
 }
 
 } // namespace orv

@@ -1,8 +1,93 @@
 #include "platform/ui/VbShape.h"
 
+#include "platform/RasterOps.h"
+
 #include <QPainter>
 
+#include <array>
+
 namespace orv {
+namespace {
+
+// Each shape border style code, 0..6.
+constexpr std::array<VbShape::Border, 7> kShapeBorderOfCode = {
+    VbShape::Border::None,    VbShape::Border::Solid,      VbShape::Border::Dash, VbShape::Border::Dot,
+    VbShape::Border::DashDot, VbShape::Border::DashDotDot, VbShape::Border::Solid};
+
+Qt::PenStyle shapePenStyle(VbShape::Border border)
+{
+    switch (border) {
+    case VbShape::Border::Dot:
+        return Qt::DotLine;
+    case VbShape::Border::None:
+        return Qt::NoPen;
+    case VbShape::Border::Dash:
+        return Qt::DashLine;
+    case VbShape::Border::DashDot:
+        return Qt::DashDotLine;
+    case VbShape::Border::DashDotDot:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+// The pen's raster operation as the painter combines it with the pixels under
+// the shape. Black and White are copies of a fixed colour; Nop draws nothing.
+void setShapeRasterOp(QPainter &painter, QPen &pen, int mode)
+{
+    switch (drawModeFromInt(mode)) {
+    case DrawMode::Black:
+        pen.setColor(Qt::black);
+        break;
+    case DrawMode::White:
+        pen.setColor(Qt::white);
+        break;
+    case DrawMode::NotMergePen:
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceAndNotDestination);
+        break;
+    case DrawMode::MaskNotPen:
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceAndDestination);
+        break;
+    case DrawMode::NotCopyPen:
+        painter.setCompositionMode(QPainter::RasterOp_NotSource);
+        break;
+    case DrawMode::MaskPenNot:
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
+        break;
+    case DrawMode::Not:
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        break;
+    case DrawMode::XorPen:
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        break;
+    case DrawMode::NotMaskPen:
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceOrNotDestination);
+        break;
+    case DrawMode::MaskPen:
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        break;
+    case DrawMode::NotXorPen:
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        break;
+    case DrawMode::Nop:
+        pen.setStyle(Qt::NoPen);
+        break;
+    case DrawMode::MergeNotPen:
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceOrDestination);
+        break;
+    case DrawMode::MergePenNot:
+        painter.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination);
+        break;
+    case DrawMode::MergePen:
+        painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        break;
+    case DrawMode::CopyPen:
+        break;
+    }
+}
+
+} // namespace
 
 VbShape::VbShape(QWidget *parent) : QWidget(parent)
 {
@@ -33,13 +118,26 @@ void VbShape::setBorderStyle(Border style)
     update();
 }
 
+void VbShape::setBorderStyleCode(int code)
+{
+    if (code >= 0 && code < int(kShapeBorderOfCode.size()))
+        setBorderStyle(kShapeBorderOfCode[size_t(code)]);
+}
+
+void VbShape::setDrawMode(int mode)
+{
+    drawMode_ = mode;
+    update();
+}
+
 void VbShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (opaque_)
         painter.fillRect(rect(), backColor_.toQColor());
     QPen pen(borderColor_.toQColor());
-    pen.setStyle(border_ == Border::Dot ? Qt::DotLine : Qt::SolidLine);
+    pen.setStyle(shapePenStyle(border_));
+    setShapeRasterOp(painter, pen, drawMode_);
     painter.setPen(pen);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

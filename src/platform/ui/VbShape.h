@@ -13,7 +13,7 @@ class VbShape : public QWidget {
     Q_OBJECT
 
   public:
-    enum class Border { Solid, Dot };
+    enum class Border { Solid, Dot, None, Dash, DashDot, DashDotDot };
 
     explicit VbShape(QWidget *parent = nullptr);
 
@@ -25,6 +25,15 @@ class VbShape : public QWidget {
     void setOpaque(bool opaque);
     bool isOpaque() const { return opaque_; }
     void setBorderStyle(Border style);
+    Border borderStyle() const { return border_; }
+    // The runtime's border style codes: 0 transparent, 1 solid, 2 dash, 3 dot,
+    // 4 dash-dot, 5 dash-dot-dot, 6 inside solid (solid here: the border is
+    // always drawn inside). Other codes change nothing.
+    void setBorderStyleCode(int code);
+    // The pen's raster operation 1..16 against what lies under the shape
+    // (13 copy pen, 6 invert, 7 xor pen); out-of-range codes are copy pen.
+    void setDrawMode(int mode);
+    int drawMode() const { return drawMode_; }
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,6 +43,7 @@ class VbShape : public QWidget {
     BgrColor borderColor_{0x000000};
     bool opaque_ = false;
     Border border_ = Border::Solid;
+    int drawMode_ = 13;
 };
 
 } // namespace orv

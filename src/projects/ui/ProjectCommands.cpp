@@ -5,15 +5,13 @@
 #include "designer/ui/EndLabelView.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
-#include "platform/Shell.h"
 #include "platform/VbRuntime.h"
 #include "projects/ProjectState.h"
+#include "projects/SiblingPrograms.h"
 #include "projects/ui/DesignerRecord.h"
 #include "projects/ui/frmCaseProjects.h"
 #include "projects/ui/frmSaveOpt.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 
 namespace orv {
@@ -63,19 +61,6 @@ void ProjectCommands::ViewTemplates()
     frmCaseProjects::showBrowser(controls_, opening, window_);
 }
 
-namespace {
-
-// Starts a sibling program of the program folder; the runtime's error number when it did not start.
-int startSiblingProgram(const QString &name)
-{
-    const QString program = platform::programFolder().path(name);
-    if (!QFileInfo(program).isFile())
-        return vb::FileNotFound;
-    return platform::shell().startProgram(program, {}) ? 0 : vb::PathFileAccessError;
-}
-
-} // namespace
-
 void ProjectCommands::RunQuirelistTool()
 {
     for (;;) {
@@ -92,12 +77,7 @@ void ProjectCommands::RunQuirelistTool()
 
 void ProjectCommands::mnuImport_Click()
 {
-    const int error = startSiblingProgram(QStringLiteral("VuvedaVI.exe"));
-    if (error != 0)
-        platform::dialogs().msgBox(QStringLiteral("Unable to run Project Importer\r\nError number %1:  %2")
-                                       .arg(error)
-                                       .arg(vb::errorText(error)),
-                                   vbOKOnly, QStringLiteral("Orvanta"));
+    startProjectImporter();
 }
 
 void ProjectCommands::mnuTemplates_Click(int index)

@@ -3,7 +3,6 @@
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
-#include "common/ui/NotAvailable.h"
 #include "common/ui/WhatsThisHelp.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
 #include "projects/BrowsedDesigns.h"
+#include "projects/CdTemplates.h"
 #include "projects/DesignExport.h"
 #include "projects/DesignFile.h"
 #include "projects/ProjectSettingsKeys.h"
@@ -23,6 +23,7 @@
 #include "projects/ZipFiles.h"
 #include "projects/ui/DesignerRecord.h"
 #include "projects/ui/ProjectOpening.h"
+#include "projects/ui/frmCDdrives.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -67,10 +68,14 @@ QString verifyDeleteCaption(bool verify)
     return verify ? QStringLiteral("Verify Delete (Yes)") : QStringLiteral("Verify Delete (No)");
 }
 
+void browserMessage(const QString &text)
+{
+    platform::dialogs().msgBox(text, vbOKOnly, QStringLiteral("Orvanta"));
+}
+
 void browserError(int number)
 {
-    platform::dialogs().msgBox(QStringLiteral("ERROR: %1\n%2").arg(number).arg(vb::errorText(number)), vbOKOnly,
-                               QStringLiteral("Orvanta"));
+    browserMessage(QStringLiteral("ERROR: %1\n%2").arg(number).arg(vb::errorText(number)));
 }
 
 // A picture of the listed design; a missing file gives an empty picture
@@ -109,9 +114,13 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     auto *menuBar = new QMenuBar(this);
     QMenu *mnuCDDrives = menuBar->addMenu(QStringLiteral("TemplatePaths"));
     mnuCDDrives->setObjectName(QStringLiteral("mnuCDDrives"));
-    QAction *programTemplates = mnuCDDrives->addAction(QStringLiteral("Program-Templates"));
-    programTemplates->setCheckable(true);
-    programTemplates->setChecked(true);
+    const char *const pathItems[] = {"Program-Templates", "CD-Templates"};
+    for (int i = 0; i < 2; ++i) {
+        mnuCDPath[size_t(i)] = mnuCDDrives->addAction(QLatin1String(pathItems[i]));
+        mnuCDPath[size_t(i)]->setCheckable(true);
+        connect(mnuCDPath[size_t(i)], &QAction::triggered, this, [this, i] { mnuCDPath_Click(i); });
+    }
+    tickTemplatePath(0);
     const int top = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, px(kBrowserWideWidth), top);
 
@@ -217,13 +226,15 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     });
     connect(mnuZip, &QMenu::aboutToShow, this, [this] {
         const bool any = File1->count() > 0;
-        for (int i : {1, 3, 5})
-            mnuZipAll[size_t(i)]->setEnabled(any && (i == 5 || kind() == DesignKind::Template));
+        mnuZipAll[5]->setEnabled(any);
+        if (!any) {
+            mnuZipAll[1]->setEnabled(false);
+            mnuZipAll[3]->setEnabled(false);
+        }
     });
     connect(mnuZipAll[5], &QAction::triggered, this, &frmCaseProjects::ZipAndExportProjects);
-    for (int i : {1, 3})
-        connect(mnuZipAll[size_t(i)], &QAction::triggered, this,
-                [text = mnuZipAll[size_t(i)]->text()] { showNotAvailable(QStringLiteral("\"%1\"").arg(text)); });
+    connect(mnuZipAll[1], &QAction::triggered, this, &frmCaseProjects::ImportTemplateFromCD);
+    connect(mnuZipAll[3], &QAction::triggered, this, &frmCaseProjects::ImportAllTemplatesFromCD);
 
     helpIds_ = new WhatsThisHelpIds(this);
 
@@ -272,15 +283,76 @@ bool frmCaseProjects::applyMode()
         if (!missingFolderCreated(kind()))
             return false;
     }
-    listFolder_ = folder;
     setWindowTitle(QLatin1String(mode.caption));
     cmdDLTE->setText(QLatin1String(mode.deleteCaption));
     menuBar()->actions().first()->setEnabled(kind() == DesignKind::Template);
+    tickTemplatePath(0);
+    showListFolder(folder);
+    SetBrowserHelpIds(kind() == DesignKind::Template);
+    return true;
+}
+
+bool frmCaseProjects::cdMode() const
+{
+    return kind() == DesignKind::Template && mnuCDPath[1]->isChecked();
+}
+
+void frmCaseProjects::showListFolder(const QString &folder)
+{
+    listFolder_ = folder;
     for (QLabel *thumbnail : imgPrevP)
         thumbnail->clear();
     refreshList();
-    SetBrowserHelpIds(kind() == DesignKind::Template);
-    return true;
+}
+
+void frmCaseProjects::tickTemplatePath(int index)
+{
+    mnuCDPath[0]->setChecked(index == 0);
+    mnuCDPath[1]->setChecked(index == 1);
+}
+
+void frmCaseProjects::mnuCDPath_Click(int index)
+{
+    tickTemplatePath(index);
+    if (index == 1) {
+        cmdDLTE->setEnabled(false);
+        QString folder = projectkeys::readText(projectkeys::CDTEMPPATH);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = frmCDdrives::chooseCdTemplatesFolder(this);
+        if (!folder.isEmpty()) {
+            showListFolder(folder);
+            return;
+        }
+        // After Cancel the tick and the list agree again, so Delete never
+        // reaches a file of the CD.
+        tickTemplatePath(0);
+    }
+    showListFolder(designFolder(DesignKind::Template));
+}
+
+void frmCaseProjects::runCdImport(const QStringList &names)
+{
+    if (!cdMode())
+        return;
+    setEnabled(false);
+    SetAppStartCursor();
+    importCdTemplates(listFolder_, names);
+    RestoreCursor();
+    setEnabled(true);
+}
+
+void frmCaseProjects::ImportTemplateFromCD()
+{
+    if (const QListWidgetItem *item = File1->currentItem(); item && File1->currentRow() >= 0)
+        runCdImport({item->text()});
+}
+
+void frmCaseProjects::ImportAllTemplatesFromCD()
+{
+    QStringList names;
+    for (int i = 0; i < File1->count(); ++i)
+        names.append(File1->item(i)->text());
+    runCdImport(names);
 }
 
 QMenuBar *frmCaseProjects::menuBar() const
@@ -311,7 +383,9 @@ void frmCaseProjects::setWide(bool wide)
 void frmCaseProjects::EnableBrowserCommands(bool enabled)
 {
     cmdLoad->setEnabled(enabled);
-    cmdDLTE->setEnabled(enabled);
+    cmdDLTE->setEnabled(enabled && !cdMode());
+    mnuZipAll[1]->setEnabled(enabled && cdMode());
+    mnuZipAll[3]->setEnabled(enabled && cdMode());
     for (int i : {0, 2, 3, 4})
         mnuFiles[size_t(i)]->setEnabled(enabled);
 }
@@ -347,6 +421,13 @@ QString frmCaseProjects::selectedPath()
         return {};
     }
     EnableBrowserCommands(true);
+    if (cdMode()) {
+        const QString root = cdRootOf(listFolder_);
+        if (const int error = cdFolderError(root, listFolder_)) {
+            browserMessage(cdBrowserErrorText(error, root));
+            return {};
+        }
+    }
     return QDir(listFolder_).filePath(item->text());
 }
 
@@ -446,7 +527,8 @@ void frmCaseProjects::ZipAndExportProjects()
 
 void frmCaseProjects::cmdDLTE_Click()
 {
-    const QString path = selectedPath();
+    // The sample templates of the CD are never deleted.
+    const QString path = cdMode() ? QString() : selectedPath();
     if (path.isEmpty())
         return;
     const BrowserMode &mode = browserMode(kind());

@@ -44,6 +44,11 @@ class frmCaseProjects : public QDialog {
     void SetBrowserHelpIds(bool templateMode);
     // Zips every listed file with the pictures beside it into one package.
     void ZipAndExportProjects();
+    // Templates: 0 lists the program's, 1 the sample templates of the program CD.
+    void mnuCDPath_Click(int index);
+    // Hand the selected or all listed CD templates to the project importer.
+    void ImportTemplateFromCD();
+    void ImportAllTemplatesFromCD();
 
     QListWidget *File1 = nullptr;
     QCheckBox *Check3 = nullptr; // Preview
@@ -58,6 +63,7 @@ class frmCaseProjects : public QDialog {
     std::array<QAction *, 7> mnuFiles{};
     QMenu *mnuZip = nullptr;
     std::array<QAction *, 7> mnuZipAll{};
+    std::array<QAction *, 2> mnuCDPath{};
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,6 +76,10 @@ class frmCaseProjects : public QDialog {
     // False when the list folder is missing and the user did not have it created.
     bool applyMode();
     QMenuBar *menuBar() const;
+    bool cdMode() const;
+    void tickTemplatePath(int index);
+    void showListFolder(const QString &folder);
+    void runCdImport(const QStringList &names);
     void refreshList();
     // The selected file's full path; empty (and the commands disabled) when none.
     QString selectedPath();
