@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platform/ui/DesktopPlatform.h"
+#include "BenchHome.h"
+#include "BusyPicture.h"
 #include "printing/PrintDesign.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
 
 namespace orv::bench {
 
@@ -12,27 +10,8 @@ namespace orv::bench {
 // going into a PDF file there.
 inline void startPrintBench(const QTemporaryDir &dir)
 {
-    static int argc = 1;
-    static char name[] = "bench_printing";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    qputenv("ORVANTA_HOME", dir.filePath(QStringLiteral("home")).toUtf8());
-    qputenv("ORVANTA_SETTINGS", dir.filePath(QStringLiteral("settings.ini")).toUtf8());
-    qputenv("ORVANTA_REGISTRY", dir.filePath(QStringLiteral("registry.ini")).toUtf8());
     qputenv("ORVANTA_PRINT_PDF", dir.filePath(QStringLiteral("pdf")).toUtf8());
-    installDesktopPlatform();
-}
-
-// A picture with something in every pixel, as a scanned cover has, so that
-// a PDF's size is that of real pictures.
-inline QImage busyPicture(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256));
-    return image;
+    startBenchHome(dir);
 }
 
 // Both panels and both strips filled, the start title centred.

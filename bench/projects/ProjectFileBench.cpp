@@ -1,33 +1,20 @@
+#include "ProjectBenchSetUp.h"
 #include "designer/ui/DesignControls.h"
-#include "platform/ui/DesktopPlatform.h"
 #include "projects/DesignPicturePaths.h"
 #include "projects/ProjectState.h"
 #include "projects/ui/ProjectCommands.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "bench_projects";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // A designer with its project commands, on a program folder of its own.
 struct ProjectBench {
-    QApplication &app = application();
-    QTemporaryDir dir;
+    orv::bench::ProjectBenchHome home;
     QWidget client;
     orv::DesignControls controls;
     QAction mnuSave;
@@ -36,11 +23,7 @@ struct ProjectBench {
 
     ProjectBench()
     {
-        qputenv("ORVANTA_HOME", dir.filePath(QStringLiteral("home")).toUtf8());
-        qputenv("ORVANTA_SETTINGS", dir.filePath(QStringLiteral("settings.ini")).toUtf8());
-        qputenv("ORVANTA_REGISTRY", dir.filePath(QStringLiteral("registry.ini")).toUtf8());
-        orv::installDesktopPlatform();
-        path = dir.filePath(QStringLiteral("home/CaseProjects/Bench.QLN"));
+        path = home.path(QStringLiteral("CaseProjects/Bench.QLN"));
         QDir().mkpath(QFileInfo(path).absolutePath());
         orv::createDesignControls(controls, &client);
         projects = std::make_unique<orv::ProjectCommands>(controls, &mnuSave, &client);

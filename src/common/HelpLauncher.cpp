@@ -34,6 +34,11 @@ void showContextHelp(long contextId, const QString &windowType)
     CHelp().ShowHTMLHlp(helpFilePath(), windowType, contextId, 0);
 }
 
+void showPopupHelp(long helpId)
+{
+    platform::help().show({helpFilePath() + QLatin1String(kPopupTopicSuffix), HH_DISPLAY_TEXT_POPUP, helpId});
+}
+
 QString helpOnHelpFile(const QString &helpFile)
 {
     const qsizetype cut = std::max(helpFile.lastIndexOf(QLatin1Char('/')), helpFile.lastIndexOf(QLatin1Char('\\')));

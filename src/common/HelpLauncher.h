@@ -6,11 +6,15 @@
 
 namespace orv {
 
+// The pop-up topic file inside the help file, behind the help file's path.
+inline constexpr const char *kPopupTopicSuffix = "::/OVPops.txt";
+
 // Commands of the help API that the program uses.
 enum HelpCommand : int {
     HH_DISPLAY_TOC = 1,
     HH_DISPLAY_INDEX = 2,
     HH_DISPLAY_SEARCH = 3,
+    HH_DISPLAY_TEXT_POPUP = 14,
     HH_HELP_CONTEXT = 15,
 };
 
@@ -38,5 +42,8 @@ QString helpOnHelpFile(const QString &helpFile);
 // What every window's F1 does: its context topic in the help file, in the
 // help window type "MyWindow" (a few windows name "QLNHelp").
 void showContextHelp(long contextId, const QString &windowType = QStringLiteral("MyWindow"));
+
+// A control's WhatsThis help: the pop-up topic helpId of the help file.
+void showPopupHelp(long helpId);
 
 } // namespace orv

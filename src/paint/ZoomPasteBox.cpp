@@ -22,8 +22,8 @@ QRect zoomBoxSnapped(const QRect &box, bool width, bool height)
 ZoomBoxZone zoomBoxZone(QPoint at, QSize box)
 {
     const double x = at.x(), y = at.y(), w = box.width(), h = box.height();
-    const bool left = x<w / 4, right = x> w - w / 4, midX = x > w / 4 && x < 3 * w / 4;
-    const bool top = y<h / 4, bottom = y> h - h / 4, midY = y > h / 4 && y < 3 * h / 4;
+    const bool left = (x < w / 4), right = (x > w - w / 4), midX = (x > w / 4 && x < 3 * w / 4);
+    const bool top = (y < h / 4), bottom = (y > h - h / 4), midY = (y > h / 4 && y < 3 * h / 4);
     if (left && top)
         return ZoomBoxZone::TopLeft;
     if (right && top)

@@ -5,6 +5,8 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -100,11 +102,30 @@ QString validate(const Header &h, const Bytes &b)
     return {};
 }
 
+// Which pixels a run-length stream writes; the rows count from the bottom,
+// as the stream does.
+class RunCoverage {
+  public:
+    RunCoverage(qint64 width, qint64 height) : width_(width), written_(std::size_t(width * height), false) {}
+    void mark(qint64 x, qint64 y, qint64 end)
+    {
+        if (y < 0 || y * width_ >= qint64(written_.size()))
+            return;
+        for (; x < end; ++x)
+            written_[std::size_t(y * width_ + x)] = true;
+    }
+    bool written(qint64 x, qint64 y) const { return written_[std::size_t(y * width_ + x)]; }
+
+  private:
+    qint64 width_;
+    std::vector<bool> written_;
+};
+
 // Walks run-length data without drawing it: the stream must end with its
 // end-of-bitmap mark or fill the picture, and no jump may leave the picture.
 // Column and row are 64-bit and bounded after each step, so no file can
-// make them wrap.
-QString checkRunLengths(const Bytes &b, const Header &h)
+// make them wrap. Records which pixels the stream writes.
+QString checkRunLengths(const Bytes &b, const Header &h, RunCoverage &coverage)
 {
     qint64 pos = h.pixelOffset, x = 0, y = 0;
     while (y < h.height) {
@@ -113,7 +134,9 @@ QString checkRunLengths(const Bytes &b, const Header &h)
         const uchar count = *b.at(pos), value = *b.at(pos + 1);
         pos += 2;
         if (count > 0) {
-            x = std::min(x + count, h.width);
+            const qint64 end = std::min(x + count, h.width);
+            coverage.mark(x, y, end);
+            x = end;
         } else if (value == 0) {
             x = 0;
             ++y;
@@ -132,10 +155,25 @@ QString checkRunLengths(const Bytes &b, const Header &h)
             if (!b.has(pos, bytes))
                 return QStringLiteral("run-length literal truncated");
             pos += bytes + (bytes & 1);
-            x = std::min(x + value, h.width);
+            const qint64 end = std::min(x + value, h.width);
+            coverage.mark(x, y, end);
+            x = end;
         }
     }
     return {}; // rows past the top are dropped, as Windows does
+}
+
+// Qt's reader leaves the pixels a stream skips (by a jump, an early end of
+// line or of the bitmap) as whatever the memory held; they read as black.
+void blackenSkippedPixels(QImage &image, const RunCoverage &coverage)
+{
+    const int height = image.height();
+    for (int row = 0; row < height; ++row) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+        for (int x = 0; x < image.width(); ++x)
+            if (!coverage.written(x, height - 1 - row))
+                line[x] = qRgb(0, 0, 0);
+    }
 }
 
 PictureResult corrupt(const QString &why)
@@ -155,13 +193,20 @@ PictureResult decodeBmp(QByteArrayView data)
     h.pixelOffset = b.u32(10);
     if (why.isEmpty())
         why = validate(h, b);
-    if (why.isEmpty() && isRle(h))
-        why = checkRunLengths(b, h);
     if (!why.isEmpty())
         return corrupt(why);
+    std::optional<RunCoverage> coverage;
+    if (isRle(h)) {
+        coverage.emplace(h.width, h.height);
+        why = checkRunLengths(b, h, *coverage);
+        if (!why.isEmpty())
+            return corrupt(why);
+    }
     PictureResult result = readPictureWithQt(QByteArray::fromRawData(data.data(), data.size()), "bmp");
     if (result.ok())
         result.image = result.image.convertToFormat(QImage::Format_RGB32);
+    if (result.ok() && coverage && result.image.size() == QSize(int(h.width), int(h.height)))
+        blackenSkippedPixels(result.image, *coverage);
     return result;
 }
 

@@ -42,11 +42,19 @@ constexpr int kCancelError = 32755;
 struct FileDialogRequest {
     QString title;
     QString filter;
-    int filterIndex = 1;   // 1-based, as the older dialogs counted
+    int filterIndex = 1; // 1-based, as the older dialogs counted
     QString initialDir;
-    QString fileName;      // proposed name (save) or start selection (open)
+    QString fileName; // proposed name (save) or start selection (open)
     QString defaultExt;
     bool mustExist = true; // open: the file must exist; save: ask before overwriting
+};
+
+// What a save dialog gives back: the path and the filter the user picked
+// (1-based, like FileDialogRequest::filterIndex), which some callers read as
+// the kind of file to write.
+struct SaveFileChoice {
+    QString path;
+    int filterIndex = 1;
 };
 
 struct FontChoice {
@@ -64,7 +72,7 @@ enum class PrinterDialogKind { Print, Setup };
 // Every prompt and common dialog the program shows goes through this interface,
 // so tests can answer them without a window.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     virtual MsgBoxResult msgBox(const QString &prompt, int style, const QString &title) = 0;
@@ -72,10 +80,11 @@ public:
     // topic and leaves the box open.
     virtual MsgBoxResult msgBox(const QString &prompt, int style, const QString &title, const HelpRequest &help) = 0;
     // Empty result when cancelled.
-    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) = 0;
+    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,
+                                            const QString &defaultText) = 0;
     virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
     virtual std::optional<QStringList> openFiles(const FileDialogRequest &request) = 0;
-    virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<SaveFileChoice> saveFile(const FileDialogRequest &request) = 0;
     virtual std::optional<BgrColor> chooseColor(BgrColor initial, const QString &title) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice &initial, const QString &title) = 0;
     virtual std::optional<QString> browseFolder(const QString &title, const QString &startDir) = 0;

@@ -23,6 +23,9 @@ inline constexpr Key CasPre{"CColors", "CasPre", "1"};
 inline constexpr Key CkNoDLTE{"CColors", "CkNoDLTE", "1"};
 inline constexpr Key CPreDC{"CColors", "CPreDC", "False"};
 
+// The name the export dialog proposes.
+inline constexpr Key exName{"CColors", "exName", "Ex_Proj"};
+
 // The folder of the sample templates on the program CD; empty while none is chosen.
 inline constexpr Key CDTEMPPATH{"CColors", "CDTEMPPATH", ""};
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/HelpLauncher.h"
+
 #include <QString>
 
 namespace orv {
 
-// The name the help file has in the program folder, and the pop-up topic file inside it.
+// The name the help file has in the program folder.
 inline constexpr const char *kHelpFileName = "RADida.chm";
-inline constexpr const char *kPopupTopicSuffix = "::/OVPops.txt";
 
 // The application-wide help file that context help falls back to (help file
 // path + "::/OVPops.txt"); empty until the start-up has located the help file.

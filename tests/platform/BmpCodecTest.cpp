@@ -104,6 +104,11 @@ TEST(BmpCodec, ReadsEachDepthAndEncodingToKnownPixels)
         // three nibbles (two bytes, no padding), end of bitmap.
         {"RLE4", makeBmp(3, 2, 4, 2, pal4, bytes({3, 0x12, 0, 0, 0, 3, 0x32, 0x10, 0, 1})), {B, G, R, R, G, R}},
         {"RLE run past the row end is clipped", makeBmp(2, 1, 8, 1, pal4, bytes({5, 2, 0, 1})), {G, G}},
+        // Pixels the stream never writes are black, whatever the palette's
+        // first colour (the reader underneath leaves them undefined).
+        {"RLE8 skipped pixels are black",
+         makeBmp(3, 2, 8, 1, {W, R}, bytes({0, 2, 1, 1, 1, 1, 0, 1})),
+         {K, R, K, K, K, K}},
     };
     for (const auto &c : cases) {
         const PictureResult r = decodeBmp(c.file);

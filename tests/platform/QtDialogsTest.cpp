@@ -1,9 +1,14 @@
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -70,6 +75,35 @@ TEST(QtDialogsTest, InputBoxGivesTextOrNothing)
         const auto text = dialogs.inputBox(QStringLiteral("Name"), QStringLiteral("New"), QStringLiteral("Case 1"));
         EXPECT_EQ(text, accept ? std::optional(QStringLiteral("Case 1")) : std::nullopt);
     }
+}
+
+TEST(QtDialogsTest, SaveDialogGivesTheFilterPickedAndItsExtension)
+{
+    QTemporaryDir folder;
+    FileDialogRequest request;
+    request.filter = QStringLiteral("QLN Label (*.QLN)|*.QLN|Orvanta Template file (*.OVT)|*.OVT|"
+                                    "Case Zipped (*.CTZ)|*.CTZ|");
+    request.initialDir = folder.path();
+    request.fileName = QStringLiteral("Ex_Proj");
+    request.defaultExt = QStringLiteral("QLN");
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        // As the user picks the third filter from the list with the keyboard.
+        QTest::keyClick(types, Qt::Key_Down);
+        QTest::keyClick(types, Qt::Key_Down);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setText(QStringLiteral("Pack"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+
+    const std::optional<SaveFileChoice> chosen = QtDialogs().saveFile(request);
+
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->filterIndex, 3);
+    EXPECT_EQ(chosen->path, folder.filePath(QStringLiteral("Pack.CTZ")));
 }
 
 } // namespace

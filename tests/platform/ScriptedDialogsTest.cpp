@@ -58,9 +58,27 @@ TEST(ScriptedDialogsTest, EnterAcceptsWhatADialogProposed)
     dialogs.setDefault(Answer::enter());
     FileDialogRequest request;
     request.fileName = QStringLiteral("/tmp/case.qln");
-    EXPECT_EQ(dialogs.saveFile(request), "/tmp/case.qln");
+    EXPECT_EQ(dialogs.saveFile(request)->path, "/tmp/case.qln");
     EXPECT_EQ(dialogs.browseFolder({}, QStringLiteral("/tmp")), "/tmp");
     EXPECT_EQ(dialogs.last().kind, Prompt::Folder);
+}
+
+TEST(ScriptedDialogsTest, SaveDialogTellsTheFilterPicked)
+{
+    ScriptedDialogs dialogs;
+    FileDialogRequest request;
+    request.fileName = QStringLiteral("Ex_Proj");
+    request.filterIndex = 2;
+    dialogs.queue({Answer::saveAs(QStringLiteral("/tmp/Pack"), 3), Answer::text(QStringLiteral("/tmp/Disc")),
+                   Answer::enter(), Answer::cancel()});
+
+    const std::optional<SaveFileChoice> picked = dialogs.saveFile(request);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->path, "/tmp/Pack");
+    EXPECT_EQ(picked->filterIndex, 3);
+    EXPECT_EQ(dialogs.saveFile(request)->filterIndex, 2);
+    EXPECT_EQ(dialogs.saveFile(request)->path, "Ex_Proj");
+    EXPECT_FALSE(dialogs.saveFile(request));
 }
 
 TEST(ScriptedDialogsTest, FailsTheTestOnAPromptNobodyExpected)

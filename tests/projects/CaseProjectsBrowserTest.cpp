@@ -177,6 +177,59 @@ TEST_F(CaseProjectsBrowserTest, VerifiedDeleteAsksThenRemovesTheFileItsPicturesA
     EXPECT_TRUE(projectState().open.PathPrj_sav.isEmpty());
 }
 
+TEST_F(CaseProjectsBrowserTest, DeleteTurnsItselfOffOnceUsedAndWhenTheBrowserIsActivatedAgain)
+{
+    const QString design = discProject();
+    frmCaseProjects *browser = showProjects("1");
+    pressEntry(browser, 0);
+    QTest::keyClick(browser->File1, Qt::Key_Return); // no button answers Enter
+    EXPECT_TRUE(dialogs().prompts().isEmpty());
+    dialogs().queue(Answer::button(vbNo));
+
+    QTest::mouseClick(browser->cmdDLTE, Qt::LeftButton);
+
+    EXPECT_TRUE(QFileInfo::exists(design));
+    EXPECT_FALSE(browser->cmdDLTE->isEnabled());
+    pressEntry(browser, 0);
+    ASSERT_TRUE(browser->cmdDLTE->isEnabled());
+    client.show();
+    client.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&client));
+    browser->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
+    EXPECT_FALSE(browser->cmdDLTE->isEnabled());
+    EXPECT_TRUE(browser->cmdLoad->isEnabled());
+}
+
+TEST_F(CaseProjectsBrowserTest, WhatsThisHelpShowsEachControlsPopupTopicForTheMode)
+{
+    settings().save("CColors", "dfHlpF", programPath("RADida.chm"));
+    QDir().mkpath(programPath("Templates"));
+    frmCaseProjects *browser = showProjects("1");
+    for (const bool templates : {false, true}) {
+        if (templates)
+            projects.ViewTemplates();
+        const std::pair<QWidget *, long> controls[] = {{browser->File1->viewport(), 4060},
+                                                       {browser->Check3, 4070},
+                                                       {browser->Check1, 4080},
+                                                       {browser->cmdDLTE, 4085},
+                                                       {browser->cmdLoad, 5000}};
+        for (const auto &[control, id] : controls) {
+            help().clear();
+            QTest::keyClick(browser, Qt::Key_F1, Qt::ShiftModifier);
+            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
+
+            ASSERT_EQ(help().requests().size(), 1) << id;
+            EXPECT_EQ(help().requests()[0].data, id + (templates ? 1 : 0));
+            EXPECT_EQ(help().requests()[0].command, 14);
+            EXPECT_EQ(help().requests()[0].address, programPath("RADida.chm") + "::/OVPops.txt");
+        }
+    }
+    EXPECT_TRUE(dialogs().prompts().isEmpty());
+    EXPECT_TRUE(browser->Check3->isChecked());
+    EXPECT_TRUE(browser->Check1->isChecked());
+}
+
 TEST_F(CaseProjectsBrowserTest, AMissingTemplatesFolderIsOfferedAndAnEmptyOneDisablesTheCommands)
 {
     QDir(programPath("Templates")).removeRecursively();

@@ -26,8 +26,8 @@ class ProjectPictureViewerTest : public PlatformFixture {
         return path;
     }
 
-    // The viewer's inner size for an image of that size with its border.
-    static QSize fittedSize(QSize image) { return image + QSize(2, 2) + QSize(px(165), px(60)); }
+    // The viewer's inner size for an image of that size with its border: 3 pixels left, 2 right, 2 above and below.
+    static QSize fittedSize(QSize image) { return image + QSize(2, 2) + QSize(5, 4); }
 
     // Drags the files onto the viewer and drops them, as the file manager does.
     static void dropFiles(QWidget *viewer, const QStringList &paths)
@@ -62,7 +62,7 @@ TEST_F(ProjectPictureViewerTest, WithoutAPictureTheWindowFitsTheImagesDesignSize
     frmAsofileform viewer;
 
     EXPECT_TRUE(viewer.imgASO->pixmap().isNull());
-    EXPECT_EQ(viewer.size(), QSize(px(3990) + px(165), px(4560) + px(60)));
+    EXPECT_EQ(viewer.size(), QSize(px(3990) + 5, px(4560) + 4));
 }
 
 TEST_F(ProjectPictureViewerTest, AFailedLoadAsksAbortRetryIgnoreAndEmptiesThePicture)

@@ -50,9 +50,9 @@ QString describePrompt(const Prompt &p)
 
 QString describe(Prompt::Kind kind)
 {
-    static const char *const names[] = {"message box", "input box",     "open dialog", "multi-open dialog",
-                                        "save dialog", "colour dialog", "font dialog", "folder browser",
-                                        "printer dialog"};
+    static const char *const names[] = {"message box",       "input box",      "open dialog",
+                                        "multi-open dialog", "save dialog",    "colour dialog",
+                                        "font dialog",       "folder browser", "printer dialog"};
     return QString::fromLatin1(names[kind]);
 }
 
@@ -64,6 +64,10 @@ QString Answer::describe(const Value &value)
         QString operator()(MsgBoxResult r) const { return QStringLiteral("button %1").arg(int(r)); }
         QString operator()(const QString &s) const { return QStringLiteral("text \"%1\"").arg(s); }
         QString operator()(const QStringList &l) const { return QStringLiteral("files %1").arg(l.join(u", ")); }
+        QString operator()(const SaveFileChoice &s) const
+        {
+            return QStringLiteral("file \"%1\" as filter %2").arg(s.path).arg(s.filterIndex);
+        }
         QString operator()(BgrColor c) const { return QStringLiteral("colour %1").arg(c.value); }
         QString operator()(const FontChoice &f) const { return QStringLiteral("font %1").arg(f.font.family()); }
     };
@@ -113,7 +117,12 @@ void ScriptedDialogs::reportMismatch(const Answer::Value &answer)
 
 template <typename T> std::optional<T> ScriptedDialogs::take(const T &proposal)
 {
-    const std::optional<Answer::Value> answer = next();
+    return interpret(next(), proposal);
+}
+
+template <typename T>
+std::optional<T> ScriptedDialogs::interpret(const std::optional<Answer::Value> &answer, const T &proposal)
+{
     if (!answer || std::holds_alternative<Answer::Cancelled>(*answer))
         return std::nullopt;
     if (std::holds_alternative<Answer::Accepted>(*answer))
@@ -193,9 +202,16 @@ std::optional<QStringList> ScriptedDialogs::openFiles(const FileDialogRequest &r
     return take<QStringList>(request.fileName.isEmpty() ? QStringList{} : QStringList{request.fileName});
 }
 
-std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest &request)
+std::optional<SaveFileChoice> ScriptedDialogs::saveFile(const FileDialogRequest &request)
 {
-    return fileDialog(Prompt::SaveFile, request);
+    Prompt &p = record(Prompt::SaveFile, request.title);
+    p.file = request;
+    const SaveFileChoice proposal{request.fileName, request.filterIndex};
+    const std::optional<Answer::Value> answer = next();
+    if (answer)
+        if (const QString *path = std::get_if<QString>(&*answer))
+            return SaveFileChoice{*path, request.filterIndex};
+    return interpret(answer, proposal);
 }
 
 std::optional<BgrColor> ScriptedDialogs::chooseColor(BgrColor initial, const QString &title)
@@ -221,8 +237,8 @@ std::optional<QString> ScriptedDialogs::browseFolder(const QString &title, const
 
 bool ScriptedDialogs::printerDialog(Printer &, PrinterDialogKind kind)
 {
-    Prompt &p = record(Prompt::PrinterDialog, kind == PrinterDialogKind::Setup ? QStringLiteral("Printer Setup")
-                                                                                 : QStringLiteral("Print"));
+    Prompt &p = record(Prompt::PrinterDialog,
+                       kind == PrinterDialogKind::Setup ? QStringLiteral("Printer Setup") : QStringLiteral("Print"));
     p.printerKind = kind;
     const std::optional<Answer::Value> answer = next();
     if (!answer || std::holds_alternative<Answer::Cancelled>(*answer))

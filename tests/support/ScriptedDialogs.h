@@ -20,7 +20,7 @@ struct Prompt {
     FileDialogRequest file;
     BgrColor color{0};
     FontChoice font;
-    HelpRequest help;                  // a message box's Help button
+    HelpRequest help; // a message box's Help button
     PrinterDialogKind printerKind = PrinterDialogKind::Print;
 
     int buttons() const { return style & 0x7; }
@@ -34,6 +34,8 @@ class Answer {
     static Answer button(MsgBoxResult result) { return Answer(result); }
     static Answer text(const QString &value) { return Answer(value); }
     static Answer files(const QStringList &paths) { return Answer(paths); }
+    // A save dialog's path with the filter picked (1-based); text() keeps the proposed filter.
+    static Answer saveAs(const QString &path, int filterIndex) { return Answer(SaveFileChoice{path, filterIndex}); }
     static Answer color(BgrColor value) { return Answer(value); }
     static Answer font(const FontChoice &value) { return Answer(value); }
     // Cancel or the close box; a message box answers with its escape button.
@@ -44,7 +46,8 @@ class Answer {
 
     struct Cancelled {};
     struct Accepted {};
-    using Value = std::variant<Cancelled, Accepted, MsgBoxResult, QString, QStringList, BgrColor, FontChoice>;
+    using Value =
+        std::variant<Cancelled, Accepted, MsgBoxResult, QString, QStringList, SaveFileChoice, BgrColor, FontChoice>;
     const Value &value() const { return value_; }
     QString describe() const { return describe(value_); }
     static QString describe(const Value &value);
@@ -77,7 +80,7 @@ class ScriptedDialogs : public Dialogs {
     std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
     std::optional<QString> openFile(const FileDialogRequest &request) override;
     std::optional<QStringList> openFiles(const FileDialogRequest &request) override;
-    std::optional<QString> saveFile(const FileDialogRequest &request) override;
+    std::optional<SaveFileChoice> saveFile(const FileDialogRequest &request) override;
     std::optional<BgrColor> chooseColor(BgrColor initial, const QString &title) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial, const QString &title) override;
     std::optional<QString> browseFolder(const QString &title, const QString &startDir) override;
@@ -90,6 +93,7 @@ class ScriptedDialogs : public Dialogs {
     std::optional<Answer::Value> next();
     // Answers of type T; Accepted gives the proposal, Cancelled nothing.
     template <typename T> std::optional<T> take(const T &proposal);
+    template <typename T> std::optional<T> interpret(const std::optional<Answer::Value> &answer, const T &proposal);
     // Records a prompt of that kind and title; the caller fills in the rest.
     Prompt &record(Prompt::Kind kind, const QString &title);
     std::optional<QString> fileDialog(Prompt::Kind kind, const FileDialogRequest &request);

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace orv {
 namespace {
@@ -79,18 +80,38 @@ void prepare(QFileDialog &dialog, const FileDialogRequest &request)
         dialog.setDefaultSuffix(request.defaultExt);
 }
 
-std::optional<QStringList> runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode accept,
-                                         QFileDialog::FileMode mode)
+// The extension of a filter that stands for one kind of file ("Case Zipped (*.CTZ)" -> "CTZ"); empty otherwise.
+QString singleExtensionOf(const QString &qtFilter)
+{
+    static const QRegularExpression onePattern(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    return onePattern.match(qtFilter).captured(1);
+}
+
+struct FileDialogResult {
+    QStringList files;
+    int filterIndex = 1;
+};
+
+std::optional<FileDialogResult> runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode accept,
+                                              QFileDialog::FileMode mode)
 {
     QFileDialog dialog(owner());
     prepare(dialog, request);
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
-    if (accept == QFileDialog::AcceptSave && !request.mustExist)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (accept == QFileDialog::AcceptSave) {
+        if (!request.mustExist)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        // A name typed without an extension takes the one of the filter the user picked.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString &filter) {
+            const QString extension = singleExtensionOf(filter);
+            dialog.setDefaultSuffix(extension.isEmpty() ? request.defaultExt : extension);
+        });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles();
+    const int picked = int(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
+    return FileDialogResult{dialog.selectedFiles(), picked < 0 ? request.filterIndex : picked + 1};
 }
 
 } // namespace
@@ -133,20 +154,21 @@ std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString 
 
 std::optional<QString> QtDialogs::openFile(const FileDialogRequest &request)
 {
-    const auto files = runFileDialog(request, QFileDialog::AcceptOpen,
-                                     request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    return files ? std::optional(files->front()) : std::nullopt;
+    const auto result = runFileDialog(request, QFileDialog::AcceptOpen,
+                                      request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    return result ? std::optional(result->files.front()) : std::nullopt;
 }
 
 std::optional<QStringList> QtDialogs::openFiles(const FileDialogRequest &request)
 {
-    return runFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+    const auto result = runFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+    return result ? std::optional(result->files) : std::nullopt;
 }
 
-std::optional<QString> QtDialogs::saveFile(const FileDialogRequest &request)
+std::optional<SaveFileChoice> QtDialogs::saveFile(const FileDialogRequest &request)
 {
-    const auto files = runFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
-    return files ? std::optional(files->front()) : std::nullopt;
+    const auto result = runFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    return result ? std::optional(SaveFileChoice{result->files.front(), result->filterIndex}) : std::nullopt;
 }
 
 std::optional<BgrColor> QtDialogs::chooseColor(BgrColor initial, const QString &title)

@@ -15,7 +15,7 @@ class QtDialogs : public Dialogs {
     std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
     std::optional<QString> openFile(const FileDialogRequest &request) override;
     std::optional<QStringList> openFiles(const FileDialogRequest &request) override;
-    std::optional<QString> saveFile(const FileDialogRequest &request) override;
+    std::optional<SaveFileChoice> saveFile(const FileDialogRequest &request) override;
     std::optional<BgrColor> chooseColor(BgrColor initial, const QString &title) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial, const QString &title) override;
     std::optional<QString> browseFolder(const QString &title, const QString &startDir) override;

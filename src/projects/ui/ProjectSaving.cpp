@@ -51,10 +51,10 @@ std::optional<QString> askSaveName(DesignKind kind)
                                         folder + QStringLiteral("/*") + QLatin1String(designFileKind(kind).extension));
     request.defaultExt = QLatin1String(designFileKind(kind).extension).mid(1);
     request.mustExist = true;
-    const std::optional<QString> chosen = platform::dialogs().saveFile(request);
+    const std::optional<SaveFileChoice> chosen = platform::dialogs().saveFile(request);
     if (!chosen)
         return std::nullopt;
-    return withDesignExtension(kind, *chosen);
+    return withDesignExtension(kind, chosen->path);
 }
 
 bool plainFileExists(const QString &path)

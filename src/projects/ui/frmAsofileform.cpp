@@ -23,8 +23,11 @@ constexpr int kViewerImageLeft = 45;
 constexpr int kViewerImageTop = 30;
 constexpr int kViewerImageWidth = 3990;
 constexpr int kViewerImageHeight = 4560;
-// What the window adds around the image when it is fitted.
-constexpr int kViewerExtraWidth = 165;
+// What the window's inside adds around the image when it is fitted. The
+// width was 165 twips over the whole window, its 3-pixel dialog frame on
+// each side included; the inside keeps what is left, so the picture has
+// even margins.
+constexpr int kViewerExtraWidth = 165 - 2 * 45;
 constexpr int kViewerExtraHeight = 60;
 
 // The first local file among the dragged items, empty when there is none.

@@ -3,6 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
+#include "common/ui/WhatsThisHelp.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 #include "platform/Dialogs.h"
@@ -124,10 +125,8 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     menuBar->setGeometry(0, 0, px(kBrowserWideWidth), top);
 
     auto *body = new QWidget(this);
-    // The narrow list column must hold the check boxes' captions.
-    QFont small = body->font();
-    small.setPointSize(8);
-    body->setFont(small);
+    // The narrow list column must hold the check boxes' captions: a small font of Arial's measures.
+    body->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     body->setGeometry(0, top, px(kBrowserWideWidth), px(kBrowserHeight));
     auto place = [&](QWidget *w, int x, int y, int width, int height) {
         w->setParent(body);
@@ -154,6 +153,9 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     cmdLoad = new QPushButton(QStringLiteral("Load"));
     cmdLoad->setEnabled(false);
     place(cmdLoad, 4575, 2820, 1560, 345);
+    // Enter in the list must not delete or load: no button answers it.
+    for (QPushButton *button : {cmdDLTE, cmdoku, cmdLoad})
+        button->setAutoDefault(false);
     for (int i = 0; i < 4; ++i) {
         imgPrevP[size_t(i)] = new QLabel;
         imgPrevP[size_t(i)]->setObjectName(QStringLiteral("imgPrevP%1").arg(i));
@@ -207,6 +209,8 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     File1->viewport()->installEventFilter(this);
     connect(cmdLoad, &QPushButton::clicked, this, &frmCaseProjects::LoadCaseProject);
     connect(cmdDLTE, &QPushButton::clicked, this, &frmCaseProjects::cmdDLTE_Click);
+    // Delete turns itself off once used; picking a file again turns it on.
+    connect(cmdDLTE, &QPushButton::clicked, cmdDLTE, [this] { cmdDLTE->setEnabled(false); });
     connect(cmdoku, &QPushButton::clicked, this, [this] {
         projectkeys::writeText(projectkeys::CkNoDLTE, Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         close();
@@ -231,6 +235,8 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     connect(mnuZipAll[5], &QAction::triggered, this, &frmCaseProjects::ZipAndExportProjects);
     connect(mnuZipAll[1], &QAction::triggered, this, &frmCaseProjects::ImportTemplateFromCD);
     connect(mnuZipAll[3], &QAction::triggered, this, &frmCaseProjects::ImportAllTemplatesFromCD);
+
+    helpIds_ = new WhatsThisHelpIds(this);
 
     setFixedHeight(top + px(kBrowserHeight));
     Check3->setChecked(projectkeys::readText(projectkeys::CasPre) == QLatin1String("1"));
@@ -282,6 +288,7 @@ bool frmCaseProjects::applyMode()
     menuBar()->actions().first()->setEnabled(kind() == DesignKind::Template);
     tickTemplatePath(0);
     showListFolder(folder);
+    SetBrowserHelpIds(kind() == DesignKind::Template);
     return true;
 }
 
@@ -398,6 +405,14 @@ void frmCaseProjects::SetThumbnailTips()
     }
 }
 
+void frmCaseProjects::SetBrowserHelpIds(bool templateMode)
+{
+    const std::pair<QWidget *, long> ids[] = {
+        {File1, 4060}, {Check3, 4070}, {Check1, 4080}, {cmdDLTE, 4085}, {cmdLoad, 5000}};
+    for (const auto &[control, id] : ids)
+        helpIds_->set(control, id + (templateMode ? 1 : 0));
+}
+
 QString frmCaseProjects::selectedPath()
 {
     QListWidgetItem *item = File1->currentItem();
@@ -487,7 +502,7 @@ void frmCaseProjects::ZipAndExportProjects()
     request.filter = templates ? QStringLiteral("All Templates zipped (*.CTZ)|*.CTZ|")
                                : QStringLiteral("All Cases zipped (*.CTZ)|*.CTZ|");
     request.mustExist = true;
-    const std::optional<QString> chosen = platform::dialogs().saveFile(request);
+    const std::optional<SaveFileChoice> chosen = platform::dialogs().saveFile(request);
     if (!chosen)
         return;
     const DesignFileKind &files = designFileKind(kind());
@@ -499,7 +514,7 @@ void frmCaseProjects::ZipAndExportProjects()
     zProgbar->setValue(0);
     zProgbar->show();
     const QString message =
-        ZipFiles(listFolder_, withExportExtension(ExportType::ProjectZipped, *chosen), list, [this](int percent) {
+        ZipFiles(listFolder_, withExportExtension(ExportType::ProjectZipped, chosen->path), list, [this](int percent) {
             zProgbar->setValue(percent);
             zProgbar->repaint();
         });
@@ -571,6 +586,16 @@ void frmCaseProjects::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmCaseProjects::changeEvent(QEvent *event)
+{
+    // Coming back to the browser turns Delete off until a file is picked again;
+    // a click that brings the window forward picks its file itself.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        QGuiApplication::mouseButtons() == Qt::NoButton)
+        cmdDLTE->setEnabled(false);
+    QDialog::changeEvent(event);
 }
 
 void frmCaseProjects::closeEvent(QCloseEvent *event)

@@ -18,6 +18,7 @@ namespace orv {
 
 struct DesignControls;
 class ProjectOpening;
+class WhatsThisHelpIds;
 
 // Lists the saved case projects or the templates, shows the selected one's
 // three panels as thumbnails, loads it into the designer, applies one panel
@@ -39,6 +40,8 @@ class frmCaseProjects : public QDialog {
     void LoadCaseProject();
     void EnableBrowserCommands(bool enabled);
     void SetThumbnailTips();
+    // The WhatsThis help ids of the list, the check boxes, Delete and Load, each one higher for templates.
+    void SetBrowserHelpIds(bool templateMode);
     // Zips every listed file with the pictures beside it into one package.
     void ZipAndExportProjects();
     // Templates: 0 lists the program's, 1 the sample templates of the program CD.
@@ -65,6 +68,7 @@ class frmCaseProjects : public QDialog {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
   private:
@@ -87,6 +91,7 @@ class frmCaseProjects : public QDialog {
     DesignControls &controls_;
     ProjectOpening &opening_;
     QString listFolder_;
+    WhatsThisHelpIds *helpIds_ = nullptr;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "shell/ui/ProjectMenuCommands.h"
 
+#include "projects/ui/DesignExportCommand.h"
 #include "projects/ui/ProjectCommands.h"
 #include "shell/ui/frmQuillon.h"
 
@@ -14,6 +15,7 @@ void bindProjectMenuCommands(frmQuillon &w)
     w.commands.bind(w.mnuFile3, [&p] { p.mnuFile3_Click(); });
     w.commands.bind(w.mnuOldProj, [&p] { p.mnuOldProj_Click(); });
     w.commands.bind(w.mnuImport, [&p] { p.mnuImport_Click(); });
+    w.commands.bind(w.mnuExprt, [&w] { mnuExprt_Click(w); });
     for (int index : {0, 2, 3, 4})
         w.commands.bind(w.mnuTemplates[size_t(index)], [&p, index] { p.mnuTemplates_Click(index); });
 }
