@@ -70,6 +70,7 @@ struct PaintToolState {
     int ActivePanel = 0;                          // -1 top picture, 0 bottom picture
     int PopupPending = 0;                         // -1 while the popup palette or a popup menu stands over a picture
     int DropUnderway = 0;                         // -1 while a dropped picture is stamped
+    int ZoomPainted = 0; // -1 once the zoom window's pen, airbrush, brush, eraser or bucket has painted; never cleared
 
     bool is(PaintTool tool) const { return ToolFlags[static_cast<int>(tool)] != 0; }
     // Upper-cases the name in place; a known name sets its flag alone and

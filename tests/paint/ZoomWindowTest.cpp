@@ -200,6 +200,7 @@ TEST_F(ZoomWindowTest, PaintToolsActOnlyOnAMagnifiedPicture)
     EXPECT_EQ(window->srZoomedToppic->image(), before);
     EXPECT_EQ(window->TopPainted, 0);
     EXPECT_FALSE(controls.DirtyFlag);
+    EXPECT_EQ(paintToolState().ZoomPainted, 0);
 
     chooseMagnifier();
     magnify(window->srZoomedToppic, QPoint(10, 10));
@@ -208,6 +209,7 @@ TEST_F(ZoomWindowTest, PaintToolsActOnlyOnAMagnifiedPicture)
     EXPECT_EQ(window->srZoomedToppic->image().pixel(50, 50), qRgb(0, 0, 0));
     EXPECT_EQ(window->TopPainted, -1);
     EXPECT_TRUE(controls.DirtyFlag);
+    EXPECT_EQ(paintToolState().ZoomPainted, -1) << "painting in the zoom window is remembered for the picture search";
 }
 
 TEST_F(ZoomWindowTest, BrushPressSquareIsOnePixelSmallerThanAMovesSquare)

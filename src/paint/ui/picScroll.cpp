@@ -602,9 +602,13 @@ void picScroll::pictureMouseMove(bool top, int button, double x, double y)
 void picScroll::paintPress(bool top, PictureBox &picture, QPointF at)
 {
     Canvas &canvas = picture.canvas();
-    const PaintToolState &tools = paintToolState();
+    PaintToolState &tools = paintToolState();
     const QPoint point(vb::CLng(at.x()), vb::CLng(at.y()));
     const BgrColor colour = toolStrip_->drawingColour();
+    for (const PaintTool painting :
+         {PaintTool::Pen, PaintTool::Airbrush, PaintTool::Brush, PaintTool::Eraser, PaintTool::Bucket})
+        if (tools.is(painting))
+            tools.ZoomPainted = -1;
     canvas.setCurrentX(point.x());
     canvas.setCurrentY(point.y());
     strokeStart_ = point;
@@ -629,9 +633,13 @@ void picScroll::paintPress(bool top, PictureBox &picture, QPointF at)
 void picScroll::paintMove(PictureBox &picture, QPointF at)
 {
     Canvas &canvas = picture.canvas();
-    const PaintToolState &tools = paintToolState();
+    PaintToolState &tools = paintToolState();
     const QPoint point(vb::CLng(at.x()), vb::CLng(at.y()));
     const BgrColor colour = toolStrip_->drawingColour();
+    for (const PaintTool painting :
+         {PaintTool::Pen, PaintTool::Airbrush, PaintTool::Brush, PaintTool::Eraser, PaintTool::Bucket})
+        if (tools.is(painting))
+            tools.ZoomPainted = -1;
     if (const std::optional<ShapeTool> shape = shapeOfTool(tools)) {
         picture.setOverlay(RubberBandView(picture.image(), canvas, *shape, strokeStart_, at));
         // The shape of the release is drawn in the drawing colour the band leaves behind.
