@@ -115,7 +115,8 @@ LogoTick logoTick(const QString &counter)
     // outside text and may hold anything, so it is held within that range.
     constexpr double kLogoCounterLimit = 9007199254740992.0;
     const bool showLogo = counter == QLatin1String("10");
-    const double value = std::isnan(vb::Val(counter)) ? 0 : vb::Val(counter);
+    const double parsed = vb::Val(counter);
+    const double value = std::isnan(parsed) ? 0 : parsed;
     const qint64 before = showLogo ? 0 : qint64(std::clamp(value, -kLogoCounterLimit, kLogoCounterLimit));
     return {showLogo, QString::number(before + 1)};
 }

@@ -5,7 +5,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +25,7 @@ QString defaultHelpPath()
 
 void saveHelpPath(const QString &path)
 {
-    platform::settings().save(QString::fromLatin1(commonkeys::dfHlpF.section),
-                              QString::fromLatin1(commonkeys::dfHlpF.name), path);
+    commonkeys::writeText(commonkeys::dfHlpF, path);
 }
 
 bool askToSearch(const QString &path)
@@ -131,7 +129,7 @@ void ShowHelpFileMissing()
 
 void InstallDefaultHelpFile()
 {
-    const QString path = platform::programFolder().path(QLatin1String(kHelpFileName));
+    const QString path = defaultHelpPath();
     if (!FileExists(path))
         ExtractResource(1, QStringLiteral("HELP"), path);
 }

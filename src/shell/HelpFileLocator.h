@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/HelpLauncher.h"
-
 #include <QString>
 
 namespace orv {

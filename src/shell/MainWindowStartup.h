@@ -1,11 +1,6 @@
 #pragma once
 
-#include "designer/FontListBanner.h"
-#include "platform/Colors.h"
-
 #include <QString>
-#include <QStringList>
-#include <array>
 
 namespace orv {
 

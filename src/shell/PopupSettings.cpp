@@ -252,8 +252,7 @@ bool singleColumnTools()
 
 void saveSingleColumnTools(bool single)
 {
-    platform::settings().save(QString::fromLatin1(SPm.section), QString::fromLatin1(SPm.name),
-                              single ? QStringLiteral("1") : QStringLiteral("0"));
+    commonkeys::writeText(SPm, single ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 ToolsMenu initialToolsMenu()

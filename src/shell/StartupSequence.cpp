@@ -2,10 +2,10 @@
 
 #include "common/CommonSettingsKeys.h"
 #include "common/ErrorLog.h"
+#include "common/HelpLauncher.h"
 #include "common/ProgramFolders.h"
 #include "common/SystemColors.h"
 #include "platform/Platform.h"
-#include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/VbRuntime.h"
 #include "shell/CursorFiles.h"
@@ -21,7 +21,7 @@ namespace {
 void turnSoundsOff()
 {
     for (const commonkeys::Key &key : {commonkeys::evtsnds, commonkeys::funws})
-        platform::settings().save(QString::fromLatin1(key.section), QString::fromLatin1(key.name), QStringLiteral("0"));
+        commonkeys::writeText(key, QStringLiteral("0"));
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST(SplashSparks, StepPlacesEachSparkAlongItsRayWithJitterLeftAndDown)
         sparks << s;
     }
     SparkRandom random(11);
-    for (qsizetype i = 0; i < std::size(cases); ++i) {
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
         QList<Spark> one{sparks[i]};
         const QList<SparkDraw> draws = sparkStep(one, cases[i].step, centre, random);
         ASSERT_EQ(draws.size(), 1);
@@ -140,8 +140,9 @@ TEST(DrawSpark, ProgramSheetLeavesTheBackgroundAroundEverySpark)
             for (int y = 0; y < kSparkCell; ++y)
                 for (int x = 0; x < kSparkCell; ++x) {
                     const int cx = frame * kSparkCell + x;
-                    if (sheet.pixel(cx, kSparkMaskRow * kSparkCell + y) == qRgb(255, 255, 255))
+                    if (sheet.pixel(cx, kSparkMaskRow * kSparkCell + y) == qRgb(255, 255, 255)) {
                         ASSERT_EQ(qRgb(0, 0, 0), sheet.pixel(cx, row * kSparkCell + y)) << frame << row << x << y;
+                    }
                 }
 }
 

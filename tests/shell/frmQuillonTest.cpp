@@ -1,6 +1,7 @@
 #include "shell/ui/frmQuillon.h"
 #include "common/MainWindowNeighbours.h"
 #include "designer/ColorBarDefaults.h"
+#include "designer/FontListBanner.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
 #include "paint/GradientSettings.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
-#include "shell/MainWindowStartup.h"
 #include "shell/ui/DesignerTools.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/ReservedMenuItems.h"
@@ -478,8 +478,9 @@ TEST_F(MainWindowTest, HomeTakesThePointerAlsoFromTheTitleBox)
         QTest::keyClick(focus, Qt::Key_Home);
         EXPECT_EQ(paintToolState().CurTool, 11) << focus->objectName().toStdString();
         EXPECT_TRUE(paintToolState().is(PaintTool::Pointer));
-        if (focus == w.txt[0])
+        if (focus == w.txt[0]) {
             EXPECT_EQ(w.txt[0]->cursorPosition(), 0); // the box moved its caret too
+        }
     }
 }
 
@@ -773,12 +774,6 @@ TEST(FontBannerTest, ChosenByThePreviousAndTheCurrentCount)
               QStringList({QStringLiteral("   Obtaining Printer Fonts -  Please StandBy")}));
 }
 
-} // namespace
-} // namespace orv::test
-
-namespace orv::test {
-namespace {
-
 TEST_F(MainWindowTest, TheEndLabelFormatChosenByMenuIsWrittenAtExit)
 {
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
@@ -791,9 +786,8 @@ TEST_F(MainWindowTest, TheEndLabelFormatChosenByMenuIsWrittenAtExit)
     EXPECT_TRUE(w.DirtyFlag); // the menu commands changed the design
     w.DirtyFlag = false;
     ASSERT_TRUE(w.Unload());
-    const std::pair<const char *, const char *> expected[] = {{"FN", "DejaVu Serif"}, {"FNB", "False"},
-                                                              {"FNI", "True"},        {"FSZ", "9"},
-                                                              {"Lopt1", "False"},     {"Lopt2", "True"}};
+    const std::pair<const char *, const char *> expected[] = {
+        {"FN", "DejaVu Serif"}, {"FNB", "False"}, {"FNI", "True"}, {"FSZ", "9"}, {"Lopt1", "False"}, {"Lopt2", "True"}};
     for (const auto &[key, value] : expected)
         EXPECT_EQ(setting("CColors", QLatin1String(key)), QLatin1String(value)) << key;
     EXPECT_EQ(w.lbl1[2]->font().family(), QStringLiteral("DejaVu Serif"));

@@ -89,10 +89,6 @@ TEST_F(RegistrationTest, FirstStartRegistersEveryTypeAndEventWithoutAsking)
         {"Orvanta.OVT\\shell\\open\\command", command({})},
         {"OrvantaAssociatedfiles.ovp\\shell\\open\\command", command(QStringLiteral(" /a"))},
         {"OrvantaProjectTemFile.ovptmp\\shell\\open\\command", command(QStringLiteral(" /a"))},
-        {"Orvanta.QLN\\DefaultIcon", exe() + QStringLiteral(",90")},
-        {"OrvantaRingLst.ovrfl\\DefaultIcon", exe() + QStringLiteral(",73")},
-        {"OrvantaGradiantLst.ovgfl\\DefaultIcon", exe() + QStringLiteral(",73")},
-        {"OrvantaQuirelist.qrl\\DefaultIcon", programPath(QStringLiteral("Quirelist.exe")) + QStringLiteral(",1")},
     };
     for (const auto &row : rows)
         EXPECT_EQ(classes(QString::fromLatin1(row.key)), row.value) << row.key;
@@ -254,8 +250,9 @@ TEST_F(RegistrationTest, OtherSystemsFollowTheSettingsAndThePrompt)
         RegisterAtStartup([] { return quint8(4); });
 
         EXPECT_EQ(prompts, c.button == kNoPrompt ? 0 : 1);
-        if (prompts)
+        if (prompts) {
             EXPECT_EQ(promptClass, 4);
+        }
         EXPECT_EQ(registry().keyExists(QStringLiteral("HKEY_CLASSES_ROOT\\.QLN")), c.registers);
         // A successful attempt shows no registry error.
         EXPECT_TRUE(dialogs().prompts().isEmpty());

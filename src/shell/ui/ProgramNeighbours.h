@@ -7,9 +7,9 @@ namespace orv {
 struct DesignControls;
 class ProjectCommands;
 
-// The main window's neighbours in the running program. A command whose
-// window is not part of the program yet says plainly that it is not
-// available.
+// The main window's neighbours in the running program: the project
+// commands, printing and the preview, the picture viewer, registration and
+// the tip of the day.
 class ProgramNeighbours : public MainWindowNeighbours {
   public:
     // The design the neighbours work on: the main window's.

@@ -1,9 +1,9 @@
 #include "shell/ui/frmQuillon.h"
 
 #include "designer/ColorBarSettings.h"
-#include "shell/ui/DesignerTools.h"
 #include "projects/ProjectState.h"
 #include "projects/ui/ProjectCommands.h"
+#include "shell/ui/DesignerTools.h"
 #include "shell/ui/ProjectMenuCommands.h"
 
 #include "common/CursorHandOver.h"
@@ -18,9 +18,9 @@
 #include "common/ui/WindowHelpers.h"
 #include "designer/DesignSettingsKeys.h"
 #include "designer/EndLabelFormat.h"
+#include "designer/FontListBanner.h"
 #include "designer/ui/FontListLoading.h"
 #include "paint/GradientSettings.h"
-#include "printing/PrintSmoothing.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -32,6 +32,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
+#include "printing/PrintSmoothing.h"
 #include "shell/MainWindowSettingsKeys.h"
 #include "shell/MainWindowStartup.h"
 #include "shell/PopupSettings.h"
@@ -40,8 +41,8 @@
 #include "shell/ui/MenuBitmaps.h"
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/PopupWiring.h"
-#include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/PrintingMenuCommands.h"
+#include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/ShellMenuCommands.h"
 #include "shell/ui/ToolsMenuView.h"
 
@@ -489,7 +490,10 @@ void frmQuillon::setMenuChecksFromFormat()
     designer->endLabelCommands.showMenuChecks();
 }
 
-void frmQuillon::putBannerAway() { putFontBannerAway(Picture8); }
+void frmQuillon::putBannerAway()
+{
+    putFontBannerAway(Picture8);
+}
 
 void frmQuillon::loadPopupSettings()
 {

@@ -9,7 +9,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Settings.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
@@ -348,8 +347,7 @@ void frmaboutbox2::cmdVerstats_Click()
 void frmaboutbox2::WLCsplashW_Click()
 {
     const SplashToggle toggle = toggledSplash(commonkeys::readText(commonkeys::splash));
-    platform::settings().save(QString::fromLatin1(commonkeys::splash.section),
-                              QString::fromLatin1(commonkeys::splash.name), toggle.value);
+    commonkeys::writeText(commonkeys::splash, toggle.value);
     WLCsplashW->setToolTip(toggle.tooltip);
 }
 
@@ -378,9 +376,7 @@ void frmaboutbox2::Image1_MouseDown(Qt::MouseButton button)
             platform::dialogs().msgBox(QStringLiteral("Splash screen wide to cover the whole screen at start up?\n\n"
                                                       "                Yes = On              No = Off"),
                                        vbYesNo + vbQuestion, QStringLiteral("Splash It!"));
-        platform::settings().save(QString::fromLatin1(commonkeys::splash.section),
-                                  QString::fromLatin1(commonkeys::splash.name),
-                                  answer == vbYes ? QStringLiteral("1") : QStringLiteral("0"));
+        commonkeys::writeText(commonkeys::splash, answer == vbYes ? QStringLiteral("1") : QStringLiteral("0"));
     }
 }
 
