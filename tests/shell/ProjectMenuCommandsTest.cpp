@@ -7,6 +7,7 @@
 #include "shell/ui/MenuStates.h"
 #include "shell/ui/ProgramNeighbours.h"
 #include "shell/ui/ReservedMenuItems.h"
+#include "shell/ui/ToolsMenuView.h"
 #include "shell/ui/frmQuillon.h"
 #include "support/PlatformFixture.h"
 
@@ -88,6 +89,24 @@ TEST_F(ProjectMenuCommandsTest, TheFileMenuRunsTheProjectCommands)
     w.mnuOpen->trigger();
     EXPECT_EQ(w.txt[0]->text(), QStringLiteral(" Master CD "));
     EXPECT_EQ(projectState().open.PathPrj_sav, path);
+}
+
+TEST_F(ProjectMenuCommandsTest, OpeningToolsWithASaveItemOffersSaveForTheSavedProject)
+{
+    settings().save("CCRMs", "0", "1Reserved");
+    for (int i = 1; i < 52; ++i)
+        settings().save("CCRMs", QString::number(i), i == 30 ? "1Save" : "0-");
+    frmQuillon &w = start();
+    ASSERT_EQ(w.mnuViewOP0[30]->text(), QStringLiteral("Save"));
+    dialogs().queue(Answer::text(programPath("CaseProjects/Disc.QLN")));
+    w.mnuSaveAs->trigger();
+    ASSERT_FALSE(w.mnuSave->isEnabled());
+
+    w.toolsView->popup(QPoint(0, 0));
+    w.toolsView->close();
+
+    EXPECT_TRUE(w.mnuSave->isEnabled());
+    EXPECT_TRUE(w.mnuViewOP0[30]->isEnabled());
 }
 
 TEST_F(ProjectMenuCommandsTest, ReservedToolsItemsRunTheProjectCommands)

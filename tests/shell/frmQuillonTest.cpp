@@ -85,6 +85,18 @@ class MainWindowTest : public PlatformFixture {
         return *window;
     }
 
+    // Reserved, Paint tools on popup, Show Paint Tools and five items: eight
+    // items, which the Tools menu shows in two columns of four.
+    frmQuillon &startWithShortToolsList()
+    {
+        settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+        const QStringList stored = {"1Reserved", "1Paint tools on popup", "2Show Paint Tools", "0Icon Bar"};
+        for (int i = 0; i <= 8; ++i)
+            settings().save(QStringLiteral("CCRMs"), QString::number(i),
+                            i < 4 ? stored[i] : QStringLiteral("1Item %1").arg(i));
+        return start();
+    }
+
     QString setting(const char *section, const QString &key) { return settings().get(QLatin1String(section), key); }
 
     RecordingNeighbours neighbours;
@@ -714,12 +726,7 @@ TEST_F(MainWindowTest, PicturePopupShowsItsExtrasUntilTheCleanUp)
 
 TEST_F(MainWindowTest, ToolsMenuStandsInTwoColumnsUnlessOneIsChosen)
 {
-    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
-    const QStringList stored = {"1Reserved", "1Paint tools on popup", "2Show Paint Tools", "0Icon Bar"};
-    for (int i = 0; i <= 8; ++i)
-        settings().save(QStringLiteral("CCRMs"), QString::number(i),
-                        i < 4 ? stored[i] : QStringLiteral("1Item %1").arg(i));
-    frmQuillon &w = start();
+    frmQuillon &w = startWithShortToolsList();
     const auto buttons = [&w] {
         w.toolsView->rebuild();
         return w.toolsView->findChildren<ToolsMenuItemCell *>();
@@ -749,6 +756,33 @@ TEST_F(MainWindowTest, ToolsMenuStandsInTwoColumnsUnlessOneIsChosen)
     EXPECT_TRUE(buttons().isEmpty());
     EXPECT_EQ(w.toolsView->actions().size(), 8);
     EXPECT_EQ(w.toolsView->actions()[3], w.mnuViewOP0[4]);
+}
+
+TEST_F(MainWindowTest, ToolsMenuCellIsHighlightedWhileThePointerIsOverIt)
+{
+    frmQuillon &w = startWithShortToolsList();
+    w.toolsView->popup(QPoint(100, 100));
+    const QList<ToolsMenuItemCell *> grid = w.toolsView->findChildren<ToolsMenuItemCell *>();
+    ASSERT_EQ(grid.size(), 8);
+    QTest::qWait(20);
+    PaintCounter paints;
+    grid[5]->installEventFilter(&paints);
+    const auto highlighted = [&grid] {
+        QStyleOptionMenuItem look;
+        grid[5]->initStyleOption(&look);
+        return look.state.testFlag(QStyle::State_Selected);
+    };
+
+    // Entering and leaving the cell each draw it again, with and without the highlight.
+    QTest::mouseMove(grid[5], QPoint(5, 5));
+    QTest::qWait(20);
+    EXPECT_TRUE(highlighted());
+    EXPECT_EQ(paints.paints, 1);
+
+    QTest::mouseMove(grid[6], QPoint(5, 5));
+    QTest::qWait(20);
+    EXPECT_FALSE(highlighted());
+    EXPECT_EQ(paints.paints, 2);
 }
 
 TEST(FontBannerTest, ChosenByThePreviousAndTheCurrentCount)

@@ -60,6 +60,7 @@ ToolsMenuItemCell::ToolsMenuItemCell(QAction *action, QMenu *menu, QWidget *pare
     : QWidget(parent), action_(action), menu_(menu)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Repainted as the pointer comes and goes, for the highlight under it.
     setAttribute(Qt::WA_Hover);
     // A disabled cell is a disabled widget, so the style greys it as a menu would.
     const auto follow = [this] {
@@ -108,16 +109,6 @@ void ToolsMenuItemCell::mouseReleaseEvent(QMouseEvent *event)
         return;
     menu_->close();
     action_->trigger();
-}
-
-void ToolsMenuItemCell::enterEvent(QEnterEvent *)
-{
-    update();
-}
-
-void ToolsMenuItemCell::leaveEvent(QEvent *)
-{
-    update();
 }
 
 } // namespace orv

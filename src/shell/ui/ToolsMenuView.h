@@ -43,8 +43,6 @@ class ToolsMenuItemCell : public QWidget {
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
   private:
     QAction *action_;
