@@ -10,7 +10,6 @@
 #include "common/ErrorLog.h"
 #include "common/EventSounds.h"
 #include "common/FileHelpers.h"
-#include "common/FontFamilies.h"
 #include "common/MainWindowNeighbours.h"
 #include "common/Progress.h"
 #include "common/SystemColors.h"
