@@ -130,5 +130,21 @@ TEST_F(PrintingCommandsTest, PrintingMenuPrintsTheDesignAndStoresRenderPrinting)
     EXPECT_EQ(dialogs().last().printerKind, PrinterDialogKind::Setup);
 }
 
+// Print and Print Bottom name themselves in the box that refuses an empty
+// title, so a swapped item shows.
+TEST_F(PrintingCommandsTest, PrintAndPrintBottomRunTheirOwnCommands)
+{
+    frmQuillon &w = start({});
+    w.txt[0]->clear();
+    const std::pair<int, const char *> items[] = {{1, " Need some Label text"}, {2, " Enter some Label text"}};
+    for (const auto &[item, refusalTitle] : items) {
+        dialogs().queue(Answer::enter());
+        w.mnuPrinter[size_t(item)]->trigger();
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("No Label Text to print !")) << item;
+        EXPECT_EQ(dialogs().last().title, QString::fromLatin1(refusalTitle)) << item;
+    }
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+}
+
 } // namespace
 } // namespace orv::test
