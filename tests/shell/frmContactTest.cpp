@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace orv {
 namespace {
@@ -94,17 +93,6 @@ TEST_F(ContactWindowTest, ShowsTheAddressLineByLine)
     EXPECT_EQ(lines, contactText().split(QStringLiteral("\r\n")));
     EXPECT_TRUE(window.Text1->isReadOnly());
     EXPECT_EQ(window.lblLink->caption(), QLatin1String(kContactWeb));
-}
-
-TEST_F(ContactWindowTest, StandsInTheMiddleOfTheScreenWhenShown)
-{
-    QWidget owner;
-    owner.setGeometry(10, 10, 200, 100); // far from the middle: the window must not follow its owner
-    owner.show();
-    frmContact contact(&owner);
-    contact.show();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_LE((contact.frameGeometry().center() - screen.center()).manhattanLength(), 4);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
-#include "common/ui/WindowHelpers.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 
@@ -11,7 +10,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QScreen>
 #include <algorithm>
 
 namespace orv {
@@ -96,7 +94,6 @@ void frmADRM::load()
             setBoxChecked(k, true);
     }
     selectOption(choice_.popup);
-    CentreOnScreen(this);
 }
 
 void frmADRM::setBoxChecked(int index, bool checked)

@@ -2,7 +2,6 @@
 
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
-#include "common/ui/WindowHelpers.h"
 #include "platform/Units.h"
 
 #include <QCheckBox>
@@ -15,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <algorithm>
 
 namespace orv {
@@ -157,7 +155,6 @@ void frmDragMenus::load()
         chkResMenu[i]->setText(stored[i]->caption);
     }
     layOutColumns();
-    CentreOnScreen(this);
     optSplitNot[singleColumnTools() ? 1 : 0]->setChecked(true);
 }
 
