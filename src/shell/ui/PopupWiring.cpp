@@ -27,11 +27,11 @@ void applyPopupChoice(MainMenus &m, const PopupGroupChoice &choice)
         m.mnuAddTexttopic[0]->setVisible(*addText);
 }
 
-ToolsMenu toolsMenuOf(const MainMenus &m)
+ToolsMenu toolsMenuOf(const std::array<QAction *, kToolsItemCount> &items)
 {
     ToolsMenu tools;
-    for (int i = 0; i < kToolsItemCount; ++i)
-        tools[size_t(i)] = {m.mnuViewOP0[i]->isVisible(), m.mnuViewOP0[i]->text()};
+    for (size_t i = 0; i < items.size(); ++i)
+        tools[i] = {items[i]->isVisible(), items[i]->text()};
     return tools;
 }
 
@@ -45,7 +45,7 @@ void applyToolsMenu(MainMenus &m, const ToolsMenu &tools)
 
 void rebuildToolsMenu(MainMenus &m)
 {
-    ToolsMenu tools = toolsMenuOf(m);
+    ToolsMenu tools = toolsMenuOf(m.mnuViewOP0);
     BuildCustomPopup(tools);
     applyToolsMenu(m, tools);
 }

@@ -2,6 +2,8 @@
 
 #include "shell/PopupSettings.h"
 
+class QAction;
+
 namespace orv {
 
 struct MainMenus;
@@ -9,7 +11,7 @@ struct MainMenus;
 // The popup choice and the Tools list as the menus show them, and back.
 PopupGroupChoice popupChoiceOf(const MainMenus &menus);
 void applyPopupChoice(MainMenus &menus, const PopupGroupChoice &choice);
-ToolsMenu toolsMenuOf(const MainMenus &menus);
+ToolsMenu toolsMenuOf(const std::array<QAction *, kToolsItemCount> &items);
 void applyToolsMenu(MainMenus &menus, const ToolsMenu &tools);
 
 // The Tools items shown or hidden and captioned from the stored list.

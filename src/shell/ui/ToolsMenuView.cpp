@@ -2,6 +2,7 @@
 
 #include "shell/PopupSettings.h"
 #include "shell/ToolsMenuLayout.h"
+#include "shell/ui/PopupWiring.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -10,17 +11,6 @@
 #include <QWidgetAction>
 
 namespace orv {
-namespace {
-
-ToolsMenu toolsMenuOf(const std::array<QAction *, 52> &items)
-{
-    ToolsMenu tools;
-    for (size_t i = 0; i < items.size(); ++i)
-        tools[i] = {items[i]->isVisible(), items[i]->text()};
-    return tools;
-}
-
-} // namespace
 
 ToolsMenuView::ToolsMenuView(const std::array<QAction *, 52> &items, const QString &title, QWidget *parent)
     : QMenu(title, parent), items_(items)
