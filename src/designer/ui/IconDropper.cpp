@@ -32,10 +32,6 @@ struct MissingFileText {
 };
 
 const MissingFileText kMissingFileTexts[] = {
-    {vb::DiskNotReady,
-     " Disk Error Reported",
-     {"The following Path --}} ", " Was not found possible condition  CD or disk was ",
-      "removed from drive. Or The CD Door is Open", nullptr}},
     {vb::PathNotFound,
      " File Path Error Reported",
      {"The following path---}}  ", " Was not found on this drive.   ",
@@ -133,7 +129,7 @@ IconDropper::LoadOutcome IconDropper::reportMissing(int error, const QString &pa
         if (text.error != error)
             continue;
         QStringList lines{QLatin1String(text.lines[0]), path};
-        for (size_t i = 1; i < text.lines.size() && text.lines[i]; ++i)
+        for (size_t i = 1; i < text.lines.size(); ++i)
             lines << QLatin1String(text.lines[i]);
         const MsgBoxResult answer = platform::dialogs().msgBox(
             lines.join(kIconDropperCrLf), vbRetryCancel + vbExclamation + vbDefaultButton2, QLatin1String(text.title));

@@ -118,11 +118,6 @@ PictureBox *PasteBoxes::box(int which) const
     return boxes_[size_t(which)]->box;
 }
 
-VbShape *PasteBoxes::centreMarker(int which) const
-{
-    return boxes_[size_t(which)]->marker;
-}
-
 cGrabHandles *PasteBoxes::grabHandles(int which) const
 {
     return boxes_[size_t(which)]->handles.get();
@@ -296,16 +291,6 @@ void PasteBoxes::pasteIntoSelection(Box &b, const QImage &picture)
 }
 
 // ---- Commit, discard, park -----------------------------------------------------
-
-void PasteBoxes::CommitPasteTop()
-{
-    commit(*boxes_[0]);
-}
-
-void PasteBoxes::CommitPasteBottom()
-{
-    commit(*boxes_[1]);
-}
 
 void PasteBoxes::commit(Box &b)
 {

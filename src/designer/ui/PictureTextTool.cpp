@@ -9,6 +9,7 @@
 
 #include "common/ui/HintBar.h"
 #include "platform/Canvas.h"
+#include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
@@ -344,15 +345,6 @@ void PictureTextTool::pushUndoAndStamp(Side &side)
     stamp(side);
 }
 
-void PictureTextTool::StampTextOnTop()
-{
-    stamp(top_);
-}
-void PictureTextTool::StampTextOnBottom()
-{
-    stamp(bottom_);
-}
-
 void PictureTextTool::OpenPictureTextTool()
 {
     if (c_.List2->count() == 0)
@@ -399,10 +391,10 @@ void PictureTextTool::applyLayout(bool right)
         {cmdPostxt[3], 705, 2790},   {cmdPostxt[4], 705, 2790},   {c_.ImageBttun[28], 30, 3405},
     };
     for (const PanelPlace &place : places)
-        place.control->move(int(std::lround((right ? place.right : place.left) / 15.0)), place.control->y());
+        place.control->move(px(right ? place.right : place.left), place.control->y());
     // The sample stands against the movement side: left-aligned on the right, right-aligned on the left.
     const int sampleLeft = right ? 1575 : 2340 - lblSampleF->width() * 15;
-    lblSampleF->move(int(std::lround(sampleLeft / 15.0)), lblSampleF->y());
+    lblSampleF->move(px(sampleLeft), lblSampleF->y());
     cmdAddt->setToolTip(right ? QStringLiteral("Add the text to the bottom picture")
                               : QStringLiteral("Add the text to the top picture"));
     moveTwips(c_.Picture7, right ? kPictureTextRightLeft : kPictureTextLeftLeft, kPictureTextPanelTop);
