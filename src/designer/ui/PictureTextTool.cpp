@@ -6,6 +6,7 @@
 #include "designer/ui/EndLabelView.h"
 #include "designer/ui/FontListLoading.h"
 #include "designer/ui/PaintingState.h"
+#include "designer/ui/SidePanelView.h"
 
 #include "common/ui/HintBar.h"
 #include "platform/Canvas.h"
@@ -512,7 +513,7 @@ void PictureTextTool::close()
 {
     c_.Picture7->hide();
     moveTwips(c_.Picture7, kPictureTextClosedLeft, kPictureTextPanelTop);
-    if (c_.cmdIISB && c_.cmdIISB->x() * 15 < 900)
+    if (iconDropperShown(c_))
         moveTwips(c_.Frame1, -6000, c_.Frame1->y() * 15);
 }
 
