@@ -73,8 +73,8 @@ void stampButtonOnEndLabels(DesignControls &c, const QImage &button, QPointF dro
 QPointF endLabelDropPointOnTitle(const DesignControls &c, int title, QPointF inTitleTwips)
 {
     const VbLabel *label = c.lbl1[size_t(title)];
-    const int inset = c.pic[title == 0 ? 5 : 4]->hasBorder() ? 1 : 0;
-    return inTitleTwips + QPointF(label->pos() - QPoint(inset, inset)) * kEndLabelStripTwipsPerPixel;
+    const QPoint inStrip = label->pos() - c.pic[title == 0 ? 5 : 4]->clientOrigin();
+    return inTitleTwips + QPointF(inStrip) * kEndLabelStripTwipsPerPixel;
 }
 
 } // namespace orv

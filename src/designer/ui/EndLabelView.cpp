@@ -36,8 +36,7 @@ QString boolCaption(bool value)
 void placeInStrip(VbLabel *label, int leftTwips, int topTwips)
 {
     const auto *strip = qobject_cast<const PictureBox *>(label->parentWidget());
-    const int inset = strip && strip->hasBorder() ? 1 : 0;
-    label->move(px(leftTwips) + inset, px(topTwips) + inset);
+    label->move(QPoint(px(leftTwips), px(topTwips)) + (strip ? strip->clientOrigin() : QPoint()));
 }
 
 // The measuring label sits on its frame; its places are given in the window's twips.
@@ -210,8 +209,8 @@ void EndLabelView::CentreVisibleEndLabelTexts()
 {
     for (int i : {0, 1}) {
         VbLabel *title = c_.lbl1[size_t(i)];
-        const int inset = c_.pic[i == 0 ? 5 : 4]->hasBorder() ? 1 : 0;
-        placeInStrip(title, twipsOf(title->x() - inset), endLabelStripTop(twipsOf(title->height())));
+        const int inside = title->x() - c_.pic[i == 0 ? 5 : 4]->clientOrigin().x();
+        placeInStrip(title, twipsOf(inside), endLabelStripTop(twipsOf(title->height())));
     }
 }
 

@@ -79,11 +79,6 @@ VbShape *textOutline(PictureBox *picture, int index, bool dotted)
     return outline;
 }
 
-int insetOf(const PictureBox *picture)
-{
-    return picture->hasBorder() ? 1 : 0;
-}
-
 } // namespace
 
 PictureTextTool::PictureTextTool(DesignControls &controls, const PaintingState &painting, EndLabelView &endLabels,
@@ -293,15 +288,14 @@ void PictureTextTool::setAllFonts(const std::function<void(QFont &)> &change, bo
 void PictureTextTool::showPlace(Side &side)
 {
     side.place.pixels = side.label->size();
-    const int inset = insetOf(side.picture);
-    side.label->move(side.place.pixel() + QPoint(inset, inset));
+    side.label->move(side.place.pixel() + side.picture->clientOrigin());
     outline(side);
 }
 
 void PictureTextTool::outline(Side &side)
 {
     side.place.pixels = side.label->size();
-    const QRect around = side.place.outline().translated(insetOf(side.picture), insetOf(side.picture));
+    const QRect around = side.place.outline().translated(side.picture->clientOrigin());
     for (int index : side.outlines) {
         c_.shpScale[size_t(index)]->setGeometry(around);
         c_.shpScale[size_t(index)]->raise();
@@ -562,7 +556,7 @@ bool PictureTextTool::labelMouse(Side &side, QEvent *event)
         // The label follows the pointer, held at the point where it was taken.
         const QPoint grab(c_.lblXcordL[size_t(side.grabStores[0])]->caption().toInt(),
                           c_.lblXcordL[size_t(side.grabStores[1])]->caption().toInt());
-        const QPoint inPicture = side.label->mapToParent(at) - QPoint(insetOf(side.picture), insetOf(side.picture));
+        const QPoint inPicture = side.label->mapToParent(at) - side.picture->clientOrigin();
         side.place.twips = (inPicture - grab) * 15;
         showPlace(side);
         return true;
