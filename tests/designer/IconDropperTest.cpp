@@ -1,5 +1,6 @@
 #include "designer/ui/IconDropper.h"
 #include "PaintCanvas.h"
+#include "common/ui/HintBar.h"
 #include "common/ui/frmSPPRespnces.h"
 #include "designer/PaintTools.h"
 #include "designer/ui/DesignControls.h"
@@ -239,6 +240,8 @@ TEST_F(SidePanelToggleTest, IconSearchWhileSearchingOnlyAsksTheSearchToStop)
 
 TEST_F(SidePanelToggleTest, MovingOverTheDroppersControlsShowsTheirHints)
 {
+    HintBar hints(c.lblHlp);
+    dropper->addHints(hints);
     side.showIconDropper();
     client.resize(632, 420);
     client.show();
