@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -175,6 +176,20 @@ TEST_F(IconDropperTest, MissingFilesAndFoldersAreReportedWithRetry)
     c.List3->setCurrentRow(1);
     EXPECT_EQ(dialogs().last().title, QStringLiteral(" File Path Error Reported"));
     EXPECT_EQ(c.List3->count(), 2);
+}
+
+TEST_F(IconDropperTest, AnEntryThatCannotBeReadIsReportedByItsErrorNumber)
+{
+    const QString folder = tempPath(QStringLiteral("icons/folder.ico"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    c.List3->addItem(folder);
+    dialogs().queue(Answer::button(vbOK));
+    c.List3->setCurrentRow(0);
+    ASSERT_EQ(dialogs().prompts().size(), 1);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Error number 75  |  Path/File access error"));
+    EXPECT_EQ(dialogs().last().style, vbOKOnly);
+    EXPECT_TRUE(dropper->iconPicture().isNull());
+    EXPECT_EQ(c.List3->count(), 1);
 }
 
 TEST_F(IconDropperTest, OpeningAnIconFileFillsTheImageAndCancelKeepsIt)
