@@ -150,11 +150,4 @@ std::array<QRect, kZoomPullHandles> zoomPullHandles(QSize box)
             at(kMid, kFar, kEdge, kEdge), at(0, kMid, kEdge, kEdge), at(kCentre, kCentre, kCentreSize, kCentreSize)};
 }
 
-bool zoomCommandOnTop(bool topFloats, bool bottomFloats, int ccpPanel)
-{
-    if (topFloats != bottomFloats)
-        return bottomFloats;
-    return ccpPanel == -1;
-}
-
 } // namespace orv

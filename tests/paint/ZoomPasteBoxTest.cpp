@@ -91,20 +91,5 @@ TEST(ZoomPasteBoxTest, NinePullHandlesStandAtTheirTableFractions)
     EXPECT_EQ(handles, expected);
 }
 
-TEST(ZoomPasteBoxTest, CommandsGoToThePictureWithoutAFloatingBox)
-{
-    const struct {
-        bool topFloats, bottomFloats;
-        int ccpPanel;
-        bool onTop;
-    } cases[] = {
-        {true, false, -1, false}, {false, true, 0, true}, {false, false, -1, true},
-        {false, false, 0, false}, {true, true, -1, true}, {true, true, 0, false},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(zoomCommandOnTop(c.topFloats, c.bottomFloats, c.ccpPanel), c.onTop)
-            << c.topFloats << c.bottomFloats << c.ccpPanel;
-}
-
 } // namespace
 } // namespace orv

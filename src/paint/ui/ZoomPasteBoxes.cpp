@@ -148,7 +148,7 @@ void ZoomPasteBoxes::mnuCCP_Opening(const std::array<QAction *, 3> &items) const
     const bool floating = isFloating(0) || isFloating(1);
     items[kZoomCut]->setEnabled(marked && !floating);
     items[kZoomCopy]->setEnabled(marked && !floating);
-    items[kZoomPaste]->setEnabled(platform::clipboard().holdsPicture());
+    items[kZoomPaste]->setEnabled(clipboardHoldsPicture());
 }
 
 void ZoomPasteBoxes::mnuCutCopyPaste_Click(int index)
@@ -156,7 +156,7 @@ void ZoomPasteBoxes::mnuCutCopyPaste_Click(int index)
     for (int which : {0, 1})
         if (!isFloating(which))
             imgScale[size_t(which)]->hide();
-    if (zoomCommandOnTop(isFloating(0), isFloating(1), ccpPanel_))
+    if (pasteCommandOnTop(isFloating(0), isFloating(1), ccpPanel_))
         ZoomCutCopyPasteTop(index);
     else
         ZoomCutCopyPasteBottom(index);
@@ -187,12 +187,7 @@ void ZoomPasteBoxes::copy(int which)
 {
     if (!hasRectangle(which) || isFloating(which))
         return;
-    PictureBox *picture = sides_[size_t(which)].picture;
-    const QRect rect = rectangle(which).intersected(picture->image().rect());
-    Clipboard &clipboard = platform::clipboard();
-    clipboard.clear();
-    if (!rect.isEmpty())
-        clipboard.setPicture(picture->image().copy(rect));
+    copyPictureRegion(sides_[size_t(which)].picture->image(), rectangle(which));
     parkOutlines(which);
 }
 
@@ -201,13 +196,9 @@ void ZoomPasteBoxes::cut(int which)
     if (!hasRectangle(which) || isFloating(which))
         return;
     const Side &s = sides_[size_t(which)];
-    const QRect rect = rectangle(which).intersected(s.picture->image().rect());
-    Clipboard &clipboard = platform::clipboard();
-    clipboard.clear();
-    if (!rect.isEmpty()) {
-        clipboard.setPicture(s.picture->image().copy(rect));
+    const QRect rect = copyPictureRegion(s.picture->image(), rectangle(which));
+    if (!rect.isEmpty())
         s.picture->canvas().line(rect.topLeft(), rect.bottomRight(), BgrColor(0xFFFFFF), LineShape::FilledBox);
-    }
     // The whitened area goes back to the designer: closing keeps the undo entry and asks to save.
     *s.painted = -1;
     dirtyFlag_ = true;
@@ -216,10 +207,7 @@ void ZoomPasteBoxes::cut(int which)
 
 void ZoomPasteBoxes::paste(int which)
 {
-    Clipboard &clipboard = platform::clipboard();
-    if (!clipboard.holdsPicture())
-        return;
-    const QImage picture = clipboard.picture();
+    const QImage picture = platform::clipboard().picture();
     if (picture.isNull())
         return;
     // A box floating here (both pictures have one) is put down, never lost.
