@@ -1,5 +1,6 @@
 #include "paint/ZoomPasteBox.h"
 
+#include "designer/PasteBoxGeometry.h"
 #include "platform/VbRuntime.h"
 
 #include <algorithm>
@@ -148,6 +149,13 @@ std::array<QRect, kZoomPullHandles> zoomPullHandles(QSize box)
     return {at(0, 0, kEdge, kEdge),       at(kFar, 0, kEdge, kEdge), at(kFar, kFar, kEdge, kEdge),
             at(0, kFar, kEdge, kEdge),    at(kMid, 0, kEdge, kEdge), at(kFar, kMid, kEdge, kEdge),
             at(kMid, kFar, kEdge, kEdge), at(0, kMid, kEdge, kEdge), at(kCentre, kCentre, kCentreSize, kCentreSize)};
+}
+
+std::optional<QRect> selectionBand(QPointF anchor, QPointF pointer)
+{
+    if (pointer.y() == anchor.y() + 1)
+        return std::nullopt;
+    return selectionRect(anchor, pointer);
 }
 
 } // namespace orv

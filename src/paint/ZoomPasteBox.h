@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
 #include <array>
+#include <optional>
 
 // Where the zoom window's floating box is pressed and how its edges follow
 // the pointer, in the pixels of the box. The zoom window's box is sized by
@@ -45,5 +47,10 @@ QRect zoomBoxAfterEdgeDrag(const QRect &box, ZoomBoxZone zone, QPoint at);
 // bottom middle, left middle, centre.
 inline constexpr int kZoomPullHandles = 9;
 std::array<QRect, kZoomPullHandles> zoomPullHandles(QSize box);
+
+// The select tool's band from its anchor to the pointer, as the designer's
+// selection rectangle; nothing when the pointer stands one row below the
+// anchor (the band then stays as it is).
+std::optional<QRect> selectionBand(QPointF anchor, QPointF pointer);
 
 } // namespace orv

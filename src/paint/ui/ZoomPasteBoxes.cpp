@@ -5,7 +5,6 @@
 #include "designer/PasteBoxGeometry.h"
 #include "designer/PictureOps.h"
 #include "paint/ZoomPasteBox.h"
-#include "paint/ZoomPowers.h"
 #include "platform/Canvas.h"
 #include "platform/Clipboard.h"
 #include "platform/Platform.h"
@@ -127,8 +126,8 @@ void ZoomPasteBoxes::beginBand(int which, QPointF at)
 
 void ZoomPasteBoxes::dragBand(int which, QPointF at)
 {
-    if (const std::optional<QRectF> band = selectionBand(selStart_[size_t(which)], at))
-        shpScale[size_t(2 * which + 1)]->setGeometry(band->toRect());
+    if (const std::optional<QRect> band = selectionBand(selStart_[size_t(which)], at))
+        shpScale[size_t(2 * which + 1)]->setGeometry(*band);
 }
 
 void ZoomPasteBoxes::endBand(int which, QPointF at)
