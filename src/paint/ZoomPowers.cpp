@@ -22,11 +22,6 @@ int zoomRound(double v)
 
 } // namespace
 
-const std::array<ZoomPower, 4> &zoomPowers()
-{
-    return kZoomPowerTable;
-}
-
 const ZoomPower &zoomPower(int item)
 {
     return kZoomPowerTable[static_cast<size_t>(std::clamp(item, 1, 4) - 1)];

@@ -21,7 +21,6 @@ struct ZoomPower {
     const char *powerText;
 };
 
-const std::array<ZoomPower, 4> &zoomPowers();
 // The power of menu item 1..4.
 const ZoomPower &zoomPower(int item);
 // The item of a stored "Zmpwr": rounded, and 1 for text or a number outside 1..4.

@@ -236,16 +236,6 @@ void ZoomPasteBoxes::paste(int which)
 
 // ---- Putting down, throwing away, parking ------------------------------------------
 
-void ZoomPasteBoxes::PasteDownTop()
-{
-    pasteDown(0);
-}
-
-void ZoomPasteBoxes::PasteDownBottom()
-{
-    pasteDown(1);
-}
-
 void ZoomPasteBoxes::pasteDown(int which)
 {
     if (isFloating(which)) {
@@ -264,16 +254,6 @@ void ZoomPasteBoxes::throwAway(int which)
     parkBox(which);
     parkOutlines(which);
     imgScale[size_t(which)]->hide();
-}
-
-void ZoomPasteBoxes::FinishCutTop()
-{
-    finishCut(0);
-}
-
-void ZoomPasteBoxes::FinishCutBottom()
-{
-    finishCut(1);
 }
 
 // The back buffer holds the picture at its own size, also while the picture is magnified.
@@ -326,16 +306,6 @@ void ZoomPasteBoxes::handOnToOtherBox(int which)
 }
 
 // ---- Handles ---------------------------------------------------------------------------
-
-void ZoomPasteBoxes::LayOutHandlesTop()
-{
-    layOutHandles(0);
-}
-
-void ZoomPasteBoxes::LayOutHandlesBottom()
-{
-    layOutHandles(1);
-}
 
 void ZoomPasteBoxes::layOutHandles(int which)
 {

@@ -388,16 +388,6 @@ void picScroll::HideWaitBanner()
     Picture1->hide();
 }
 
-void picScroll::ZoomInTop()
-{
-    zoomIn(true);
-}
-
-void picScroll::ZoomInBottom()
-{
-    zoomIn(false);
-}
-
 void picScroll::zoomIn(bool top)
 {
     Side s = side(top);
