@@ -184,7 +184,7 @@ void ZoomPasteBoxes::cutCopyPaste(int which, int index)
 // Cut and Copy take only a picture's own rectangle, never a box's earlier place.
 void ZoomPasteBoxes::copy(int which)
 {
-    if (!hasRectangle(which) || isFloating(which))
+    if (!hasRectangle(which))
         return;
     copyPictureRegion(sides_[size_t(which)].picture->image(), rectangle(which));
     parkOutlines(which);
@@ -192,7 +192,7 @@ void ZoomPasteBoxes::copy(int which)
 
 void ZoomPasteBoxes::cut(int which)
 {
-    if (!hasRectangle(which) || isFloating(which))
+    if (!hasRectangle(which))
         return;
     const Side &s = sides_[size_t(which)];
     const QRect rect = copyPictureRegion(s.picture->image(), rectangle(which));
