@@ -75,7 +75,6 @@ class PasteBoxes : public QObject {
     void park(Box &b);
     void parkOutlines(Box &b);
     void placeOutlines(Box &b);
-    void regionToClipboard(Box &b, const QRect &region);
     void boxToClipboard(Box &b);
     bool selectionMarked(const Box &b) const;
     QRect storedSelection(const Box &b) const;
