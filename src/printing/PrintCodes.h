@@ -5,6 +5,7 @@ namespace orv {
 // The print codes switch single printer steps off for printers that refuse
 // them; code 11 silences the printer error box.
 inline constexpr int kPrintCodeCount = 12;
+inline constexpr int kSilentPrinterErrorsCode = 11;
 
 // The stored value of code n (0..11); a text that is not a number reads 0.
 int printCodeValue(int n);
