@@ -328,11 +328,6 @@ double frmpreview::FitPageToPreview()
     return fit.f;
 }
 
-QPointF frmpreview::printerOrigin() const
-{
-    return origin_;
-}
-
 void frmpreview::drawView(int layout)
 {
     const PrintDesign design = host_.printDesign();
