@@ -484,6 +484,26 @@ TEST_F(ProjectCommandsTest, EveryAnswerOfThePromptDecidesWhetherNewGoesOn)
     EXPECT_EQ(dialogs().prompts().last().text, QStringLiteral("There was an error Saving; Missing Files ERROR#  53"));
 }
 
+TEST_F(ProjectCommandsTest, ASaveFromThePromptThatFailsOtherwiseAsksForAReport)
+{
+    makeRockDisc();
+    // The project file is there, the folder its new pictures go to is not.
+    QDir(pictures()).removeRecursively();
+    projectState().open = {writeFile(tempPath("here.QLN"), "[QLN_FILE]\r\n"), "", "", ""};
+    dialogs().queue(Answer::button(vbOK));
+    onModal([](QWidget *window) {
+        auto *prompt = static_cast<frmSaveOpt *>(window);
+        prompt->cmdSave->setEnabled(true);
+        prompt->cmdSave->click();
+    });
+
+    projects.mnuFile3_Click();
+
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("There was an error Saving please report this errorERROR#  76"));
+    EXPECT_TRUE(c.DirtyFlag);
+    EXPECT_EQ(c.endLabels->title(), QStringLiteral(" Rock Disc "));
+}
+
 TEST_F(ProjectCommandsTest, NewStartsABlankDesignAndKeepsTheFormat)
 {
     makeRockDisc();
