@@ -29,6 +29,33 @@ qint64 drawFunSound(qint64 range)
     return QRandomGenerator::global()->bounded(range) + 1;
 }
 
+// The range a random fun sound is drawn from, by the setting funwsrs.
+qint64 funSoundRange(int funwsrs)
+{
+    switch (funwsrs) {
+    case 0:
+        return 33;
+    case 1:
+        return 148;
+    case 2:
+        return 512;
+    case 3:
+        return 2048;
+    default:
+        return funwsrs;
+    }
+}
+
+// ASounds/AltSounds/funw<n>.wav when present, else ASounds/funw<n>.wav.
+QString funSoundFile(int n)
+{
+    const QString name = QStringLiteral("funw%1.wav").arg(n);
+    const QString alternative = platform::programFolder().path(QStringLiteral("ASounds/AltSounds/") + name);
+    if (FileExists(alternative))
+        return alternative;
+    return platform::programFolder().path(QStringLiteral("ASounds/") + name);
+}
+
 } // namespace
 
 long PlayEventSound(const QString &alias, int wait)
@@ -53,31 +80,6 @@ void PlayWaveResource(int resourceId, const QString &fileName, unsigned flags, i
     if (ExtractResource(resourceId, QStringLiteral("WAVE"), path) != 0)
         return;
     platform::sound().playFile(path, mode == 1 ? unsigned(SND_NODEFAULT) : flags);
-}
-
-qint64 funSoundRange(int funwsrs)
-{
-    switch (funwsrs) {
-    case 0:
-        return 33;
-    case 1:
-        return 148;
-    case 2:
-        return 512;
-    case 3:
-        return 2048;
-    default:
-        return funwsrs;
-    }
-}
-
-QString funSoundFile(int n)
-{
-    const QString name = QStringLiteral("funw%1.wav").arg(n);
-    const QString alternative = platform::programFolder().path(QStringLiteral("ASounds/AltSounds/") + name);
-    if (FileExists(alternative))
-        return alternative;
-    return platform::programFolder().path(QStringLiteral("ASounds/") + name);
 }
 
 void PlayFunSound(std::optional<int> soundNo)

@@ -20,12 +20,6 @@ void PlayWaveResource(int resourceId, const QString &fileName, unsigned flags, i
 // Fun sounds are numbered 1 to 33.
 inline constexpr int kFunSoundCount = 33;
 
-// The range a random fun sound is drawn from, by the setting funwsrs.
-qint64 funSoundRange(int funwsrs);
-
-// The file of fun sound n: ASounds/AltSounds/funw<n>.wav when present, else ASounds/funw<n>.wav.
-QString funSoundFile(int n);
-
 // Plays fun sound soundNo, or one drawn at random from 1 to the range (most
 // draws of the larger ranges name no sound and stay silent). A sound that
 // still plays is not cut off unless fun sounds are set to 1.

@@ -30,10 +30,15 @@ QString resourcePath(const QString &resType, int id)
     return QStringLiteral(":/%1/%2").arg(resType.toUpper()).arg(id);
 }
 
-std::optional<QByteArray> resourceData(int id, const QString &resType)
+void useProgramResources()
 {
     static const bool registered = (registerProgramResources(), true);
     Q_UNUSED(registered);
+}
+
+std::optional<QByteArray> resourceData(int id, const QString &resType)
+{
+    useProgramResources();
     QFile resource(resourcePath(resType, id));
     if (!resource.open(QIODevice::ReadOnly))
         return std::nullopt;

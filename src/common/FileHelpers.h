@@ -12,6 +12,10 @@ namespace orv {
 // paths stored by older files are read as "/".
 bool FileExists(const QString &path);
 
+// Makes the program's compiled-in resources readable; call it before the
+// first read of one.
+void useProgramResources();
+
 // Resources of the program are Qt resources named ":/<TYPE>/<id>", the type in
 // capitals ("WAVE", "CUSTOM", "CURSOR"); see src/resources/README.md.
 QString resourcePath(const QString &resType, int id);

@@ -6,12 +6,16 @@ namespace orv {
 
 int FontEnumFilter = 0;
 
+namespace {
+
 bool fontFamilyAdmitted(int filter, const FontFamily &family)
 {
     if (filter == 0)
         return family.trueType;
     return filter == -1;
 }
+
+} // namespace
 
 QStringList admittedFontFamilies()
 {

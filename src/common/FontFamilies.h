@@ -10,8 +10,6 @@ namespace orv {
 // family, any other value none. Callers set it just before listing.
 extern int FontEnumFilter;
 
-bool fontFamilyAdmitted(int filter, const FontFamily &family);
-
 // The system's families that FontEnumFilter admits, in the catalogue's order,
 // neither sorted nor made unique (a sorted list box keeps its own order).
 QStringList admittedFontFamilies();

@@ -2,6 +2,7 @@
 
 #include "common/CommonSettingsKeys.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 
 namespace orv {
 
@@ -41,7 +42,7 @@ void showPopupHelp(long helpId)
 
 QString helpOnHelpFile(const QString &helpFile)
 {
-    const qsizetype cut = std::max(helpFile.lastIndexOf(QLatin1Char('/')), helpFile.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype cut = toSlashes(helpFile).lastIndexOf(QLatin1Char('/'));
     return helpFile.left(cut + 1) + QStringLiteral("OVHoh.chm");
 }
 

@@ -1,13 +1,8 @@
 #include "common/StringTable.h"
 
-#include <QFile>
+#include "common/FileHelpers.h"
 
-// The resources live in a static library: their registration is only linked
-// in when something refers to it.
-static void initStringResources()
-{
-    Q_INIT_RESOURCE(resources);
-}
+#include <QFile>
 
 namespace orv {
 
@@ -31,7 +26,7 @@ StringTable StringTable::parse(const QByteArray &data)
 const StringTable &StringTable::program()
 {
     static const StringTable table = [] {
-        initStringResources();
+        useProgramResources();
         QFile file(QStringLiteral(":/strings/strings.tsv"));
         return file.open(QIODevice::ReadOnly) ? parse(file.readAll()) : StringTable();
     }();

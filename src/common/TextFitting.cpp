@@ -1,5 +1,7 @@
 #include "common/TextFitting.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <QCoreApplication>
 
 namespace orv {
@@ -34,7 +36,7 @@ QString endEllipsis(const QFontMetrics &metrics, const QString &text, int width)
 // name too wide on its own keeps its end.
 QString pathEllipsis(const QFontMetrics &metrics, const QString &text, int width)
 {
-    const qsizetype cut = std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype cut = toSlashes(text).lastIndexOf(QLatin1Char('/'));
     if (cut <= 0)
         return endEllipsis(metrics, text, width);
     const QString tail = text.mid(cut);

@@ -36,7 +36,7 @@ Canvas::~Canvas() = default;
 void Canvas::resizeDevice(QSize pixels)
 {
     surface_->resize(pixels, deviceColor(backColor_));
-    scale_.setDeviceSize(pixels);
+    scale_.setDevice(pixels, surface_->dotsPerInch());
     emit changed();
 }
 

@@ -31,6 +31,7 @@ class Canvas : public QObject {
     CanvasSurface &surface() { return *surface_; }
     const CanvasSurface &surface() const { return *surface_; }
     // Keeps the drawing where old and new sizes overlap; the rest is BackColor.
+    // The scale takes the surface's resolution as it stands then.
     void resizeDevice(QSize pixels);
 
     // Scale

@@ -40,9 +40,10 @@ void CanvasScale::setMode(ScaleMode mode)
 }
 
 // A device of no size still needs a usable map; one pixel stands in.
-void CanvasScale::setDeviceSize(QSize size)
+void CanvasScale::setDevice(QSize size, double dotsPerInch)
 {
     device_ = size.expandedTo(QSize(1, 1));
+    dpi_ = dotsPerInch;
     deriveFixedSize();
 }
 

@@ -19,7 +19,8 @@ class CanvasScale {
 
     ScaleMode mode() const { return mode_; }
     void setMode(ScaleMode mode);
-    void setDeviceSize(QSize size);
+    // A new device: its size in pixels and its resolution (a printer chosen anew may have another).
+    void setDevice(QSize size, double dotsPerInch);
 
     double left() const { return left_; }
     double top() const { return top_; }

@@ -33,6 +33,11 @@ Qt::BrushStyle painterHatch(FillStyle style)
     return Qt::NoBrush;
 }
 
+QBrush painterBrush(const FillState &fill)
+{
+    return QBrush(QColor::fromRgb(fill.color), painterHatch(fill.style));
+}
+
 // Device pixels are cells: a box from one corner to the other covers both.
 QRectF cellsSpanned(QPointF a, QPointF b)
 {
@@ -55,7 +60,7 @@ void PainterSurface::usePen(const PenState &pen)
 
 void PainterSurface::useFill(const FillState &fill)
 {
-    painter_.setBrush(QBrush(QColor::fromRgb(fill.color), painterHatch(fill.style)));
+    painter_.setBrush(painterBrush(fill));
 }
 
 void PainterSurface::drawPixel(QPointF at, const PenState &pen)
@@ -73,7 +78,7 @@ void PainterSurface::drawBox(QPointF corner1, QPointF corner2, const PenState &p
 {
     const QRectF cells = cellsSpanned(corner1, corner2);
     if (fill.style != FillStyle::Transparent)
-        painter_.fillRect(cells, QBrush(QColor::fromRgb(fill.color), painterHatch(fill.style)));
+        painter_.fillRect(cells, painterBrush(fill));
     if (pen.style == DrawStyle::Transparent)
         return;
     usePen(pen);

@@ -13,6 +13,8 @@
 #include "platform/Sound.h"
 
 #include <QtGlobal>
+#include <algorithm>
+#include <initializer_list>
 
 namespace orv {
 
@@ -38,15 +40,13 @@ template <typename T> T &checked(const std::unique_ptr<T> &service)
 
 PlatformServices install(PlatformServices services)
 {
-    const bool full = services.programFolder && services.settings && services.registry && services.dialogs &&
-                      services.sound && services.help && services.shell && services.fonts && services.printer &&
-                      services.clipboard && services.drives;
-    const bool empty = !services.programFolder && !services.settings && !services.registry && !services.dialogs &&
-                       !services.sound && !services.help && !services.shell && !services.fonts && !services.printer &&
-                       !services.clipboard && !services.drives;
-    Q_ASSERT_X(full || empty, "platform::install", "a service is missing");
-    Q_UNUSED(full);
-    Q_UNUSED(empty);
+    const std::initializer_list<bool> present{
+        bool(services.programFolder), bool(services.settings),  bool(services.registry), bool(services.dialogs),
+        bool(services.sound),         bool(services.help),      bool(services.shell),    bool(services.fonts),
+        bool(services.printer),       bool(services.clipboard), bool(services.drives)};
+    const auto count = std::count(present.begin(), present.end(), true);
+    Q_ASSERT_X(count == 0 || count == qsizetype(present.size()), "platform::install", "a service is missing");
+    Q_UNUSED(count);
     PlatformServices previous = std::move(current());
     current() = std::move(services);
     return previous;

@@ -110,7 +110,6 @@ void Printer::chooseDevice(const PrinterDevice &chosen)
     }
     device() = chosen;
     canvas();
-    pages_->setDevice(QSize(1, 1), chosen.dpi);
     applyDevice();
 }
 

@@ -16,15 +16,10 @@ QStringList PrintedPage::describe() const
     return lines;
 }
 
-PrinterPageSurface::PrinterPageSurface(QSize size, double dotsPerInch)
-    : size_(size), dpi_(dotsPerInch), recorder_(size, dotsPerInch)
-{
-}
+PrinterPageSurface::PrinterPageSurface(QSize size, double dotsPerInch) : recorder_(size, dotsPerInch) {}
 
 void PrinterPageSurface::setDevice(QSize size, double dotsPerInch)
 {
-    size_ = size;
-    dpi_ = dotsPerInch;
     recorder_ = RecordingSurface(size, dotsPerInch);
 }
 

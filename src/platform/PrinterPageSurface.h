@@ -17,9 +17,9 @@ class PrinterPageSurface : public CanvasSurface {
     const QList<PrintedPage> &pages() const { return pages_; }
     QList<PrintedPage> takePages();
 
-    QSize deviceSize() const override { return size_; }
-    double dotsPerInch() const override { return dpi_; }
-    void resize(QSize size, QRgb) override { size_ = size; }
+    QSize deviceSize() const override { return recorder_.deviceSize(); }
+    double dotsPerInch() const override { return recorder_.dotsPerInch(); }
+    void resize(QSize size, QRgb) override { setDevice(size, dotsPerInch()); }
 
     void clear(QRgb) override {}
     void drawPixel(QPointF at, const PenState &pen) override;
@@ -37,8 +37,7 @@ class PrinterPageSurface : public CanvasSurface {
   private:
     void keep(std::function<void(CanvasSurface &)> draw, QImage picture = {});
 
-    QSize size_;
-    double dpi_;
+    // Describes each call as it is made, and holds the page's size and resolution.
     RecordingSurface recorder_;
     QList<PrintedPage> pages_;
     bool pageOpen_ = false;

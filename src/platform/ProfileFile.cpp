@@ -1,7 +1,5 @@
 #include "platform/ProfileFile.h"
 
-#include "platform/AtomicFile.h"
-
 #include <QFile>
 #include <QStringDecoder>
 
@@ -159,11 +157,6 @@ std::optional<QByteArray> ProfileFile::readFileBytes(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
-}
-
-bool commitFileBytes(const QString &path, const QByteArray &bytes)
-{
-    return writeFileAtomically(path, bytes);
 }
 
 } // namespace orv

@@ -42,7 +42,4 @@ class ProfileFile {
     QStringList lines_;
 };
 
-// Replaces the file whole or not at all; false when it could not be written.
-bool commitFileBytes(const QString &path, const QByteArray &bytes);
-
 } // namespace orv

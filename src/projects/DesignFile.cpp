@@ -1,5 +1,6 @@
 #include "projects/DesignFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Images.h"
 #include "platform/ProfileFile.h"
 #include "platform/VbRuntime.h"
@@ -30,7 +31,7 @@ int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &re
     }
     ProfileFile file(existing.value_or(QByteArray()));
     writeDesignKeys(file, kind, record, warningKind);
-    if (!commitFileBytes(path, file.bytes()))
+    if (!writeFileAtomically(path, file.bytes()))
         return designWriteError(path);
     for (int i = 0; i < 3; ++i) {
         const QString &picturePath = (pictureFiles ? *pictureFiles : record.picturePaths)[size_t(i)];

@@ -1,8 +1,8 @@
 #include "common/ErrorLog.h"
 
 #include "support/PlatformFixture.h"
+#include "support/TestData.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace orv {
@@ -16,11 +16,7 @@ class ErrorLogFileTest : public test::PlatformFixture {
     }
     ~ErrorLogFileTest() override { setErrorLogClock({}); }
 
-    QByteArray log() const
-    {
-        QFile file(programPath("Errorlog.dat"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray log() const { return test::fileContents(programPath("Errorlog.dat")); }
 };
 
 TEST_F(ErrorLogFileTest, AppendsEntriesWithoutBlankLines)

@@ -31,5 +31,18 @@ TEST(HtmlHelpRequest, AddressNamesTheWindowTypeWhenGiven)
     EXPECT_EQ(htmlHelpRequest("/opt/RADida.chm", QString(), 20001, 0).address, "/opt/RADida.chm");
 }
 
+// The help-on-help file lies beside the help file, whichever separator its path was written with.
+TEST(HelpOnHelpFile, ReplacesTheFileNameOfTheHelpPath)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"/opt/Orvanta/RADida.chm", "/opt/Orvanta/OVHoh.chm"},
+        {"C:\\Orvanta\\RADida.chm", "C:\\Orvanta\\OVHoh.chm"},
+        {"C:\\Orvanta/help\\RADida.chm", "C:\\Orvanta/help\\OVHoh.chm"},
+        {"RADida.chm", "OVHoh.chm"},
+    };
+    for (const auto &[help, expected] : cases)
+        EXPECT_EQ(helpOnHelpFile(QString::fromLatin1(help)), QString::fromLatin1(expected)) << help;
+}
+
 } // namespace
 } // namespace orv

@@ -19,7 +19,12 @@ TEST(ProgressText, DashesAroundTheWholePercent)
 
 class ProgressBarTest : public test::PlatformFixture {
   protected:
-    ~ProgressBarTest() override { ProgressDrawMode = 6; }
+    ~ProgressBarTest() override
+    {
+        ProgressBackColor = 15;
+        ProgressForeColor = 4;
+        ProgressDrawMode = 6;
+    }
 
     // A 100 x 20 pixel box in the default style, drawn at percent in mode.
     static QImage bar(double percent, int mode)

@@ -92,6 +92,22 @@ TEST_F(PrinterTest, PaperCodesPropertyErrorsAndRefusals)
     EXPECT_EQ(printer().colorMode(), kColorModeMonochrome);
 }
 
+TEST_F(PrinterTest, APrinterChosenInADialogBecomesTheDeviceWhereTheBackEndPrintsOnIt)
+{
+    printBackEnd().choosing = true;
+    printer().canvas().pset(QPointF(0, 0));
+    printer().killDoc();
+    const PrinterDevice chosen{QStringLiteral("Office"), 1, QSizeF(12240, 15840), QMarginsF(360, 180, 240, 120), 600};
+    printer().chooseDevice(chosen);
+    EXPECT_EQ(printer().deviceName(), QStringLiteral("Office"));
+    EXPECT_EQ(printer().dotsPerInch(), 600);
+    EXPECT_EQ(printer().offsetLeft(), 360);
+    // The drawing that follows lands at the chosen printer's dots.
+    printer().canvas().pset(QPointF(1440, 720));
+    EXPECT_TRUE(printer().pages()[0].describe()[0].startsWith(QStringLiteral("pixel (600,300)")));
+    EXPECT_EQ(printer().canvas().scaleWidth(), 12240 - 600);
+}
+
 TEST_F(PrinterTest, PdfFilesAreNumberedAndRepeatThePagesForEachCopy)
 {
     const QString folder = tempPath(QStringLiteral("pdf"));

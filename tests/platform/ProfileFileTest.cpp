@@ -1,4 +1,5 @@
 #include "platform/ProfileFile.h"
+#include "platform/AtomicFile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -109,14 +110,14 @@ TEST(ProfileFileTest, TextIsUtf8OrElseWindows1252)
     }
 }
 
-TEST(ProfileFileTest, CommitReplacesTheFileWholeOrReportsFailure)
+TEST(ProfileFileTest, ReadsTheBytesLastWrittenOrNothingWhenMissing)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.QLN"));
-    ASSERT_TRUE(commitFileBytes(path, "one"));
-    ASSERT_TRUE(commitFileBytes(path, "two"));
+    ASSERT_TRUE(writeFileAtomically(path, "one"));
+    ASSERT_TRUE(writeFileAtomically(path, "two"));
     EXPECT_EQ(ProfileFile::readFileBytes(path), QByteArray("two"));
-    EXPECT_FALSE(commitFileBytes(dir.filePath(QStringLiteral("no/such/folder/a.QLN")), "x"));
+    EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("no/such/folder/a.QLN")), "x"));
     EXPECT_FALSE(ProfileFile::readFileBytes(dir.filePath(QStringLiteral("missing"))));
 }
 

@@ -2,6 +2,7 @@
 #include "support/EnvGuard.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/TestData.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -13,11 +14,7 @@ namespace {
 class RegistryTest : public ::testing::Test {
   protected:
     QString path() const { return dir.filePath(QStringLiteral("registry.ini")); }
-    QByteArray fileBytes() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return test::fileContents(path()); }
 
     QTemporaryDir dir;
 };

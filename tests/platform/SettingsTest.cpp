@@ -2,6 +2,7 @@
 #include "support/EnvGuard.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/TestData.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,11 +16,7 @@ namespace {
 class SettingsTest : public ::testing::Test {
   protected:
     QString path() const { return dir.filePath(QStringLiteral("cfg/settings.ini")); }
-    QByteArray fileBytes() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return test::fileContents(path()); }
     void writeFile(const QByteArray &bytes) const
     {
         QDir().mkpath(QFileInfo(path()).absolutePath());

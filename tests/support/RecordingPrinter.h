@@ -17,10 +17,12 @@ class RecordingPrintBackEnd : public PrintBackEnd {
 
     PrinterDevice device() const override { return device_; }
     bool accepts(PrinterProperty property) const override { return !refused.contains(property); }
+    bool choosesDevice() const override { return choosing; }
     void render(const PrintJob &job) override;
 
     QSet<PrinterProperty> refused;
-    int renderError = 0; // the error an ended job raises; 0 takes it
+    bool choosing = false; // whether a printer chosen in a dialog is where the jobs go
+    int renderError = 0;   // the error an ended job raises; 0 takes it
     QList<PrintJob> jobs;
 
   private:

@@ -1,12 +1,13 @@
 #include "common/ui/frmSPPRespnces.h"
 
 #include "common/EventSounds.h"
+#include "platform/Platform.h"
+#include "platform/Sound.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -91,7 +92,7 @@ void frmSPPRespnces::Form_Load(const QString &chosenPath)
                         QStringLiteral("Or you can delete it from the list.")}
                 .join(QStringLiteral("\r\n")));
     }
-    QApplication::beep();
+    platform::sound().beep();
 }
 
 void frmSPPRespnces::cmdSpecRsponces_Click(int index)

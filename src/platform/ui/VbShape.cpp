@@ -1,5 +1,6 @@
 #include "platform/ui/VbShape.h"
 
+#include "platform/PenStyles.h"
 #include "platform/RasterOps.h"
 
 #include <QPainter>
@@ -10,27 +11,9 @@ namespace orv {
 namespace {
 
 // Each shape border style code, 0..6.
-constexpr std::array<VbShape::Border, 7> kShapeBorderOfCode = {
-    VbShape::Border::None,    VbShape::Border::Solid,      VbShape::Border::Dash, VbShape::Border::Dot,
-    VbShape::Border::DashDot, VbShape::Border::DashDotDot, VbShape::Border::Solid};
-
-Qt::PenStyle shapePenStyle(VbShape::Border border)
-{
-    switch (border) {
-    case VbShape::Border::Dot:
-        return Qt::DotLine;
-    case VbShape::Border::None:
-        return Qt::NoPen;
-    case VbShape::Border::Dash:
-        return Qt::DashLine;
-    case VbShape::Border::DashDot:
-        return Qt::DashDotLine;
-    case VbShape::Border::DashDotDot:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
-    }
-}
+constexpr std::array<DrawStyle, 7> kShapeBorderOfCode = {
+    DrawStyle::Transparent, DrawStyle::Solid,      DrawStyle::Dash, DrawStyle::Dot,
+    DrawStyle::DashDot,     DrawStyle::DashDotDot, DrawStyle::Solid};
 
 // The pen's raster operation as the painter combines it with the pixels under
 // the shape. Black and White are copies of a fixed colour; Nop draws nothing.
@@ -136,7 +119,7 @@ void VbShape::paintEvent(QPaintEvent *)
     if (opaque_)
         painter.fillRect(rect(), backColor_.toQColor());
     QPen pen(borderColor_.toQColor());
-    pen.setStyle(shapePenStyle(border_));
+    pen.setStyle(qtPenStyle(border_));
     setShapeRasterOp(painter, pen, drawMode_);
     painter.setPen(pen);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CanvasSurface.h"
 #include "platform/Colors.h"
 
 #include <QWidget>
@@ -13,7 +14,8 @@ class VbShape : public QWidget {
     Q_OBJECT
 
   public:
-    enum class Border { Solid, Dot, None, Dash, DashDot, DashDotDot };
+    // The border takes the pen's dashes; a transparent one draws nothing.
+    using Border = DrawStyle;
 
     explicit VbShape(QWidget *parent = nullptr);
 
