@@ -59,11 +59,17 @@ QString EndLabelFormat::fittingTitle(const QString &title) const
     return title.left(low);
 }
 
-void EndLabelFormat::setTitle(const QString &title)
+QString EndLabelFormat::fitWithBeeps(const QString &title) const
 {
     const QString fitted = fittingTitle(title);
     for (qsizetype i = fitted.size(); i < title.size(); ++i)
         beep_();
+    return fitted;
+}
+
+void EndLabelFormat::setTitle(const QString &title)
+{
+    const QString fitted = fitWithBeeps(title);
     const bool cut = fitted.size() < title.size();
     if (fitted != title_ || cut) {
         title_ = fitted;
@@ -125,11 +131,7 @@ void EndLabelFormat::applyFont(const EndLabelFont &font)
         return;
     // The first character goes without a beep; the title's own limit beeps
     // for any further one.
-    const QString shorter = title_.left(title_.size() - 1);
-    const QString fitted = fittingTitle(shorter);
-    for (qsizetype i = fitted.size(); i < shorter.size(); ++i)
-        beep_();
-    title_ = fitted;
+    title_ = fitWithBeeps(title_.left(title_.size() - 1));
     emit titleChanged(title_, true);
     updateLimitArrow();
 }

@@ -87,6 +87,8 @@ class EndLabelFormat : public QObject {
   private:
     void applyFont(const EndLabelFont &font);
     QString fittingTitle(const QString &title) const;
+    // The fitting beginning, with one beep for each character it leaves off.
+    QString fitWithBeeps(const QString &title) const;
     void updateLimitArrow();
 
     TextWidth width_;

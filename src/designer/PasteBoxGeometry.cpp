@@ -107,4 +107,11 @@ std::optional<PasteBoxFocus> pasteBoxFocusKey(int shift, int key)
     return std::nullopt;
 }
 
+bool pasteCommandOnTop(bool topFloats, bool bottomFloats, int lastPanel)
+{
+    if (topFloats != bottomFloats)
+        return bottomFloats;
+    return lastPanel == -1;
+}
+
 } // namespace orv

@@ -42,4 +42,9 @@ std::optional<QRect> pasteBoxAfterKey(const QRect &box, int shift, int key);
 enum class PasteBoxFocus { Bottom, Top };
 std::optional<PasteBoxFocus> pasteBoxFocusKey(int shift, int key);
 
+// Which picture Cut, Copy and Paste act on: with a box floating on just one
+// picture the other one, so the floating box is never taken for a selection
+// and lost; else the picture worked on last (lastPanel -1 top, 0 bottom).
+bool pasteCommandOnTop(bool topFloats, bool bottomFloats, int lastPanel);
+
 } // namespace orv

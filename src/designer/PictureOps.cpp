@@ -83,13 +83,6 @@ void tileInto(QImage &target, const QRect &area, const QImage &tile)
             painter.drawImage(QPoint(x, y), tile);
 }
 
-void paintStretched(QImage &target, const QImage &picture, const QRect &rect)
-{
-    if (rect.isEmpty())
-        return;
-    paintAt(target, stretchNearest(picture, rect.size()), rect.topLeft());
-}
-
 void stampIcon(QImage &target, const QImage &icon, QPoint centre)
 {
     const int half = kIconStampSize / 2;

@@ -30,9 +30,6 @@ void tileInto(QImage &target, const QRect &area, const QImage &tile);
 // past the target's edges is cut off.
 void paintAt(QImage &target, const QImage &picture, QPoint topLeft);
 
-// Paints picture stretched into rect of target (cut off at the edges).
-void paintStretched(QImage &target, const QImage &picture, const QRect &rect);
-
 // Icons are stamped 32 x 32 pixels whatever their own size, centred on the point.
 inline constexpr int kIconStampSize = 32;
 void stampIcon(QImage &target, const QImage &icon, QPoint centre);

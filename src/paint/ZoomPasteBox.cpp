@@ -1,5 +1,6 @@
 #include "paint/ZoomPasteBox.h"
 
+#include "designer/PasteBoxGeometry.h"
 #include "platform/VbRuntime.h"
 
 #include <algorithm>
@@ -150,11 +151,11 @@ std::array<QRect, kZoomPullHandles> zoomPullHandles(QSize box)
             at(kMid, kFar, kEdge, kEdge), at(0, kMid, kEdge, kEdge), at(kCentre, kCentre, kCentreSize, kCentreSize)};
 }
 
-bool zoomCommandOnTop(bool topFloats, bool bottomFloats, int ccpPanel)
+std::optional<QRect> selectionBand(QPointF anchor, QPointF pointer)
 {
-    if (topFloats != bottomFloats)
-        return bottomFloats;
-    return ccpPanel == -1;
+    if (pointer.y() == anchor.y() + 1)
+        return std::nullopt;
+    return selectionRect(anchor, pointer);
 }
 
 } // namespace orv

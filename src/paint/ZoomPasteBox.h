@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
 #include <array>
+#include <optional>
 
 // Where the zoom window's floating box is pressed and how its edges follow
 // the pointer, in the pixels of the box. The zoom window's box is sized by
 // its edges rather than by grab handles, so these rules are its own; the
-// rectangle, centring, outline and key rules are the designer's paste box's.
+// rectangle, centring, outline, key and command rules are the designer's
+// paste box's.
 
 namespace orv {
 
@@ -45,8 +48,9 @@ QRect zoomBoxAfterEdgeDrag(const QRect &box, ZoomBoxZone zone, QPoint at);
 inline constexpr int kZoomPullHandles = 9;
 std::array<QRect, kZoomPullHandles> zoomPullHandles(QSize box);
 
-// Which picture Cut, Copy and Paste act on: with a box floating on just one
-// picture, the other one; else the picture the select tool worked on last.
-bool zoomCommandOnTop(bool topFloats, bool bottomFloats, int ccpPanel);
+// The select tool's band from its anchor to the pointer, as the designer's
+// selection rectangle; nothing when the pointer stands one row below the
+// anchor (the band then stays as it is).
+std::optional<QRect> selectionBand(QPointF anchor, QPointF pointer);
 
 } // namespace orv

@@ -22,11 +22,6 @@ int zoomRound(double v)
 
 } // namespace
 
-const std::array<ZoomPower, 4> &zoomPowers()
-{
-    return kZoomPowerTable;
-}
-
 const ZoomPower &zoomPower(int item)
 {
     return kZoomPowerTable[static_cast<size_t>(std::clamp(item, 1, 4) - 1)];
@@ -87,18 +82,6 @@ double zoomRectangleEdge(double pos, double current, double size, int low, int h
     if (pos > low && pos < high)
         return pos - size / 2;
     return current;
-}
-
-std::optional<QRectF> selectionBand(QPointF anchor, QPointF pointer)
-{
-    const double x1 = anchor.x(), y1 = anchor.y(), x = pointer.x(), y = pointer.y();
-    if (y == y1 + 1)
-        return std::nullopt;
-    const double left = x < x1 + 1 ? x : x1;
-    const double width = x < x1 + 1 ? x1 - x + 1 : x - x1 + 1;
-    const double top = y > y1 + 1 ? y1 : y;
-    const double height = y > y1 + 1 ? y - y1 + 1 : y1 - y + 1;
-    return QRectF(left, top, width, height);
 }
 
 } // namespace orv

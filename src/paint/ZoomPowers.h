@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QRectF>
 #include <QString>
 
 #include <array>
-#include <optional>
 
 namespace orv {
 
@@ -23,7 +21,6 @@ struct ZoomPower {
     const char *powerText;
 };
 
-const std::array<ZoomPower, 4> &zoomPowers();
 // The power of menu item 1..4.
 const ZoomPower &zoomPower(int item);
 // The item of a stored "Zmpwr": rounded, and 1 for text or a number outside 1..4.
@@ -43,9 +40,5 @@ struct ZoomBounds {
 ZoomBounds zoomRectangleBounds(bool topPicture, int item, double W, double H, double w, double h);
 // The rectangle's new Left (Top) for the pointer at pos on that axis.
 double zoomRectangleEdge(double pos, double current, double size, int low, int high, int far);
-
-// The select tool's band from its anchor to the pointer; nothing when the
-// pointer stands one row below the anchor (the band then stays as it is).
-std::optional<QRectF> selectionBand(QPointF anchor, QPointF pointer);
 
 } // namespace orv

@@ -34,4 +34,14 @@ bool clipboardHoldsPicture()
     return platform::clipboard().holdsPicture();
 }
 
+QRect copyPictureRegion(const QImage &picture, const QRect &region)
+{
+    Clipboard &clipboard = platform::clipboard();
+    clipboard.clear();
+    const QRect inside = region.intersected(picture.rect());
+    if (!inside.isEmpty())
+        clipboard.setPicture(picture.copy(inside));
+    return inside;
+}
+
 } // namespace orv

@@ -29,4 +29,9 @@ class SystemClipboard : public Clipboard {
 // Whether the clipboard holds a picture the program can paste.
 bool clipboardHoldsPicture();
 
+// Empties the clipboard and puts on it the part of `picture` inside `region`;
+// a region wholly outside the picture leaves the clipboard empty. Returns
+// the part put on it.
+QRect copyPictureRegion(const QImage &picture, const QRect &region);
+
 } // namespace orv

@@ -23,21 +23,6 @@ namespace {
 
 enum class InsertPage { Shared, Bottom, Top };
 
-// Print codes of the steps they switch off.
-enum PrintCode : int {
-    kCodeSound = 0,
-    kCodeCopies = 1,
-    kCodeLandscape = 2,
-    kCodeColor = 3,
-    kCodeSolidPen = 4,
-    kCodeFontTransparency = 5,
-    kCodeBackgroundMode = 6,
-    kCodePenWidth = 7
-};
-
-constexpr int kUpperTitleMiddle = 160;
-constexpr int kLowerTitleMiddle = 8350;
-
 // One print job of the insert set: the printer, the copy of the design it
 // prints, and the runner its statements go through. The menu commands let
 // the print codes switch steps off and show progress; the unattended print
@@ -156,12 +141,12 @@ void InsertSetJob::titles(int left, int top, int progressBetween)
     run([&] { width = out().textWidth(design_.title); });
     run([&] { out().setForeColor(design_.titleColor); });
     run([&] {
-        out().setCurrentY(top + kUpperTitleMiddle - design_.upperTitleHeight / 2.0);
+        out().setCurrentY(top + printgeometry::kUpperTitleMiddle - design_.upperTitleHeight / 2.0);
         PlaceUpperEndLabelText(out(), design_, width, left);
     });
     progress(progressBetween);
     run([&] {
-        out().setCurrentY(top + kLowerTitleMiddle - design_.lowerTitleHeight / 2.0);
+        out().setCurrentY(top + printgeometry::kLowerTitleMiddle - design_.lowerTitleHeight / 2.0);
         PlaceLowerEndLabelText(out(), design_, width, left);
     });
 }
@@ -179,14 +164,6 @@ void showStandBy(Canvas &box)
     box.setCurrentX((box.scaleWidth() - box.textWidth(text)) / 2);
     box.setCurrentY((box.scaleHeight() - box.textHeight(text)) / 2);
     box.print(text);
-}
-
-bool refusedForEmptyTitle(const PrintDesign &design, const QString &title)
-{
-    if (!design.titleText.isEmpty())
-        return false;
-    platform::dialogs().msgBox(QStringLiteral("No Label Text to print !"), vbOKOnly + vbExclamation, title);
-    return true;
 }
 
 // The panels of each page once the printer is set up.
@@ -311,6 +288,14 @@ void runMenuPrint(PrintCommandHost &host, const PageCommand &command)
 }
 
 } // namespace
+
+bool refusedForEmptyTitle(const PrintDesign &design, const QString &boxTitle)
+{
+    if (!design.titleText.isEmpty())
+        return false;
+    platform::dialogs().msgBox(QStringLiteral("No Label Text to print !"), vbOKOnly + vbExclamation, boxTitle);
+    return true;
+}
 
 void PrintAllPictures(PrintCommandHost &host)
 {

@@ -2,6 +2,8 @@
 
 #include "platform/Colors.h"
 
+class QString;
+
 namespace orv {
 
 class Canvas;
@@ -17,6 +19,10 @@ class PrintCommandHost {
     virtual Canvas &statusBox() = 0;
     virtual BgrColor windowBackColor() = 0;
 };
+
+// A design without title text is not printed with its end labels: true
+// after telling so in a box of that title.
+bool refusedForEmptyTitle(const PrintDesign &design, const QString &boxTitle);
 
 // Printing > Print: the top and the bottom panel on one landscape page.
 void PrintAllPictures(PrintCommandHost &host);

@@ -11,8 +11,6 @@ namespace orv {
 namespace {
 
 constexpr BgrColor kPrintableAreaColor{0x0000FF};
-constexpr int kPreviewUpperTitleMiddle = 160;
-constexpr int kPreviewLowerTitleMiddle = 8350;
 
 // Moves the page's origin to the printable area's corner while a view
 // draws, and back to the paper's corner after.
@@ -56,9 +54,9 @@ void previewTitles(Canvas &box, const PrintDesign &design, double f, int left, i
     box.setFont(endLabelTitleFont(design, f));
     const double width = box.textWidth(design.title);
     box.setForeColor(design.titleColor);
-    box.setCurrentY(top + kPreviewUpperTitleMiddle - design.upperTitleHeight / 2.0);
+    box.setCurrentY(top + printgeometry::kUpperTitleMiddle - design.upperTitleHeight / 2.0);
     PlaceUpperEndLabelText(box, design, width, left);
-    box.setCurrentY(top + kPreviewLowerTitleMiddle - design.lowerTitleHeight / 2.0);
+    box.setCurrentY(top + printgeometry::kLowerTitleMiddle - design.lowerTitleHeight / 2.0);
     PlaceLowerEndLabelText(box, design, width, left);
 }
 

@@ -21,10 +21,6 @@
 namespace orv {
 namespace {
 
-constexpr int kPreviewCopiesCode = 1;
-constexpr int kPreviewUpperTitle = 160;
-constexpr int kPreviewLowerTitle = 8350;
-
 // One print of the preview: its statements run under the error box, and
 // Abort ends the document with what was drawn.
 class PreviewJob {
@@ -55,7 +51,7 @@ class PreviewJob {
         run([] { PlayEventSound(QStringLiteral("Print"), 0); });
         smooth(smoothingMode);
         run([&] {
-            if (!printCodeOn(kPreviewCopiesCode) && printer_.copies() != 1)
+            if (!printCodeOn(kCodeCopies) && printer_.copies() != 1)
                 printer_.setCopies(1);
         });
         run([&] { printer_.setScaleMode(ScaleMode::Twips); });
@@ -123,11 +119,11 @@ void printPreviewBottom(PreviewJob &job)
     job.run([&] { width = job.out().textWidth(d.title); });
     job.run([&] { job.out().setForeColor(d.titleColor); });
     job.run([&] {
-        job.out().setCurrentY(at.bottomTop + kPreviewUpperTitle - d.upperTitleHeight / 2.0);
+        job.out().setCurrentY(at.bottomTop + printgeometry::kUpperTitleMiddle - d.upperTitleHeight / 2.0);
         PlaceUpperEndLabelText(job.out(), d, width, at.bottomLeft);
     });
     job.run([&] {
-        job.out().setCurrentY(at.bottomTop + kPreviewLowerTitle - d.lowerTitleHeight / 2.0);
+        job.out().setCurrentY(at.bottomTop + printgeometry::kLowerTitleMiddle - d.lowerTitleHeight / 2.0);
         PlaceLowerEndLabelText(job.out(), d, width, at.bottomLeft);
     });
     if (d.bottomExists)
@@ -183,11 +179,8 @@ void PrintTopPanel(PrintCommandHost &host)
 
 void PrintBottomPanel(PrintCommandHost &host)
 {
-    if (host.printDesign().titleText.isEmpty()) {
-        platform::dialogs().msgBox(QStringLiteral("No Label Text to print !"), vbOKOnly + vbExclamation,
-                                   QStringLiteral(" Enter some Label text"));
+    if (refusedForEmptyTitle(host.printDesign(), QStringLiteral(" Enter some Label text")))
         return;
-    }
     runPreviewPrint(&host, printPreviewBottom);
 }
 

@@ -6,10 +6,6 @@
 
 namespace orv {
 
-namespace {
-constexpr int kSilentErrorsCode = 11;
-}
-
 int printCodeValue(int n)
 {
     return commonkeys::readNumber(printkeys::PEC.at(n));
@@ -18,7 +14,7 @@ int printCodeValue(int n)
 bool printCodeOn(int n)
 {
     const int value = printCodeValue(n);
-    return n == kSilentErrorsCode ? value == 1 : value != 0;
+    return n == kSilentPrinterErrorsCode ? value == 1 : value != 0;
 }
 
 void writePrintCode(int n, int value)

@@ -19,6 +19,9 @@ inline constexpr int kBottomWidth = 6665;
 inline constexpr int kBottomHeight = 8540;
 inline constexpr int kStripHeight = 350;
 inline constexpr int kLowerStripTop = 8190;
+// The middles of the two title lines, below the bottom panel's top.
+inline constexpr int kUpperTitleMiddle = 160;
+inline constexpr int kLowerTitleMiddle = 8350;
 } // namespace printgeometry
 
 // The corners of the panels, read afresh for every job.

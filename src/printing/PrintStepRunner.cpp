@@ -13,7 +13,6 @@
 namespace orv {
 namespace {
 
-constexpr int kSilentPrinterErrorsCode = 11;
 constexpr long kPrinterErrorHelpContext = 20026;
 
 QString printerErrorText(int number, const QString &description, const QString &tag)

@@ -3,6 +3,7 @@
 #include "common/OSVersionInfo.h"
 #include "platform/ProfileFile.h"
 #include "projects/DesignFile.h"
+#include "projects/DesignPicturePaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,12 +43,8 @@ QString ProjectPicturePath(const QString &folder, const QString &stored)
     const QString name = whole.mid(cut + 1);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return {};
-    const QDir dir(folder);
-    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return dir.filePath(name);
+    const QString found = fileIgnoringCase(folder, name);
+    return found.isEmpty() ? QDir(folder).filePath(name) : found;
 }
 
 std::array<QString, 3> listedDesignPictures(const QString &path, DesignKind kind)

@@ -8,6 +8,7 @@
 #include "platform/VbRuntime.h"
 #include "projects/BrowsedDesigns.h"
 #include "projects/DesignFileKind.h"
+#include "projects/DesignPicturePaths.h"
 #include "projects/SiblingPrograms.h"
 
 #include <QCoreApplication>
@@ -16,19 +17,6 @@
 
 namespace orv {
 namespace {
-
-// A sub-folder of parent named name in any letter case; empty when there is none.
-QString cdSubFolder(const QString &parent, const QString &name)
-{
-    if (parent.isEmpty())
-        return {};
-    const QDir dir(parent);
-    for (const QString &entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return {};
-}
 
 // The message of a CD folder error; gap stands before the hint of 71 and 76
 // and between the two lines of 71.
@@ -60,7 +48,7 @@ void copyCdFileToImport(const QString &folder, const QString &name, const QStrin
 
 QString cdTemplatesFolder(const QString &root)
 {
-    return cdSubFolder(cdSubFolder(root, QStringLiteral("Samples")), QStringLiteral("Templates"));
+    return folderIgnoringCase(folderIgnoringCase(root, QStringLiteral("Samples")), QStringLiteral("Templates"));
 }
 
 QString cdRootOf(const QString &folder)

@@ -19,18 +19,29 @@ bool isWindowsPath(const QString &path)
     return driveLetter || path.contains(QLatin1Char('\\'));
 }
 
-// The entry of that name in the folder, letter case aside; empty when none.
-QString findIgnoringCase(const QString &folder, const QString &fileName)
+QString entryIgnoringCase(const QString &folder, const QString &name, QDir::Filters kind)
 {
+    if (folder.isEmpty())
+        return {};
     const QDir dir(folder);
-    const QStringList entries = dir.entryList(QDir::Files);
+    const QStringList entries = dir.entryList(kind | QDir::Hidden | QDir::System);
     for (const QString &entry : entries)
-        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
     return {};
 }
 
 } // namespace
+
+QString fileIgnoringCase(const QString &folder, const QString &name)
+{
+    return entryIgnoringCase(folder, name, QDir::Files);
+}
+
+QString folderIgnoringCase(const QString &folder, const QString &name)
+{
+    return entryIgnoringCase(folder, name, QDir::Dirs | QDir::NoDotAndDotDot);
+}
 
 QString designName(const QString &designFile)
 {
@@ -65,7 +76,7 @@ QString locateStoredPicture(DesignKind kind, const QString &stored, const QStrin
         return stored;
     const QString fileName = toSlashes(stored).section(QLatin1Char('/'), -1);
     for (const QString &folder : {QFileInfo(designFile).absolutePath(), designFolder(kind)}) {
-        const QString found = findIgnoringCase(folder, fileName);
+        const QString found = fileIgnoringCase(folder, fileName);
         if (!found.isEmpty())
             return found;
     }

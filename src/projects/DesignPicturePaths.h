@@ -26,6 +26,11 @@ QString picturePathToWrite(DesignKind kind, DesignPicture picture, const QString
 // when nothing is found the stored path stands.
 QString locateStoredPicture(DesignKind kind, const QString &stored, const QString &designFile);
 
+// The file, or the sub-folder, of that name in the folder, letter case
+// aside (hidden ones too); empty when there is none or no folder is given.
+QString fileIgnoringCase(const QString &folder, const QString &name);
+QString folderIgnoringCase(const QString &folder, const QString &name);
+
 // Adds the kind's extension to a chosen file name that lacks it (any case).
 QString withDesignExtension(DesignKind kind, const QString &chosen);
 

@@ -98,10 +98,11 @@ void writeDesignKeys(ProfileFile &file, DesignKind kind, const DesignRecord &rec
         file.write(section, QLatin1String(kDesignKeys[i]), kDesignKeyRules[i - 1].text(record));
 }
 
-bool DesignKeys::failed(const char *key) const
+const DesignKeyFailure *DesignKeys::failureOf(const char *key) const
 {
-    return std::any_of(failures.begin(), failures.end(),
-                       [key](const DesignKeyFailure &f) { return f.key == QLatin1String(key); });
+    const auto found = std::find_if(failures.begin(), failures.end(),
+                                    [key](const DesignKeyFailure &f) { return f.key == QLatin1String(key); });
+    return found == failures.end() ? nullptr : &*found;
 }
 
 DesignKeys readDesignKeys(const ProfileFile &file, DesignKind kind)

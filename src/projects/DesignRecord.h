@@ -62,7 +62,8 @@ struct DesignKeyFailure {
 struct DesignKeys {
     DesignRecord record;
     QList<DesignKeyFailure> failures; // in key order
-    bool failed(const char *key) const;
+    // The failure of that key; null when it converted.
+    const DesignKeyFailure *failureOf(const char *key) const;
 };
 
 // Reads every key but the first from the kind's section; a missing key gives

@@ -10,6 +10,12 @@ namespace {
 
 using namespace test;
 
+TEST(AirbrushTest, TimersTickAtDelayAndSevenLater)
+{
+    EXPECT_EQ(AirbrushIntervals(1), std::make_pair(1, 8));
+    EXPECT_EQ(AirbrushIntervals(41), std::make_pair(41, 48));
+}
+
 TEST(AirbrushTest, NoPressureAndNoTipSetsThePixelUnderThePointer)
 {
     test::PaintCanvas picture(QSize(20, 20));

@@ -23,17 +23,6 @@ inline QImage solid(QSize size, BgrColor colour)
     return image;
 }
 
-// The smallest rectangle holding every pixel of the colour.
-inline QRect areaOf(const QImage &image, BgrColor colour)
-{
-    QRect area;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour.toRgb())
-                area |= QRect(x, y, 1, 1);
-    return area;
-}
-
 inline int undoDepth(UndoStack stack)
 {
     int depth = 0;

@@ -415,3 +415,35 @@ TEST_F(EndLabelViewTest, AButtonDroppedOnATitleLandsWhereItWouldOnItsStrip)
 
 } // namespace
 } // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(EndLabelViewTest, ATitleLabelKeepsPopupTickedWhileTheLeftButtonIsDownAndNamesItself)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+    PaintingState painting;
+    NoPaintToolHost host;
+    int editMenus = 0;
+    EndLabelStripMouse mouse(c, painting, host, {[&editMenus] { ++editMenus; }, {}});
+    c.txt[0]->setText(QStringLiteral("Title"));
+    VbLabel *title = c.lbl1[1];
+    const QPoint inside(2, 2);
+    c.shpPBrh[0]->show();
+
+    QTest::mouseMove(title, inside);
+    EXPECT_EQ(c.lblHlp->caption(), QStringLiteral("  Shows the Name of your CD Label.  "));
+    EXPECT_TRUE(c.shpPBrh[0]->isHidden());
+
+    QTest::mousePress(title, Qt::LeftButton, {}, inside);
+    EXPECT_TRUE(c.Check5->isChecked());
+    QTest::mousePress(title, Qt::RightButton, {}, inside); // with the left held: no Edit menu
+    EXPECT_EQ(editMenus, 0);
+    QTest::mouseRelease(title, Qt::LeftButton, {}, inside);
+    EXPECT_FALSE(c.Check5->isChecked());
+    QTest::mousePress(title, Qt::RightButton, {}, inside);
+    EXPECT_EQ(editMenus, 1);
+}
+
+} // namespace
+} // namespace orv::test

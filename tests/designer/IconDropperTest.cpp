@@ -1,5 +1,6 @@
 #include "designer/ui/IconDropper.h"
 #include "PaintCanvas.h"
+#include "common/ui/HintBar.h"
 #include "common/ui/frmSPPRespnces.h"
 #include "designer/PaintTools.h"
 #include "designer/ui/DesignControls.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -176,6 +178,20 @@ TEST_F(IconDropperTest, MissingFilesAndFoldersAreReportedWithRetry)
     EXPECT_EQ(c.List3->count(), 2);
 }
 
+TEST_F(IconDropperTest, AnEntryThatCannotBeReadIsReportedByItsErrorNumber)
+{
+    const QString folder = tempPath(QStringLiteral("icons/folder.ico"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    c.List3->addItem(folder);
+    dialogs().queue(Answer::button(vbOK));
+    c.List3->setCurrentRow(0);
+    ASSERT_EQ(dialogs().prompts().size(), 1);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Error number 75  |  Path/File access error"));
+    EXPECT_EQ(dialogs().last().style, vbOKOnly);
+    EXPECT_TRUE(dropper->iconPicture().isNull());
+    EXPECT_EQ(c.List3->count(), 1);
+}
+
 TEST_F(IconDropperTest, OpeningAnIconFileFillsTheImageAndCancelKeepsIt)
 {
     const QString icon = iconFile(QStringLiteral("open.ico"));
@@ -239,6 +255,8 @@ TEST_F(SidePanelToggleTest, IconSearchWhileSearchingOnlyAsksTheSearchToStop)
 
 TEST_F(SidePanelToggleTest, MovingOverTheDroppersControlsShowsTheirHints)
 {
+    HintBar hints(c.lblHlp);
+    dropper->addHints(hints);
     side.showIconDropper();
     client.resize(632, 420);
     client.show();

@@ -1,4 +1,5 @@
 #include "designer/MultilineText.h"
+#include "PaintCanvas.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
@@ -59,16 +60,6 @@ class MultilineWindowTest : public PlatformFixture {
         window.PicDraw_MouseUp();
         ASSERT_TRUE(window.isTyping());
         window.rtbText->setPlainText(text);
-    }
-
-    static QRect darkArea(const QImage &image)
-    {
-        QRect area;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 128)
-                    area |= QRect(x, y, 1, 1);
-        return area;
     }
 
     QWidget client;

@@ -82,5 +82,20 @@ TEST(PasteBoxGeometryTest, ArrowKeysSizeAndMoveTheBox)
     EXPECT_EQ(pasteBoxFocusKey(6, 37), std::nullopt);
 }
 
+TEST(PasteBoxGeometryTest, CommandsGoToThePictureWithoutAFloatingBox)
+{
+    const struct {
+        bool topFloats, bottomFloats;
+        int lastPanel;
+        bool onTop;
+    } cases[] = {
+        {true, false, -1, false}, {false, true, 0, true}, {false, false, -1, true},
+        {false, false, 0, false}, {true, true, -1, true}, {true, true, 0, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(pasteCommandOnTop(c.topFloats, c.bottomFloats, c.lastPanel), c.onTop)
+            << c.topFloats << c.bottomFloats << c.lastPanel;
+}
+
 } // namespace
 } // namespace orv

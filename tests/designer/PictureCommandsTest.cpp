@@ -30,6 +30,11 @@ TEST_F(PictureCommandsTest, LoadStretchesTheFileOverTheWholePanel)
 
     EXPECT_EQ(dialogs().last().file.title, QStringLiteral("Open a Top picture"));
     EXPECT_EQ(dialogs().last().file.initialDir, programPath(QStringLiteral("Pictures")));
+    EXPECT_EQ(dialogs().last().file.filter,
+              QStringLiteral("PictureFiles (*.bmp;*.jpg;*.rle;*.wmf;*.emf;*.gif;*.ovp;*.ico)|*.bmp;*.jpg;*.rle;*.wmf;"
+                             "*.emf;*.gif;*.ovp;*.ico|Bitmap Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg|RLE Files "
+                             "(*.rle)|*.rle|WMF Files (*.wmf)|*.wmf|EMF Files (*.emf)|*.emf|GIF Files (*.gif)|*.gif|"
+                             "OVP Files (*.ovp)|*.ovp|Icon Files (*.ico)|*.ico|"));
     const QImage top = c.picTpictureB->image();
     ASSERT_EQ(top.size(), QSize(270, 270));
     EXPECT_EQ(areaOf(top, kRed), QRect(0, 0, 135, 270));

@@ -97,12 +97,7 @@ TEST(PictureOpsTest, IconStampsAre32PixelsCentredOnThePoint)
         icon.fill(kRed.toRgb());
         QImage target = blank({270, 270});
         stampIcon(target, icon, {100, 100});
-        QRect red;
-        for (int y = 0; y < 270; ++y)
-            for (int x = 0; x < 270; ++x)
-                if (target.pixel(x, y) == kRed.toRgb())
-                    red |= QRect(x, y, 1, 1);
-        EXPECT_EQ(red, QRect(84, 84, 32, 32)) << iconSize.width();
+        EXPECT_EQ(areaOf(target, kRed), QRect(84, 84, 32, 32)) << iconSize.width();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "designer/PictureText.h"
+#include "PaintCanvas.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
@@ -120,18 +121,11 @@ TEST_F(PictureTextToolTest, TheSetButtonStampsTheTextTwoRightAndOneBelowWithOneU
     EXPECT_TRUE(c.DirtyFlag);
 
     // Where the text went: the first dark pixel lies right of and below (Left + 2, Top + 1).
-    const QImage image = c.picDPictureB->image();
-    int firstX = image.width();
-    int firstY = image.height();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) {
-                firstX = std::min(firstX, x);
-                firstY = std::min(firstY, y);
-            }
-    EXPECT_GE(firstX, corner.x() + 2);
-    EXPECT_GE(firstY, corner.y() + 1);
-    EXPECT_LT(firstX, corner.x() + 2 + 8);
+    const QRect text = darkArea(c.picDPictureB->image());
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_GE(text.left(), corner.x() + 2);
+    EXPECT_GE(text.top(), corner.y() + 1);
+    EXPECT_LT(text.left(), corner.x() + 2 + 8);
 }
 
 TEST_F(PictureTextToolTest, CancelLeavesThePicturesAndTheUndoStoreAlone)

@@ -1,5 +1,7 @@
 #include "paint/ZoomPasteBox.h"
 
+#include "designer/PasteBoxGeometry.h"
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -91,19 +93,26 @@ TEST(ZoomPasteBoxTest, NinePullHandlesStandAtTheirTableFractions)
     EXPECT_EQ(handles, expected);
 }
 
-TEST(ZoomPasteBoxTest, CommandsGoToThePictureWithoutAFloatingBox)
+TEST(ZoomPasteBoxTest, SelectionBandFollowsThePointerInEachQuarter)
 {
+    const QPointF anchor(50, 40);
     const struct {
-        bool topFloats, bottomFloats;
-        int ccpPanel;
-        bool onTop;
+        QPointF pointer;
+        QRect band;
     } cases[] = {
-        {true, false, -1, false}, {false, true, 0, true}, {false, false, -1, true},
-        {false, false, 0, false}, {true, true, -1, true}, {true, true, 0, false},
+        {{10, 80}, {10, 40, 41, 41}}, // left and below
+        {{10, 20}, {10, 20, 41, 21}}, // left and above
+        {{70, 20}, {50, 20, 21, 21}}, // right and above
+        {{70, 80}, {50, 40, 21, 41}}, // right and below
+        {{50, 40}, {50, 40, 1, 1}},   // on the anchor
     };
     for (const auto &c : cases)
-        EXPECT_EQ(zoomCommandOnTop(c.topFloats, c.bottomFloats, c.ccpPanel), c.onTop)
-            << c.topFloats << c.bottomFloats << c.ccpPanel;
+        EXPECT_EQ(selectionBand(anchor, c.pointer), c.band) << c.pointer.x() << "," << c.pointer.y();
+    EXPECT_FALSE(selectionBand(anchor, {70, 41}).has_value());
+    // The release's rectangle: corners on one row or column give one pixel.
+    EXPECT_EQ(selectionRect({50, 40}, {10, 80}), QRect(10, 40, 41, 41));
+    EXPECT_EQ(selectionRect({50, 40}, {50, 40}), QRect(50, 40, 1, 1));
+    EXPECT_EQ(selectionRect({50, 40}, {20, 40}), QRect(20, 40, 31, 1));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "paint/ZoomPowers.h"
 
-#include "designer/PasteBoxGeometry.h"
 #include "designer/PictureOps.h"
 
 #include <QImage>
@@ -120,28 +119,6 @@ TEST(ZoomPowers, RectangleFollowsThePointerCentredAndStopsAtTheEdges)
     } cases[] = {{10, 50, 0}, {100, 50, 32.5}, {250, 50, 133}, {67, 50, 50}, {200, 50, 50}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(zoomRectangleEdge(c.pos, c.current, 135, 67, 200, 133), c.expected) << c.pos;
-}
-
-TEST(ZoomPowers, SelectionBandFollowsThePointerInEachQuarter)
-{
-    const QPointF anchor(50, 40);
-    const struct {
-        QPointF pointer;
-        QRectF band;
-    } cases[] = {
-        {{10, 80}, {10, 40, 41, 41}}, // left and below
-        {{10, 20}, {10, 20, 41, 21}}, // left and above
-        {{70, 20}, {50, 20, 21, 21}}, // right and above
-        {{70, 80}, {50, 40, 21, 41}}, // right and below
-        {{50, 40}, {50, 40, 1, 1}},   // on the anchor
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(selectionBand(anchor, c.pointer), c.band) << c.pointer.x() << "," << c.pointer.y();
-    EXPECT_FALSE(selectionBand(anchor, {70, 41}).has_value());
-    // The release's rectangle: corners on one row or column give one pixel.
-    EXPECT_EQ(selectionRect({50, 40}, {10, 80}), QRect(10, 40, 41, 41));
-    EXPECT_EQ(selectionRect({50, 40}, {50, 40}), QRect(50, 40, 1, 1));
-    EXPECT_EQ(selectionRect({50, 40}, {20, 40}), QRect(20, 40, 31, 1));
 }
 
 } // namespace

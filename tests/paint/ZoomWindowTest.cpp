@@ -334,6 +334,25 @@ TEST_F(ZoomWindowTest, BandWhoseCornersShareARowIsOnePixelHigh)
     EXPECT_EQ(clipboard().picture().size(), QSize(41, 1));
 }
 
+TEST_F(ZoomWindowTest, BandPastThePictureTakesOnlyThePartInside)
+{
+    open();
+    const QImage original = window->srZoomedToppic->image(); // 270 x 270
+    chooseSelectTool();
+    band(window->srZoomedToppic, QPoint(250, 260), QPoint(300, 320));
+    window->mnuCutCopyPaste[0]->trigger();
+    ASSERT_TRUE(clipboard().holdsPicture());
+    EXPECT_EQ(clipboard().picture().convertToFormat(QImage::Format_RGB32),
+              original.copy(250, 260, 20, 10).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(window->srZoomedToppic->image().pixel(269, 269), qRgb(255, 255, 255));
+    EXPECT_EQ(window->srZoomedToppic->image().pixel(249, 269), original.pixel(249, 269));
+
+    // Wholly outside, a Copy leaves the clipboard empty rather than holding the last picture.
+    band(window->srZoomedToppic, QPoint(280, 10), QPoint(300, 30));
+    window->mnuCutCopyPaste[1]->trigger();
+    EXPECT_FALSE(clipboard().holdsPicture());
+}
+
 TEST_F(ZoomWindowTest, PastedPictureFloatsCentredWithNineHandlesAndEnterPutsItDown)
 {
     open();

@@ -68,8 +68,9 @@ TEST_F(InsertSetPrintTest, EachPageSetsThePrinterUpAndShowsItsProgress)
         EXPECT_EQ(job.colorMode, kColorModeColor) << c.name;
         EXPECT_EQ(printer().canvas().drawWidth(), 1) << c.name;
         EXPECT_EQ(printer().canvas().drawStyle(), DrawStyle::Solid) << c.name;
-        if (c.background != TitleBackground::None && c.command != PrintTopPicture)
+        if (c.background != TitleBackground::None && c.command != PrintTopPicture) {
             EXPECT_EQ(printer().canvas().fontTransparent(), c.background == TitleBackground::Transparent) << c.name;
+        }
         EXPECT_EQ(host.progress(), c.progress) << c.name;
         EXPECT_EQ(paintToolState().PopupPending, 0) << c.name;
         EXPECT_EQ(boxTexts(), QStringList{}) << c.name;

@@ -103,6 +103,12 @@ TEST_F(PreviewWindowTest, SavedLayoutIsWrittenOnCloseAndTheSameRecordAsksBeforeR
     });
     const QList<Prompt> &p = dialogs().prompts();
     ASSERT_EQ(p.size(), 6);
+    EXPECT_EQ(p[0].title, QStringLiteral("Layout Name"));
+    EXPECT_EQ(p[0].text, QStringLiteral("Please note that when you load a saved layout it will\r\n"
+                                        "be used every time you print untill you change it to \r\n"
+                                        "some thing else.\r\n\r\n\r\n"
+                                        "Please type a discriptive name for this layout."));
+    EXPECT_EQ(p[0].defaultText, QStringLiteral("Layout1"));
     EXPECT_EQ(p[2].text.contains(QLatin1Char('#')), true);
     EXPECT_EQ(p[4].title, QStringLiteral("Settings Name in use"));
     EXPECT_EQ(p[4].text,

@@ -252,6 +252,33 @@ TEST_F(CaseProjectsBrowserTest, AMissingTemplatesFolderIsOfferedAndAnEmptyOneDis
     EXPECT_FALSE(browser->cmdDLTE->isEnabled());
 }
 
+TEST_F(CaseProjectsBrowserTest, OkClosesTheBrowserAndKeepsItsChoicesForNextTime)
+{
+    frmCaseProjects *browser = showProjects("1");
+    QTest::mouseClick(browser->Check1, Qt::LeftButton);
+    QTest::mouseClick(browser->Check3, Qt::LeftButton);
+    browser->mnuFiles[6]->trigger();
+
+    QTest::mouseClick(browser->cmdoku, Qt::LeftButton);
+
+    EXPECT_FALSE(browser->isVisible());
+    EXPECT_EQ(settings().get("CColors", "CkNoDLTE"), "0");
+    EXPECT_EQ(settings().get("CColors", "CasPre"), "0");
+    EXPECT_EQ(settings().get("CColors", "CPreDC"), "True");
+}
+
+TEST_F(CaseProjectsBrowserTest, AMissingFolderNotRecreatedShowsNoBrowser)
+{
+    QDir(folder()).removeRecursively();
+    dialogs().queue(Answer::button(vbNo));
+
+    projects.mnuOldProj_Click();
+
+    EXPECT_EQ(dialogs().last().title, "Missing Folder - CaseProjects");
+    EXPECT_EQ(Forms::instance().find("frmCaseProjects"), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(folder()));
+}
+
 TEST_F(CaseProjectsBrowserTest, TheBrowserTakesItsModeAtEveryShow)
 {
     discProject();

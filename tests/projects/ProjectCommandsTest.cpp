@@ -329,6 +329,47 @@ TEST_F(ProjectCommandsTest, ADesignFileThatCannotBeReadChangesNothing)
     }
 }
 
+TEST_F(ProjectCommandsTest, TheTemplateAndCommandLineReadersNameThemselvesInTheirMessages)
+{
+    const QString gone = QStringLiteral("C:\\Gone\\Pic.ovp");
+    const QString template_ = writeFile(tempPath("Gone.OVT"), "[ORVANTA_TEMPLATE_FILE]\r\ncrums18=" + gone.toUtf8());
+    const QString project = writeFile(tempPath("Gone.QLN"), "[QLN_FILE]\r\ncrums18=" + gone.toUtf8());
+    const auto missing = [&](const char *firstLine) {
+        return QLatin1String(firstLine) + "\r\nthe Paths to a Picture File could not be found at: \r\n" + gone +
+               "\r\nPlease check to see if this file was renamed or moved \r\n"
+               "You should restore this file or resave this project.";
+    };
+    const struct {
+        const char *name;
+        std::function<void()> open;
+        QString text;
+        QString title;
+    } cases[] = {
+        {"template not there",
+         [&] {
+             dialogs().queue(Answer::text(tempPath("none.OVT")));
+             projects.opening.OpenTemplateDialog();
+         },
+         "ERROR 53There was an internal Error Loading a Template File", "Orvanta"},
+        {"template picture not there",
+         [&] {
+             dialogs().queue(Answer::text(template_));
+             projects.opening.OpenTemplateDialog();
+         },
+         missing("There was an Error Opening a Template File one of  "), "Error (53) Opening a Template File"},
+        {"command-line picture not there", [&] { projects.opening.OpenProjectOrTemplate(project, false); },
+         missing("There was an Error Opening a Project one of  "), "Error (53) Opening Project Fa"},
+    };
+    dialogs().setDefault(Answer::button(vbOK));
+    for (const auto &k : cases) {
+        dialogs().clear();
+        k.open();
+        ASSERT_FALSE(dialogs().prompts().isEmpty()) << k.name;
+        EXPECT_EQ(dialogs().last().text, k.text) << k.name;
+        EXPECT_EQ(dialogs().last().title, k.title) << k.name;
+    }
+}
+
 TEST_F(ProjectCommandsTest, ValuesThatDoNotConvertAreReportedAndTheRestIsOpened)
 {
     const QString path =
@@ -441,6 +482,26 @@ TEST_F(ProjectCommandsTest, EveryAnswerOfThePromptDecidesWhetherNewGoesOn)
         EXPECT_EQ(dialogs().unansweredCount(), 0) << k.name;
     }
     EXPECT_EQ(dialogs().prompts().last().text, QStringLiteral("There was an error Saving; Missing Files ERROR#  53"));
+}
+
+TEST_F(ProjectCommandsTest, ASaveFromThePromptThatFailsOtherwiseAsksForAReport)
+{
+    makeRockDisc();
+    // The project file is there, the folder its new pictures go to is not.
+    QDir(pictures()).removeRecursively();
+    projectState().open = {writeFile(tempPath("here.QLN"), "[QLN_FILE]\r\n"), "", "", ""};
+    dialogs().queue(Answer::button(vbOK));
+    onModal([](QWidget *window) {
+        auto *prompt = static_cast<frmSaveOpt *>(window);
+        prompt->cmdSave->setEnabled(true);
+        prompt->cmdSave->click();
+    });
+
+    projects.mnuFile3_Click();
+
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("There was an error Saving please report this errorERROR#  76"));
+    EXPECT_TRUE(c.DirtyFlag);
+    EXPECT_EQ(c.endLabels->title(), QStringLiteral(" Rock Disc "));
 }
 
 TEST_F(ProjectCommandsTest, NewStartsABlankDesignAndKeepsTheFormat)

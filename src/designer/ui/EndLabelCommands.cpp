@@ -4,6 +4,7 @@
 #include "designer/EndLabelFormat.h"
 #include "designer/FontListBanner.h"
 #include "designer/PaintTools.h"
+#include "designer/PictureFileFilter.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/EndLabelStrips.h"
 #include "designer/ui/EndLabelView.h"
@@ -25,14 +26,6 @@
 #include <QPushButton>
 
 namespace orv {
-namespace {
-
-const QString kEndPictureFilter = QStringLiteral(
-    "PictureFiles (*.bmp;*.jpg;*.rle;*.wmf;*.emf;*.gif;*.ovp;*.ico)|*.bmp;*.jpg;*.rle;*.wmf;*.emf;*.gif;*.ovp;*.ico|"
-    "Bitmap Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg|RLE Files (*.rle)|*.rle|WMF Files (*.wmf)|*.wmf|"
-    "EMF Files (*.emf)|*.emf|GIF Files (*.gif)|*.gif|OVP Files (*.ovp)|*.ovp|Icon Files (*.ico)|*.ico|");
-
-} // namespace
 
 EndLabelCommands::EndLabelCommands(DesignControls &controls, EndLabelView &view, EndLabelMenuItems items,
                                    QObject *parent)
@@ -188,7 +181,7 @@ void EndLabelCommands::mnuEndPicture_Click()
     paintToolState().PopupPending = 0;
     FileDialogRequest request;
     request.title = QStringLiteral("Open a End(spline) picture");
-    request.filter = kEndPictureFilter;
+    request.filter = pictureFilesFilter();
     request.initialDir = platform::programFolder().path(QStringLiteral("Pictures"));
     const std::optional<QString> path = platform::dialogs().openFile(request);
     if (!path)

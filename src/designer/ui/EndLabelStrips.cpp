@@ -1,6 +1,7 @@
 #include "designer/ui/EndLabelStrips.h"
 
 #include "designer/PaintTools.h"
+#include "designer/PictureOps.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 
@@ -48,10 +49,7 @@ void paintEndLabelStripColor(DesignControls &c, BgrColor color)
 void paintEndLabelPicture(DesignControls &c, const QImage &picture)
 {
     undoStore().PushUndoEndLabel(c.pic[4]->image());
-    // Each pixel of the strip takes the nearest pixel of the picture, as a
-    // colour-on-colour stretch does.
-    const QImage stretched = picture.scaled(kEndLabelStripPixels, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                 .convertToFormat(QImage::Format_RGB32);
+    const QImage stretched = stretchNearest(picture, kEndLabelStripPixels);
     for (int strip : {4, 5}) {
         Canvas &canvas = c.pic[size_t(strip)]->canvas();
         canvas.setPicture(stretched);
@@ -75,8 +73,8 @@ void stampButtonOnEndLabels(DesignControls &c, const QImage &button, QPointF dro
 QPointF endLabelDropPointOnTitle(const DesignControls &c, int title, QPointF inTitleTwips)
 {
     const VbLabel *label = c.lbl1[size_t(title)];
-    const int inset = c.pic[title == 0 ? 5 : 4]->hasBorder() ? 1 : 0;
-    return inTitleTwips + QPointF(label->pos() - QPoint(inset, inset)) * kEndLabelStripTwipsPerPixel;
+    const QPoint inStrip = label->pos() - c.pic[title == 0 ? 5 : 4]->clientOrigin();
+    return inTitleTwips + QPointF(inStrip) * kEndLabelStripTwipsPerPixel;
 }
 
 } // namespace orv

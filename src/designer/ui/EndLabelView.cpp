@@ -6,6 +6,7 @@
 #include "designer/ui/EndLabelControls.h"
 
 #include "common/ui/HintBar.h"
+#include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 
@@ -16,8 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
-
 namespace orv {
 namespace {
 
@@ -26,10 +25,6 @@ constexpr double kEndLabelTwipsPerPixel = 15.0;
 int twipsOf(int pixels)
 {
     return int(pixels * kEndLabelTwipsPerPixel);
-}
-int pixelsOf(int twips)
-{
-    return int(std::lround(twips / kEndLabelTwipsPerPixel));
 }
 
 QString boolCaption(bool value)
@@ -41,14 +36,13 @@ QString boolCaption(bool value)
 void placeInStrip(VbLabel *label, int leftTwips, int topTwips)
 {
     const auto *strip = qobject_cast<const PictureBox *>(label->parentWidget());
-    const int inset = strip && strip->hasBorder() ? 1 : 0;
-    label->move(pixelsOf(leftTwips) + inset, pixelsOf(topTwips) + inset);
+    label->move(QPoint(px(leftTwips), px(topTwips)) + (strip ? strip->clientOrigin() : QPoint()));
 }
 
 // The measuring label sits on its frame; its places are given in the window's twips.
 void placeOnScale(VbLabel *label, int leftTwips, int topTwips)
 {
-    label->move(pixelsOf(leftTwips - kEndLabelScaleLeft), pixelsOf(topTwips - kEndLabelScaleTop));
+    label->move(px(leftTwips - kEndLabelScaleLeft), px(topTwips - kEndLabelScaleTop));
 }
 
 } // namespace
@@ -194,7 +188,7 @@ void EndLabelView::placeTitles()
     placeInStrip(c_.lbl1[1], lefts.lower, endLabelStripTop(twipsOf(c_.lbl1[1]->height())));
     placeOnScale(c_.lbl1[2], lefts.measuring, endLabelMeasuringTop(twipsOf(c_.lbl1[2]->height())));
     for (VbLabel *sample : {c_.Label1, c_.Label2})
-        sample->move(pixelsOf(lefts.samples), sample->y());
+        sample->move(px(lefts.samples), sample->y());
 }
 
 void EndLabelView::showBackground()
@@ -215,8 +209,8 @@ void EndLabelView::CentreVisibleEndLabelTexts()
 {
     for (int i : {0, 1}) {
         VbLabel *title = c_.lbl1[size_t(i)];
-        const int inset = c_.pic[i == 0 ? 5 : 4]->hasBorder() ? 1 : 0;
-        placeInStrip(title, twipsOf(title->x() - inset), endLabelStripTop(twipsOf(title->height())));
+        const int inside = title->x() - c_.pic[i == 0 ? 5 : 4]->clientOrigin().x();
+        placeInStrip(title, twipsOf(inside), endLabelStripTop(twipsOf(title->height())));
     }
 }
 
@@ -224,7 +218,7 @@ void EndLabelView::CentreEndLabelTexts()
 {
     CentreVisibleEndLabelTexts();
     VbLabel *measuring = c_.lbl1[2];
-    measuring->move(measuring->x(), pixelsOf(endLabelMeasuringTop(twipsOf(measuring->height())) - kEndLabelScaleTop));
+    measuring->move(measuring->x(), px(endLabelMeasuringTop(twipsOf(measuring->height())) - kEndLabelScaleTop));
 }
 
 void EndLabelView::showLimitArrow(bool shown)
@@ -250,7 +244,7 @@ void EndLabelView::Timer2_Timer()
 
 bool EndLabelView::isPanelOpen() const
 {
-    return c_.cmdFake->height() == pixelsOf(kPanelOpenHeight);
+    return c_.cmdFake->height() == px(kPanelOpenHeight);
 }
 
 void EndLabelView::OpenLabelStylePanel()
@@ -261,8 +255,8 @@ void EndLabelView::OpenLabelStylePanel()
         CloseLabelStylePanel();
         return;
     }
-    c_.cmdFake->resize(c_.cmdFake->width(), pixelsOf(kPanelOpenHeight));
-    c_.Picture2->resize(c_.Picture2->width(), pixelsOf(4425));
+    c_.cmdFake->resize(c_.cmdFake->width(), px(kPanelOpenHeight));
+    c_.Picture2->resize(c_.Picture2->width(), px(4425));
     c_.Picture2->show();
     c_.Picture2->raise();
     c_.cmdOpdl[0]->raise();
@@ -287,11 +281,11 @@ void EndLabelView::CloseLabelStylePanel()
 
 void CloseLabelStylePanel(DesignControls &c)
 {
-    if (c.cmdFake->height() != pixelsOf(EndLabelView::kPanelOpenHeight))
+    if (c.cmdFake->height() != px(EndLabelView::kPanelOpenHeight))
         return;
-    c.cmdFake->resize(c.cmdFake->width(), pixelsOf(EndLabelView::kPanelClosedHeight));
+    c.cmdFake->resize(c.cmdFake->width(), px(EndLabelView::kPanelClosedHeight));
     c.Picture2->hide();
-    c.Picture2->resize(c.Picture2->width(), pixelsOf(195));
+    c.Picture2->resize(c.Picture2->width(), px(195));
     for (QPushButton *button : c.cmdOpdl)
         button->setText(QString(QChar(kPanelClosedGlyph)));
 }

@@ -7,6 +7,7 @@
 #include "common/SystemColors.h"
 #include "common/ui/FontFamilyList.h"
 #include "platform/Canvas.h"
+#include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 
@@ -49,7 +50,7 @@ void RoundStatusPanelFine(PictureBox *banner)
 
 void showFontBanner(PictureBox *banner, const FontBanner &look, int topTwips)
 {
-    banner->resize(banner->width(), look.heightTwips / 15);
+    banner->resize(banner->width(), px(look.heightTwips));
     moveTwips(banner, 525, topTwips);
     (look.fine ? RoundStatusPanelFine : RoundStatusPanel)(banner);
     Canvas &canvas = banner->canvas();

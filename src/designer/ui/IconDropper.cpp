@@ -1,5 +1,6 @@
 #include "designer/ui/IconDropper.h"
 
+#include "common/ui/HintBar.h"
 #include "common/ui/frmSPPRespnces.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/PictureDrag.h"
@@ -32,10 +33,6 @@ struct MissingFileText {
 };
 
 const MissingFileText kMissingFileTexts[] = {
-    {vb::DiskNotReady,
-     " Disk Error Reported",
-     {"The following Path --}} ", " Was not found possible condition  CD or disk was ",
-      "removed from drive. Or The CD Door is Open", nullptr}},
     {vb::PathNotFound,
      " File Path Error Reported",
      {"The following path---}}  ", " Was not found on this drive.   ",
@@ -67,11 +64,7 @@ IconDropper::IconDropper(DesignControls &controls, QObject *parent) : QObject(pa
             List3_Click();
     });
     connect(c_.cmdIISB, &QPushButton::clicked, this, &IconDropper::cmdIISB_Click);
-    for (QWidget *control : std::initializer_list<QWidget *>{c_.Command5, c_.List3->viewport(), c_.Image1, c_.cmdIISB,
-                                                             c_.cmdIICHolder, c_.Command6}) {
-        control->setMouseTracking(true);
-        control->installEventFilter(this);
-    }
+    c_.Image1->installEventFilter(this);
 }
 
 void IconDropper::showIcon(const QImage &picture)
@@ -133,7 +126,7 @@ IconDropper::LoadOutcome IconDropper::reportMissing(int error, const QString &pa
         if (text.error != error)
             continue;
         QStringList lines{QLatin1String(text.lines[0]), path};
-        for (size_t i = 1; i < text.lines.size() && text.lines[i]; ++i)
+        for (size_t i = 1; i < text.lines.size(); ++i)
             lines << QLatin1String(text.lines[i]);
         const MsgBoxResult answer = platform::dialogs().msgBox(
             lines.join(kIconDropperCrLf), vbRetryCancel + vbExclamation + vbDefaultButton2, QLatin1String(text.title));
@@ -202,34 +195,25 @@ void IconDropper::cmdIISB_Click()
         showIcon(loaded.image);
 }
 
-void IconDropper::hintFor(const QObject *control)
+void IconDropper::addHints(HintBar &hints)
 {
-    const std::pair<const QObject *, const char *> hints[] = {
-        {c_.Command5, "  Toggle between the Icon Dropper and the Paint Tools   "},
-        {c_.List3->viewport(), "  Shows your available Icons you found in your Icon search.       Click or scroll with "
-                               "the arrow keys.    "},
-        {c_.Image1, "  Shows the Current Icon in the ListBox.    Drag and drop the Icons to your Pictures.  "},
-        {c_.cmdIISB, "  Click here to open an icon file "},
-        {c_.cmdIICHolder, "  Click here to Show the Icon Bar you can place up to 500 of your favorite Icons here.  "},
-        {c_.Command6, "  Click here to search your system for available Icons  "},
-    };
-    for (const auto &[owner, hint] : hints)
-        if (owner == control)
-            c_.lblHlp->setCaption(QLatin1String(hint));
-}
-
-bool IconDropper::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove)
-        hintFor(watched);
-    if (watched == c_.Image1)
-        return image1Event(event);
-    return QObject::eventFilter(watched, event);
+    hints.setHint(c_.Command5, QStringLiteral("  Toggle between the Icon Dropper and the Paint Tools   "));
+    hints.setHint(c_.List3, QStringLiteral("  Shows your available Icons you found in your Icon search.       Click or "
+                                           "scroll with the arrow keys.    "));
+    hints.setHint(
+        c_.Image1,
+        QStringLiteral("  Shows the Current Icon in the ListBox.    Drag and drop the Icons to your Pictures.  "));
+    hints.setHint(c_.cmdIISB, QStringLiteral("  Click here to open an icon file "));
+    hints.setHint(c_.cmdIICHolder, QStringLiteral("  Click here to Show the Icon Bar you can place up to 500 of your "
+                                                  "favorite Icons here.  "));
+    hints.setHint(c_.Command6, QStringLiteral("  Click here to search your system for available Icons  "));
 }
 
 // The image is dragged onto a picture; a click without a drag only beeps.
-bool IconDropper::image1Event(QEvent *event)
+bool IconDropper::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != c_.Image1)
+        return QObject::eventFilter(watched, event);
     switch (imageWatch_.follow(*event)) {
     case DragPress::Drag: {
         PictureDropSource source;

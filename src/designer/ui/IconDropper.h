@@ -6,10 +6,10 @@
 #include <QObject>
 #include <QStringList>
 
-
 namespace orv {
 
 struct DesignControls;
+class HintBar;
 
 // The icon dropper of the side panel: the icon list, the image that shows the
 // chosen icon and is dragged onto a picture to stamp it, the button that
@@ -30,6 +30,9 @@ class IconDropper : public QObject {
     // 0 when every file went, else the number of those that did not.
     int ShellDelete(const QStringList &fileNames);
 
+    // The hints of the dropper's controls on the hint line.
+    void addHints(HintBar &hints);
+
     // What the image shows, as a drop stamps it.
     const QImage &iconPicture() const { return icon_; }
 
@@ -44,8 +47,6 @@ class IconDropper : public QObject {
     void removeEntry(int row);
     void chooseRow(int row);
     void showIcon(const QImage &picture);
-    void hintFor(const QObject *control);
-    bool image1Event(QEvent *event);
 
     DesignControls &c_;
     QImage icon_;

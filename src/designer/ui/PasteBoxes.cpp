@@ -118,11 +118,6 @@ PictureBox *PasteBoxes::box(int which) const
     return boxes_[size_t(which)]->box;
 }
 
-VbShape *PasteBoxes::centreMarker(int which) const
-{
-    return boxes_[size_t(which)]->marker;
-}
-
 cGrabHandles *PasteBoxes::grabHandles(int which) const
 {
     return boxes_[size_t(which)]->handles.get();
@@ -157,13 +152,7 @@ void PasteBoxes::mnuCutCopyPaste_Click(int index)
             return;
     }
     paintToolState().PopupPending = 0;
-    // With one box floating the command works on the other picture, so the
-    // floating box is never taken for a selection and lost.
-    const bool topFloats = isFloating(0), bottomFloats = isFloating(1);
-    int which = painting_.LastPictureTop == -1 ? 0 : 1;
-    if (topFloats != bottomFloats)
-        which = topFloats ? 1 : 0;
-    cutCopyPaste(which, index);
+    cutCopyPaste(pasteCommandOnTop(isFloating(0), isFloating(1), painting_.LastPictureTop) ? 0 : 1, index);
 }
 
 void PasteBoxes::CutCopyPasteTop(int action)
@@ -198,15 +187,6 @@ bool PasteBoxes::selectionMarked(const Box &b) const
     return b.outlines[0]->x() > kParkedPasteOutline.x();
 }
 
-void PasteBoxes::regionToClipboard(Box &b, const QRect &region)
-{
-    Clipboard &clipboard = platform::clipboard();
-    clipboard.clear();
-    const QRect inside = region.intersected(b.canvas->image().rect());
-    if (!inside.isEmpty())
-        clipboard.setPicture(b.canvas->image().copy(inside));
-}
-
 // A floating box's own picture, at the box's size.
 void PasteBoxes::boxToClipboard(Box &b)
 {
@@ -225,7 +205,7 @@ void PasteBoxes::cut(Box &b)
     }
     const QRect region = storedSelection(b).intersected(b.canvas->image().rect());
     undoStore().push(b.stack, b.canvas->image());
-    regionToClipboard(b, region);
+    copyPictureRegion(b.canvas->image(), region);
     if (!region.isEmpty()) {
         QImage white(region.size(), QImage::Format_RGB32);
         white.fill(Qt::white);
@@ -243,17 +223,14 @@ void PasteBoxes::copy(Box &b)
         boxToClipboard(b);
         return;
     }
-    regionToClipboard(b, storedSelection(b));
+    copyPictureRegion(b.canvas->image(), storedSelection(b));
     // The selection is no longer marked: a following Paste makes a floating box.
     parkOutlines(b);
 }
 
 void PasteBoxes::paste(Box &b)
 {
-    Clipboard &clipboard = platform::clipboard();
-    if (!clipboard.holdsPicture())
-        return;
-    const QImage picture = clipboard.picture();
+    const QImage picture = platform::clipboard().picture();
     if (picture.isNull())
         return;
     // A box already floating here is laid down first, never thrown away.
@@ -296,16 +273,6 @@ void PasteBoxes::pasteIntoSelection(Box &b, const QImage &picture)
 }
 
 // ---- Commit, discard, park -----------------------------------------------------
-
-void PasteBoxes::CommitPasteTop()
-{
-    commit(*boxes_[0]);
-}
-
-void PasteBoxes::CommitPasteBottom()
-{
-    commit(*boxes_[1]);
-}
 
 void PasteBoxes::commit(Box &b)
 {

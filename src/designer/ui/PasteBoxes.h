@@ -17,7 +17,6 @@ namespace orv {
 struct DesignControls;
 struct PaintingState;
 class PictureBox;
-class VbShape;
 class cGrabHandles;
 
 // Cut, copy and paste on the two pictures, each with its own paste box: a
@@ -41,9 +40,6 @@ class PasteBoxes : public QObject {
     // The operation on one picture: top is box 0, else box 1.
     void CutCopyPasteTop(int action);
     void CutCopyPasteBottom(int action);
-    // Paints the floating box into its picture and ends it.
-    void CommitPasteTop();
-    void CommitPasteBottom();
     // Throws the floating box away; the picture is not touched.
     void discardPaste(int which);
     void ShowPasteHandles(int which, bool show);
@@ -54,7 +50,6 @@ class PasteBoxes : public QObject {
 
     bool isFloating(int which) const;
     PictureBox *box(int which) const;
-    VbShape *centreMarker(int which) const;
     cGrabHandles *grabHandles(int which) const;
     // The picture a box holds, at the size it was pasted.
     QImage pastedPicture(int which) const;
@@ -80,7 +75,6 @@ class PasteBoxes : public QObject {
     void park(Box &b);
     void parkOutlines(Box &b);
     void placeOutlines(Box &b);
-    void regionToClipboard(Box &b, const QRect &region);
     void boxToClipboard(Box &b);
     bool selectionMarked(const Box &b) const;
     QRect storedSelection(const Box &b) const;

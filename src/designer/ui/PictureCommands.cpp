@@ -3,6 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "common/ui/NotAvailable.h"
 #include "designer/PaintTools.h"
+#include "designer/PictureFileFilter.h"
 #include "designer/PictureOps.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
@@ -21,10 +22,6 @@
 namespace orv {
 namespace {
 
-const QString kPictureFilesFilter = QStringLiteral(
-    "PictureFiles (*.bmp;*.jpg;*.rle;*.wmf;*.emf;*.gif;*.ovp;*.ico)|*.bmp;*.jpg;*.rle;*.wmf;*.emf;*.gif;*.ovp;*.ico|"
-    "Bitmap Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg|RLE Files (*.rle)|*.rle|WMF Files (*.wmf)|*.wmf|"
-    "EMF Files (*.emf)|*.emf|GIF Files (*.gif)|*.gif|OVP Files (*.ovp)|*.ovp|Icon Files (*.ico)|*.ico|");
 const QString kCaptureToolProgram = QStringLiteral("Snapframe");
 const QString kPicturesErrorTitle = QStringLiteral("Orvanta Error");
 
@@ -54,7 +51,7 @@ void PictureCommands::loadInto(bool top)
 {
     FileDialogRequest request;
     request.title = top ? QStringLiteral("Open a Top picture") : QStringLiteral("Open a Bottom picture");
-    request.filter = kPictureFilesFilter;
+    request.filter = pictureFilesFilter();
     request.initialDir = platform::programFolder().path(QStringLiteral("Pictures"));
     const std::optional<QString> chosen = platform::dialogs().openFile(request);
     paintToolState().PopupPending = 0;

@@ -6,9 +6,11 @@
 #include "designer/ui/EndLabelView.h"
 #include "designer/ui/FontListLoading.h"
 #include "designer/ui/PaintingState.h"
+#include "designer/ui/SidePanelView.h"
 
 #include "common/ui/HintBar.h"
 #include "platform/Canvas.h"
+#include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
@@ -75,11 +77,6 @@ VbShape *textOutline(PictureBox *picture, int index, bool dotted)
         outline->setBorderStyle(VbShape::Border::Dot);
     outline->setGeometry(kParkedLabel, kParkedLabel, 1, 1);
     return outline;
-}
-
-int insetOf(const PictureBox *picture)
-{
-    return picture->hasBorder() ? 1 : 0;
 }
 
 } // namespace
@@ -291,15 +288,14 @@ void PictureTextTool::setAllFonts(const std::function<void(QFont &)> &change, bo
 void PictureTextTool::showPlace(Side &side)
 {
     side.place.pixels = side.label->size();
-    const int inset = insetOf(side.picture);
-    side.label->move(side.place.pixel() + QPoint(inset, inset));
+    side.label->move(side.place.pixel() + side.picture->clientOrigin());
     outline(side);
 }
 
 void PictureTextTool::outline(Side &side)
 {
     side.place.pixels = side.label->size();
-    const QRect around = side.place.outline().translated(insetOf(side.picture), insetOf(side.picture));
+    const QRect around = side.place.outline().translated(side.picture->clientOrigin());
     for (int index : side.outlines) {
         c_.shpScale[size_t(index)]->setGeometry(around);
         c_.shpScale[size_t(index)]->raise();
@@ -342,15 +338,6 @@ void PictureTextTool::pushUndoAndStamp(Side &side)
 {
     undoStore().push(&side == &top_ ? UndoStack::Top : UndoStack::Bottom, side.picture->image());
     stamp(side);
-}
-
-void PictureTextTool::StampTextOnTop()
-{
-    stamp(top_);
-}
-void PictureTextTool::StampTextOnBottom()
-{
-    stamp(bottom_);
 }
 
 void PictureTextTool::OpenPictureTextTool()
@@ -399,10 +386,10 @@ void PictureTextTool::applyLayout(bool right)
         {cmdPostxt[3], 705, 2790},   {cmdPostxt[4], 705, 2790},   {c_.ImageBttun[28], 30, 3405},
     };
     for (const PanelPlace &place : places)
-        place.control->move(int(std::lround((right ? place.right : place.left) / 15.0)), place.control->y());
+        place.control->move(px(right ? place.right : place.left), place.control->y());
     // The sample stands against the movement side: left-aligned on the right, right-aligned on the left.
     const int sampleLeft = right ? 1575 : 2340 - lblSampleF->width() * 15;
-    lblSampleF->move(int(std::lround(sampleLeft / 15.0)), lblSampleF->y());
+    lblSampleF->move(px(sampleLeft), lblSampleF->y());
     cmdAddt->setToolTip(right ? QStringLiteral("Add the text to the bottom picture")
                               : QStringLiteral("Add the text to the top picture"));
     moveTwips(c_.Picture7, right ? kPictureTextRightLeft : kPictureTextLeftLeft, kPictureTextPanelTop);
@@ -520,7 +507,7 @@ void PictureTextTool::close()
 {
     c_.Picture7->hide();
     moveTwips(c_.Picture7, kPictureTextClosedLeft, kPictureTextPanelTop);
-    if (c_.cmdIISB && c_.cmdIISB->x() * 15 < 900)
+    if (iconDropperShown(c_))
         moveTwips(c_.Frame1, -6000, c_.Frame1->y() * 15);
 }
 
@@ -569,7 +556,7 @@ bool PictureTextTool::labelMouse(Side &side, QEvent *event)
         // The label follows the pointer, held at the point where it was taken.
         const QPoint grab(c_.lblXcordL[size_t(side.grabStores[0])]->caption().toInt(),
                           c_.lblXcordL[size_t(side.grabStores[1])]->caption().toInt());
-        const QPoint inPicture = side.label->mapToParent(at) - QPoint(insetOf(side.picture), insetOf(side.picture));
+        const QPoint inPicture = side.label->mapToParent(at) - side.picture->clientOrigin();
         side.place.twips = (inPicture - grab) * 15;
         showPlace(side);
         return true;

@@ -43,8 +43,6 @@ class PictureTextTool : public QObject {
     bool isOpen() const { return side() != PictureTextSide::Closed; }
 
     void OpenPictureTextTool();
-    void StampTextOnTop();
-    void StampTextOnBottom();
     void OutlineTopText();
     void OutlineBottomText();
     void HideTextToolControls();

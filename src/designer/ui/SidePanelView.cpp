@@ -33,9 +33,9 @@ SidePanelView::SidePanelView(DesignControls &controls, ToolPalette &palette, QAc
     c_.Command6->installEventFilter(this);
 }
 
-bool SidePanelView::iconDropperShown() const
+bool iconDropperShown(const DesignControls &controls)
 {
-    return c_.cmdIISB->x() < px(kDropperShownBelow);
+    return controls.cmdIISB->x() < px(kDropperShownBelow);
 }
 
 void SidePanelView::place(bool dropper)
@@ -62,10 +62,9 @@ void SidePanelView::showPaintTools()
 
 void SidePanelView::Command5_Click()
 {
-    const int left = c_.cmdIISB->x();
-    if (left < px(kDropperShownBelow))
+    if (iconDropperShown())
         showPaintTools();
-    else if (left > px(kToolsShownAbove))
+    else if (c_.cmdIISB->x() > px(kToolsShownAbove))
         showIconDropper();
     showPaintTools_->setEnabled(iconDropperShown());
 }

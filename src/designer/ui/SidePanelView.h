@@ -9,6 +9,9 @@ namespace orv {
 struct DesignControls;
 class ToolPalette;
 
+// Which view the side panel shows is read from where the icon-file button stands.
+bool iconDropperShown(const DesignControls &controls);
+
 // The side panel shows either the paint tools or the icon dropper; the
 // controls of the view not shown wait right of the panel's visible width.
 class SidePanelView : public QObject {
@@ -18,8 +21,7 @@ class SidePanelView : public QObject {
     // showPaintTools is the Tools menu's "Show Paint Tools", enabled while the dropper shows.
     SidePanelView(DesignControls &controls, ToolPalette &palette, QAction *showPaintTools, QObject *parent = nullptr);
 
-    // Which view shows is read from where the icon-file button stands.
-    bool iconDropperShown() const;
+    bool iconDropperShown() const { return orv::iconDropperShown(c_); }
     void showIconDropper();
     // The option strip comes back at the page of the current tool.
     void showPaintTools();

@@ -35,7 +35,7 @@ namespace {
 constexpr double kMultilineTwipsPerPixel = 15.0;
 constexpr int kMultilineDotsPerMeter = 3780; // 96 dots an inch, as the text box shows the text
 
-int toPixels(double twips)
+int multilinePixels(double twips)
 {
     return int(std::lround(twips / kMultilineTwipsPerPixel));
 }
@@ -81,8 +81,8 @@ class MultilineDrawing : public QWidget {
             painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
             const QRectF r = band->normalized();
-            painter.drawRect(QRect(QPoint(toPixels(r.left()), toPixels(r.top())),
-                                   QPoint(toPixels(r.right()), toPixels(r.bottom()))));
+            painter.drawRect(QRect(QPoint(multilinePixels(r.left()), multilinePixels(r.top())),
+                                   QPoint(multilinePixels(r.right()), multilinePixels(r.bottom()))));
         }
     }
     void mousePressEvent(QMouseEvent *event) override
@@ -103,7 +103,7 @@ frmMultiLinepic::frmMultiLinepic(DesignControls &controls, QWidget *parent) : QD
 {
     setObjectName(QStringLiteral("frmMultiLinepic"));
     setWindowTitle(QStringLiteral("Multiline text tool"));
-    setFixedSize(toPixels(8985), toPixels(5055));
+    setFixedSize(multilinePixels(8985), multilinePixels(5055));
     SetAppStartCursor();
     createControls();
     loadPicture();
@@ -245,7 +245,7 @@ void frmMultiLinepic::createColorBar()
     }
     // A spectrum over the swatches to pick any colour from.
     auto *spectrum = new QLabel(this);
-    QImage bar(toPixels(4305), toPixels(405), QImage::Format_RGB32);
+    QImage bar(multilinePixels(4305), multilinePixels(405), QImage::Format_RGB32);
     for (int x = 0; x < bar.width(); ++x)
         for (int y = 0; y < bar.height(); ++y)
             bar.setPixelColor(x, y, QColor::fromHsv(359 * x / bar.width(), 255, 255 - 200 * y / bar.height()));
@@ -375,8 +375,8 @@ void frmMultiLinepic::PlaceTextBox()
     y1_ = rect.top();
     x2_ = rect.right();
     y2_ = rect.bottom();
-    rtbText->setGeometry(toPixels(x1_) + PicDraw->x(), toPixels(y1_) + PicDraw->y(), toPixels(x2_ - x1_) + 2,
-                         toPixels(y2_ - y1_) + 2);
+    rtbText->setGeometry(multilinePixels(x1_) + PicDraw->x(), multilinePixels(y1_) + PicDraw->y(),
+                         multilinePixels(x2_ - x1_) + 2, multilinePixels(y2_ - y1_) + 2);
     rtbText->setEnabled(true);
     rtbText->show();
     rtbText->raise();
@@ -408,8 +408,8 @@ void frmMultiLinepic::CommitTextOverlay()
 void frmMultiLinepic::RenderRichText()
 {
     const QRectF r = multilineRenderRect(QRectF(QPointF(x1_, y1_), QPointF(x2_, y2_)));
-    const QRect target(QPoint(toPixels(r.left()), toPixels(r.top())),
-                       QPoint(toPixels(r.right()), toPixels(r.bottom())));
+    const QRect target(QPoint(multilinePixels(r.left()), multilinePixels(r.top())),
+                       QPoint(multilinePixels(r.right()), multilinePixels(r.bottom())));
     if (target.width() < 1 || target.height() < 1)
         return;
     std::unique_ptr<QTextDocument> document(rtbText->document()->clone());

@@ -5,7 +5,6 @@
 #include "designer/PasteBoxGeometry.h"
 #include "designer/PictureOps.h"
 #include "paint/ZoomPasteBox.h"
-#include "paint/ZoomPowers.h"
 #include "platform/Canvas.h"
 #include "platform/Clipboard.h"
 #include "platform/Platform.h"
@@ -127,8 +126,8 @@ void ZoomPasteBoxes::beginBand(int which, QPointF at)
 
 void ZoomPasteBoxes::dragBand(int which, QPointF at)
 {
-    if (const std::optional<QRectF> band = selectionBand(selStart_[size_t(which)], at))
-        shpScale[size_t(2 * which + 1)]->setGeometry(band->toRect());
+    if (const std::optional<QRect> band = selectionBand(selStart_[size_t(which)], at))
+        shpScale[size_t(2 * which + 1)]->setGeometry(*band);
 }
 
 void ZoomPasteBoxes::endBand(int which, QPointF at)
@@ -148,7 +147,7 @@ void ZoomPasteBoxes::mnuCCP_Opening(const std::array<QAction *, 3> &items) const
     const bool floating = isFloating(0) || isFloating(1);
     items[kZoomCut]->setEnabled(marked && !floating);
     items[kZoomCopy]->setEnabled(marked && !floating);
-    items[kZoomPaste]->setEnabled(platform::clipboard().holdsPicture());
+    items[kZoomPaste]->setEnabled(clipboardHoldsPicture());
 }
 
 void ZoomPasteBoxes::mnuCutCopyPaste_Click(int index)
@@ -156,7 +155,7 @@ void ZoomPasteBoxes::mnuCutCopyPaste_Click(int index)
     for (int which : {0, 1})
         if (!isFloating(which))
             imgScale[size_t(which)]->hide();
-    if (zoomCommandOnTop(isFloating(0), isFloating(1), ccpPanel_))
+    if (pasteCommandOnTop(isFloating(0), isFloating(1), ccpPanel_))
         ZoomCutCopyPasteTop(index);
     else
         ZoomCutCopyPasteBottom(index);
@@ -185,29 +184,20 @@ void ZoomPasteBoxes::cutCopyPaste(int which, int index)
 // Cut and Copy take only a picture's own rectangle, never a box's earlier place.
 void ZoomPasteBoxes::copy(int which)
 {
-    if (!hasRectangle(which) || isFloating(which))
+    if (!hasRectangle(which))
         return;
-    PictureBox *picture = sides_[size_t(which)].picture;
-    const QRect rect = rectangle(which).intersected(picture->image().rect());
-    Clipboard &clipboard = platform::clipboard();
-    clipboard.clear();
-    if (!rect.isEmpty())
-        clipboard.setPicture(picture->image().copy(rect));
+    copyPictureRegion(sides_[size_t(which)].picture->image(), rectangle(which));
     parkOutlines(which);
 }
 
 void ZoomPasteBoxes::cut(int which)
 {
-    if (!hasRectangle(which) || isFloating(which))
+    if (!hasRectangle(which))
         return;
     const Side &s = sides_[size_t(which)];
-    const QRect rect = rectangle(which).intersected(s.picture->image().rect());
-    Clipboard &clipboard = platform::clipboard();
-    clipboard.clear();
-    if (!rect.isEmpty()) {
-        clipboard.setPicture(s.picture->image().copy(rect));
+    const QRect rect = copyPictureRegion(s.picture->image(), rectangle(which));
+    if (!rect.isEmpty())
         s.picture->canvas().line(rect.topLeft(), rect.bottomRight(), BgrColor(0xFFFFFF), LineShape::FilledBox);
-    }
     // The whitened area goes back to the designer: closing keeps the undo entry and asks to save.
     *s.painted = -1;
     dirtyFlag_ = true;
@@ -216,10 +206,7 @@ void ZoomPasteBoxes::cut(int which)
 
 void ZoomPasteBoxes::paste(int which)
 {
-    Clipboard &clipboard = platform::clipboard();
-    if (!clipboard.holdsPicture())
-        return;
-    const QImage picture = clipboard.picture();
+    const QImage picture = platform::clipboard().picture();
     if (picture.isNull())
         return;
     // A box floating here (both pictures have one) is put down, never lost.
@@ -249,16 +236,6 @@ void ZoomPasteBoxes::paste(int which)
 
 // ---- Putting down, throwing away, parking ------------------------------------------
 
-void ZoomPasteBoxes::PasteDownTop()
-{
-    pasteDown(0);
-}
-
-void ZoomPasteBoxes::PasteDownBottom()
-{
-    pasteDown(1);
-}
-
 void ZoomPasteBoxes::pasteDown(int which)
 {
     if (isFloating(which)) {
@@ -277,16 +254,6 @@ void ZoomPasteBoxes::throwAway(int which)
     parkBox(which);
     parkOutlines(which);
     imgScale[size_t(which)]->hide();
-}
-
-void ZoomPasteBoxes::FinishCutTop()
-{
-    finishCut(0);
-}
-
-void ZoomPasteBoxes::FinishCutBottom()
-{
-    finishCut(1);
 }
 
 // The back buffer holds the picture at its own size, also while the picture is magnified.
@@ -339,16 +306,6 @@ void ZoomPasteBoxes::handOnToOtherBox(int which)
 }
 
 // ---- Handles ---------------------------------------------------------------------------
-
-void ZoomPasteBoxes::LayOutHandlesTop()
-{
-    layOutHandles(0);
-}
-
-void ZoomPasteBoxes::LayOutHandlesBottom()
-{
-    layOutHandles(1);
-}
 
 void ZoomPasteBoxes::layOutHandles(int which)
 {

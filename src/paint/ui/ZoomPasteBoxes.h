@@ -54,12 +54,6 @@ class ZoomPasteBoxes : public QObject {
     void mnuCutCopyPaste_Click(int index);
     void ZoomCutCopyPasteTop(int index);
     void ZoomCutCopyPasteBottom(int index);
-    void PasteDownTop();
-    void PasteDownBottom();
-    void FinishCutTop();
-    void FinishCutBottom();
-    void LayOutHandlesTop();
-    void LayOutHandlesBottom();
     void FocusHandlesTop();
     void FocusHandlesBottom();
     // A look change keeps the keys on the box whose handles show.

@@ -64,7 +64,7 @@ void createZoomToolPanel(ZoomToolControls &c)
     placeTwips(c.Command7, 3750, 555, 735, 465);
 }
 
-VbLabel *stripLabel(QWidget *strip, const char *name, const QString &caption, QRect pixels)
+VbLabel *zoomStripLabel(QWidget *strip, const char *name, const QString &caption, QRect pixels)
 {
     VbLabel *l = label(strip, name, caption);
     l->setGeometry(pixels);
@@ -72,7 +72,7 @@ VbLabel *stripLabel(QWidget *strip, const char *name, const QString &caption, QR
     return l;
 }
 
-QToolButton *sizeButton(QWidget *strip, int index, QRect pixels)
+QToolButton *zoomSizeButton(QWidget *strip, int index, QRect pixels)
 {
     auto *button = new QToolButton(strip);
     button->setObjectName(QStringLiteral("ImgLW_%1").arg(index));
@@ -83,51 +83,51 @@ QToolButton *sizeButton(QWidget *strip, int index, QRect pixels)
     return button;
 }
 
-void createSizePages(ZoomToolControls &c)
+void createZoomSizePages(ZoomToolControls &c)
 {
     for (int k = 1; k <= 6; ++k)
-        c.ImgLW[size_t(k)] = sizeButton(c.picPtTls, k, QRect(px(4920), px(165 * (k - 1)), px(1485), px(180)));
+        c.ImgLW[size_t(k)] = zoomSizeButton(c.picPtTls, k, QRect(px(4920), px(165 * (k - 1)), px(1485), px(180)));
     const QPoint brushPlaces[6] = {{1125, 15}, {1125, 345}, {1125, 675}, {1590, 15}, {1590, 345}, {1590, 675}};
     for (int j = 7; j <= 12; ++j) {
         const QPoint at = brushPlaces[j - 7];
-        c.ImgLW[size_t(j)] = sizeButton(c.picPtTls, j, QRect(px(at.x()), px(at.y()), px(345), px(345)));
+        c.ImgLW[size_t(j)] = zoomSizeButton(c.picPtTls, j, QRect(px(at.x()), px(at.y()), px(345), px(345)));
         c.ImgLW[size_t(j)]->hide();
     }
 }
 
-void createCoordinateLabels(ZoomToolControls &c)
+void createZoomCoordinateLabels(ZoomToolControls &c)
 {
     const int left = zoomOptionPage(kZoomOptionPages)->labelLeftPixels;
-    c.lblXcordL[6] = stripLabel(c.picPtTls, "lblXcordL_6", QStringLiteral("X"), {left, 3, 36, 14});
-    c.lblXcordL[4] = stripLabel(c.picPtTls, "lblXcordL_4", QStringLiteral("0"), {left, 18, 36, 14});
-    c.lblXcordL[7] = stripLabel(c.picPtTls, "lblXcordL_7", QStringLiteral("Y"), {left, 36, 36, 14});
-    c.lblXcordL[5] = stripLabel(c.picPtTls, "lblXcordL_5", QStringLiteral("0"), {left, 51, 36, 14});
+    c.lblXcordL[6] = zoomStripLabel(c.picPtTls, "lblXcordL_6", QStringLiteral("X"), {left, 3, 36, 14});
+    c.lblXcordL[4] = zoomStripLabel(c.picPtTls, "lblXcordL_4", QStringLiteral("0"), {left, 18, 36, 14});
+    c.lblXcordL[7] = zoomStripLabel(c.picPtTls, "lblXcordL_7", QStringLiteral("Y"), {left, 36, 36, 14});
+    c.lblXcordL[5] = zoomStripLabel(c.picPtTls, "lblXcordL_5", QStringLiteral("0"), {left, 51, 36, 14});
     c.lblXcordL[8] = label(c.picPtTls, "lblXcordL_8");
     c.lblXcordL[8]->setGeometry(px(18375), 2, px(315), px(960));
     c.lblXcordL[8]->setFrameShape(QFrame::Box);
     c.lblXcordL[8]->hide();
 }
 
-QScrollBar *airbrushBar(QWidget *strip, const char *name, int max, int value, int top)
+QScrollBar *zoomAirbrushBar(QWidget *strip, const char *name, int max, int value, int top)
 {
     QScrollBar *bar = scrollBar(strip, Qt::Horizontal, name, 0, max, value);
     bar->setGeometry(px(10590), top, 95, 16);
     return bar;
 }
 
-void createAirbrushPage(ZoomToolControls &c)
+void createZoomAirbrushPage(ZoomToolControls &c)
 {
     const QFont small = zoomStripFont(7, true);
     const char *names[3] = {"lblNeeds_6", "lblNeeds_7", "lblNeeds_8"};
     const char *captions[3] = {"AirPres 100 \u00a4 ", "Tip    1 \u00ac ", "Delay 1 \u00b1 "};
     for (int i = 0; i < 3; ++i) {
         c.lblNeeds[size_t(6 + i)] =
-            stripLabel(c.picPtTls, names[i], QString::fromUtf8(captions[i]), {px(9555), 4 + 22 * i, 69, 16});
+            zoomStripLabel(c.picPtTls, names[i], QString::fromUtf8(captions[i]), {px(9555), 4 + 22 * i, 69, 16});
         c.lblNeeds[size_t(6 + i)]->setFont(small);
     }
-    c.HScroll3 = airbrushBar(c.picPtTls, "HScroll3", 100, 100, 4);
+    c.HScroll3 = zoomAirbrushBar(c.picPtTls, "HScroll3", 100, 100, 4);
     c.HScroll3->setPageStep(70);
-    c.HScroll4 = airbrushBar(c.picPtTls, "HScroll4", 5, 1, 26);
+    c.HScroll4 = zoomAirbrushBar(c.picPtTls, "HScroll4", 5, 1, 26);
     c.HScroll5 = scrollBar(c.picPtTls, Qt::Horizontal, "HScroll5", 1, 41, 1);
     c.HScroll5->setGeometry(px(10590), 48, 95, 16);
     c.HScroll5->setSingleStep(5);
@@ -138,7 +138,7 @@ void createAirbrushPage(ZoomToolControls &c)
     c.Picture9->canvas().cls();
 }
 
-void createPickerPage(ZoomToolControls &c)
+void createZoomPickerPage(ZoomToolControls &c)
 {
     const QFont small = zoomStripFont(7, false);
     const char *flips[2] = {"Flip bulb to last Tool ", "Flip bulb to Selected Tool "};
@@ -172,7 +172,7 @@ void createPickerPage(ZoomToolControls &c)
     c.optSfTl[size_t(toolInfo(PaintTool::Bucket).code)]->setChecked(true);
 }
 
-void createOptionStrip(ZoomToolControls &c)
+void createZoomOptionStrip(ZoomToolControls &c)
 {
     c.Frame1 = new QWidget(c.Picture6);
     c.Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -184,17 +184,17 @@ void createOptionStrip(ZoomToolControls &c)
     c.picPtTls->canvas().setFont(zoomStripFont(8.25, true));
     c.picPtTls->canvas().setBackColor(systemColor(kZoomButtonFace));
     c.picPtTls->canvas().cls();
-    createSizePages(c);
-    createCoordinateLabels(c);
-    createAirbrushPage(c);
+    createZoomSizePages(c);
+    createZoomCoordinateLabels(c);
+    createZoomAirbrushPage(c);
     c.selectionLookPage = new QWidget(c.picPtTls);
     c.selectionLookPage->setObjectName(QStringLiteral("selectionLookPage"));
     c.selectionLookPage->setGeometry(966, 0, 256, kZoomStripPixelHeight);
-    createPickerPage(c);
+    createZoomPickerPage(c);
 }
 
 // Swatch n stands at 4680 + 165 (n - 1) twips, save that 15 and 16 change places.
-int swatchLeftTwips(int n)
+int zoomSwatchLeftTwips(int n)
 {
     if (n == 15)
         return 7155;
@@ -203,11 +203,11 @@ int swatchLeftTwips(int n)
     return 4680 + 165 * (n - 1);
 }
 
-void createColourBar(ZoomToolControls &c, QWidget *area)
+void createZoomColourBar(ZoomToolControls &c, QWidget *area)
 {
     for (int n = 1; n <= 25; ++n) {
         VbLabel *swatch = label(area, qPrintable(QStringLiteral("lblDrwcolor_%1").arg(n)));
-        placeTwips(swatch, swatchLeftTwips(n), 4560, 180, 255);
+        placeTwips(swatch, zoomSwatchLeftTwips(n), 4560, 180, 255);
         swatch->setFrameShape(QFrame::Box);
         c.lblDrwcolor[size_t(n)] = swatch;
     }
@@ -236,8 +236,8 @@ void createZoomToolControls(ZoomToolControls &c, QWidget *area, PictureBox *zoom
     c.Picture6->setObjectName(QStringLiteral("Picture6"));
     c.Picture6->setGeometry(0, kZoomStripTop, area->width(), kZoomStripHeight);
     createZoomToolPanel(c);
-    createOptionStrip(c);
-    createColourBar(c, area);
+    createZoomOptionStrip(c);
+    createZoomColourBar(c, area);
     for (int i = 0; i < 4; ++i)
         c.shpPBrh[size_t(i)] = zoomOutline(i % 2 == 0 ? zoomedBottom : zoomedTop, i, i < 2);
 }

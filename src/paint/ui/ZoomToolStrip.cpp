@@ -157,8 +157,7 @@ void ZoomToolStrip::ImageBttun_Click(int index)
     if (!zoomToolButtonOfCode(index))
         return;
     c_.lblXcordL[8]->setVisible(index == kZoomPickerCode);
-    int current = 0;
-    ResetToolButtons(current);
+    ResetToolButtons();
     chooseTool(index);
     if (index != kZoomPickerCode)
         paintToolState().PrevTool = index;
@@ -168,8 +167,7 @@ void ZoomToolStrip::ImageBttun_Click(int index)
 
 void ZoomToolStrip::SwitchToolByCode(int code)
 {
-    int current = 0;
-    ResetToolButtons(current);
+    ResetToolButtons();
     if (code < 0 || code > toolInfo(PaintTool::Pointer).code)
         return;
     chooseTool(code);
@@ -227,9 +225,9 @@ void ZoomToolStrip::showToolCursor(int code)
     }
 }
 
-void ZoomToolStrip::ResetToolButtons(int &tool)
+void ZoomToolStrip::ResetToolButtons()
 {
-    tool = paintToolState().CurTool;
+    const int tool = paintToolState().CurTool;
     if (const ZoomToolButton *b = zoomToolButtonOfCode(tool))
         setResourceIcon(c_.ImageBttun[size_t(tool)], toolInfo(b->tool).iconUp);
     if (host_.resetDesignerToolButtons)
@@ -248,8 +246,6 @@ void ZoomToolStrip::ShowToolPage()
     } else if (shown.tool == PaintTool::Extractor) {
         for (VbShape *outline : c_.shpPBrh)
             outline->hide();
-    } else if (shown.page == kZoomMagnifyPage && host_.DrawPowerPage) {
-        host_.DrawPowerPage();
     }
 }
 
@@ -261,12 +257,6 @@ void ZoomToolStrip::SlideOptionStrip(int page)
     c_.picPtTls->move(px(p->stripLeftTwips), c_.picPtTls->y());
     for (int i = 4; i <= 7; ++i)
         c_.lblXcordL[size_t(i)]->move(p->labelLeftPixels, c_.lblXcordL[size_t(i)]->y());
-}
-
-bool ZoomToolStrip::isAtPage(int page) const
-{
-    const std::optional<ZoomOptionPage> p = zoomOptionPage(page);
-    return p && c_.picPtTls->x() == px(p->stripLeftTwips);
 }
 
 void ZoomToolStrip::ShowGreyToolImages()

@@ -53,8 +53,8 @@ class ZoomToolStrip : public QObject {
     void RefreshToolImages();
     // Frames of ImageBttun(first..last) on the container: on -1 draws, 0 erases, else nothing.
     void DrawToolButtonFrames(PictureBox *container, int first, int last, int on);
-    // Brings the buttons of the current tool up, here and in the designer; tool receives CurTool.
-    void ResetToolButtons(int &tool);
+    // Brings the buttons of the current tool up, here and in the designer.
+    void ResetToolButtons();
     void ImgLW_Click(int index);
     void chkFlip_MouseUp(int index);
     void optSfTl_Click(int index);
@@ -81,7 +81,6 @@ class ZoomToolStrip : public QObject {
     // 0 and 1 spray on the top picture, 2 and 3 on the bottom, 4 and 5 on the spray test area.
     std::array<QTimer, 6> TimerAir;
     void setSprayRunning(int pair, bool running);
-    void setAirbrushSeed(quint32 seed) { random_ = AirbrushRandom(seed); }
 
     // The magnify page's text and pictures, drawn on the strip.
     void drawPowerText(const QString &text);
@@ -100,7 +99,6 @@ class ZoomToolStrip : public QObject {
     void chooseTool(int code);
     void showToolCursor(int code);
     void restoreToolImages();
-    bool isAtPage(int page) const;
     void writeAirbrushCaptions();
     void TimerAir_Timer(int index);
     void sprayTestDown(int button);

@@ -77,6 +77,15 @@ PictureBox *zoomedPicture(QWidget *frame, QSize size)
     return picture;
 }
 
+// The pen, airbrush, brush, eraser and bucket mark the zoom window as having painted.
+void markZoomPainting(PaintToolState &tools)
+{
+    for (const PaintTool painting :
+         {PaintTool::Pen, PaintTool::Airbrush, PaintTool::Brush, PaintTool::Eraser, PaintTool::Bucket})
+        if (tools.is(painting))
+            tools.ZoomPainted = -1;
+}
+
 QWidget *zoomRectangle(QWidget *picture)
 {
     auto *rectangle = new QWidget(picture);
@@ -379,16 +388,6 @@ void picScroll::HideWaitBanner()
     Picture1->hide();
 }
 
-void picScroll::ZoomInTop()
-{
-    zoomIn(true);
-}
-
-void picScroll::ZoomInBottom()
-{
-    zoomIn(false);
-}
-
 void picScroll::zoomIn(bool top)
 {
     Side s = side(top);
@@ -605,10 +604,7 @@ void picScroll::paintPress(bool top, PictureBox &picture, QPointF at)
     PaintToolState &tools = paintToolState();
     const QPoint point(vb::CLng(at.x()), vb::CLng(at.y()));
     const BgrColor colour = toolStrip_->drawingColour();
-    for (const PaintTool painting :
-         {PaintTool::Pen, PaintTool::Airbrush, PaintTool::Brush, PaintTool::Eraser, PaintTool::Bucket})
-        if (tools.is(painting))
-            tools.ZoomPainted = -1;
+    markZoomPainting(tools);
     canvas.setCurrentX(point.x());
     canvas.setCurrentY(point.y());
     strokeStart_ = point;
@@ -636,10 +632,7 @@ void picScroll::paintMove(PictureBox &picture, QPointF at)
     PaintToolState &tools = paintToolState();
     const QPoint point(vb::CLng(at.x()), vb::CLng(at.y()));
     const BgrColor colour = toolStrip_->drawingColour();
-    for (const PaintTool painting :
-         {PaintTool::Pen, PaintTool::Airbrush, PaintTool::Brush, PaintTool::Eraser, PaintTool::Bucket})
-        if (tools.is(painting))
-            tools.ZoomPainted = -1;
+    markZoomPainting(tools);
     if (const std::optional<ShapeTool> shape = shapeOfTool(tools)) {
         picture.setOverlay(RubberBandView(picture.image(), canvas, *shape, strokeStart_, at));
         // The shape of the release is drawn in the drawing colour the band leaves behind.

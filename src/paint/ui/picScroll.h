@@ -50,8 +50,6 @@ class picScroll : public QWidget {
     picScroll(DesignControls &design, QWidget *designer, Neighbours neighbours);
     ~picScroll() override;
 
-    void ZoomInTop();
-    void ZoomInBottom();
     void UnzoomTop(int &flag);
     void UnzoomBottom(int &flag);
     void ZoomNormal();

@@ -13,6 +13,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/VbLabel.h"
 #include "printing/InsertSetPrint.h"
 #include "printing/PaperSizeB.h"
 #include "printing/PreviewLayouts.h"
@@ -67,11 +68,6 @@ constexpr std::array<int, 4> kPreviewLabelLeft = {660, 1320, 2565, 3375};
 constexpr std::array<int, 4> kPreviewUpDownLeft = {960, 1710, 2955, 3690};
 constexpr std::array<const char *, 4> kPreviewUpDownTips = {"bottom panel left offset", "bottom panel top offset",
                                                             "top panel left offset", "top panel top offset"};
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
 
 // Runs a drawing step of the window under its error box; Abort leaves the
 // step and the window goes on.
@@ -135,7 +131,7 @@ void frmpreview::buildControls()
 
     picPreView = new PictureBox(client_);
     picPreView->setObjectName(QStringLiteral("picPreView"));
-    picPreView->setGeometry(twipRect(kPreviewPageLeft, kPreviewPageLeft, 6690, 5025));
+    placeTwips(picPreView, kPreviewPageLeft, kPreviewPageLeft, 6690, 5025);
     connect(picPreView, &PictureBox::mouseDown, this, &frmpreview::picPreViewMouseDown);
     connect(picPreView, &PictureBox::mouseUp, this, [this] { unsetCursor(); });
 
@@ -149,13 +145,13 @@ void frmpreview::buildControls()
         picRuler[i]->canvas().setFont(rulerFont);
         picRuler[i]->canvas().setAutoRedraw(true);
     }
-    picRuler[0]->setGeometry(twipRect(kPreviewPageLeft, 15, 6690, kPreviewRulerDepth));
-    picRuler[1]->setGeometry(twipRect(15, kPreviewPageLeft, kPreviewRulerDepth, 5025));
+    placeTwips(picRuler[0], kPreviewPageLeft, 15, 6690, kPreviewRulerDepth);
+    placeTwips(picRuler[1], 15, kPreviewPageLeft, kPreviewRulerDepth, 5025);
 
     cmd = new QPushButton(QStringLiteral("in."), client_);
     cmd->setObjectName(QStringLiteral("cmd"));
     cmd->setToolTip(QStringLiteral("Changes between Inch/MM"));
-    cmd->setGeometry(twipRect(15, 15, kPreviewRulerDepth, kPreviewRulerDepth));
+    placeTwips(cmd, 15, 15, kPreviewRulerDepth, kPreviewRulerDepth);
     connect(cmd, &QPushButton::clicked, this, [this] {
         cmd_Click();
         picPreView->setFocus();
@@ -165,7 +161,7 @@ void frmpreview::buildControls()
 
     picScale = new PictureBox(client_);
     picScale->setObjectName(QStringLiteral("picScale"));
-    picScale->setGeometry(twipRect(kPreviewLegendParked, 0, kPreviewLegendWidth, kPreviewLegendHeight));
+    placeTwips(picScale, kPreviewLegendParked, 0, kPreviewLegendWidth, kPreviewLegendHeight);
     picScale->canvas().setBackColor(kPreviewLegendGround);
     connect(picScale, &PictureBox::mouseDown, this, [this] { closeLegend(); });
     auto *legendClose = new QToolButton(picScale);
@@ -179,7 +175,7 @@ void frmpreview::buildControls()
     bannerFont.setPointSize(18);
     bannerFont.setBold(true);
     EmbossLabel3DX1->setFont(bannerFont);
-    EmbossLabel3DX1->setGeometry(twipRect(0, kPreviewBannerParked, kPreviewClientWidth, kPreviewBannerHeight));
+    placeTwips(EmbossLabel3DX1, 0, kPreviewBannerParked, kPreviewClientWidth, kPreviewBannerHeight);
 }
 
 void frmpreview::buildMarginBar()
@@ -187,29 +183,29 @@ void frmpreview::buildMarginBar()
     marginBar = new QWidget(client_);
     marginBar->setObjectName(QStringLiteral("picRuler2"));
     marginBar->setAutoFillBackground(true);
-    marginBar->setGeometry(twipRect(kPreviewBarParked, 0, kPreviewBarWidth, kPreviewBarHeight));
+    placeTwips(marginBar, kPreviewBarParked, 0, kPreviewBarWidth, kPreviewBarHeight);
     // The small font the bar's narrow columns were laid out for.
     QFont barFont = marginBar->font();
     barFont.setPointSizeF(6.5);
     marginBar->setFont(barFont);
     auto *ground = new QWidget(marginBar);
     ground->setStyleSheet(QStringLiteral("background: white"));
-    ground->setGeometry(twipRect(0, 15, 3915, 405));
+    placeTwips(ground, 0, 15, 3915, 405);
     const QStringList titles{QStringLiteral("Bottom"), QStringLiteral("Top")};
     for (int i = 0; i < 2; ++i) {
         Label2[i] = new QLabel(titles[i], marginBar);
         QFont underlined = Label2[i]->font();
         underlined.setUnderline(i == 0);
         Label2[i]->setFont(underlined);
-        Label2[i]->setGeometry(twipRect(i == 0 ? 15 : 2145, 15, i == 0 ? 645 : 420, 405));
+        placeTwips(Label2[i], i == 0 ? 15 : 2145, 15, i == 0 ? 645 : 420, 405);
         Label2[i]->hide();
     }
     auto *line = new QWidget(marginBar);
     line->setStyleSheet(QStringLiteral("background: white"));
-    line->setGeometry(twipRect(1980, 0, 15, kPreviewBarHeight));
+    placeTwips(line, 1980, 0, 15, kPreviewBarHeight);
     for (int i = 0; i < 4; ++i) {
         lblM[i] = new QLabel(marginBar);
-        lblM[i]->setGeometry(twipRect(kPreviewLabelLeft[i], 15, kPreviewUpDownLeft[i] - kPreviewLabelLeft[i], 405));
+        placeTwips(lblM[i], kPreviewLabelLeft[i], 15, kPreviewUpDownLeft[i] - kPreviewLabelLeft[i], 405);
         lblM[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblM[i]->hide();
     }
@@ -220,13 +216,13 @@ void frmpreview::buildMarginBar()
         updM[i]->setSingleStep(20);
         updM[i]->setValue(kOffsetDefaults[i]);
         updM[i]->setToolTip(QLatin1String(kPreviewUpDownTips[i % 4]));
-        updM[i]->setGeometry(twipRect(kPreviewUpDownLeft[i % 4], 15, 270, 405));
+        placeTwips(updM[i], kPreviewUpDownLeft[i % 4], 15, 270, 405);
         updM[i]->hide();
         connect(updM[i], &QSpinBox::valueChanged, this, [this, i] { updMChanged(i); });
     }
     cboLayouts = new QComboBox(marginBar);
     cboLayouts->setObjectName(QStringLiteral("cboLayouts"));
-    cboLayouts->setGeometry(twipRect(3960, 15, 1935, 405));
+    placeTwips(cboLayouts, 3960, 15, 1935, 405);
     cboLayouts->hide();
     cboLayouts->installEventFilter(this);
     connect(cboLayouts, &QComboBox::activated, this, &frmpreview::cboLayouts_Click);
@@ -234,12 +230,12 @@ void frmpreview::buildMarginBar()
     WLcmdD->setObjectName(QStringLiteral("WLcmdD"));
     WLcmdD->setText(QStringLiteral("↺"));
     WLcmdD->setToolTip(QStringLiteral("Default"));
-    WLcmdD->setGeometry(twipRect(5985, 15, 405, 405));
+    placeTwips(WLcmdD, 5985, 15, 405, 405);
     connect(WLcmdD, &QToolButton::clicked, this, &frmpreview::WLcmdD_Click);
     WLcmdM = new QToolButton(marginBar);
     WLcmdM->setObjectName(QStringLiteral("WLcmdM"));
     WLcmdM->setText(QStringLiteral("✕"));
-    WLcmdM->setGeometry(twipRect(6675, 15, 285, 405));
+    placeTwips(WLcmdM, 6675, 15, 285, 405);
     connect(WLcmdM, &QToolButton::clicked, this, &frmpreview::WLcmdM_Click);
 }
 
@@ -330,11 +326,6 @@ double frmpreview::FitPageToPreview()
     const PrintDesign design = host_.printDesign();
     box.setFont(endLabelTitleFont(design, fit.f));
     return fit.f;
-}
-
-QPointF frmpreview::printerOrigin() const
-{
-    return origin_;
 }
 
 void frmpreview::drawView(int layout)

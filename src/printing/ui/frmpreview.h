@@ -98,7 +98,6 @@ class frmpreview : public QDialog {
     void DrawPrintableArea();
     void ShowPaperCaption();
     void drawRulers();
-    QPointF printerOrigin() const;
     void loadOffsets();
     void setOffset(int index, int value);
     void writeOffsetKey(int index);

@@ -33,9 +33,7 @@ class KeyApplier {
 
     template <typename Step> void operator()(const char *key, Step step)
     {
-        const auto failure = std::find_if(keys_.failures.begin(), keys_.failures.end(),
-                                          [key](const DesignKeyFailure &f) { return f.key == QLatin1String(key); });
-        if (failure != keys_.failures.end())
+        if (const DesignKeyFailure *failure = keys_.failureOf(key))
             report_(failure->errorNumber);
         else
             step();
@@ -127,7 +125,7 @@ void applyDesignKeys(DesignControls &c, const DesignKeys &keys, const std::funct
         if (g.EndLabelGradient)
             g.GradientDefined = true;
     });
-    if (keys.failed("crums17a"))
+    if (keys.failureOf("crums17a"))
         g.EndLabelGradient = false;
     apply("crums17b", [&] { g.GradientPattern = r.gradient.GradientPattern; });
     apply("crums17c", [&] { g.GradientRed = r.gradient.GradientRed; });

@@ -58,11 +58,6 @@ QPointer<frmCaseProjects> &theBrowser()
     return browser;
 }
 
-QString browserFolderOf(DesignKind kind)
-{
-    return designFolder(kind);
-}
-
 QString verifyDeleteCaption(bool verify)
 {
     return verify ? QStringLiteral("Verify Delete (Yes)") : QStringLiteral("Verify Delete (No)");
@@ -92,7 +87,7 @@ QImage browsedPicture(const QString &path)
 
 bool missingFolderCreated(DesignKind kind)
 {
-    const QString folder = browserFolderOf(kind);
+    const QString folder = designFolder(kind);
     const QString name = QLatin1String(designFileKind(kind).pictureFolder);
     const QString text = QStringLiteral("The following folder was not found and  \r\n"
                                         " should be recreated before the viewer will load. \r\n  \r\n") +
@@ -211,10 +206,8 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     connect(cmdDLTE, &QPushButton::clicked, this, &frmCaseProjects::cmdDLTE_Click);
     // Delete turns itself off once used; picking a file again turns it on.
     connect(cmdDLTE, &QPushButton::clicked, cmdDLTE, [this] { cmdDLTE->setEnabled(false); });
-    connect(cmdoku, &QPushButton::clicked, this, [this] {
-        projectkeys::writeText(projectkeys::CkNoDLTE, Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-        close();
-    });
+    // Closing writes the settings, the Verify Delete choice among them.
+    connect(cmdoku, &QPushButton::clicked, this, &QWidget::close);
     connect(mnuFiles[0], &QAction::triggered, this, &frmCaseProjects::LoadCaseProject);
     connect(mnuFiles[2], &QAction::triggered, this, [this] { applyFromMenu(2); });
     connect(mnuFiles[3], &QAction::triggered, this, [this] { applyFromMenu(1); });
@@ -278,7 +271,7 @@ DesignKind frmCaseProjects::kind() const
 bool frmCaseProjects::applyMode()
 {
     const BrowserMode &mode = browserMode(kind());
-    const QString folder = browserFolderOf(kind());
+    const QString folder = designFolder(kind());
     while (!QFileInfo(folder).isDir()) {
         if (!missingFolderCreated(kind()))
             return false;
@@ -431,13 +424,18 @@ QString frmCaseProjects::selectedPath()
     return QDir(listFolder_).filePath(item->text());
 }
 
+void frmCaseProjects::showDesignTitle(const QString &path)
+{
+    setWindowTitle(QLatin1String(browserMode(kind()).titlePrefix) + designTitle(path, kind()));
+}
+
 void frmCaseProjects::PreviewCaseProject()
 {
     const QString path = selectedPath();
     if (path.isEmpty())
         return;
     SetAppStartCursor();
-    setWindowTitle(QLatin1String(browserMode(kind()).titlePrefix) + designTitle(path, kind()));
+    showDesignTitle(path);
     const std::array<QString, 3> stored = storedPicturePaths(path, kind());
     const QImage top = browsedPicture(ProjectPicturePath(listFolder_, stored[0]));
     const QImage bottom = browsedPicture(ProjectPicturePath(listFolder_, stored[1]));
@@ -456,7 +454,7 @@ void frmCaseProjects::ApplyProjectPanel(int which)
     if (path.isEmpty())
         return;
     SetAppStartCursor();
-    setWindowTitle(QLatin1String(browserMode(kind()).titlePrefix) + designTitle(path, kind()));
+    showDesignTitle(path);
     const DesignPicture panel = which == 1 ? TopPicture : which == 2 ? BottomPicture : EndLabelPicture;
     if (which >= 1 && which <= 3) {
         const QString stored = storedPicturePaths(path, kind())[size_t(panel)];
@@ -490,7 +488,7 @@ void frmCaseProjects::LoadCaseProject()
     if (path.isEmpty())
         return;
     if (opening_.LoadCaseProject(path, kind()))
-        setWindowTitle(QLatin1String(browserMode(kind()).titlePrefix) + designTitle(path, kind()));
+        showDesignTitle(path);
 }
 
 void frmCaseProjects::ZipAndExportProjects()

@@ -83,6 +83,8 @@ class frmCaseProjects : public QDialog {
     void refreshList();
     // The selected file's full path; empty (and the commands disabled) when none.
     QString selectedPath();
+    // The caption: the mode's prefix and the design's title.
+    void showDesignTitle(const QString &path);
     void setWide(bool wide);
     void applyFromMenu(int which);
     void cmdDLTE_Click();

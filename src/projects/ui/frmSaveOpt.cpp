@@ -33,11 +33,6 @@ QPushButton *saveOptButton(QWidget *parent, const char *name, const char *captio
     return button;
 }
 
-bool anyFileExists(const QString &path)
-{
-    return FileExists(path);
-}
-
 } // namespace
 
 frmSaveOpt::frmSaveOpt(Actions actions, QWidget *parent) : QDialog(parent), actions_(std::move(actions))
@@ -104,7 +99,7 @@ void frmSaveOpt::Form_Load()
 void frmSaveOpt::UpdateSavePrompt()
 {
     OpenProject &open = projectState().open;
-    const bool offered = saveOffered(open, cmdSave->isEnabled(), anyFileExists);
+    const bool offered = saveOffered(open, cmdSave->isEnabled(), FileExists);
     if (offered)
         lblInfo[0]->setText(open.PathPrj_sav);
     cmdSave->setEnabled(offered);

@@ -213,16 +213,7 @@ void frmQuillon::connectControls()
         QStringLiteral(" Toggles This Help Bar On or Off, These Settings will Retain Till You Turn Them Back On."));
     hints_->setHint(Picture1, QStringLiteral("  Progress bar Shows the current printing status  "));
     hints_->setHint(centralWidget(), QString());
-    hints_->setHint(Command5, QStringLiteral("  Toggle between the Icon Dropper and the Paint Tools   "));
-    hints_->setHint(List3, QStringLiteral("  Shows your available Icons you found in your Icon search.       Click or "
-                                          "scroll with the arrow keys.    "));
-    hints_->setHint(
-        Image1,
-        QStringLiteral("  Shows the Current Icon in the ListBox.    Drag and drop the Icons to your Pictures.  "));
-    hints_->setHint(cmdIISB, QStringLiteral("  Click here to open an icon file "));
-    hints_->setHint(cmdIICHolder, QStringLiteral("  Click here to Show the Icon Bar you can place up to 500 of your "
-                                                 "favorite Icons here.  "));
-    hints_->setHint(Command6, QStringLiteral("  Click here to search your system for available Icons  "));
+    designer->iconDropper.addHints(*hints_);
     connect(Check3, &QCheckBox::toggled, this, &frmQuillon::Check3_Click);
     for (int i = 0; i < 27; ++i)
         connect(lblDrwcolor[i], &VbLabel::captionChanged, this, [this, i] { lblDrwcolor_Change(i); });
