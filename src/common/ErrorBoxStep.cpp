@@ -28,4 +28,10 @@ StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
     }
 }
 
+int askErrorBox(int number, const QString &description)
+{
+    return platform::dialogs().msgBox(QStringLiteral("Error %1: %2").arg(number).arg(description),
+                                      vbAbortRetryIgnore + vbExclamation, QStringLiteral("Orvanta Error"));
+}
+
 } // namespace orv

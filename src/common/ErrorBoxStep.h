@@ -16,4 +16,8 @@ enum class StepOutcome { Done, Ignored, Aborted };
 StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
                                  const std::function<int(int number, const QString &description)> &ask);
 
+// The program's own error box: "Error n: description", titled "Orvanta Error",
+// with Abort, Retry and Ignore. Returns the answer.
+int askErrorBox(int number, const QString &description);
+
 } // namespace orv

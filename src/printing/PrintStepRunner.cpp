@@ -41,8 +41,7 @@ int PrintStepRunner::ask(int number, const QString &description) const
 {
     constexpr int style = vbAbortRetryIgnore + vbExclamation;
     if (box_ == ErrorBox::Short)
-        return platform::dialogs().msgBox(QStringLiteral("Error %1: %2").arg(number).arg(description), style,
-                                          QStringLiteral("Orvanta Error"));
+        return askErrorBox(number, description);
     if (printCodeOn(kSilentPrinterErrorsCode))
         return vbIgnore;
     const HelpRequest help = htmlHelpRequest(platform::programFolder().path(QStringLiteral("RADida.chm")), QString(),

@@ -1,6 +1,7 @@
 #include "designer/ui/PictureCommands.h"
 
 #include "common/CursorHandOver.h"
+#include "common/ErrorBoxStep.h"
 #include "common/ui/NotAvailable.h"
 #include "designer/PaintTools.h"
 #include "designer/PictureFileFilter.h"
@@ -23,7 +24,6 @@ namespace orv {
 namespace {
 
 const QString kCaptureToolProgram = QStringLiteral("Snapframe");
-const QString kPicturesErrorTitle = QStringLiteral("Orvanta Error");
 
 // The panel keeps its place and size whatever picture it takes: only its
 // drawing area changes.
@@ -143,9 +143,7 @@ void PictureCommands::startCaptureTool()
         const QFileInfo info(program);
         if (info.isFile() && info.isExecutable() && platform::shell().startProgram(program, {}))
             return;
-        const QString message =
-            QStringLiteral("Error %1: %2").arg(vb::FileNotFound).arg(vb::errorText(vb::FileNotFound));
-        if (platform::dialogs().msgBox(message, vbAbortRetryIgnore + vbExclamation, kPicturesErrorTitle) != vbRetry)
+        if (askErrorBox(vb::FileNotFound, vb::errorText(vb::FileNotFound)) != vbRetry)
             return;
     }
 }

@@ -545,12 +545,8 @@ void picScroll::pictureMouseDown(bool top, int button, double x, double y)
         },
         [&] { RestoreCursor(); },
     };
-    const auto ask = [](int number, const QString &description) {
-        return int(platform::dialogs().msgBox(QStringLiteral("Error %1: %2").arg(number).arg(description),
-                                              vbAbortRetryIgnore + vbExclamation, QStringLiteral("Orvanta Error")));
-    };
     for (const std::function<void()> &step : steps) {
-        if (runStepUnderErrorBox(step, ask) == StepOutcome::Aborted || pressEnds)
+        if (runStepUnderErrorBox(step, askErrorBox) == StepOutcome::Aborted || pressEnds)
             return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/CommonSettingsKeys.h"
 #include "common/CursorHandOver.h"
+#include "common/ErrorBoxStep.h"
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
 #include "common/ui/EmbossLabel3DX.h"
@@ -423,9 +424,7 @@ void frmpreview::loadOffsets()
                 break;
             }
             // An offset the up-down cannot hold: Ignore keeps the design value.
-            const MsgBoxResult answer =
-                platform::dialogs().msgBox(QStringLiteral("Error 380: Invalid property value"),
-                                           vbAbortRetryIgnore + vbExclamation, QStringLiteral("Orvanta Error"));
+            const int answer = askErrorBox(vb::InvalidPropertyValue, vb::errorText(vb::InvalidPropertyValue));
             if (answer == vbAbort)
                 return;
             if (answer != vbRetry)

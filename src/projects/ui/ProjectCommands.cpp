@@ -1,5 +1,6 @@
 #include "projects/ui/ProjectCommands.h"
 
+#include "common/ErrorBoxStep.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/EndLabelView.h"
@@ -67,10 +68,7 @@ void ProjectCommands::RunQuirelistTool()
         const int error = startSiblingProgram(QStringLiteral("Quirelist.exe"));
         if (error == 0)
             return;
-        const MsgBoxResult answer =
-            platform::dialogs().msgBox(QStringLiteral("Error %1: %2").arg(error).arg(vb::errorText(error)),
-                                       vbAbortRetryIgnore + vbExclamation, QStringLiteral("Orvanta Error"));
-        if (answer != vbRetry)
+        if (askErrorBox(error, vb::errorText(error)) != vbRetry)
             return;
     }
 }

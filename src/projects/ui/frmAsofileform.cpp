@@ -1,5 +1,6 @@
 #include "projects/ui/frmAsofileform.h"
 
+#include "common/ErrorBoxStep.h"
 #include "common/ui/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Images.h"
@@ -80,10 +81,7 @@ void frmAsofileform::showPictureFile(const QString &path)
             return;
         }
         const int number = QFileInfo(path).isFile() ? vb::InvalidPicture : vb::FileNotFound;
-        const MsgBoxResult answer = platform::dialogs().msgBox(
-            QStringLiteral("Error ") + QString::number(number) + QStringLiteral(": ") + vb::errorText(number),
-            vbAbortRetryIgnore + vbExclamation, QStringLiteral("Orvanta Error"));
-        if (answer != vbRetry)
+        if (askErrorBox(number, vb::errorText(number)) != vbRetry)
             break;
     }
     // Abort and Ignore empty the image; it keeps the size it had.
