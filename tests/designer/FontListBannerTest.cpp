@@ -29,5 +29,28 @@ TEST(ReloadFontsBanner, NamesTheDifferenceInFamilies)
     }
 }
 
+TEST(StartFontsBanner, ChosenByThePreviousAndTheCurrentCount)
+{
+    struct Case {
+        QString previous;
+        int now;
+        int height;
+        QString secondLine;
+    };
+    const Case cases[] = {
+        {"0", 40, 1020, "       Locating your Fonts for the first time.."},
+        {"40", 41, 1020, "  1     New Fonts Found  -  UpDating List..."},
+        {"40", 38, 1020, "    Less Fonts Found  -  UpDating List..."},
+        {"40", 40, 510, {}},
+    };
+    for (const Case &c : cases) {
+        const FontBanner banner = fontBanner(c.previous, c.now);
+        EXPECT_EQ(banner.heightTwips, c.height);
+        EXPECT_EQ(banner.lines.value(1), c.secondLine);
+    }
+    EXPECT_EQ(fontBanner(QStringLiteral("40"), 40).lines,
+              QStringList({QStringLiteral("   Obtaining Printer Fonts -  Please StandBy")}));
+}
+
 } // namespace
 } // namespace orv
