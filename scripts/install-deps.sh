@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache lld
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libfontconfig-dev
-  libemf2svg-dev libwmf-dev libzip-dev
+  libemf2svg-dev libwmf-dev libjpeg-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   shared-mime-info xdg-utils libglib2.0-bin
   poppler-utils
 )
