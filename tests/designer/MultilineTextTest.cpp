@@ -8,8 +8,11 @@
 #include "support/PlatformFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
+#include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 
 namespace orv::test {
 namespace {
@@ -159,6 +162,36 @@ TEST_F(MultilineWindowTest, TheToolbarShowsAMixedSelection)
         multiline.WLCommand1_Click();
     });
     frmMultiLinepic::showFor(c, &client);
+}
+
+TEST_F(MultilineWindowTest, TheSizeButtonsStepDefaultTextFromItsRealSizeAndTheListsShowItsFont)
+{
+    fonts().setFamilies({{QStringLiteral("Arial"), true}, {QStringLiteral("DejaVu Serif"), true}});
+    struct Case {
+        int button;
+        int size;
+    };
+    for (const Case &k : {Case{frmMultiLinepic::Larger, 10}, Case{frmMultiLinepic::Smaller, 6}}) {
+        onModal([&k](QWidget *window) {
+            auto &multiline = *static_cast<frmMultiLinepic *>(window);
+            multiline.show();
+            QApplication::setActiveWindow(&multiline);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&multiline));
+            typeText(multiline, QString());
+            QTest::keyClicks(multiline.rtbText, QStringLiteral("ABC"));
+            QTest::keyClick(multiline.rtbText, Qt::Key_A, Qt::ControlModifier);
+            EXPECT_EQ(multiline.LstRTFfntSz->currentItem()->text(), QStringLiteral("8"));
+            EXPECT_EQ(multiline.fntLst->currentItem()->text(), QStringLiteral("Arial"));
+            QWidget *button = multiline.findChild<QToolBar *>()->widgetForAction(multiline.button(k.button));
+            ASSERT_TRUE(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+            const QString size = QString::number(k.size);
+            EXPECT_EQ(multiline.rtbText->textCursor().charFormat().fontPointSize(), k.size) << k.button;
+            EXPECT_EQ(multiline.LstRTFfntSz->currentItem()->text(), size) << k.button;
+            multiline.WLCommand1_Click();
+        });
+        frmMultiLinepic::showFor(c, &client);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
 #include "support/PlatformFixture.h"
+#include "support/SliderParts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -37,6 +37,7 @@ DesignControls madeControls(QWidget *client)
     return c;
 }
 
+using test::partOfBar;
 using test::sendMouse;
 
 bool hasInk(const QImage &image)
@@ -439,22 +440,6 @@ TEST_F(ToolPaletteTest, AirbrushCaptionsAndTheSprayTestPage)
     palette.optionStrip().openSprayTest();
     sendMouse(c.Picture9, QEvent::MouseButtonPress, Qt::RightButton);
     EXPECT_EQ(twipsX(c.Frame1), int(StripPage::Airbrush));
-}
-
-// Where a click on the bar lands: an arrow, or the page above or below the thumb.
-QPoint partOfBar(const QScrollBar *bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
 }
 
 // The airbrush's pressure and delay and the picture-text step have their

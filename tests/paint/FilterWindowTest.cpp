@@ -9,6 +9,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "support/PlatformFixture.h"
+#include "support/SliderParts.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -273,7 +274,7 @@ TEST_F(FilterWindowTest, DraggingASliderShowsItsValueAndTakesItOnRelease)
     EXPECT_EQ(window->lblDat[3]->backColor(), BgrColor::fromRgb(red->value(), 0, 0));
 }
 
-TEST_F(FilterWindowTest, MovingTheFocusPastTheShownRowsScrollsTheList)
+TEST_F(FilterWindowTest, MovingTheFocusPastTheShownRowsScrollsTheListAndItsBar)
 {
     open();
     choose(0);
@@ -284,10 +285,46 @@ TEST_F(FilterWindowTest, MovingTheFocusPastTheShownRowsScrollsTheList)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : focused, Qt::Key_Down);
     EXPECT_EQ(window->chosenFilter(), 12);
     EXPECT_EQ(window->listTop(), -23);
+    EXPECT_EQ(window->VScroll1->value(), 22);
+    QTest::mouseClick(window->VScroll1, Qt::LeftButton, {},
+                      test::partOfBar(window->VScroll1, QStyle::SC_ScrollBarSubLine));
+    EXPECT_EQ(window->VScroll1->value(), 0);
+    EXPECT_EQ(window->listTop(), -1);
     window->VScroll1->setValue(264);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(window->chosenFilter(), 11);
     EXPECT_EQ(window->listTop(), -1 - 22 * 11);
+    EXPECT_EQ(window->VScroll1->value(), 22 * 11);
+}
+
+// The brightness slider has its least value at the top: its keys move the
+// thumb the way they point, and the value with it.
+TEST_F(FilterWindowTest, TheBrightnessSliderFollowsItsKeysWithItsMinimumAtTheTop)
+{
+    open();
+    choose(0);
+    QSlider *brightness = window->sldDat[3];
+    struct Case {
+        Qt::Key key;
+        int presses;
+        int value;
+    };
+    const Case cases[] = {{Qt::Key_Down, 20, 20},   {Qt::Key_Up, 20, -20}, {Qt::Key_PageDown, 1, 10},
+                          {Qt::Key_PageUp, 1, -10}, {Qt::Key_End, 1, 250}, {Qt::Key_Home, 1, -250}};
+    for (const Case &k : cases) {
+        brightness->setValue(0);
+        brightness->setFocus();
+        const int thumbBefore = test::partOfBar(brightness, QStyle::SC_SliderHandle).y();
+        for (int i = 0; i < k.presses; ++i)
+            QTest::keyClick(brightness, k.key);
+        EXPECT_EQ(brightness->value(), k.value) << k.key;
+        EXPECT_EQ(window->lblDat[4]->caption(), QString::number(k.value)) << k.key;
+        const int thumbAfter = test::partOfBar(brightness, QStyle::SC_SliderHandle).y();
+        EXPECT_EQ(thumbAfter > thumbBefore, k.value > 0) << k.key;
+        EXPECT_NE(thumbAfter, thumbBefore) << k.key;
+    }
+    brightness->setValue(-250);
+    EXPECT_LT(test::partOfBar(brightness, QStyle::SC_SliderHandle).y(), window->lblDat[4]->y());
 }
 
 TEST(FilterList, EachEntryRunsItsFilterWithItsValues)

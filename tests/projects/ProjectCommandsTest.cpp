@@ -15,13 +15,17 @@
 #include "support/PlatformFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace orv::test {
 namespace {
@@ -532,6 +536,33 @@ TEST_F(ProjectCommandsTest, NewStartsABlankDesignAndKeepsTheFormat)
     EXPECT_EQ(c.endLabels->font().size, 9);
     EXPECT_EQ(gradientSettings().GradientPattern, 7);
     EXPECT_TRUE(gradientSettings().EndLabelGradient);
+}
+
+TEST_F(ProjectCommandsTest, EscapeLeavesThePromptOpenAndItsCloseBoxAnswersNo)
+{
+    makeRockDisc();
+    bool openAfterEscape = false;
+    onModal([&openAfterEscape](QWidget *window) {
+        const QPointer<QWidget> prompt = window;
+        prompt->show();
+        QApplication::setActiveWindow(prompt);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(prompt));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : prompt.data(), Qt::Key_Escape);
+        openAfterEscape = prompt && prompt->isVisible();
+        if (!prompt)
+            return;
+        // What the window system sends when its close box is pressed.
+        QCloseEvent closeBox;
+        QApplication::sendEvent(prompt->windowHandle(), &closeBox);
+        EXPECT_TRUE(!prompt || !prompt->isVisible());
+    });
+
+    projects.mnuFile3_Click();
+
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(projectState().DialogAnswer, kAnswerNo);
+    EXPECT_EQ(c.endLabels->title(), QStringLiteral("QLN"));
+    EXPECT_FALSE(c.DirtyFlag);
 }
 
 TEST_F(ProjectCommandsTest, NoThenACancelledOpenDialogKeepsTheChangesMarked)

@@ -476,6 +476,61 @@ TEST_F(MainWindowTest, MenuShortcutsWinOverTheTitleBox)
     EXPECT_EQ(w.txt[0]->text(), QStringLiteral(" Master CD "));
 }
 
+TEST_F(MainWindowTest, OnlyKeysThatTypeOrEditInTheFocusedTitleBoxChangeTheDesign)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::focusWidget(), w.txt[0]);
+    QStringList ran;
+    w.commands.bind(w.mnuOpen, [&ran] { ran << QStringLiteral("open"); });
+
+    struct Case {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool changes;
+        int caret = 1;
+    };
+    const Case cases[] = {
+        {"Alt", Qt::Key_Alt, Qt::NoModifier, false},
+        {"Ctrl", Qt::Key_Control, Qt::NoModifier, false},
+        {"Shift", Qt::Key_Shift, Qt::NoModifier, false},
+        {"Left", Qt::Key_Left, Qt::NoModifier, false},
+        {"Down", Qt::Key_Down, Qt::NoModifier, false},
+        {"End", Qt::Key_End, Qt::NoModifier, false},
+        {"Home", Qt::Key_Home, Qt::NoModifier, false},
+        {"F10", Qt::Key_F10, Qt::NoModifier, false},
+        {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, false},
+        {"Alt+F", Qt::Key_F, Qt::AltModifier, false},
+        {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, false},
+        {"Delete at the end", Qt::Key_Delete, Qt::NoModifier, false, 11},
+        {"a", Qt::Key_A, Qt::NoModifier, true},
+        {"Shift+A", Qt::Key_A, Qt::ShiftModifier, true},
+        {"7", Qt::Key_7, Qt::NoModifier, true},
+        {"comma", Qt::Key_Comma, Qt::NoModifier, true},
+        {"Space", Qt::Key_Space, Qt::NoModifier, true},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, true},
+        {"Backspace at the start", Qt::Key_Backspace, Qt::NoModifier, true, 0},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, true},
+        {"Ctrl+G", Qt::Key_G, Qt::ControlModifier, true},
+        {"Delete of a character", Qt::Key_Delete, Qt::NoModifier, true},
+    };
+    for (const Case &k : cases) {
+        w.txt[0]->setText(QStringLiteral(" Master CD "));
+        w.txt[0]->setCursorPosition(k.caret);
+        w.txt[0]->setFocus();
+        w.DirtyFlag = false;
+        QTest::keyClick(w.txt[0], k.key, k.modifiers);
+        // Alt+F has opened the File menu.
+        while (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+        EXPECT_EQ(w.DirtyFlag, k.changes) << k.what;
+    }
+    EXPECT_EQ(ran, QStringList({"open"}));
+}
+
 TEST_F(MainWindowTest, HomeTakesThePointerAlsoFromTheTitleBox)
 {
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));

@@ -6,6 +6,7 @@
 #include "designer/ui/EndLabelControls.h"
 
 #include "common/ui/HintBar.h"
+#include "platform/KeyCharacters.h"
 #include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
@@ -45,6 +46,12 @@ void placeOnScale(VbLabel *label, int leftTwips, int topTwips)
     label->move(px(leftTwips - kEndLabelScaleLeft), px(topTwips - kEndLabelScaleTop));
 }
 
+bool titleKeyGivesCharacter(const QEvent *event)
+{
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return keyGivesCharacter(key->key(), key->modifiers());
+}
+
 } // namespace
 
 EndLabelView::EndLabelView(DesignControls &controls, std::function<bool()> pictureTextOpen, QObject *parent)
@@ -77,6 +84,8 @@ void EndLabelView::connectControls()
             format->setTitle(text);
     });
     c_.txt[0]->installEventFilter(this);
+    // Delete and the box's own paste give no character, yet they change the title.
+    connect(c_.txt[0], &QLineEdit::textEdited, this, [this] { c_.DirtyFlag = true; });
     connect(c_.Check1, &QCheckBox::toggled, format, &EndLabelFormat::setBold);
     connect(c_.Check2, &QCheckBox::toggled, format, &EndLabelFormat::setItalic);
     for (int size : EndLabelFormat::kStandardSizes)
@@ -120,7 +129,8 @@ void EndLabelView::connectControls()
 
 bool EndLabelView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == c_.txt[0] && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+    if (watched == c_.txt[0] && (event->type() == QEvent::MouseButtonPress ||
+                                 (event->type() == QEvent::KeyPress && titleKeyGivesCharacter(event))))
         c_.DirtyFlag = true;
     if (watched == c_.List1 && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent *>(event)->key();

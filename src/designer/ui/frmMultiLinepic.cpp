@@ -446,6 +446,13 @@ void frmMultiLinepic::setPressed(int index, bool pressed, bool mixed)
     buttons_[size_t(index)]->setFont(font);
 }
 
+QFont frmMultiLinepic::shownFont(const QTextCharFormat &format) const
+{
+    // Text in the box's own font carries no size or family of its own: a
+    // size of 0 would step to 2 points and show no entry in the lists.
+    return format.font().resolve(rtbText->document()->defaultFont());
+}
+
 void frmMultiLinepic::showSelectionState(bool attributes, bool alignment, bool sizes, bool lists)
 {
     const QTextCursor selection = rtbText->textCursor();
@@ -471,19 +478,19 @@ void frmMultiLinepic::showSelectionState(bool attributes, bool alignment, bool s
         setPressed(Center, !mixed && align == Qt::AlignHCenter, mixed);
         setPressed(AlignRight, !mixed && (align == Qt::AlignRight || align == Qt::AlignTrailing), mixed);
     }
-    const Tri oneSize = attributeOf(selection, [size = selection.charFormat().fontPointSize()](
-                                                   const QTextCharFormat &f) { return f.fontPointSize() != size; });
+    const QFont shown = shownFont(selection.charFormat());
+    const Tri oneSize = attributeOf(selection, [this, size = shown.pointSizeF()](const QTextCharFormat &f) {
+        return shownFont(f).pointSizeF() != size;
+    });
     if (sizes) {
         buttons_[Smaller]->setEnabled(selection.hasSelection() && oneSize == Tri::Off);
         buttons_[Larger]->setEnabled(selection.hasSelection() && oneSize == Tri::Off);
     }
     if (lists) {
-        LstRTFfntSz->setCurrentRow(
-            oneSize == Tri::Off ? SelectSizeEntry(int(std::lround(selection.charFormat().fontPointSize()))) : 0);
-        const QString family = selection.charFormat().fontFamilies().toStringList().value(0);
-        const Tri oneFont = attributeOf(selection, [&family](const QTextCharFormat &f) {
-            return f.fontFamilies().toStringList().value(0) != family;
-        });
+        LstRTFfntSz->setCurrentRow(oneSize == Tri::Off ? SelectSizeEntry(int(std::lround(shown.pointSizeF()))) : 0);
+        const QString family = shown.family();
+        const Tri oneFont = attributeOf(
+            selection, [this, &family](const QTextCharFormat &f) { return shownFont(f).family() != family; });
         QString name = oneFont == Tri::Off ? family : QString();
         SelectFontName(name);
     }
@@ -533,7 +540,7 @@ void frmMultiLinepic::Toolbar1_ButtonClick(int index)
     case Larger: {
         if (!rtbText->textCursor().hasSelection())
             break;
-        int size = int(std::lround(rtbText->currentCharFormat().fontPointSize()));
+        int size = int(std::lround(shownFont(rtbText->currentCharFormat()).pointSizeF()));
         if (index == Smaller && size >= 8)
             size -= 2;
         else if (index == Larger && size <= 70)
@@ -580,7 +587,7 @@ void frmMultiLinepic::setSelectionColor(BgrColor color)
 
 void frmMultiLinepic::ShowFontDialog()
 {
-    FontChoice request{rtbText->currentFont(), BgrColor::fromQColor(rtbText->textColor())};
+    FontChoice request{shownFont(rtbText->currentCharFormat()), BgrColor::fromQColor(rtbText->textColor())};
     const std::optional<FontChoice> chosen = platform::dialogs().chooseFont(request, QString());
     if (!chosen)
         return;

@@ -6,8 +6,10 @@
 #include <array>
 
 class QAction;
+class QFont;
 class QListWidget;
 class QPushButton;
+class QTextCharFormat;
 class QTextEdit;
 class QToolBar;
 
@@ -94,6 +96,7 @@ class frmMultiLinepic : public QDialog {
     void resetFormatting();
     void showSelectionState(bool attributes, bool alignment, bool sizes, bool lists);
     void setPressed(int index, bool pressed, bool mixed = false);
+    QFont shownFont(const QTextCharFormat &format) const;
     void DrawFontSample(const QString &name);
     void setSelectionColor(BgrColor color);
     void unloadWindow();

@@ -153,8 +153,10 @@ void frmPaintFilters::createSliders()
     sldDat[kFilterBrightnessSlider] = new QSlider(Qt::Vertical, this);
     auto *brightness = sldDat[kFilterBrightnessSlider];
     placeTwips(brightness, 6840, 900, 300, 1500);
-    // The top of the slider is its least value.
+    // The top of the slider is its least value; its keys and wheel are turned
+    // over with it, so that Down moves the thumb down and raises the value.
     brightness->setInvertedAppearance(true);
+    brightness->setInvertedControls(true);
     brightness->setRange(-250, 250);
     placeTwips(lblDat[5], 6720, 660, 570, 225);
     placeTwips(lblDat[4], 7200, 1560, 570, 225);
@@ -219,7 +221,10 @@ void frmPaintFilters::WLoptPEF_GotFocus(int index)
         if (!percentages)
             showSwatch();
     }
-    pcD[2]->move(0, filterListTopForFocus(index, listTop()));
+    const int top = filterListTopForFocus(index, listTop());
+    pcD[2]->move(0, top);
+    // The bar follows the list, so that its arrows scroll on from where the list stands.
+    VScroll1->setValue(-1 - top);
 }
 
 int frmPaintFilters::listTop() const

@@ -13,6 +13,7 @@
 #include "projects/ProjectState.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -137,6 +138,15 @@ void frmSaveOpt::cmdNo_Click()
 void frmSaveOpt::cmdCan_Click()
 {
     answerAndClose(kAnswerCancel);
+}
+
+void frmSaveOpt::keyPressEvent(QKeyEvent *event)
+{
+    // No button cancels the prompt: Escape would leave it answering No and
+    // throw the changes away.
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 void frmSaveOpt::answerAndClose(int answer)

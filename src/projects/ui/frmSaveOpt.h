@@ -49,6 +49,9 @@ class frmSaveOpt : public QDialog {
     QPushButton *cmdNo = nullptr;
     QPushButton *cmdCan = nullptr;
 
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
   private:
     void answerAndClose(int answer);
 
