@@ -1,4 +1,5 @@
 #include "platform/ui/DesktopPlatform.h"
+#include "platform/ui/ProgramFont.h"
 #include "shell/StartupSequence.h"
 #include "shell/ui/ProgramWindows.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
+    orv::installProgramFont();
     // The main window's own shut-down ends the program, also when it was never shown.
     QApplication::setQuitOnLastWindowClosed(false);
     orv::ProgramWindows windows;

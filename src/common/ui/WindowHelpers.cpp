@@ -7,11 +7,39 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
 #include <cmath>
 
 namespace orv {
+
+namespace {
+constexpr qreal kSmallestCaptionPoints = 5;
+constexpr qreal kCaptionPointStep = 0.5;
+
+int captionRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle *style = button->style();
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+    return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - 2 * margin;
+}
+} // namespace
+
+void FitCaptionFont(QPushButton *button)
+{
+    QFont font = button->font();
+    const int room = captionRoom(button);
+    while (font.pointSizeF() - kCaptionPointStep >= kSmallestCaptionPoints &&
+           QFontMetrics(font).horizontalAdvance(button->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - kCaptionPointStep);
+    button->setFont(font);
+}
 
 void RemoveCloseMenuItem(QWidget *window)
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 namespace orv {
@@ -24,5 +25,10 @@ void CentreOnScreen(QWidget *window);
 // screen. Waits at most a couple of seconds for a window system that never
 // exposes it.
 void ShowOnScreen(QWidget *window);
+
+// Shrinks a small button's font by half points until its caption fits
+// between the style's margins; our fonts are wider than those its twips were
+// chosen for. Called once its size is set; the font stays at 5 points at least.
+void FitCaptionFont(QPushButton *button);
 
 } // namespace orv

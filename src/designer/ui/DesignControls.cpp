@@ -123,6 +123,8 @@ void createFormatPanel(DesignControls &c, QWidget *client)
 {
     c.Picture2 = new QWidget(client);
     c.Picture2->setObjectName(QStringLiteral("Picture2"));
+    // The panel opens over the top picture: it paints its own ground.
+    c.Picture2->setAutoFillBackground(true);
     placeTwips(c.Picture2, 4110, 30, 3975, 4425);
     // The panel's small type, as the window's other option boxes have it.
     QFont small = c.Picture2->font();

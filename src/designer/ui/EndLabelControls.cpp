@@ -7,15 +7,32 @@
 #include "platform/FontMeasure.h"
 #include "platform/Platform.h"
 #include "platform/Sound.h"
+#include "platform/Units.h"
 #include "platform/ui/VbLabel.h"
 
 #include <QFrame>
 #include <QPushButton>
+#include <algorithm>
 
 namespace orv {
 namespace {
 
 constexpr BgrColor kEndLabelSampleGreen{0x00C000};
+constexpr int kFontNameLeft = 7770;
+
+// The family name stands at its place at the right end of the
+// "CurrentFont :" bar while it fits there; a longer name moves left over the
+// bar's free room, and one longer than that room is cut at the bar's end, so
+// it never runs over the tool column.
+void placeFontName(DesignControls &c)
+{
+    const QRect inside = c.Label4->contentsRect().translated(c.Label4->pos());
+    const int captionEnd =
+        inside.left() + c.Label4->fontMetrics().horizontalAdvance(c.Label4->text() + QLatin1Char(' '));
+    const int width = std::min(c.Label3->sizeHint().width(), inside.right() + 1 - captionEnd);
+    const int left = std::min(px(kFontNameLeft), inside.right() + 1 - width);
+    c.Label3->setGeometry(left, c.Label3->y(), width, c.Label3->height());
+}
 
 QPushButton *panelButton(QWidget *parent, double points)
 {
@@ -70,8 +87,10 @@ void createEndLabelControls(DesignControls &c, QWidget *client)
     c.Label4->setFrameShape(QFrame::Box);
     placeTwips(c.Label4, 4065, 5265, 4065, 225);
     c.Label3->setAutoSize(true);
-    moveTwips(c.Label3, 7770, 5280);
+    moveTwips(c.Label3, kFontNameLeft, 5280);
     c.Label3->raise();
+    placeFontName(c);
+    QObject::connect(c.Label3, &VbLabel::captionChanged, c.Label4, [&c] { placeFontName(c); });
 
     c.Label6 = label(client, "Label6");
     placeTwips(c.Label6, 4035, 5265, 255, 300);

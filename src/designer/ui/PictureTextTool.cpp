@@ -9,6 +9,7 @@
 #include "designer/ui/SidePanelView.h"
 
 #include "common/ui/HintBar.h"
+#include "common/ui/WindowHelpers.h"
 #include "platform/Canvas.h"
 #include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
@@ -28,6 +29,8 @@ namespace orv {
 namespace {
 
 constexpr int kPictureTextPanelTop = 570;
+constexpr int kPictureTextExtractorTop = 3000;
+constexpr int kPictureTextExtractorSide = 345;
 constexpr int kParkedLabel = -5000;
 
 // The left edge of a control in the panel's right and left layouts, in twips.
@@ -112,6 +115,7 @@ void PictureTextTool::createPanel()
         QFont tiny = small;
         tiny.setPointSizeF(6);
         arrow->setFont(tiny);
+        FitCaptionFont(arrow);
     }
     Command1 = glyphButton(panel, QStringLiteral("?"), {3705, 15, 225, 240});
     Text2 = new QLineEdit(panel);
@@ -123,7 +127,10 @@ void PictureTextTool::createPanel()
     c_.List2->setSortingEnabled(true);
     placeTwips(c_.List2, 30, 855, 3885, 1215);
 
-    c_.lblNeeds[0] = panelLabel(panel, "lblNeeds_0", QStringLiteral("Movement"), {0, 3240});
+    // The caption stands under the extractor button, which would otherwise
+    // cover its first letters in our taller font.
+    c_.lblNeeds[0] = panelLabel(panel, "lblNeeds_0", QStringLiteral("Movement"),
+                                {0, kPictureTextExtractorTop + kPictureTextExtractorSide});
     c_.lblNeeds[1] = panelLabel(panel, "lblNeeds_1", QStringLiteral("Font Size"), {0, 2160});
     c_.lblNeeds[2] = panelLabel(panel, "lblNeeds_2", QStringLiteral("LabelColor"), {0, 3000});
     Label14 = panelLabel(panel, "Label14", QString::number(c_.VScroll1->value()), {0, 3450});
@@ -153,6 +160,7 @@ void PictureTextTool::createPanel()
     Command4 = glyphButton(panel, QStringLiteral("OK"), {0, 3480, 780, 285});
     Command2 = glyphButton(panel, QStringLiteral("Cancel"), {0, 3780, 780, 285});
     cmdAddt = glyphButton(panel, QStringLiteral("\u270D"), {0, 2160, 240, 375});
+    FitCaptionFont(cmdAddt);
     const QString moveGlyphs[5] = {QStringLiteral("\u25CE"), QStringLiteral("\u25C0"), QStringLiteral("\u25B6"),
                                    QStringLiteral("\u25B2"), QStringLiteral("\u25BC")};
     const int moveTops[5] = {2550, 2550, 2550, 2160, 2940};
@@ -163,7 +171,7 @@ void PictureTextTool::createPanel()
     auto *extractor = new QToolButton(panel);
     extractor->setObjectName(QStringLiteral("ImageBttun_28"));
     extractor->setAutoRaise(true);
-    placeTwips(extractor, 0, 3000, 345, 345);
+    placeTwips(extractor, 0, kPictureTextExtractorTop, kPictureTextExtractorSide, kPictureTextExtractorSide);
     c_.ImageBttun[28] = extractor;
     for (int i = 0; i < 4; ++i) {
         c_.lblXcordL[size_t(i)] = label(client, "lblXcordL", QStringLiteral("0"));

@@ -5,6 +5,8 @@
 #include "designer/ui/ControlFactory.h"
 #include "designer/ui/DesignControls.h"
 
+#include "common/ui/WindowHelpers.h"
+
 #include "platform/Canvas.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr int kSideButtonTwips = 480;
 constexpr int kPaletteButtonTwips = 345;
 constexpr int kParkedTop = -3000;
+// The airbrush captions begin just right of the coordinates page's slice
+// (2325 + 1200), so no sliver of them shows beside the coordinates.
+constexpr int kAirbrushCaptionLeft = 3525;
 
 QToolButton *toolButton(QWidget *parent, int index, int sizeTwips)
 {
@@ -121,9 +126,12 @@ void createCoordinateLabels(DesignControls &c)
 
 void createAirbrushPage(DesignControls &c)
 {
-    c.lblNeeds[6] = stripLabel(c.Frame1, "lblNeeds_6", QStringLiteral("AirPres 5"), {3510, 45, 825, 195});
-    c.lblNeeds[7] = stripLabel(c.Frame1, "lblNeeds_7", QStringLiteral(" Tip    0"), {3510, 255, 825, 195});
-    c.lblNeeds[8] = stripLabel(c.Frame1, "lblNeeds_8", QStringLiteral("Delay  1"), {3510, 465, 825, 195});
+    c.lblNeeds[6] =
+        stripLabel(c.Frame1, "lblNeeds_6", QStringLiteral("AirPres 5"), {kAirbrushCaptionLeft, 45, 825, 195});
+    c.lblNeeds[7] =
+        stripLabel(c.Frame1, "lblNeeds_7", QStringLiteral(" Tip    0"), {kAirbrushCaptionLeft, 255, 825, 195});
+    c.lblNeeds[8] =
+        stripLabel(c.Frame1, "lblNeeds_8", QStringLiteral("Delay  1"), {kAirbrushCaptionLeft, 465, 825, 195});
     // The captions share the slice with three bars: a smaller font keeps "AirPres 100" whole.
     QFont small = c.lblNeeds[6]->font();
     small.setPointSizeF(7);
@@ -151,6 +159,7 @@ void createSprayTestPage(DesignControls &c)
     c.Command10 = new QPushButton(QStringLiteral("|||"), c.Picture9);
     c.Command10->setObjectName(QStringLiteral("Command10"));
     placeTwips(c.Command10, 840, 795, 225, 195);
+    FitCaptionFont(c.Command10);
 }
 
 void createOptionStrip(DesignControls &c)

@@ -67,6 +67,7 @@ const std::array<commonkeys::Key, 8> kPreviewOffsetKeys = {printkeys::pmblft,  p
 // Column of the margin bar each offset stands in, x in twips.
 constexpr std::array<int, 4> kPreviewLabelLeft = {660, 1320, 2565, 3375};
 constexpr std::array<int, 4> kPreviewUpDownLeft = {960, 1710, 2955, 3690};
+constexpr int kPreviewLabelPadding = 30;
 constexpr std::array<const char *, 4> kPreviewUpDownTips = {"bottom panel left offset", "bottom panel top offset",
                                                             "top panel left offset", "top panel top offset"};
 
@@ -124,6 +125,7 @@ void frmpreview::buildControls()
     layout->addWidget(client_);
 
     auto *lblProcess = new QLabel(QStringLiteral("Processing"), client_);
+    lblProcess->setObjectName(QStringLiteral("lblProcess"));
     QFont processFont = lblProcess->font();
     processFont.setPointSizeF(13.5);
     processFont.setBold(true);
@@ -204,9 +206,15 @@ void frmpreview::buildMarginBar()
     auto *line = new QWidget(marginBar);
     line->setStyleSheet(QStringLiteral("background: white"));
     placeTwips(line, 1980, 0, 15, kPreviewBarHeight);
+    // An offset label keeps its right end at its up-down and grows to the
+    // left as far as the widest offset needs; our font is wider than the one
+    // the columns were laid out for.
+    const int widestOffset =
+        QFontMetrics(barFont).horizontalAdvance(QString::number(kOffsetMaximum)) + px(kPreviewLabelPadding);
     for (int i = 0; i < 4; ++i) {
         lblM[i] = new QLabel(marginBar);
-        placeTwips(lblM[i], kPreviewLabelLeft[i], 15, kPreviewUpDownLeft[i] - kPreviewLabelLeft[i], 405);
+        const int width = std::max(px(kPreviewUpDownLeft[i] - kPreviewLabelLeft[i]), widestOffset);
+        lblM[i]->setGeometry(px(kPreviewUpDownLeft[i]) - width, px(15), width, px(405));
         lblM[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblM[i]->hide();
     }
