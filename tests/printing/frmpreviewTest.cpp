@@ -2,6 +2,7 @@
 #include "PrintJobFixture.h"
 #include "common/ui/EmbossLabel3DX.h"
 #include "platform/Canvas.h"
+#include "platform/Registry.h"
 #include "platform/ui/PictureBox.h"
 #include "printing/PreviewLayouts.h"
 
@@ -9,10 +10,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace orv::test {
 namespace {
@@ -230,6 +233,40 @@ TEST_F(PreviewWindowTest, TheRulerUnitIsKeptBetweenOpenings)
     });
     EXPECT_EQ(stored("SOP3", "CColors"), QStringLiteral("1"));
     open(frmpreview::BothPanels, [&](frmpreview &w) { EXPECT_EQ(w.cmd->text(), QStringLiteral("mm")); });
+}
+
+TEST_F(PreviewWindowTest, EscapeDoesNothingAndTheCloseBoxUnloadsTheWindow)
+{
+    const QString closeWave = writeFile(programPath(QStringLiteral("ASounds/closesec.wav")), "RIFF");
+    registry().setValue(
+        QStringLiteral("HKEY_USERS\\.Default\\AppEvents\\Schemes\\Apps\\Orvanta\\CloseSecondary\\.current"), {},
+        closeWave);
+    dialogs().queue(Answer::text(QStringLiteral("Layout1")));
+    bool shownAfterEscape = false;
+    bool layoutsWrittenBeforeClosing = true;
+    onModal([&](QWidget *window) {
+        QPointer<frmpreview> w = static_cast<frmpreview *>(window);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->cmd, Qt::LeftButton); // millimetres; the page takes the focus
+        w->mnuSavelayout->trigger();
+        QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(w);
+        shownAfterEscape = w->isVisible();
+        layoutsWrittenBeforeClosing = QFile::exists(layoutsFilePath());
+        if (w->isVisible())
+            w->windowHandle()->close(); // the close box
+    });
+    frmpreview::showModalPreview(host, frmpreview::BothPanels);
+    EXPECT_TRUE(shownAfterEscape);
+    EXPECT_FALSE(layoutsWrittenBeforeClosing);
+    EXPECT_EQ(stored("SOP3", "CColors"), QStringLiteral("1"));
+    const std::optional<QStringList> layouts = readLayoutsFile(layoutsFilePath());
+    ASSERT_TRUE(layouts);
+    EXPECT_EQ(layouts->size(), 1);
+    ASSERT_FALSE(sound().calls().isEmpty());
+    EXPECT_EQ(sound().calls().last().path, closeWave);
 }
 
 TEST_F(PreviewWindowTest, PrintPrintsTheViewShown)

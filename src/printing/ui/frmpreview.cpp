@@ -742,11 +742,28 @@ void frmpreview::keyPressEvent(QKeyEvent *event)
         showContextHelp(kPreviewHelpContext);
         return;
     }
-    QDialog::keyPressEvent(event);
+    // No other key does anything here: Escape would close the window without
+    // its unload, and Enter would press a button behind the user's back.
+    QWidget::keyPressEvent(event);
 }
 
 void frmpreview::closeEvent(QCloseEvent *event)
 {
+    Form_Unload();
+    QDialog::closeEvent(event);
+}
+
+void frmpreview::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void frmpreview::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
     unsetCursor();
     QStringList records;
     for (int i = 0; i < cboLayouts->count(); ++i)
@@ -757,7 +774,6 @@ void frmpreview::closeEvent(QCloseEvent *event)
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
     commonkeys::writeText(printkeys::SOP3,
                           cmd->text() == QLatin1String("mm") ? QStringLiteral("1") : QStringLiteral("0"));
-    QDialog::closeEvent(event);
 }
 
 } // namespace orv
