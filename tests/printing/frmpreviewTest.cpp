@@ -1,5 +1,6 @@
 #include "printing/ui/frmpreview.h"
 #include "PrintJobFixture.h"
+#include "common/FileHelpers.h"
 #include "common/ui/EmbossLabel3DX.h"
 #include "platform/Canvas.h"
 #include "platform/Registry.h"
@@ -144,6 +145,44 @@ TEST_F(PreviewWindowTest, ChoosingALayoutWritesOnlyItsOwnViewAndIgnoresForeignRe
     EXPECT_EQ(stored("tplyo"), QStringLiteral("-"));
 }
 
+TEST_F(PreviewWindowTest, ALayoutsFileTooLargeToListKeepsEveryLayoutItDoesNotShow)
+{
+    const struct {
+        const char *name;
+        int records;
+        int nameLength;
+    } cases[] = {
+        {"many short records", 10000, 8},
+        {"long records past the read limit", 3000, 200},
+    };
+    for (const auto &c : cases) {
+        QStringList saved;
+        for (int i = 0; i < c.records; ++i) {
+            PrintLayout layout;
+            layout.name = QStringLiteral("L%1").arg(i).leftJustified(c.nameLength, QLatin1Char('x'));
+            saved << layoutRecord(layout);
+        }
+        ASSERT_TRUE(writeLayoutsFile(layoutsFilePath(), saved));
+        dialogs().clear();
+        dialogs().queue({Answer::enter(), Answer::text(QStringLiteral("Added"))});
+        open(frmpreview::BothPanels, [&](frmpreview &w) {
+            EXPECT_LT(w.cboLayouts->count(), c.records) << c.name;
+            w.mnuSavelayout->trigger();
+        });
+        ASSERT_EQ(dialogs().prompts().size(), 2) << c.name;
+        EXPECT_EQ(dialogs().prompts()[0].title, QStringLiteral("Saved layouts")) << c.name;
+        QFile file(layoutsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList written = readTextList(file.readAll());
+        ASSERT_EQ(written.size(), c.records + 1) << c.name;
+        const QStringList added = written.filter(QStringLiteral("Added "));
+        ASSERT_EQ(added.size(), 1) << c.name;
+        QStringList kept = written;
+        kept.removeOne(added[0]);
+        EXPECT_EQ(kept, saved) << c.name;
+    }
+}
+
 TEST_F(PreviewWindowTest, AStoredOffsetTheUpDownCannotHoldAsksAndKeepsTheDesignValue)
 {
     store(QStringLiteral("pmbtop"), QStringLiteral("5"));
@@ -262,9 +301,9 @@ TEST_F(PreviewWindowTest, EscapeDoesNothingAndTheCloseBoxUnloadsTheWindow)
     EXPECT_TRUE(shownAfterEscape);
     EXPECT_FALSE(layoutsWrittenBeforeClosing);
     EXPECT_EQ(stored("SOP3", "CColors"), QStringLiteral("1"));
-    const std::optional<QStringList> layouts = readLayoutsFile(layoutsFilePath());
+    const std::optional<SavedLayouts> layouts = readLayoutsFile(layoutsFilePath());
     ASSERT_TRUE(layouts);
-    EXPECT_EQ(layouts->size(), 1);
+    EXPECT_EQ(layouts->records.size(), 1);
     ASSERT_FALSE(sound().calls().isEmpty());
     EXPECT_EQ(sound().calls().last().path, closeWave);
 }

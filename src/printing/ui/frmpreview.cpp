@@ -605,12 +605,19 @@ void frmpreview::cboLayouts_Click(int index)
 
 void frmpreview::readLayouts()
 {
-    const std::optional<QStringList> records = readLayoutsFile(layoutsFilePath());
-    if (!records)
+    const std::optional<SavedLayouts> layouts = readLayoutsFile(layoutsFilePath());
+    if (!layouts)
         return;
     cboLayouts->clear();
-    cboLayouts->addItems(*records);
+    cboLayouts->addItems(layouts->records);
     cboLayouts->show();
+    layoutsUnreadFrom_ = layouts->unreadFrom;
+    if (!layouts->complete())
+        platform::dialogs().msgBox(
+            QStringLiteral("The saved layouts file holds more layouts than this list can show, so only the first "
+                           "%1 are listed.\r\nThe others stay in the file as they are.")
+                .arg(layouts->records.size()),
+            vbOKOnly + vbInformation, QStringLiteral("Saved layouts"));
 }
 
 bool frmpreview::eventFilter(QObject *watched, QEvent *event)
@@ -768,7 +775,7 @@ void frmpreview::Form_Unload()
     QStringList records;
     for (int i = 0; i < cboLayouts->count(); ++i)
         records << cboLayouts->itemText(i);
-    if (!writeLayoutsFile(layoutsFilePath(), records))
+    if (!writeLayoutsFile(layoutsFilePath(), records, layoutsUnreadFrom_))
         platform::dialogs().msgBox(QStringLiteral("The saved layouts could not be written to ") + layoutsFilePath(),
                                    vbOKOnly + vbExclamation, QStringLiteral("Orvanta"));
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);

@@ -118,6 +118,7 @@ class frmpreview : public QDialog {
     int checkedView_ = 0;
     QPointF origin_;
     bool unloaded_ = false;
+    qint64 layoutsUnreadFrom_ = -1; // the layouts file's records not listed begin here
 };
 
 } // namespace orv
