@@ -2,6 +2,7 @@
 #include "platform/PdfPrintBackEnd.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 
@@ -115,6 +116,45 @@ TEST_F(InsertSetPdfTest, PicturesArePrintedPixelForPixel)
         for (int x = 0; x < sharp.width(); ++x)
             differing += printed.pixel(x, y) != sharp.pixel(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(InsertSetPdfTest, WithoutAPrinterPrintGoesToTheChosenFileOrRefusesClearly)
+{
+    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
+    none.name.clear();
+    usePrinter(none);
+    const QString pdf = tempPath(QStringLiteral("insert.pdf"));
+    const struct {
+        const char *name;
+        Answer answer;
+        bool fileWritten;
+    } cases[] = {
+        {"no printer and no file", Answer::enter(), false},
+        {"print to file", Answer::printToFile(pdf), true},
+    };
+    for (const auto &c : cases) {
+        dialogs().clear();
+        dialogs().queue(c.answer);
+        if (!c.fileWritten)
+            dialogs().queue(Answer::enter());
+        PrintAllPictures(host);
+        EXPECT_TRUE(jobs().isEmpty()) << c.name;
+        EXPECT_EQ(QFile::exists(pdf), c.fileWritten) << c.name;
+        const QList<Prompt> &p = dialogs().prompts();
+        ASSERT_EQ(p.size(), c.fileWritten ? 1 : 2) << c.name;
+        if (!c.fileWritten)
+            EXPECT_EQ(p[1].text, QStringLiteral("There is no printer to print on.\r\nChoose \"Print to File (PDF)\" "
+                                                "in the Print dialog to print into a PDF file."))
+                << c.name;
+    }
+    EXPECT_TRUE(poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).contains(QLatin1String("270")));
+    // The file was chosen for that job alone.
+    QFile::remove(pdf);
+    usePrinter(RecordingPrintBackEnd::standardDevice());
+    dialogs().queue(Answer::enter());
+    PrintAllPictures(host);
+    EXPECT_EQ(jobs().size(), 1);
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace
