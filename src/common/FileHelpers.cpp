@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 
 // The resources are compiled into a static library, whose registration the
 // linker would drop unless something names it.
@@ -96,11 +97,23 @@ QByteArray nextItem(const QByteArray &data, qsizetype &pos)
 
 QStringList readTextList(const QByteArray &data)
 {
-    QStringList items;
+    return readTextListPart(data, std::numeric_limits<qsizetype>::max(), true).items;
+}
+
+TextListPart readTextListPart(const QByteArray &data, qsizetype maxItems, bool wholeFile)
+{
+    TextListPart part;
     qsizetype pos = 0;
-    while (pos < data.size())
-        items << QString::fromUtf8(nextItem(data, pos));
-    return items;
+    while (pos < data.size() && part.items.size() < maxItems) {
+        const QByteArray item = nextItem(data, pos);
+        // Cut off by the end of what was read, the item may go on in the file.
+        const bool delimited = pos < data.size() || data.back() == '\n' || data.back() == ',';
+        if (!wholeFile && !delimited)
+            break;
+        part.items << QString::fromUtf8(item);
+        part.end = pos;
+    }
+    return part;
 }
 
 QByteArray textListBytes(const QStringList &values)

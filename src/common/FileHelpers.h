@@ -34,6 +34,14 @@ long ExtractResource(int id, const QString &resType, const QString &path);
 // comma or a line end outside double quotes, and its enclosing quotes are
 // dropped. Empty when the file cannot be read.
 QStringList readTextList(const QByteArray &data);
+// The first items of a text-list file, at most maxItems, and the offset where
+// the first item not taken begins. When data is only the start of the file,
+// an item that reaches its end undelimited may go on and is not taken.
+struct TextListPart {
+    QStringList items;
+    qsizetype end = 0;
+};
+TextListPart readTextListPart(const QByteArray &data, qsizetype maxItems, bool wholeFile);
 
 // A text-list file of one quoted value a line, lines ended by CR LF; the
 // inverse of readTextList for values without quotes.

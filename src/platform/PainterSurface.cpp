@@ -130,6 +130,9 @@ void PainterSurface::drawPicture(const QImage &picture, QPointF destTopLeft, QSi
         return;
     // A negative size mirrors the picture about the destination corner.
     painter_.save();
+    // PDF and printer engines would otherwise keep pictures as JPEG, whose
+    // blocks smear every colour edge of a drawn insert.
+    painter_.setRenderHint(QPainter::LosslessImageRendering);
     painter_.translate(destTopLeft);
     painter_.scale(destSize.width() < 0 ? -1 : 1, destSize.height() < 0 ? -1 : 1);
     painter_.drawImage(QRectF(0, 0, std::abs(destSize.width()), std::abs(destSize.height())), picture, src);

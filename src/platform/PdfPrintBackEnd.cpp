@@ -52,11 +52,8 @@ QString PdfPrintBackEnd::nextFileName() const
     }
 }
 
-void PdfPrintBackEnd::render(const PrintJob &job)
+void writePdfFile(const PrintJob &job, const QString &file)
 {
-    if (!QDir().mkpath(folder_))
-        throw vb::VbError(vb::PathNotFound);
-    const QString file = nextFileName();
     QPdfWriter writer(file);
     writer.setCreator(QStringLiteral("Orvanta"));
     writer.setResolution(int(job.dpi));
@@ -67,6 +64,14 @@ void PdfPrintBackEnd::render(const PrintJob &job)
         throw vb::VbError(vb::PathFileAccessError);
     paintPrintJob(painter, job, [&writer] { return writer.newPage(); });
     painter.end();
+}
+
+void PdfPrintBackEnd::render(const PrintJob &job)
+{
+    if (!QDir().mkpath(folder_))
+        throw vb::VbError(vb::PathNotFound);
+    const QString file = nextFileName();
+    writePdfFile(job, file);
     lastFile_ = file;
 }
 

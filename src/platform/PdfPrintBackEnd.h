@@ -27,6 +27,10 @@ class PdfPrintBackEnd : public PrintBackEnd {
     QString lastFile_;
 };
 
+// Writes a job into that PDF file, one twip a unit; throws vb::VbError when
+// the file cannot be written.
+void writePdfFile(const PrintJob &job, const QString &file);
+
 // Draws a job onto a paint device that is already set up for its sheet.
 // The painter's origin must be the sheet's corner at the job's resolution;
 // newPage is called between sheets.

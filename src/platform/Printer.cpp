@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 
 #include "platform/Canvas.h"
+#include "platform/PdfPrintBackEnd.h"
 #include "platform/PrinterPageSurface.h"
 #include "platform/VbRuntime.h"
 
@@ -202,6 +203,11 @@ double Printer::dotsPerInch()
     return device().dpi;
 }
 
+bool Printer::hasOutput()
+{
+    return !nextJobFile_.isEmpty() || !device().name.isEmpty();
+}
+
 const QList<PrintedPage> &Printer::pages()
 {
     canvas();
@@ -230,7 +236,10 @@ void Printer::endDoc()
         job.paper = sheet();
         job.margins = unprintable();
         job.dpi = device().dpi;
-        backEnd_->render(job);
+        if (nextJobFile_.isEmpty())
+            backEnd_->render(job);
+        else
+            writePdfFile(job, nextJobFile_);
     }
     killDoc();
 }
@@ -238,6 +247,7 @@ void Printer::endDoc()
 void Printer::killDoc()
 {
     canvas();
+    nextJobFile_.clear();
     pages_->takePages();
     canvas_->setCurrentX(0);
     canvas_->setCurrentY(0);

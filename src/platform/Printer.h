@@ -40,6 +40,11 @@ class Printer {
     // A printer chosen in a dialog, where the back end prints on the chosen
     // printer; elsewhere only its sheet is taken.
     void chooseDevice(const PrinterDevice &device);
+    // The next ended job goes into this PDF file instead of to the printer
+    // (the print dialog's print-to-file choice); it holds for that job only.
+    void printNextJobToFile(const QString &pdfPath) { nextJobFile_ = pdfPath; }
+    // Whether an ended job has somewhere to go: a printer, or a file chosen.
+    bool hasOutput();
     int copies() const { return copies_; }
     void setCopies(int copies);
     int colorMode() const { return colorMode_; }
@@ -79,6 +84,7 @@ class Printer {
     std::optional<PrinterDevice> device_; // asked for on first use: a printer query is slow
     std::unique_ptr<Canvas> canvas_;
     PrinterPageSurface *pages_ = nullptr;
+    QString nextJobFile_;
     int orientation_ = kPortrait;
     int copies_ = 1;
     int colorMode_ = kColorModeColor;

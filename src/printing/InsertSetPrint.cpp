@@ -257,6 +257,12 @@ void runMenuPrint(PrintCommandHost &host, const PageCommand &command)
     try {
         bool accepted = false;
         job.run([&] { accepted = platform::dialogs().printerDialog(job.printer(), PrinterDialogKind::Print); });
+        if (accepted && !job.printer().hasOutput()) {
+            platform::dialogs().msgBox(QStringLiteral("There is no printer to print on.\r\nChoose \"Print to File "
+                                                      "(PDF)\" in the Print dialog to print into a PDF file."),
+                                       vbOKOnly + vbExclamation, QStringLiteral("Orvanta"));
+            accepted = false;
+        }
         if (!accepted) {
             cleanUp();
             return;

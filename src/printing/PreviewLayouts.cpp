@@ -1,6 +1,7 @@
 #include "printing/PreviewLayouts.h"
 
 #include "common/FileHelpers.h"
+#include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 
@@ -121,20 +122,33 @@ QString layoutsFilePath()
     return platform::programFolder().path(QStringLiteral("plol.plls"));
 }
 
-std::optional<QStringList> readLayoutsFile(const QString &path)
+std::optional<SavedLayouts> readLayoutsFile(const QString &path)
 {
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QStringList records = readTextList(file.read(kLayoutsFileLimit));
-    if (records.size() > kLayoutsLimit)
-        records.resize(kLayoutsLimit);
-    return records;
+    const QByteArray start = file.read(kLayoutsFileLimit);
+    const bool wholeFile = file.atEnd();
+    const TextListPart part = readTextListPart(start, kLayoutsLimit, wholeFile);
+    SavedLayouts layouts;
+    layouts.records = part.items;
+    if (!wholeFile || part.end < start.size())
+        layouts.unreadFrom = part.end;
+    return layouts;
 }
 
-bool writeLayoutsFile(const QString &path, const QStringList &records)
+bool writeLayoutsFile(const QString &path, const QStringList &records, qint64 keepFrom)
 {
-    return writeTextListFile(path, records);
+    QByteArray bytes = textListBytes(records);
+    if (keepFrom >= 0) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(keepFrom))
+            return false;
+        bytes += file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+    }
+    return writeFileAtomically(path, bytes);
 }
 
 } // namespace orv

@@ -48,9 +48,17 @@ std::optional<PrintLayout> parseLayoutRecord(const QString &record);
 bool layoutNameAllowed(const QString &name);
 
 // The layouts file in the program folder: one quoted record a line. Reading
-// stops at a sane size, so a damaged file cannot stall the window.
+// stops at a sane size, so a damaged file cannot stall the window; what lies
+// beyond is kept in the file when the list is written back.
 QString layoutsFilePath();
-std::optional<QStringList> readLayoutsFile(const QString &path);
-bool writeLayoutsFile(const QString &path, const QStringList &records);
+struct SavedLayouts {
+    QStringList records;    // the records listed
+    qint64 unreadFrom = -1; // where the records not listed begin; -1 when none
+    bool complete() const { return unreadFrom < 0; }
+};
+std::optional<SavedLayouts> readLayoutsFile(const QString &path);
+// Replaces the file with the records, followed by the file's own bytes from
+// keepFrom on when keepFrom is not -1. False when nothing was written.
+bool writeLayoutsFile(const QString &path, const QStringList &records, qint64 keepFrom = -1);
 
 } // namespace orv

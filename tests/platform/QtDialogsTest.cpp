@@ -1,11 +1,16 @@
 #include "platform/ui/QtDialogs.h"
+#include "platform/Canvas.h"
+#include "platform/Printer.h"
+#include "support/RecordingPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +109,70 @@ TEST(QtDialogsTest, SaveDialogGivesTheFilterPickedAndItsExtension)
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->filterIndex, 3);
     EXPECT_EQ(chosen->path, folder.filePath(QStringLiteral("Pack.CTZ")));
+}
+
+// Acts on the print dialog once it is up.
+void answerPrintDialog(const std::function<void(QPrintDialog &)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "no print dialog is up";
+            if (modal)
+                modal->close();
+            return;
+        }
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+QStringList printerChoices(QPrintDialog &dialog)
+{
+    QStringList choices;
+    if (auto *list = dialog.findChild<QComboBox *>(QStringLiteral("printers")))
+        for (int i = 0; i < list->count(); ++i)
+            choices << list->itemText(i);
+    return choices;
+}
+
+TEST(QtDialogsTest, PrintOffersAPdfFileAndSetUpChoosesThePrinter)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("insert.pdf"));
+    Printer printer(std::make_unique<test::RecordingPrintBackEnd>());
+    QtDialogs dialogs;
+
+    answerPrintDialog([&](QPrintDialog &dialog) {
+        auto *list = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
+        ASSERT_NE(list, nullptr);
+        const int file = list->findText(QStringLiteral("Print to File (PDF)"));
+        ASSERT_GE(file, 0);
+        list->setCurrentIndex(file);
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr);
+        name->setText(pdf);
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_TRUE(dialogs.printerDialog(printer, PrinterDialogKind::Print));
+    printer.canvas().line(QPointF(100, 100), QPointF(1000, 1000), BgrColor(0));
+    printer.endDoc();
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+
+    QString title;
+    QStringList choices;
+    answerPrintDialog([&](QPrintDialog &dialog) {
+        title = dialog.windowTitle();
+        choices = printerChoices(dialog);
+        EXPECT_NE(dialog.findChild<QComboBox *>(QStringLiteral("printers")), nullptr);
+    });
+    EXPECT_FALSE(dialogs.printerDialog(printer, PrinterDialogKind::Setup));
+    EXPECT_EQ(title, QStringLiteral("Printer Setup"));
+    EXPECT_FALSE(choices.contains(QStringLiteral("Print to File (PDF)")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/PdfPrintBackEnd.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 
@@ -51,6 +52,14 @@ class InsertSetPdfTest : public PrintJobFixture {
         EXPECT_TRUE(pdftoppm.waitForFinished(30000)) << "pdftoppm (poppler-utils) is needed";
         return QImage(prefix + QStringLiteral(".png"));
     }
+    // The output of one of poppler's tools.
+    QString poppler(const QString &tool, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(tool, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString() << " (poppler-utils) is needed";
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
 };
 
 TEST_F(InsertSetPdfTest, SharedPageLinesLieWhereTheLayoutPutsThem)
@@ -74,6 +83,78 @@ TEST_F(InsertSetPdfTest, SharedPageLinesLieWhereTheLayoutPutsThem)
     // The bottom panel: outline and strip lines, and its sides across the picture.
     expectNear(darkRuns(page, Scan::Down, 170), {60, 77.5, 469.5, 487}, "bottom panel");
     expectNear(darkRuns(page, Scan::Across, 300), {5, 338.25, 355, 698.75}, "both panels' sides");
+}
+
+TEST_F(InsertSetPdfTest, PicturesArePrintedPixelForPixel)
+{
+    // Colour edges between single pixels: any lossy encoding bleeds them.
+    QImage sharp(270, 270, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0), qRgb(0, 0, 0)};
+    for (int y = 0; y < sharp.height(); ++y)
+        for (int x = 0; x < sharp.width(); ++x)
+            sharp.setPixel(x, y, colours[(x + 2 * (y / 3)) % 5]);
+    host.design.topPicture = sharp;
+    auto backEnd = std::make_unique<PdfPrintBackEnd>(tempPath(QStringLiteral("pdf")));
+    const PdfPrintBackEnd *pdf = backEnd.get();
+    printer().setBackEnd(std::move(backEnd));
+
+    asPrtunld(host);
+
+    ASSERT_FALSE(pdf->lastFile().isEmpty());
+    const QString list = poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf->lastFile()});
+    EXPECT_FALSE(list.contains(QLatin1String("jpeg"))) << list.toStdString();
+    const QString prefix = tempPath(QStringLiteral("pictures/p"));
+    QDir().mkpath(tempPath(QStringLiteral("pictures")));
+    poppler(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf->lastFile(), prefix});
+    QImage printed;
+    for (const QFileInfo &file : QDir(tempPath(QStringLiteral("pictures"))).entryInfoList(QDir::Files))
+        if (const QImage image(file.filePath()); image.size() == sharp.size())
+            printed = image.convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(printed.isNull()) << list.toStdString();
+    int differing = 0;
+    for (int y = 0; y < sharp.height(); ++y)
+        for (int x = 0; x < sharp.width(); ++x)
+            differing += printed.pixel(x, y) != sharp.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(InsertSetPdfTest, WithoutAPrinterPrintGoesToTheChosenFileOrRefusesClearly)
+{
+    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
+    none.name.clear();
+    usePrinter(none);
+    const QString pdf = tempPath(QStringLiteral("insert.pdf"));
+    const struct {
+        const char *name;
+        Answer answer;
+        bool fileWritten;
+    } cases[] = {
+        {"no printer and no file", Answer::enter(), false},
+        {"print to file", Answer::printToFile(pdf), true},
+    };
+    for (const auto &c : cases) {
+        dialogs().clear();
+        dialogs().queue(c.answer);
+        if (!c.fileWritten)
+            dialogs().queue(Answer::enter());
+        PrintAllPictures(host);
+        EXPECT_TRUE(jobs().isEmpty()) << c.name;
+        EXPECT_EQ(QFile::exists(pdf), c.fileWritten) << c.name;
+        const QList<Prompt> &p = dialogs().prompts();
+        ASSERT_EQ(p.size(), c.fileWritten ? 1 : 2) << c.name;
+        if (!c.fileWritten)
+            EXPECT_EQ(p[1].text, QStringLiteral("There is no printer to print on.\r\nChoose \"Print to File (PDF)\" "
+                                                "in the Print dialog to print into a PDF file."))
+                << c.name;
+    }
+    EXPECT_TRUE(poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).contains(QLatin1String("270")));
+    // The file was chosen for that job alone.
+    QFile::remove(pdf);
+    usePrinter(RecordingPrintBackEnd::standardDevice());
+    dialogs().queue(Answer::enter());
+    PrintAllPictures(host);
+    EXPECT_EQ(jobs().size(), 1);
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace

@@ -96,11 +96,12 @@ TEST_F(PreviewLayoutsFileTest, WritesQuotedLinesAndReadsThemBack)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "\"" + kLayout1Record.toUtf8() + "\"\r\n\"" + second.toUtf8() + "\"\r\n");
-    EXPECT_EQ(readLayoutsFile(path), (QStringList{kLayout1Record, second}));
+    EXPECT_EQ(readLayoutsFile(path)->records, (QStringList{kLayout1Record, second}));
+    EXPECT_TRUE(readLayoutsFile(path)->complete());
 
     ASSERT_TRUE(writeLayoutsFile(path, {}));
     EXPECT_EQ(QFile(path).size(), 0);
-    EXPECT_EQ(readLayoutsFile(path), QStringList());
+    EXPECT_EQ(readLayoutsFile(path)->records, QStringList());
 }
 
 TEST_F(PreviewLayoutsFileTest, AHugeOrDamagedFileIsReadOnlyAsFarAsIsSane)
@@ -110,10 +111,11 @@ TEST_F(PreviewLayoutsFileTest, AHugeOrDamagedFileIsReadOnlyAsFarAsIsSane)
         junk += "\"a#1\r\n,,\"\"\"\n";
     junk += QByteArray(3, '\0');
     writeFile(layoutsFilePath(), junk);
-    const auto records = readLayoutsFile(layoutsFilePath());
-    ASSERT_TRUE(records);
-    EXPECT_LE(records->size(), 1000);
-    for (const QString &r : *records)
+    const auto layouts = readLayoutsFile(layoutsFilePath());
+    ASSERT_TRUE(layouts);
+    EXPECT_LE(layouts->records.size(), 1000);
+    EXPECT_FALSE(layouts->complete());
+    for (const QString &r : layouts->records)
         EXPECT_FALSE(parseLayoutRecord(r));
 }
 

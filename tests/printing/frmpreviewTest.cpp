@@ -1,7 +1,9 @@
 #include "printing/ui/frmpreview.h"
 #include "PrintJobFixture.h"
+#include "common/FileHelpers.h"
 #include "common/ui/EmbossLabel3DX.h"
 #include "platform/Canvas.h"
+#include "platform/Registry.h"
 #include "platform/ui/PictureBox.h"
 #include "printing/PreviewLayouts.h"
 
@@ -9,10 +11,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace orv::test {
 namespace {
@@ -141,6 +145,44 @@ TEST_F(PreviewWindowTest, ChoosingALayoutWritesOnlyItsOwnViewAndIgnoresForeignRe
     EXPECT_EQ(stored("tplyo"), QStringLiteral("-"));
 }
 
+TEST_F(PreviewWindowTest, ALayoutsFileTooLargeToListKeepsEveryLayoutItDoesNotShow)
+{
+    const struct {
+        const char *name;
+        int records;
+        int nameLength;
+    } cases[] = {
+        {"many short records", 10000, 8},
+        {"long records past the read limit", 3000, 200},
+    };
+    for (const auto &c : cases) {
+        QStringList saved;
+        for (int i = 0; i < c.records; ++i) {
+            PrintLayout layout;
+            layout.name = QStringLiteral("L%1").arg(i).leftJustified(c.nameLength, QLatin1Char('x'));
+            saved << layoutRecord(layout);
+        }
+        ASSERT_TRUE(writeLayoutsFile(layoutsFilePath(), saved));
+        dialogs().clear();
+        dialogs().queue({Answer::enter(), Answer::text(QStringLiteral("Added"))});
+        open(frmpreview::BothPanels, [&](frmpreview &w) {
+            EXPECT_LT(w.cboLayouts->count(), c.records) << c.name;
+            w.mnuSavelayout->trigger();
+        });
+        ASSERT_EQ(dialogs().prompts().size(), 2) << c.name;
+        EXPECT_EQ(dialogs().prompts()[0].title, QStringLiteral("Saved layouts")) << c.name;
+        QFile file(layoutsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList written = readTextList(file.readAll());
+        ASSERT_EQ(written.size(), c.records + 1) << c.name;
+        const QStringList added = written.filter(QStringLiteral("Added "));
+        ASSERT_EQ(added.size(), 1) << c.name;
+        QStringList kept = written;
+        kept.removeOne(added[0]);
+        EXPECT_EQ(kept, saved) << c.name;
+    }
+}
+
 TEST_F(PreviewWindowTest, AStoredOffsetTheUpDownCannotHoldAsksAndKeepsTheDesignValue)
 {
     store(QStringLiteral("pmbtop"), QStringLiteral("5"));
@@ -230,6 +272,40 @@ TEST_F(PreviewWindowTest, TheRulerUnitIsKeptBetweenOpenings)
     });
     EXPECT_EQ(stored("SOP3", "CColors"), QStringLiteral("1"));
     open(frmpreview::BothPanels, [&](frmpreview &w) { EXPECT_EQ(w.cmd->text(), QStringLiteral("mm")); });
+}
+
+TEST_F(PreviewWindowTest, EscapeDoesNothingAndTheCloseBoxUnloadsTheWindow)
+{
+    const QString closeWave = writeFile(programPath(QStringLiteral("ASounds/closesec.wav")), "RIFF");
+    registry().setValue(
+        QStringLiteral("HKEY_USERS\\.Default\\AppEvents\\Schemes\\Apps\\Orvanta\\CloseSecondary\\.current"), {},
+        closeWave);
+    dialogs().queue(Answer::text(QStringLiteral("Layout1")));
+    bool shownAfterEscape = false;
+    bool layoutsWrittenBeforeClosing = true;
+    onModal([&](QWidget *window) {
+        QPointer<frmpreview> w = static_cast<frmpreview *>(window);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->cmd, Qt::LeftButton); // millimetres; the page takes the focus
+        w->mnuSavelayout->trigger();
+        QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(w);
+        shownAfterEscape = w->isVisible();
+        layoutsWrittenBeforeClosing = QFile::exists(layoutsFilePath());
+        if (w->isVisible())
+            w->windowHandle()->close(); // the close box
+    });
+    frmpreview::showModalPreview(host, frmpreview::BothPanels);
+    EXPECT_TRUE(shownAfterEscape);
+    EXPECT_FALSE(layoutsWrittenBeforeClosing);
+    EXPECT_EQ(stored("SOP3", "CColors"), QStringLiteral("1"));
+    const std::optional<SavedLayouts> layouts = readLayoutsFile(layoutsFilePath());
+    ASSERT_TRUE(layouts);
+    EXPECT_EQ(layouts->records.size(), 1);
+    ASSERT_FALSE(sound().calls().isEmpty());
+    EXPECT_EQ(sound().calls().last().path, closeWave);
 }
 
 TEST_F(PreviewWindowTest, PrintPrintsTheViewShown)

@@ -1,6 +1,9 @@
 #include "designer/EndLabelFormat.h"
 #include "designer/UndoStore.h"
+#include "platform/ImageSurface.h"
+#include "platform/Printer.h"
 #include "platform/Settings.h"
+#include "platform/ui/PictureBox.h"
 #include "projects/ProjectState.h"
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/frmSaveOpt.h"
@@ -10,6 +13,7 @@
 #include "shell/ui/ToolsMenuView.h"
 #include "shell/ui/frmQuillon.h"
 #include "support/PlatformFixture.h"
+#include "support/RecordingPrinter.h"
 
 #include <QAction>
 #include <QDir>
@@ -124,6 +128,31 @@ TEST_F(ProjectMenuCommandsTest, ReservedToolsItemsRunTheProjectCommands)
     w.endLabels->setTitle("changed");
     RunReservedMenuItem(w, QStringLiteral("{ Open Template file }"));
     EXPECT_EQ(w.txt[0]->text(), QStringLiteral("QLN"));
+}
+
+TEST_F(ProjectMenuCommandsTest, MissingPicturesAreEmptiedAndTheSpinesPrintInTheStripColour)
+{
+    const QString path = writeFile(tempPath("My Discs/red.QLN"), "[QLN_FILE]\r\ncrums1=\"Red\"\r\ncrums16=255\r\n"
+                                                                 "crums18=gone top.bmp\r\ncrums20=gone end.bmp\r\n");
+    // The top picture's file is missed once, the end label's once for each strip.
+    dialogs().queue({Answer::enter(), Answer::enter(), Answer::enter()});
+    frmQuillon &w = start({path});
+    EXPECT_TRUE(w.picTpictureB->canvas().picture().isNull());
+    EXPECT_TRUE(w.pic[4]->canvas().picture().isNull());
+    EXPECT_TRUE(w.pic[5]->canvas().picture().isNull());
+
+    PrinterDevice coarse = RecordingPrintBackEnd::standardDevice();
+    coarse.dpi = 96; // 15 twips a device pixel
+    usePrinter(coarse);
+    dialogs().queue(Answer::enter());
+    w.mnuPrinter[1]->trigger();
+    ASSERT_EQ(printBackEnd().jobs.size(), 1);
+    const PrintJob &job = printBackEnd().jobs[0];
+    ImageSurface paper(QSize(int(job.paper.width() / 15), int(job.paper.height() / 15)));
+    job.pages[0].drawOn(paper);
+    // Both spines of the bottom panel at its default corner (100, 1200), clear of the title.
+    for (const QPoint twips : {QPoint(5100, 1375), QPoint(5100, 9565)})
+        EXPECT_EQ(QColor(paper.image().pixel(twips / 15)), QColor(Qt::red)) << twips.y();
 }
 
 } // namespace

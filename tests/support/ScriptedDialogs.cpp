@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
+#include "platform/Printer.h"
+
 #include <gtest/gtest.h>
 
 namespace orv::test {
@@ -70,6 +72,7 @@ QString Answer::describe(const Value &value)
         }
         QString operator()(BgrColor c) const { return QStringLiteral("colour %1").arg(c.value); }
         QString operator()(const FontChoice &f) const { return QStringLiteral("font %1").arg(f.font.family()); }
+        QString operator()(const PrintToFile &f) const { return QStringLiteral("print to file \"%1\"").arg(f.path); }
     };
     return std::visit(Visitor{}, value);
 }
@@ -235,7 +238,7 @@ std::optional<QString> ScriptedDialogs::browseFolder(const QString &title, const
     return take<QString>(startDir);
 }
 
-bool ScriptedDialogs::printerDialog(Printer &, PrinterDialogKind kind)
+bool ScriptedDialogs::printerDialog(Printer &printer, PrinterDialogKind kind)
 {
     Prompt &p = record(Prompt::PrinterDialog,
                        kind == PrinterDialogKind::Setup ? QStringLiteral("Printer Setup") : QStringLiteral("Print"));
@@ -245,6 +248,10 @@ bool ScriptedDialogs::printerDialog(Printer &, PrinterDialogKind kind)
         return false;
     if (std::holds_alternative<Answer::Accepted>(*answer))
         return true;
+    if (const auto *file = std::get_if<Answer::PrintToFile>(&*answer); file && kind == PrinterDialogKind::Print) {
+        printer.printNextJobToFile(file->path);
+        return true;
+    }
     reportMismatch(*answer);
     return false;
 }

@@ -38,6 +38,8 @@ class Answer {
     static Answer saveAs(const QString &path, int filterIndex) { return Answer(SaveFileChoice{path, filterIndex}); }
     static Answer color(BgrColor value) { return Answer(value); }
     static Answer font(const FontChoice &value) { return Answer(value); }
+    // A print dialog's print-to-file choice: the job goes into that PDF file.
+    static Answer printToFile(const QString &pdfPath) { return Answer(PrintToFile{pdfPath}); }
     // Cancel or the close box; a message box answers with its escape button.
     static Answer cancel() { return Answer(Cancelled{}); }
     // Enter: a message box's default button; any other prompt accepts what it
@@ -46,8 +48,11 @@ class Answer {
 
     struct Cancelled {};
     struct Accepted {};
-    using Value =
-        std::variant<Cancelled, Accepted, MsgBoxResult, QString, QStringList, SaveFileChoice, BgrColor, FontChoice>;
+    struct PrintToFile {
+        QString path;
+    };
+    using Value = std::variant<Cancelled, Accepted, MsgBoxResult, QString, QStringList, SaveFileChoice, BgrColor,
+                               FontChoice, PrintToFile>;
     const Value &value() const { return value_; }
     QString describe() const { return describe(value_); }
     static QString describe(const Value &value);
@@ -84,7 +89,8 @@ class ScriptedDialogs : public Dialogs {
     std::optional<BgrColor> chooseColor(BgrColor initial, const QString &title) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial, const QString &title) override;
     std::optional<QString> browseFolder(const QString &title, const QString &startDir) override;
-    // Enter accepts the printer as it is; cancel cancels.
+    // Enter accepts the printer as it is, printToFile sends the next job into
+    // a PDF file; cancel cancels.
     bool printerDialog(Printer &printer, PrinterDialogKind kind) override;
 
   private:

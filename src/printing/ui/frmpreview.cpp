@@ -613,12 +613,19 @@ void frmpreview::cboLayouts_Click(int index)
 
 void frmpreview::readLayouts()
 {
-    const std::optional<QStringList> records = readLayoutsFile(layoutsFilePath());
-    if (!records)
+    const std::optional<SavedLayouts> layouts = readLayoutsFile(layoutsFilePath());
+    if (!layouts)
         return;
     cboLayouts->clear();
-    cboLayouts->addItems(*records);
+    cboLayouts->addItems(layouts->records);
     cboLayouts->show();
+    layoutsUnreadFrom_ = layouts->unreadFrom;
+    if (!layouts->complete())
+        platform::dialogs().msgBox(
+            QStringLiteral("The saved layouts file holds more layouts than this list can show, so only the first "
+                           "%1 are listed.\r\nThe others stay in the file as they are.")
+                .arg(layouts->records.size()),
+            vbOKOnly + vbInformation, QStringLiteral("Saved layouts"));
 }
 
 bool frmpreview::eventFilter(QObject *watched, QEvent *event)
@@ -750,22 +757,38 @@ void frmpreview::keyPressEvent(QKeyEvent *event)
         showContextHelp(kPreviewHelpContext);
         return;
     }
-    QDialog::keyPressEvent(event);
+    // No other key does anything here: Escape would close the window without
+    // its unload, and Enter would press a button behind the user's back.
+    QWidget::keyPressEvent(event);
 }
 
 void frmpreview::closeEvent(QCloseEvent *event)
 {
+    Form_Unload();
+    QDialog::closeEvent(event);
+}
+
+void frmpreview::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void frmpreview::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
     unsetCursor();
     QStringList records;
     for (int i = 0; i < cboLayouts->count(); ++i)
         records << cboLayouts->itemText(i);
-    if (!writeLayoutsFile(layoutsFilePath(), records))
+    if (!writeLayoutsFile(layoutsFilePath(), records, layoutsUnreadFrom_))
         platform::dialogs().msgBox(QStringLiteral("The saved layouts could not be written to ") + layoutsFilePath(),
                                    vbOKOnly + vbExclamation, QStringLiteral("Orvanta"));
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
     commonkeys::writeText(printkeys::SOP3,
                           cmd->text() == QLatin1String("mm") ? QStringLiteral("1") : QStringLiteral("0"));
-    QDialog::closeEvent(event);
 }
 
 } // namespace orv

@@ -42,6 +42,9 @@ class frmpreview : public QDialog {
 
     // Opening, after whPreview (and for the icon sheet iconSource) is set.
     void Form_Load();
+    // Closing: the layouts, the close sound and the ruler unit are written.
+    // Every way of closing runs it once.
+    void Form_Unload();
 
     // The View menu's items are the one redraw entry.
     void mnuViewPrt_Click(int index);
@@ -87,6 +90,7 @@ class frmpreview : public QDialog {
   protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
@@ -113,6 +117,8 @@ class frmpreview : public QDialog {
     double f_ = 1;
     int checkedView_ = 0;
     QPointF origin_;
+    bool unloaded_ = false;
+    qint64 layoutsUnreadFrom_ = -1; // the layouts file's records not listed begin here
 };
 
 } // namespace orv

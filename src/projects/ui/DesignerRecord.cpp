@@ -139,9 +139,12 @@ void applyDesignKeys(DesignControls &c, const DesignKeys &keys, const std::funct
 void showDesignPicture(DesignControls &c, DesignPicture which, const QImage &picture)
 {
     PictureBox *panel = panelOf(c, which);
-    QImage shown(panel->image().size(), QImage::Format_RGB32);
-    shown.fill(Qt::white);
+    // An emptied picture holds none, so that printing leaves it out and
+    // shows the strip colour beneath.
+    QImage shown;
     if (!picture.isNull()) {
+        shown = QImage(panel->image().size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
         QPainter painter(&shown);
         painter.drawImage(0, 0, picture);
     }

@@ -29,7 +29,8 @@ void applyDesignKeys(DesignControls &controls, const DesignKeys &keys, const std
 
 // Shows a picture in its panel (for the end label, on both strips). A picture
 // of another size is drawn at the top left onto a white picture of the
-// panel's size, so the panels keep their size; a null picture gives white.
+// panel's size, so the panels keep their size; a null picture empties the
+// panel, which then holds no picture and shows its back colour.
 void showDesignPicture(DesignControls &controls, DesignPicture which, const QImage &picture);
 
 // The start of a new design: black title on white strips, the title "QLN",
