@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFileEncoding.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
@@ -64,30 +65,32 @@ long ExtractResource(int id, const QString &resType, const QString &path)
 
 namespace {
 
-// Reads one item starting at pos; pos ends after the item's delimiter.
-QByteArray nextItem(const QByteArray &data, qsizetype &pos)
+// Reads one item starting at pos; pos ends after the item's delimiter. The
+// delimiters are ASCII, which both encodings of a list file keep as they are.
+QString nextTextListItem(const QString &text, qsizetype &pos)
 {
-    const qsizetype size = data.size();
-    while (pos < size && (data[pos] == ' ' || data[pos] == '\t'))
+    const qsizetype size = text.size();
+    const auto endsItem = [&](qsizetype at) { return text[at] == u',' || text[at] == u'\n' || text[at] == u'\r'; };
+    while (pos < size && (text[pos] == u' ' || text[pos] == u'\t'))
         ++pos;
-    QByteArray item;
-    if (pos < size && data[pos] == '"') {
-        const qsizetype close = data.indexOf('"', pos + 1);
+    QString item;
+    if (pos < size && text[pos] == u'"') {
+        const qsizetype close = text.indexOf(QLatin1Char('"'), pos + 1);
         const qsizetype end = close < 0 ? size : close;
-        item = data.mid(pos + 1, end - pos - 1);
+        item = text.mid(pos + 1, end - pos - 1);
         pos = close < 0 ? size : close + 1;
         // Whatever follows the closing quote up to the delimiter is not part of the item.
-        while (pos < size && data[pos] != ',' && data[pos] != '\n' && data[pos] != '\r')
+        while (pos < size && !endsItem(pos))
             ++pos;
     } else {
         const qsizetype start = pos;
-        while (pos < size && data[pos] != ',' && data[pos] != '\n' && data[pos] != '\r')
+        while (pos < size && !endsItem(pos))
             ++pos;
-        item = data.mid(start, pos - start).trimmed();
+        item = text.mid(start, pos - start).trimmed();
     }
-    if (pos < size && data[pos] == '\r')
+    if (pos < size && text[pos] == u'\r')
         ++pos;
-    if (pos < size && (data[pos] == ',' || data[pos] == '\n'))
+    if (pos < size && (text[pos] == u',' || text[pos] == u'\n'))
         ++pos;
     return item;
 }
@@ -96,19 +99,20 @@ QByteArray nextItem(const QByteArray &data, qsizetype &pos)
 
 QStringList readTextList(const QByteArray &data)
 {
+    const QString text = decodeTextFile(data);
     QStringList items;
     qsizetype pos = 0;
-    while (pos < data.size())
-        items << QString::fromUtf8(nextItem(data, pos));
+    while (pos < text.size())
+        items << nextTextListItem(text, pos);
     return items;
 }
 
 QByteArray textListBytes(const QStringList &values)
 {
-    QByteArray bytes;
+    QString text;
     for (const QString &value : values)
-        bytes += '"' + value.toUtf8() + "\"\r\n";
-    return bytes;
+        text += QLatin1Char('"') + value + QLatin1String("\"\r\n");
+    return encodeTextFile(text);
 }
 
 bool writeTextListFile(const QString &path, const QStringList &values)

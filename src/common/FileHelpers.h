@@ -32,11 +32,11 @@ long ExtractResource(int id, const QString &resType, const QString &path);
 
 // The items of a text-list file, read one after another: an item ends at a
 // comma or a line end outside double quotes, and its enclosing quotes are
-// dropped. Empty when the file cannot be read.
+// dropped. The file is read as decodeTextFile reads it.
 QStringList readTextList(const QByteArray &data);
 
-// A text-list file of one quoted value a line, lines ended by CR LF; the
-// inverse of readTextList for values without quotes.
+// A text-list file of one quoted value a line, lines ended by CR LF, encoded
+// by encodeTextFile; the inverse of readTextList for values without quotes.
 QByteArray textListBytes(const QStringList &values);
 // Replaces the file at path with that list; false when it cannot be written.
 bool writeTextListFile(const QString &path, const QStringList &values);

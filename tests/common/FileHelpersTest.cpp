@@ -1,7 +1,9 @@
 #include "common/FileHelpers.h"
 
 #include "platform/VbRuntime.h"
+#include "support/CodePageText.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestData.h"
 
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -80,6 +82,17 @@ TEST(TextList, ReadsQuotedAndPlainItems)
     };
     for (const Case &c : cases)
         EXPECT_EQ(readTextList(c.data), c.items) << c.data.toStdString();
+}
+
+// The font list and the other list files are read by the older program too.
+TEST(TextList, AListFileIsWrittenInTheCodePageAndReadsBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fontlst.ovfts");
+    const QStringList families{"Arial", test::kCodePageText};
+    ASSERT_TRUE(writeTextListFile(path, families));
+    EXPECT_EQ(test::fileContents(path), "\"Arial\"\r\n\"" + test::kCodePageBytes + "\"\r\n");
+    EXPECT_EQ(readTextList(test::fileContents(path)), families);
 }
 
 TEST(CountFileLines, CountsItemsOfAListFile)

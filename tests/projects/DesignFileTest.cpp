@@ -3,7 +3,9 @@
 #include "platform/Settings.h"
 #include "projects/DesignPicturePaths.h"
 #include "projects/NextNumberedName.h"
+#include "support/CodePageText.h"
 #include "support/PlatformFixture.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +86,27 @@ TEST_F(DesignFileTest, WhatIsWrittenReadsBackAndWritesTheSameBytesAgain)
     const QImage top(written.picturePaths[0]);
     EXPECT_EQ(top.size(), QSize(270, 270));
     EXPECT_EQ(top.pixel(5, 5), QColor(Qt::red).rgb());
+}
+
+// The older program reads these files in its code page; a file it wrote
+// (with its other sections) stays in that code page when saved over here.
+TEST_F(DesignFileTest, TextIsWrittenInTheCodePageAndReadsBack)
+{
+    for (const DesignKind kind : {DesignKind::Project, DesignKind::Template}) {
+        const QString path = tempPath(kind == DesignKind::Project ? "Noel.QLN" : "Noel.OVT");
+        writeFile(path, "[Other]\r\nnote=D\xe9j\xe0 vu\r\n");
+        DesignRecord written = sampleRecord(programPath(QStringLiteral("Templates")));
+        written.title = kCodePageText;
+        written.fontName = QStringLiteral(u"Noël Sans");
+        ASSERT_EQ(writeDesignFile(path, kind, written, pictures()), 0);
+
+        const QByteArray bytes = fileContents(path);
+        EXPECT_TRUE(bytes.startsWith("[Other]\r\nnote=D\xe9j\xe0 vu\r\n")) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains("\r\ncrums1=\"" + kCodePageBytes + "\"\r\ncrums2=No\xebl Sans\r\n"));
+        const DesignRecord read = readDesignFile(path, kind).keys.record;
+        EXPECT_EQ(read.title, written.title);
+        EXPECT_EQ(read.fontName, written.fontName);
+    }
 }
 
 TEST_F(DesignFileTest, AFileWithoutItsSectionReadsAsTheStartDesign)
