@@ -56,11 +56,7 @@ long ExtractResource(int id, const QString &resType, const QString &path)
         return vb::PathNotFound;
     // A link in the program folder could point anywhere: the resource
     // replaces the link itself, never the file it names.
-    if (QFileInfo(target).isSymLink() && !QFile::remove(target))
-        return vb::PathFileAccessError;
-    if (!writeFileAtomically(target, *data))
-        return vb::PathFileAccessError;
-    return 0;
+    return replaceFilesTogether({{target, *data}}) ? vb::PathFileAccessError : 0;
 }
 
 namespace {

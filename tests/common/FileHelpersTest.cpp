@@ -5,6 +5,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/TestData.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,6 +56,18 @@ TEST(ExtractResource, ReplacesTheFileWithExactlyTheResourceBytes)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), expected);
     EXPECT_TRUE(expected.startsWith("RIFF"));
+}
+
+TEST(ExtractResource, ALinkIsReplacedNotTheFileItNames)
+{
+    QTemporaryDir dir;
+    const QString outside = dir.filePath("outside.txt");
+    writeFile(outside, "keep me");
+    ASSERT_TRUE(QFile::link(outside, dir.filePath("tmpBup.wav")));
+    ASSERT_EQ(ExtractResource(502, "WAVE", dir.filePath("tmpBup.wav")), 0);
+    EXPECT_EQ(test::fileContents(outside), "keep me");
+    EXPECT_FALSE(QFileInfo(dir.filePath("tmpBup.wav")).isSymLink());
+    EXPECT_TRUE(test::fileContents(dir.filePath("tmpBup.wav")).startsWith("RIFF"));
 }
 
 TEST(ExtractResource, ReportsFailuresByNumber)
