@@ -43,9 +43,11 @@ namespace {
 struct StagedReplacement {
     QByteArray target;
     QByteArray temporary; // empty until it exists
+    bool hadFile = false;
+    QByteArray oldFile; // a second name of the file being replaced; empty when there is none
 };
 
-QByteArray temporaryNameBeside(const QFileInfo &target)
+QByteArray hiddenNameBeside(const QFileInfo &target)
 {
     return QFile::encodeName(
         target.absolutePath() + QStringLiteral("/.") + target.fileName() +
@@ -66,30 +68,69 @@ bool writeWholeAndSync(int fd, const QByteArray &bytes)
     return ::fsync(fd) == 0;
 }
 
+// Makes name a fresh hidden name beside target through make, which fails
+// with EEXIST when the name is taken.
+template <typename Make> bool makeHiddenName(const QFileInfo &target, QByteArray &name, Make make)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray candidate = hiddenNameBeside(target);
+        if (make(candidate)) {
+            name = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
 {
     const QFileInfo target(file.path);
     staged.target = QFile::encodeName(target.absoluteFilePath());
     struct stat old {};
-    const bool hadFile = ::lstat(staged.target.constData(), &old) == 0;
-    if (hadFile && S_ISDIR(old.st_mode))
+    staged.hadFile = ::lstat(staged.target.constData(), &old) == 0;
+    if (staged.hadFile && S_ISDIR(old.st_mode))
         return false;
-    // A fresh name each time: an existing file there, or a link, is never opened.
+    // A fresh name: an existing file there, or a link, is never opened.
     int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
-        const QByteArray name = temporaryNameBeside(target);
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            staged.temporary = name;
-        else if (errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
+    if (!makeHiddenName(target, staged.temporary, [&fd](const QByteArray &name) {
+            fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+        }))
         return false;
-    if (hadFile && S_ISREG(old.st_mode))
+    if (staged.hadFile && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
     const bool written = writeWholeAndSync(fd, file.bytes);
-    return ::close(fd) == 0 && written;
+    if (::close(fd) != 0 || !written)
+        return false;
+    // The old file keeps a second name until all are in place: the renames
+    // then need not free its blocks, which keeps them quick, and a failed
+    // one can put every file back. File systems without hard links do
+    // without.
+    if (staged.hadFile)
+        makeHiddenName(target, staged.oldFile, [&staged](const QByteArray &name) {
+            return ::link(staged.target.constData(), name.constData()) == 0;
+        });
+    return true;
+}
+
+void removeName(const QByteArray &name)
+{
+    if (!name.isEmpty())
+        ::unlink(name.constData());
+}
+
+// Puts the old files of the first count targets back in their places, as
+// far as they kept a second name.
+void undoReplacements(const std::vector<StagedReplacement> &staged, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (!staged[i].oldFile.isEmpty())
+            ::rename(staged[i].oldFile.constData(), staged[i].target.constData());
+        else if (!staged[i].hadFile)
+            ::unlink(staged[i].target.constData());
+    }
 }
 
 } // namespace
@@ -97,24 +138,29 @@ bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
 std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files)
 {
     std::vector<StagedReplacement> staged(files.size());
-    const auto dropTemporaries = [&staged](size_t from) {
-        for (size_t i = from; i < staged.size(); ++i)
-            if (!staged[i].temporary.isEmpty())
-                ::unlink(staged[i].temporary.constData());
+    const auto dropStaged = [&staged] {
+        for (const StagedReplacement &s : staged) {
+            removeName(s.temporary);
+            removeName(s.oldFile);
+        }
     };
     for (size_t i = 0; i < files.size(); ++i) {
         if (!stageReplacement(files[i], staged[i])) {
-            dropTemporaries(0);
+            dropStaged();
             return i;
         }
     }
     // rename() replaces a link at the target rather than the file behind it.
     for (size_t i = 0; i < staged.size(); ++i) {
         if (::rename(staged[i].temporary.constData(), staged[i].target.constData()) != 0) {
-            dropTemporaries(i);
+            undoReplacements(staged, i);
+            dropStaged();
             return i;
         }
     }
+    for (StagedReplacement &s : staged)
+        s.temporary.clear();
+    dropStaged();
     return std::nullopt;
 }
 
