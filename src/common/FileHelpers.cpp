@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFileEncoding.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
@@ -56,19 +57,18 @@ long ExtractResource(int id, const QString &resType, const QString &path)
         return vb::PathNotFound;
     // A link in the program folder could point anywhere: the resource
     // replaces the link itself, never the file it names.
-    if (QFileInfo(target).isSymLink() && !QFile::remove(target))
-        return vb::PathFileAccessError;
-    if (!writeFileAtomically(target, *data))
-        return vb::PathFileAccessError;
-    return 0;
+    return replaceFilesTogether({{target, *data}}) ? vb::PathFileAccessError : 0;
 }
 
 namespace {
 
-// Reads one item starting at pos; pos ends after the item's delimiter.
-QByteArray nextItem(const QByteArray &data, qsizetype &pos)
+// Reads one item starting at pos; pos ends after the item's delimiter. The
+// delimiters are ASCII, which both encodings of a list file keep as they are
+// (no byte of a UTF-8 sequence is ASCII), so items are cut out before decoding.
+QByteArray nextTextListItem(const QByteArray &data, qsizetype &pos)
 {
     const qsizetype size = data.size();
+    const auto endsItem = [&](qsizetype at) { return data[at] == ',' || data[at] == '\n' || data[at] == '\r'; };
     while (pos < size && (data[pos] == ' ' || data[pos] == '\t'))
         ++pos;
     QByteArray item;
@@ -78,11 +78,11 @@ QByteArray nextItem(const QByteArray &data, qsizetype &pos)
         item = data.mid(pos + 1, end - pos - 1);
         pos = close < 0 ? size : close + 1;
         // Whatever follows the closing quote up to the delimiter is not part of the item.
-        while (pos < size && data[pos] != ',' && data[pos] != '\n' && data[pos] != '\r')
+        while (pos < size && !endsItem(pos))
             ++pos;
     } else {
         const qsizetype start = pos;
-        while (pos < size && data[pos] != ',' && data[pos] != '\n' && data[pos] != '\r')
+        while (pos < size && !endsItem(pos))
             ++pos;
         item = data.mid(start, pos - start).trimmed();
     }
@@ -102,26 +102,32 @@ QStringList readTextList(const QByteArray &data)
 
 TextListPart readTextListPart(const QByteArray &data, qsizetype maxItems, bool wholeFile)
 {
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
     TextListPart part;
-    qsizetype pos = 0;
-    while (pos < data.size() && part.items.size() < maxItems) {
-        const QByteArray item = nextItem(data, pos);
+    QList<QByteArray> items;
+    qsizetype pos = data.startsWith(utf8Mark) ? utf8Mark.size() : 0;
+    while (pos < data.size() && items.size() < maxItems) {
+        QByteArray item = nextTextListItem(data, pos);
         // Cut off by the end of what was read, the item may go on in the file.
         const bool delimited = pos < data.size() || data.back() == '\n' || data.back() == ',';
         if (!wholeFile && !delimited)
             break;
-        part.items << QString::fromUtf8(item);
+        items << std::move(item);
         part.end = pos;
     }
+    // One encoding for the whole file: an item alone could pass for UTF-8.
+    const TextFileCode code = textFileCode(data.left(part.end));
+    for (const QByteArray &item : items)
+        part.items << decodeTextFile(item, code);
     return part;
 }
 
 QByteArray textListBytes(const QStringList &values)
 {
-    QByteArray bytes;
+    QString text;
     for (const QString &value : values)
-        bytes += '"' + value.toUtf8() + "\"\r\n";
-    return bytes;
+        text += QLatin1Char('"') + value + QLatin1String("\"\r\n");
+    return encodeTextFile(text);
 }
 
 bool writeTextListFile(const QString &path, const QStringList &values)

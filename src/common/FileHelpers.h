@@ -32,7 +32,7 @@ long ExtractResource(int id, const QString &resType, const QString &path);
 
 // The items of a text-list file, read one after another: an item ends at a
 // comma or a line end outside double quotes, and its enclosing quotes are
-// dropped. Empty when the file cannot be read.
+// dropped. The file is read as decodeTextFile reads it.
 QStringList readTextList(const QByteArray &data);
 // The first items of a text-list file, at most maxItems, and the offset where
 // the first item not taken begins. When data is only the start of the file,
@@ -43,8 +43,8 @@ struct TextListPart {
 };
 TextListPart readTextListPart(const QByteArray &data, qsizetype maxItems, bool wholeFile);
 
-// A text-list file of one quoted value a line, lines ended by CR LF; the
-// inverse of readTextList for values without quotes.
+// A text-list file of one quoted value a line, lines ended by CR LF, encoded
+// by encodeTextFile; the inverse of readTextList for values without quotes.
 QByteArray textListBytes(const QStringList &values);
 // Replaces the file at path with that list; false when it cannot be written.
 bool writeTextListFile(const QString &path, const QStringList &values);

@@ -2,7 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv {
 
@@ -29,6 +36,132 @@ bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolde
         return failed(QFileDevice::WriteError);
     }
     return file.commit() || failed(QFileDevice::WriteError);
+}
+
+namespace {
+
+struct StagedReplacement {
+    QByteArray target;
+    QByteArray temporary; // empty until it exists
+    bool hadFile = false;
+    QByteArray oldFile; // a second name of the file being replaced; empty when there is none
+};
+
+QByteArray hiddenNameBeside(const QFileInfo &target)
+{
+    return QFile::encodeName(
+        target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+        QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+}
+
+bool writeWholeAndSync(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Makes name a fresh hidden name beside target through make, which fails
+// with EEXIST when the name is taken.
+template <typename Make> bool makeHiddenName(const QFileInfo &target, QByteArray &name, Make make)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray candidate = hiddenNameBeside(target);
+        if (make(candidate)) {
+            name = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
+{
+    const QFileInfo target(file.path);
+    staged.target = QFile::encodeName(target.absoluteFilePath());
+    struct stat old {};
+    staged.hadFile = ::lstat(staged.target.constData(), &old) == 0;
+    if (staged.hadFile && S_ISDIR(old.st_mode))
+        return false;
+    // A fresh name: an existing file there, or a link, is never opened.
+    int fd = -1;
+    if (!makeHiddenName(target, staged.temporary, [&fd](const QByteArray &name) {
+            fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+        }))
+        return false;
+    if (staged.hadFile && S_ISREG(old.st_mode))
+        ::fchmod(fd, old.st_mode & 07777);
+    const bool written = writeWholeAndSync(fd, file.bytes);
+    if (::close(fd) != 0 || !written)
+        return false;
+    // The old file keeps a second name until all are in place: the renames
+    // then need not free its blocks, which keeps them quick, and a failed
+    // one can put every file back. File systems without hard links do
+    // without.
+    if (staged.hadFile)
+        makeHiddenName(target, staged.oldFile, [&staged](const QByteArray &name) {
+            return ::link(staged.target.constData(), name.constData()) == 0;
+        });
+    return true;
+}
+
+void removeName(const QByteArray &name)
+{
+    if (!name.isEmpty())
+        ::unlink(name.constData());
+}
+
+// Puts the old files of the first count targets back in their places, as
+// far as they kept a second name.
+void undoReplacements(const std::vector<StagedReplacement> &staged, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (!staged[i].oldFile.isEmpty())
+            ::rename(staged[i].oldFile.constData(), staged[i].target.constData());
+        else if (!staged[i].hadFile)
+            ::unlink(staged[i].target.constData());
+    }
+}
+
+} // namespace
+
+std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files)
+{
+    std::vector<StagedReplacement> staged(files.size());
+    const auto dropStaged = [&staged] {
+        for (const StagedReplacement &s : staged) {
+            removeName(s.temporary);
+            removeName(s.oldFile);
+        }
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!stageReplacement(files[i], staged[i])) {
+            dropStaged();
+            return i;
+        }
+    }
+    // rename() replaces a link at the target rather than the file behind it.
+    for (size_t i = 0; i < staged.size(); ++i) {
+        if (::rename(staged[i].temporary.constData(), staged[i].target.constData()) != 0) {
+            undoReplacements(staged, i);
+            dropStaged();
+            return i;
+        }
+    }
+    for (StagedReplacement &s : staged)
+        s.temporary.clear();
+    dropStaged();
+    return std::nullopt;
 }
 
 } // namespace orv

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace orv {
 
@@ -18,5 +21,18 @@ struct FileWriteFailure {
 };
 bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolder folder = MissingFolder::Fail,
                          FileWriteFailure *failure = nullptr);
+
+// Replaces several files together: each file's bytes go to a new temporary
+// file beside it, and only once every one of them is on the disk do they
+// take their files' places, a rename each. A failure before that leaves
+// every file as it was and no temporary behind. A link at a path is replaced
+// itself and the file it names is never written: paths read from files may
+// point anywhere. The old file's permissions carry over. Nothing when every
+// file was replaced, else the index of the file that failed.
+struct FileReplacement {
+    QString path;
+    QByteArray bytes;
+};
+std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files);
 
 } // namespace orv

@@ -105,11 +105,19 @@ PictureResult loadPictureFile(const QString &path)
     return loadPicture(data);
 }
 
-PictureError savePictureFile(const QImage &image, const QString &path)
+std::optional<QByteArray> pictureFileBytes(const QImage &image)
 {
     if (image.isNull())
+        return std::nullopt;
+    return encodeBmp24(image);
+}
+
+PictureError savePictureFile(const QImage &image, const QString &path)
+{
+    const std::optional<QByteArray> bytes = pictureFileBytes(image);
+    if (!bytes)
         return PictureError::NotAPicture;
-    return writeFileAtomically(path, encodeBmp24(image)) ? PictureError::None : PictureError::Unwritable;
+    return replaceFilesTogether({{path, *bytes}}) ? PictureError::Unwritable : PictureError::None;
 }
 
 void setMetafileRenderer(MetafileRenderer renderer)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace orv {
 
@@ -19,8 +20,11 @@ PictureResult loadPicture(const QByteArray &data);
 PictureResult loadPictureFile(const QString &path);
 
 // SavePicture: always a 24-bit bitmap, whatever the name. Written through a
-// temporary file, so a failure leaves an existing file whole.
+// temporary file, so a failure leaves an existing file whole; a link at the
+// path is replaced, not the file it names.
 PictureError savePictureFile(const QImage &image, const QString &path);
+// The bytes SavePicture writes; nothing for an empty image.
+std::optional<QByteArray> pictureFileBytes(const QImage &image);
 
 // Metafiles (WMF/EMF) are turned into pictures by a renderer installed at
 // start-up; without one they are reported as NotAPicture.

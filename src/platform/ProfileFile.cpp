@@ -1,32 +1,11 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/TextFileEncoding.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 namespace orv {
 namespace {
-
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unused
-// codes keep their Latin-1 control characters.
-constexpr char16_t kProfileCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decodeProfileText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
-    text.clear();
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const uchar b = uchar(c);
-        text.append(b >= 0x80 && b < 0xA0 ? QChar(kProfileCp1252High[b - 0x80]) : QChar(b));
-    }
-    return text;
-}
 
 bool isSectionHeader(const QString &line)
 {
@@ -64,7 +43,7 @@ QString cutAtNul(const QString &text)
 
 ProfileFile::ProfileFile(const QByteArray &bytes)
 {
-    QString text = decodeProfileText(bytes);
+    QString text = decodeTextFile(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     lines_ = text.split(QLatin1Char('\n'));
@@ -140,12 +119,10 @@ void ProfileFile::write(const QString &section, const QString &key, const QStrin
 
 QByteArray ProfileFile::bytes() const
 {
-    QByteArray out;
-    for (const QString &line : lines_) {
-        out += line.toUtf8();
-        out += "\r\n";
-    }
-    return out;
+    QString text;
+    for (const QString &line : lines_)
+        text += line + QLatin1String("\r\n");
+    return encodeTextFile(text);
 }
 
 std::optional<QByteArray> ProfileFile::readFileBytes(const QString &path)

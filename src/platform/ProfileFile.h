@@ -18,8 +18,7 @@ class ProfileFile {
     static constexpr int kReadLimit = 254;
     static constexpr int kWriteLimit = 255;
 
-    // The file's bytes as stored: UTF-8 when they are valid UTF-8, else
-    // Windows-1252 (as older files were written).
+    // The file's bytes as stored, in either encoding of decodeTextFile.
     explicit ProfileFile(const QByteArray &bytes = {});
 
     // The value, or defaultValue less its trailing blanks when the section or
@@ -27,7 +26,7 @@ class ProfileFile {
     QString read(const QString &section, const QString &key, const QString &defaultValue) const;
     void write(const QString &section, const QString &key, const QString &value);
 
-    // UTF-8, lines ended by CR LF.
+    // Encoded by encodeTextFile, lines ended by CR LF.
     QByteArray bytes() const;
 
     // The bytes of a file; nothing when it cannot be opened or read.

@@ -7,7 +7,6 @@
 #include "projects/ZipFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -79,9 +78,13 @@ ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignR
         return {};
     const QString message = ZipFiles(
         staging.path(), archive, QStringList{designPath, written[0], written[1], written[2]}.join(QLatin1Char('!')));
-    if (!message.isEmpty())
-        QFile::remove(archive);
-    return {0, message};
+    if (message.isEmpty())
+        return {};
+    // The zip puts its archive in place only when complete, so an archive
+    // of that name is still the user's earlier one.
+    return {0, message + (QFileInfo::exists(archive)
+                              ? QStringLiteral("\nNo new archive was written; the earlier one is kept.")
+                              : QStringLiteral("\nNo archive was written."))};
 }
 
 } // namespace orv

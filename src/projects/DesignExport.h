@@ -26,7 +26,8 @@ struct ExportOutcome {
 // Writes the design as the type asks. A plain export writes the design file
 // at the chosen path and its pictures into Export; a zipped one stages the
 // four files in a private folder and zips them into the chosen archive, so
-// that nothing of them is left loose; a failed zip leaves no archive.
+// that nothing of them is left loose; a failed zip leaves an earlier archive
+// of that name as it was, and its message ends saying nothing new was written.
 ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignRecord &record,
                            const std::array<QImage, 3> &pictures);
 

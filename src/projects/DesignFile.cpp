@@ -31,13 +31,18 @@ int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &re
     }
     ProfileFile file(existing.value_or(QByteArray()));
     writeDesignKeys(file, kind, record, warningKind);
-    if (!writeFileAtomically(path, file.bytes()))
-        return designWriteError(path);
-    for (int i = 0; i < 3; ++i) {
-        const QString &picturePath = (pictureFiles ? *pictureFiles : record.picturePaths)[size_t(i)];
-        if (savePictureFile(pictures[size_t(i)], picturePath) != PictureError::None)
+    // The design file and its pictures are one design: all four are written
+    // in full before any of them takes its place.
+    std::vector<FileReplacement> files{{path, file.bytes()}};
+    for (size_t i = 0; i < 3; ++i) {
+        const QString &picturePath = (pictureFiles ? *pictureFiles : record.picturePaths)[i];
+        const std::optional<QByteArray> bytes = pictureFileBytes(pictures[i]);
+        if (!bytes)
             return designWriteError(picturePath);
+        files.push_back({picturePath, *bytes});
     }
+    if (const std::optional<size_t> failed = replaceFilesTogether(files))
+        return designWriteError(files[*failed].path);
     return 0;
 }
 

@@ -7,13 +7,14 @@
 
 namespace orv {
 
-// Writes the design file and then its three pictures to the record's picture
-// paths, each file replaced whole or not at all. Saving over an existing file
-// keeps its other sections and keys. 0 when everything was written, else the
-// runtime's error number of the first failure (75 a file that could not be
-// written, 76 a folder that does not exist); what was written before the
-// failure stays written. warningKind chooses crums0's text; pictureFiles,
-// when given, are where the pictures go instead of the paths the keys name.
+// Writes the design file and its three pictures to the record's picture
+// paths, all four together or none: a failure leaves the old files as they
+// were. A picture path that is a link gets a file of its own in the link's
+// place. Saving over an existing file keeps its other sections and keys. 0
+// when everything was written, else the runtime's error number of the failure
+// (75 a file that could not be written, 76 a folder that does not exist).
+// warningKind chooses crums0's text; pictureFiles, when given, are where the
+// pictures go instead of the paths the keys name.
 int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &record,
                     const std::array<QImage, 3> &pictures, std::optional<DesignKind> warningKind = std::nullopt,
                     const std::array<QString, 3> *pictureFiles = nullptr);

@@ -1,8 +1,11 @@
 #include "common/FileHelpers.h"
 
 #include "platform/VbRuntime.h"
+#include "support/CodePageText.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestData.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,6 +58,18 @@ TEST(ExtractResource, ReplacesTheFileWithExactlyTheResourceBytes)
     EXPECT_TRUE(expected.startsWith("RIFF"));
 }
 
+TEST(ExtractResource, ALinkIsReplacedNotTheFileItNames)
+{
+    QTemporaryDir dir;
+    const QString outside = dir.filePath("outside.txt");
+    writeFile(outside, "keep me");
+    ASSERT_TRUE(QFile::link(outside, dir.filePath("tmpBup.wav")));
+    ASSERT_EQ(ExtractResource(502, "WAVE", dir.filePath("tmpBup.wav")), 0);
+    EXPECT_EQ(test::fileContents(outside), "keep me");
+    EXPECT_FALSE(QFileInfo(dir.filePath("tmpBup.wav")).isSymLink());
+    EXPECT_TRUE(test::fileContents(dir.filePath("tmpBup.wav")).startsWith("RIFF"));
+}
+
 TEST(ExtractResource, ReportsFailuresByNumber)
 {
     QTemporaryDir dir;
@@ -80,6 +95,17 @@ TEST(TextList, ReadsQuotedAndPlainItems)
     };
     for (const Case &c : cases)
         EXPECT_EQ(readTextList(c.data), c.items) << c.data.toStdString();
+}
+
+// The font list and the other list files are read by the older program too.
+TEST(TextList, AListFileIsWrittenInTheCodePageAndReadsBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fontlst.ovfts");
+    const QStringList families{"Arial", test::kCodePageText};
+    ASSERT_TRUE(writeTextListFile(path, families));
+    EXPECT_EQ(test::fileContents(path), "\"Arial\"\r\n\"" + test::kCodePageBytes + "\"\r\n");
+    EXPECT_EQ(readTextList(test::fileContents(path)), families);
 }
 
 TEST(CountFileLines, CountsItemsOfAListFile)

@@ -1,6 +1,7 @@
 #include "paint/GradientFavourites.h"
 #include "paint/GradientSettings.h"
 #include "paint/GradientWindowState.h"
+#include "support/CodePageText.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestData.h"
 
@@ -41,6 +42,17 @@ TEST(GradientFavourites, SampleFileReads)
     ASSERT_TRUE(records.has_value()) << error.description.toStdString();
     EXPECT_EQ(records->size(), 3);
     EXPECT_EQ(records->value(0), kDefaultRecord);
+}
+
+TEST(GradientFavourites, NamesAreWrittenInTheCodePageAndReadBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("GrdFav.ovgfl");
+    const QString record = favouriteRecord(test::kCodePageText, {0, 1, 0, 1, 1, 127, 127, 127, 3, 0, 0});
+    ASSERT_FALSE(writeGradientFavourites(path, {record}).has_value());
+    EXPECT_TRUE(test::fileContents(path).startsWith("\"" + test::kCodePageBytes + "   "));
+    FavouritesFileError error{};
+    EXPECT_EQ(LoadGradientFavourites(path, &error), QStringList{record});
 }
 
 TEST(GradientFavourites, FullDiskKeepsTheListAndSaysWhy)

@@ -47,5 +47,22 @@ TEST(AtomicFile, MakesAMissingFolderOnlyWhenAsked)
     EXPECT_EQ(test::fileContents(path), QByteArray("bytes"));
 }
 
+TEST(AtomicFile, FilesReplacedTogetherKeepTheirPermissionsAndNameTheOneThatFailed)
+{
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.txt"));
+    ASSERT_TRUE(writeFileAtomically(kept, "old"));
+    ASSERT_TRUE(QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    const QFileDevice::Permissions mode = QFile::permissions(kept);
+
+    EXPECT_EQ(replaceFilesTogether({{kept, "new"}, {dir.filePath(QStringLiteral("no/folder/x")), "x"}}), 1u);
+    EXPECT_EQ(test::fileContents(kept), "old");
+    EXPECT_EQ(replaceFilesTogether({{kept, "new"}, {dir.filePath(QStringLiteral("fresh.txt")), "x"}}), std::nullopt);
+    EXPECT_EQ(test::fileContents(kept), "new");
+    EXPECT_EQ(QFile::permissions(kept), mode);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("fresh.txt"), QStringLiteral("kept.txt")}));
+}
+
 } // namespace
 } // namespace orv

@@ -2,11 +2,14 @@
 #include "platform/ProfileFile.h"
 #include "projects/ArchiveEntries.h"
 #include "projects/DesignRecord.h"
+#include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace orv::test {
 namespace {
@@ -89,6 +92,45 @@ TEST_F(DesignExportTest, AnArchiveThatCannotBeWrittenLeavesNothing)
     EXPECT_TRUE(outcome.zipMessage.startsWith("Encountered ZIPPING file\nERROR: 76"));
     EXPECT_FALSE(QFileInfo::exists(chosen));
     EXPECT_TRUE(QDir(exportFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// Under a file-size limit that each of the four files fits and the archive
+// does not (the pictures are noise, which does not shrink), the zip fails:
+// an archive an earlier export left under that name stays as it was.
+TEST_F(DesignExportTest, AFailedZipKeepsTheEarlierArchiveAndSaysNothingNewWasWritten)
+{
+    std::array<QImage, 3> noise;
+    QRandomGenerator random(7);
+    for (QImage &image : noise) {
+        image = QImage(40, 40, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, random.generate());
+    }
+    const struct {
+        QByteArray earlier;
+        QString ending;
+    } cases[] = {
+        {"an earlier export", "\nNo new archive was written; the earlier one is kept."},
+        {QByteArray(), "\nNo archive was written."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ending.toStdString());
+        const QString archive = exportFolder() + "/Pack.CTZ";
+        QFile::remove(archive);
+        if (!c.earlier.isEmpty())
+            writeFile(archive, c.earlier);
+
+        const auto reported = runWithFileSizeLimit(8192, [&] {
+            const QString message = exportDesign(ExportType::ProjectZipped, archive, DesignRecord{}, noise).zipMessage;
+            return message.startsWith("Encountered ZIPPING file\nERROR: ") && message.endsWith(c.ending);
+        });
+
+        EXPECT_EQ(reported, true);
+        EXPECT_EQ(QFileInfo::exists(archive), !c.earlier.isEmpty());
+        EXPECT_TRUE(fileContents(archive) == c.earlier);
+        EXPECT_EQ(QDir(exportFolder()).entryList(QDir::Files | QDir::Hidden).size(), c.earlier.isEmpty() ? 0 : 1);
+    }
 }
 
 } // namespace

@@ -3,10 +3,14 @@
 #include "platform/Settings.h"
 #include "projects/DesignPicturePaths.h"
 #include "projects/NextNumberedName.h"
+#include "support/CodePageText.h"
+#include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace orv::test {
 namespace {
@@ -86,6 +90,27 @@ TEST_F(DesignFileTest, WhatIsWrittenReadsBackAndWritesTheSameBytesAgain)
     EXPECT_EQ(top.pixel(5, 5), QColor(Qt::red).rgb());
 }
 
+// The older program reads these files in its code page; a file it wrote
+// (with its other sections) stays in that code page when saved over here.
+TEST_F(DesignFileTest, TextIsWrittenInTheCodePageAndReadsBack)
+{
+    for (const DesignKind kind : {DesignKind::Project, DesignKind::Template}) {
+        const QString path = tempPath(kind == DesignKind::Project ? "Noel.QLN" : "Noel.OVT");
+        writeFile(path, "[Other]\r\nnote=D\xe9j\xe0 vu\r\n");
+        DesignRecord written = sampleRecord(programPath(QStringLiteral("Templates")));
+        written.title = kCodePageText;
+        written.fontName = QStringLiteral(u"Noël Sans");
+        ASSERT_EQ(writeDesignFile(path, kind, written, pictures()), 0);
+
+        const QByteArray bytes = fileContents(path);
+        EXPECT_TRUE(bytes.startsWith("[Other]\r\nnote=D\xe9j\xe0 vu\r\n")) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains("\r\ncrums1=\"" + kCodePageBytes + "\"\r\ncrums2=No\xebl Sans\r\n"));
+        const DesignRecord read = readDesignFile(path, kind).keys.record;
+        EXPECT_EQ(read.title, written.title);
+        EXPECT_EQ(read.fontName, written.fontName);
+    }
+}
+
 TEST_F(DesignFileTest, AFileWithoutItsSectionReadsAsTheStartDesign)
 {
     const QString path = writeFile(tempPath(QStringLiteral("t.OVT")), "[ORVANTA_TEMPLATE_FILE]\r\ncrums1=\"x\"\r\n");
@@ -141,7 +166,55 @@ TEST_F(DesignFileTest, MissingUnwritableAndUnreadableFilesAreReported)
     record.picturePaths[2] = tempPath(QStringLiteral("gone/TplE_x.ovptmp"));
     const QString path = tempPath(QStringLiteral("x.OVT"));
     EXPECT_EQ(writeDesignFile(path, DesignKind::Template, record, pictures()), 76);
-    EXPECT_TRUE(QFile::exists(path)); // the keys were written before the failing picture
+    EXPECT_FALSE(QFile::exists(path)); // nothing of a design that could not be written whole
+}
+
+// A picture name in the project folder may be a link to a file anywhere:
+// saving replaces the link itself and never writes the file it names.
+TEST_F(DesignFileTest, APictureThatIsALinkIsReplacedNotTheFileItNames)
+{
+    const QString design = programPath(QStringLiteral("CaseProjects/Disc.QLN"));
+    DesignRecord record = sampleRecord(programPath(QStringLiteral("Templates")));
+    for (int i = 0; i < 3; ++i)
+        record.picturePaths[size_t(i)] = newPicturePath(DesignKind::Project, DesignPicture(i), design);
+    const QString outside = writeFile(tempPath(QStringLiteral("elsewhere/notes.txt")), "keep me");
+    ASSERT_TRUE(QFile::link(outside, record.picturePaths[1]));
+
+    ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, pictures()), 0);
+
+    EXPECT_TRUE(fileContents(outside) == "keep me");
+    EXPECT_FALSE(QFileInfo(record.picturePaths[1]).isSymLink());
+    EXPECT_EQ(QImage(record.picturePaths[1]).size(), QSize(263, 301));
+}
+
+// A save that fails part way (here the third of its four files, the bottom
+// picture, the only one larger than the limit that stands in for a full
+// disk) leaves the whole old design and no temporary file behind.
+TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
+{
+    const QString folder = programPath(QStringLiteral("CaseProjects"));
+    const QString design = folder + QStringLiteral("/Disc.QLN");
+    DesignRecord record = sampleRecord(programPath(QStringLiteral("Templates")));
+    for (int i = 0; i < 3; ++i)
+        record.picturePaths[size_t(i)] = newPicturePath(DesignKind::Project, DesignPicture(i), design);
+    std::array<QImage, 3> old = pictures();
+    for (QImage &image : old)
+        image.fill(Qt::black);
+    record.title = QStringLiteral("Old");
+    ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, old), 0);
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QList<QByteArray> before;
+    for (const QString &file : files)
+        before << fileContents(folder + QLatin1Char('/') + file);
+
+    record.title = QStringLiteral("New");
+    const auto failed = runWithFileSizeLimit(
+        230000, [&] { return writeDesignFile(design, DesignKind::Project, record, pictures()) == 75; });
+
+    EXPECT_EQ(failed, true);
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+    for (qsizetype i = 0; i < files.size(); ++i)
+        EXPECT_TRUE(fileContents(folder + QLatin1Char('/') + files[i]) == before[i]) << files[i].toStdString();
 }
 
 TEST_F(DesignFileTest, NextNumberedNameCountsTheFolderAndKeepsTheCounter)
