@@ -1,6 +1,7 @@
 #include "platform/ProfileFile.h"
 
-#include <QFile>
+#include "platform/InputFile.h"
+
 #include <QStringDecoder>
 
 namespace orv {
@@ -150,13 +151,7 @@ QByteArray ProfileFile::bytes() const
 
 std::optional<QByteArray> ProfileFile::readFileBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return InputFile(path, kMaxFileBytes).readAll();
 }
 
 } // namespace orv

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+class QIODevice;
+
 namespace orv {
 
 // Reads a picture of the given Qt format from memory, refusing one of more
@@ -11,5 +13,10 @@ namespace orv {
 // it is decoded where the format tells its size up front. The image keeps
 // the format Qt gives it.
 PictureResult readPictureWithQt(const QByteArray &data, const char *format, qint64 maxPixels = kMaxPicturePixels);
+
+// The same from an open device of dataBytes bytes, of which Qt reads only
+// what it needs: a picture refused by its header costs the header alone.
+PictureResult readPictureWithQt(QIODevice &device, qint64 dataBytes, const char *format,
+                                qint64 maxPixels = kMaxPicturePixels);
 
 } // namespace orv

@@ -1,7 +1,7 @@
 #include "common/FileHelpers.h"
 
 #include "platform/VbRuntime.h"
-#include "support/FileSizeLimit.h"
+#include "support/LimitedChild.h"
 
 #include <QSaveFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "paint/GradientFavourites.h"
 #include "paint/GradientSettings.h"
 #include "paint/GradientWindowState.h"
-#include "support/FileSizeLimit.h"
+#include "support/LimitedChild.h"
 #include "support/TestData.h"
 
 #include <QDir>
