@@ -1,4 +1,5 @@
 #include "platform/Images.h"
+#include "platform/BmpCodec.h"
 #include "support/LimitedChild.h"
 
 #include <QBuffer>
@@ -116,17 +117,12 @@ TEST_F(Images, PictureTooLargeForItsDataIsRefused)
         EXPECT_EQ(loadPicture(c.file).error, c.ok ? PictureError::None : PictureError::Corrupt) << c.name;
 }
 
-// The headers of a bitmap of width x height at 24 bits, with no pixels yet.
+// The headers of a 24-bit bitmap of width x height, with no pixels yet.
 QByteArray bitmapHeaders(qint32 width, qint32 height)
 {
-    QByteArray headers(54, '\0');
-    headers[0] = 'B', headers[1] = 'M';
-    qToLittleEndian<quint32>(54, headers.data() + 10);
-    qToLittleEndian<quint32>(40, headers.data() + 14);
-    qToLittleEndian<qint32>(width, headers.data() + 18);
-    qToLittleEndian<qint32>(height, headers.data() + 22);
-    qToLittleEndian<quint16>(1, headers.data() + 26);
-    qToLittleEndian<quint16>(24, headers.data() + 28);
+    QByteArray headers = encodeBmp24(sample()).left(54);
+    qToLittleEndian(width, headers.data() + 18);
+    qToLittleEndian(height, headers.data() + 22);
     return headers;
 }
 
