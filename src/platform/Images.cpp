@@ -58,6 +58,15 @@ PictureResult readWithQt(QIODevice &device, qint64 size, const char *format)
     return result;
 }
 
+qint64 gifScreenPixels(QByteArrayView head)
+{
+    constexpr qsizetype kScreenAt = 6;
+    if (head.size() < kScreenAt + 4)
+        return 0;
+    const uchar *screen = reinterpret_cast<const uchar *>(head.data()) + kScreenAt;
+    return qint64(screen[0] | screen[1] << 8) * (screen[2] | screen[3] << 8);
+}
+
 PictureResult corruptPicture(const char *why)
 {
     return PictureResult::failure(PictureError::Corrupt, QString::fromLatin1(why));
@@ -88,6 +97,10 @@ PictureResult readPicture(QIODevice &device)
     case PictureFormat::Jpeg:
         return readWithQt(device, size, "jpeg");
     case PictureFormat::Gif:
+        // Qt's reader finds a GIF's size by walking every frame to the end
+        // of the file; the screen the frames are drawn on is in the header.
+        if (gifScreenPixels(head) > maxPixelsForData(size))
+            return corruptPicture("the GIF screen is too large");
         return readWithQt(device, size, "gif");
     case PictureFormat::Ico:
         return readWithQt(device, size, "ico");

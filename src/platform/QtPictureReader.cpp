@@ -13,6 +13,11 @@ bool tooLarge(QSize size, qint64 maxPixels)
 }
 } // namespace
 
+qint64 maxPixelsForData(qint64 dataBytes, qint64 limit)
+{
+    return std::min(limit, std::max(kFreePixels, kMaxPixelsPerByte * dataBytes));
+}
+
 PictureResult readPictureWithQt(const QByteArray &data, const char *format, qint64 limit)
 {
     QBuffer buffer;
@@ -23,7 +28,7 @@ PictureResult readPictureWithQt(const QByteArray &data, const char *format, qint
 
 PictureResult readPictureWithQt(QIODevice &device, qint64 dataBytes, const char *format, qint64 limit)
 {
-    const qint64 maxPixels = std::min(limit, std::max(kFreePixels, kMaxPixelsPerByte * dataBytes));
+    const qint64 maxPixels = maxPixelsForData(dataBytes, limit);
     QImageReader reader(&device, format);
     reader.setDecideFormatFromContent(false);
     // Qt's own limit, in megabytes of 32-bit pixels, stops the formats that

@@ -8,6 +8,10 @@ class QIODevice;
 
 namespace orv {
 
+// The most pixels dataBytes of compressed data may make (kMaxPixelsPerByte),
+// never more than limit.
+qint64 maxPixelsForData(qint64 dataBytes, qint64 limit = kMaxPicturePixels);
+
 // Reads a picture of the given Qt format from memory, refusing one of more
 // than maxPixels, or more than its data can make (kMaxPixelsPerByte), before
 // it is decoded where the format tells its size up front. The image keeps
