@@ -70,7 +70,7 @@ bool isRle(const Header &h)
     return h.compression == Rle8 || h.compression == Rle4;
 }
 
-QString validate(const Header &h, const Bytes &b)
+QString validate(const Header &h, qint64 fileSize)
 {
     if (h.width <= 0 || h.height <= 0 || h.width * h.height > kMaxPicturePixels)
         return QStringLiteral("absurd size %1 x %2").arg(h.width).arg(h.height);
@@ -88,9 +88,9 @@ QString validate(const Header &h, const Bytes &b)
         return QStringLiteral("bit fields need 16 or 32 bits");
     if (!isRle(h) && !fields && h.compression != Rgb)
         return QStringLiteral("unsupported compression %1").arg(h.compression);
-    if (h.pixelOffset < h.headersEnd || h.pixelOffset >= b.size())
+    if (h.pixelOffset < h.headersEnd || h.pixelOffset >= fileSize)
         return QStringLiteral("pixel data offset out of range");
-    const qint64 dataBytes = b.size() - h.pixelOffset;
+    const qint64 dataBytes = fileSize - h.pixelOffset;
     if (isRle(h)) {
         if (h.width * h.height > std::max(kFreePixels, kMaxPixelsPerByte * dataBytes))
             return QStringLiteral("absurd size %1 x %2 for %3 bytes").arg(h.width).arg(h.height).arg(dataBytes);
@@ -181,24 +181,36 @@ PictureResult corrupt(const QString &why)
     return PictureResult::failure(PictureError::Corrupt, why);
 }
 
+// The headers, and the picture they declare weighed against the file's size.
+PictureResult checkHeaders(const Bytes &b, qint64 fileSize, Header &h)
+{
+    if (!b.has(0, kFileHeaderSize + 4) || *b.at(0) != 'B' || *b.at(1) != 'M')
+        return PictureResult::failure(PictureError::NotAPicture, QStringLiteral("no bitmap signature"));
+    QString why = readInfoHeader(b, h);
+    h.pixelOffset = b.u32(10);
+    if (why.isEmpty())
+        why = validate(h, fileSize);
+    return why.isEmpty() ? PictureResult::success({}) : corrupt(why);
+}
+
 } // namespace
+
+PictureResult checkBmpHeaders(QByteArrayView head, qint64 fileSize)
+{
+    Header h;
+    return checkHeaders(Bytes(head), fileSize, h);
+}
 
 PictureResult decodeBmp(QByteArrayView data)
 {
     const Bytes b(data);
-    if (!b.has(0, kFileHeaderSize + 4) || data[0] != 'B' || data[1] != 'M')
-        return PictureResult::failure(PictureError::NotAPicture, QStringLiteral("no bitmap signature"));
     Header h;
-    QString why = readInfoHeader(b, h);
-    h.pixelOffset = b.u32(10);
-    if (why.isEmpty())
-        why = validate(h, b);
-    if (!why.isEmpty())
-        return corrupt(why);
+    if (PictureResult checked = checkHeaders(b, data.size(), h); !checked.ok())
+        return checked;
     std::optional<RunCoverage> coverage;
     if (isRle(h)) {
         coverage.emplace(h.width, h.height);
-        why = checkRunLengths(b, h, *coverage);
+        const QString why = checkRunLengths(b, h, *coverage);
         if (!why.isEmpty())
             return corrupt(why);
     }

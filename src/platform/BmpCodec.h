@@ -14,6 +14,11 @@ namespace orv {
 // damaged or absurd file yields PictureError::Corrupt.
 PictureResult decodeBmp(QByteArrayView data);
 
+// The same checks of the headers alone, from the first bytes of a file of
+// fileSize bytes, so that a file is refused before its pixels are read:
+// ok() when the rest is worth reading (the image stays empty).
+PictureResult checkBmpHeaders(QByteArrayView head, qint64 fileSize);
+
 // A 24-bit bottom-up bitmap with rows padded to four bytes and 2835 pixels a
 // metre (72 dpi), the layout SavePicture has always written.
 QByteArray encodeBmp24(const QImage &image);

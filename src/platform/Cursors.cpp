@@ -1,6 +1,7 @@
 #include "platform/Cursors.h"
 
-#include <QFile>
+#include "platform/InputFile.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 
@@ -23,10 +24,11 @@ Cursors &Cursors::instance()
 
 std::optional<LoadedCursor> Cursors::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxCursorFileSize)
+    InputFile file(path, kMaxCursorFileSize);
+    const std::optional<QByteArray> read = file.readAll();
+    if (!read)
         return std::nullopt;
-    const QByteArray data = file.readAll();
+    const QByteArray &data = *read;
     if (data.startsWith("RIFF"))
         return readAniCursor(data);
     auto image = readCursorImage(data);

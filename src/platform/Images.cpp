@@ -2,9 +2,11 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/BmpCodec.h"
+#include "platform/InputFile.h"
+#include "platform/MetafileHeaders.h"
 #include "platform/QtPictureReader.h"
 
-#include <QFile>
+#include <QBuffer>
 
 namespace orv {
 namespace {
@@ -44,12 +46,73 @@ PictureFormat iconKind(QByteArrayView head)
     return PictureFormat::Unknown;
 }
 
-PictureResult readWithQt(const QByteArray &data, const char *format)
+// Enough of a file to tell its format and to hold the headers that declare
+// its size.
+constexpr qint64 kPictureHeadBytes = 64 * 1024;
+
+PictureResult readWithQt(QIODevice &device, qint64 size, const char *format)
 {
-    PictureResult result = readPictureWithQt(data, format);
+    PictureResult result = readPictureWithQt(device, size, format);
     if (result.ok())
         result.image = result.image.convertToFormat(QImage::Format_RGB32);
     return result;
+}
+
+qint64 gifScreenPixels(QByteArrayView head)
+{
+    constexpr qsizetype kScreenAt = 6;
+    if (head.size() < kScreenAt + 4)
+        return 0;
+    const uchar *screen = reinterpret_cast<const uchar *>(head.data()) + kScreenAt;
+    return qint64(screen[0] | screen[1] << 8) * (screen[2] | screen[3] << 8);
+}
+
+PictureResult corruptPicture(const char *why)
+{
+    return PictureResult::failure(PictureError::Corrupt, QString::fromLatin1(why));
+}
+
+PictureResult readMetafile(PictureFormat format, QIODevice &device, QByteArrayView head, qint64 size)
+{
+    if (!metafileRenderer())
+        return PictureResult::failure(PictureError::NotAPicture, QStringLiteral("no metafile renderer"));
+    const bool fits = format == PictureFormat::Emf ? emfHeaderFits(head, size) : wmfHeaderFits(head, size);
+    if (!fits)
+        return corruptPicture("the metafile header asks for more than the file holds");
+    return metafileRenderer()(format, device.read(size));
+}
+
+// Every picture is read from a device, a file or memory, in the same way:
+// what its headers declare is weighed against its size first, so a picture
+// that is refused costs its headers and not its data.
+PictureResult readPicture(QIODevice &device)
+{
+    const qint64 size = device.size();
+    const QByteArray head = device.peek(kPictureHeadBytes);
+    switch (const PictureFormat format = sniffPictureFormat(head)) {
+    case PictureFormat::Bmp:
+        if (PictureResult checked = checkBmpHeaders(head, size); !checked.ok())
+            return checked;
+        return decodeBmp(device.read(size));
+    case PictureFormat::Jpeg:
+        return readWithQt(device, size, "jpeg");
+    case PictureFormat::Gif:
+        // Qt's reader finds a GIF's size by walking every frame to the end
+        // of the file; the screen the frames are drawn on is in the header.
+        if (gifScreenPixels(head) > maxPixelsForData(size))
+            return corruptPicture("the GIF screen is too large");
+        return readWithQt(device, size, "gif");
+    case PictureFormat::Ico:
+        return readWithQt(device, size, "ico");
+    case PictureFormat::Cur:
+        return readWithQt(device, size, "cur");
+    case PictureFormat::Wmf:
+    case PictureFormat::Emf:
+        return readMetafile(format, device, head, size);
+    case PictureFormat::Unknown:
+        break;
+    }
+    return PictureResult::failure(PictureError::NotAPicture, QStringLiteral("unknown picture format"));
 }
 
 } // namespace
@@ -72,37 +135,23 @@ PictureFormat sniffPictureFormat(QByteArrayView head)
 
 PictureResult loadPicture(const QByteArray &data)
 {
-    switch (sniffPictureFormat(data)) {
-    case PictureFormat::Bmp:
-        return decodeBmp(data);
-    case PictureFormat::Jpeg:
-        return readWithQt(data, "jpeg");
-    case PictureFormat::Gif:
-        return readWithQt(data, "gif");
-    case PictureFormat::Ico:
-        return readWithQt(data, "ico");
-    case PictureFormat::Cur:
-        return readWithQt(data, "cur");
-    case PictureFormat::Wmf:
-    case PictureFormat::Emf:
-        if (metafileRenderer())
-            return metafileRenderer()(sniffPictureFormat(data), data);
-        return PictureResult::failure(PictureError::NotAPicture, QStringLiteral("no metafile renderer"));
-    case PictureFormat::Unknown:
-        break;
-    }
-    return PictureResult::failure(PictureError::NotAPicture, QStringLiteral("unknown picture format"));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return readPicture(buffer);
 }
 
 PictureResult loadPictureFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    InputFile file(path, kMaxPictureFileBytes);
+    if (file.failure() == InputFile::Failure::TooLarge)
+        return PictureResult::failure(PictureError::Corrupt, file.errorString());
+    if (!file.isOpen())
         return PictureResult::failure(PictureError::Unreadable, file.errorString());
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return PictureResult::failure(PictureError::Unreadable, file.errorString());
-    return loadPicture(data);
+    PictureResult result = readPicture(file.device());
+    if (file.device().error() != QFileDevice::NoError)
+        return PictureResult::failure(PictureError::Unreadable, file.device().errorString());
+    return result;
 }
 
 std::optional<QByteArray> pictureFileBytes(const QImage &image)

@@ -1,9 +1,10 @@
 #include "platform/Metafiles.h"
 
+#include "platform/MetafileHeaders.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtEndian>
 
 #include <emf2svg.h>
 #include <libwmf/api.h>
@@ -45,6 +46,8 @@ PictureResult drawSvg(const QByteArray &svg, QSize size)
 
 PictureResult renderEmf(const QByteArray &data)
 {
+    if (!emfHeaderFits(data, data.size()))
+        return metafileFailure("the EMF header reaches past the file");
     generatorOptions options{};
     options.nameSpace = const_cast<char *>("svg");
     options.svgDelimiter = true;
@@ -58,26 +61,9 @@ PictureResult renderEmf(const QByteArray &data)
     return drawSvg(QByteArray(out, qsizetype(outLength)), {});
 }
 
-// The WMF reader allocates what the header declares (the largest record, the
-// object table) before it reads a record, so a header asking for more than
-// the file holds is refused first.
-bool wmfHeaderFits(const QByteArray &data)
-{
-    constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
-    constexpr qsizetype kPlaceableSize = 22, kMetaHeaderSize = 18;
-    const qsizetype at =
-        data.size() >= 4 && qFromLittleEndian<quint32>(data.constData()) == kPlaceableKey ? kPlaceableSize : 0;
-    if (data.size() < at + kMetaHeaderSize)
-        return false;
-    const quint64 rest = quint64(data.size() - at);
-    const quint64 objects = qFromLittleEndian<quint16>(data.constData() + at + 10);
-    const quint64 largestRecord = quint64(qFromLittleEndian<quint32>(data.constData() + at + 12)) * 2;
-    return objects <= rest && largestRecord <= rest;
-}
-
 PictureResult renderWmf(const QByteArray &data)
 {
-    if (!wmfHeaderFits(data))
+    if (!wmfHeaderFits(data, data.size()))
         return metafileFailure("the WMF header asks for more than the file holds");
     wmfAPI_Options apiOptions{};
     apiOptions.function = wmf_svg_function;

@@ -10,6 +10,10 @@ namespace orv {
 // gigabytes while leaving room for any scan a user may load.
 constexpr qint64 kMaxPicturePixels = 100'000'000;
 
+// The largest picture file read: the largest picture as a 32-bit bitmap, with
+// room for its headers. Anything larger is refused before a byte is read.
+constexpr qint64 kMaxPictureFileBytes = kMaxPicturePixels * 4 + (qint64(1) << 20);
+
 // A compressed picture cannot make more pixels per byte of its file than
 // this: a few bytes that declare a picture of hundreds of megabytes are
 // refused. Pictures up to kFreePixels pass whatever their data, so a blank

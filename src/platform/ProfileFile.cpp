@@ -1,8 +1,7 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/InputFile.h"
 #include "platform/TextFileEncoding.h"
-
-#include <QFile>
 
 namespace orv {
 namespace {
@@ -127,13 +126,7 @@ QByteArray ProfileFile::bytes() const
 
 std::optional<QByteArray> ProfileFile::readFileBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return InputFile(path, kMaxFileBytes).readAll();
 }
 
 } // namespace orv

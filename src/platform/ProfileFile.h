@@ -17,6 +17,9 @@ class ProfileFile {
   public:
     static constexpr int kReadLimit = 254;
     static constexpr int kWriteLimit = 255;
+    // The program's files of this kind hold a few kilobytes; taking apart one
+    // of megabytes would keep the window frozen for seconds.
+    static constexpr qint64 kMaxFileBytes = 256 * 1024;
 
     // The file's bytes as stored, in either encoding of decodeTextFile.
     explicit ProfileFile(const QByteArray &bytes = {});
@@ -29,7 +32,8 @@ class ProfileFile {
     // Encoded by encodeTextFile, lines ended by CR LF.
     QByteArray bytes() const;
 
-    // The bytes of a file; nothing when it cannot be opened or read.
+    // The bytes of a file; nothing when it cannot be opened or read, is no
+    // regular file or is larger than kMaxFileBytes.
     static std::optional<QByteArray> readFileBytes(const QString &path);
 
   private:

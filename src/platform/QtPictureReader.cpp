@@ -13,13 +13,23 @@ bool tooLarge(QSize size, qint64 maxPixels)
 }
 } // namespace
 
+qint64 maxPixelsForData(qint64 dataBytes, qint64 limit)
+{
+    return std::min(limit, std::max(kFreePixels, kMaxPixelsPerByte * dataBytes));
+}
+
 PictureResult readPictureWithQt(const QByteArray &data, const char *format, qint64 limit)
 {
-    const qint64 maxPixels = std::min(limit, std::max(kFreePixels, kMaxPixelsPerByte * data.size()));
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    return readPictureWithQt(buffer, data.size(), format, limit);
+}
+
+PictureResult readPictureWithQt(QIODevice &device, qint64 dataBytes, const char *format, qint64 limit)
+{
+    const qint64 maxPixels = maxPixelsForData(dataBytes, limit);
+    QImageReader reader(&device, format);
     reader.setDecideFormatFromContent(false);
     // Qt's own limit, in megabytes of 32-bit pixels, stops the formats that
     // do not tell their size before decoding.

@@ -7,7 +7,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace orv;
     const QByteArray bytes = fuzz::bytes(data, size);
-    const PictureFormat format = sniffPictureFormat(bytes);
+    // The bridges check what they are handed whatever the caller sniffed: a
+    // start like an EMF header's goes to the EMF converter even when it is
+    // too short to be sniffed as one.
+    const PictureFormat format =
+        bytes.startsWith(QByteArrayView("\1\0\0\0", 4)) ? PictureFormat::Emf : sniffPictureFormat(bytes);
     if (format != PictureFormat::Wmf && format != PictureFormat::Emf)
         return 0;
     const PictureResult read = renderMetafile(format, bytes);

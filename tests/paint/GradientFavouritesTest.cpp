@@ -2,7 +2,7 @@
 #include "paint/GradientSettings.h"
 #include "paint/GradientWindowState.h"
 #include "support/CodePageText.h"
-#include "support/FileSizeLimit.h"
+#include "support/LimitedChild.h"
 #include "support/TestData.h"
 
 #include <QDir>

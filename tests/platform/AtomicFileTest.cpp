@@ -1,5 +1,5 @@
 #include "platform/AtomicFile.h"
-#include "support/FileSizeLimit.h"
+#include "support/LimitedChild.h"
 #include "support/TestData.h"
 
 #include <QDir>

@@ -1,8 +1,11 @@
 #include "platform/Images.h"
+#include "platform/BmpCodec.h"
+#include "support/LimitedChild.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -114,15 +117,65 @@ TEST_F(Images, PictureTooLargeForItsDataIsRefused)
         EXPECT_EQ(loadPicture(c.file).error, c.ok ? PictureError::None : PictureError::Corrupt) << c.name;
 }
 
+// The headers of a 24-bit bitmap of width x height, with no pixels yet.
+QByteArray bitmapHeaders(qint32 width, qint32 height)
+{
+    QByteArray headers = encodeBmp24(sample()).left(54);
+    qToLittleEndian(width, headers.data() + 18);
+    qToLittleEndian(height, headers.data() + 22);
+    return headers;
+}
+
+// A small JPEG whose frame header declares width x height.
+QByteArray jpegDeclaring(quint16 width, quint16 height)
+{
+    QByteArray jpeg = encodedWithQt(sample(), "jpeg");
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    qToBigEndian(height, jpeg.data() + frame + 5);
+    qToBigEndian(width, jpeg.data() + frame + 7);
+    return jpeg;
+}
+
+// Reading a huge file whole before its header is weighed costs gigabytes and
+// seconds. The files here are sparse, and each is read in a child with little
+// memory to spare: it must be refused without its data being read.
+TEST_F(Images, HugePictureIsRefusedBeforeItsDataIsRead)
+{
+    constexpr qint64 MB = 1 << 20;
+    QByteArray hugeScreenGif = kRedDotGif;
+    qToLittleEndian<quint16>(20000, hugeScreenGif.data() + 6);
+    qToLittleEndian<quint16>(20000, hugeScreenGif.data() + 8);
+    const struct {
+        const char *name;
+        QByteArray head;
+        qint64 fileSize;
+    } cases[] = {
+        {"bitmap of 715 megapixels", bitmapHeaders(26742, 26742), 54 + qint64(80228) * 26742},
+        {"bitmap of a megapixel in a 1 GB file", bitmapHeaders(1000, 1000), 1024 * MB},
+        {"JPEG declaring 400 megapixels", jpegDeclaring(20000, 20000), 300 * MB},
+        {"GIF screen of 400 megapixels", hugeScreenGif, 300 * MB},
+    };
+    for (const auto &c : cases) {
+        const QString file = path(c.name);
+        writeFile(file, c.head);
+        ASSERT_TRUE(QFile::resize(file, c.fileSize)) << c.name;
+        const auto refused = test::runInLimitedChild(
+            {.extraMemoryBytes = 256 * MB}, [&] { return loadPictureFile(file).error == PictureError::Corrupt; });
+        EXPECT_EQ(refused, true) << c.name;
+    }
+}
+
 TEST_F(Images, MetafilesGoToTheInstalledRenderer)
 {
     const QByteArray placeableWmf("\xD7\xCD\xC6\x9A\0\0\0\0", 8);
     EXPECT_EQ(sniffPictureFormat(placeableWmf), PictureFormat::Wmf);
     EXPECT_EQ(loadPicture(placeableWmf).error, PictureError::NotAPicture);
 
-    QByteArray emf(44, '\0');
+    QByteArray emf(88, '\0'); // a header record of 88 bytes and nothing more
     emf[0] = 1;
+    emf[4] = 88;
     emf.replace(40, 4, " EMF");
+    emf[48] = 88;
     PictureFormat seen = PictureFormat::Unknown;
     setMetafileRenderer([&](PictureFormat f, const QByteArray &) {
         seen = f;

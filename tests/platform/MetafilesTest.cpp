@@ -112,5 +112,27 @@ TEST(MetafilesTest, WmfHeaderAskingForMoreThanTheFileHoldsIsRefused)
         EXPECT_EQ(renderMetafile(PictureFormat::Wmf, file).error, PictureError::Corrupt);
 }
 
+// The EMF converter trusts the header it is given: sizes and offsets that
+// reach past the data must be refused before the data is handed over.
+TEST(MetafilesTest, EmfHeaderReachingPastTheDataIsRefused)
+{
+    const auto patched = [](qsizetype at, quint32 value) {
+        QByteArray emf = redRectangleEmf();
+        qToLittleEndian(value, emf.data() + at);
+        return emf;
+    };
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"header cut after 14 bytes", redRectangleEmf().left(14)},
+        {"header cut before its end", redRectangleEmf().left(80)},
+        {"file size beyond the data", patched(48, 0x7FFFFFFF)},
+        {"header size beyond the data", patched(4, 0x1000)},
+        {"header size short of the fixed fields", patched(4, 40)},
+        {"description beyond the header", patched(60, 500)},
+        {"no signature", patched(40, 0x20202020)},
+    };
+    for (const auto &[what, emf] : cases)
+        EXPECT_EQ(renderMetafile(PictureFormat::Emf, emf).error, PictureError::Corrupt) << what;
+}
+
 } // namespace
 } // namespace orv

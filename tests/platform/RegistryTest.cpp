@@ -1,7 +1,7 @@
 #include "platform/Registry.h"
 #include "support/EnvGuard.h"
 
-#include "support/FileSizeLimit.h"
+#include "support/LimitedChild.h"
 #include "support/TestData.h"
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "platform/Settings.h"
 #include "support/EnvGuard.h"
 
-#include "support/FileSizeLimit.h"
+#include "support/LimitedChild.h"
 #include "support/TestData.h"
 #include <QDir>
 #include <QFile>

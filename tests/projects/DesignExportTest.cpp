@@ -2,7 +2,7 @@
 #include "platform/ProfileFile.h"
 #include "projects/ArchiveEntries.h"
 #include "projects/DesignRecord.h"
-#include "support/FileSizeLimit.h"
+#include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
 #include "support/TestData.h"
 

@@ -4,7 +4,7 @@
 #include "projects/DesignPicturePaths.h"
 #include "projects/NextNumberedName.h"
 #include "support/CodePageText.h"
-#include "support/FileSizeLimit.h"
+#include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
 #include "support/TestData.h"
 
@@ -215,6 +215,26 @@ TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
     ASSERT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
     for (qsizetype i = 0; i < files.size(); ++i)
         EXPECT_TRUE(fileContents(folder + QLatin1Char('/') + files[i]) == before[i]) << files[i].toStdString();
+}
+
+// A design file holds a few kilobytes; one of megabytes is no design file,
+// and taking it apart would keep the window frozen for seconds.
+TEST_F(DesignFileTest, AFileFarLargerThanADesignIsNotRead)
+{
+    const QString path = writeFile(tempPath(QStringLiteral("big.QLN")), "[QLN_FILE]\r\ncrums18=top.ovp\r\n");
+    const struct {
+        qint64 size; // padded with zero bytes
+        int errorNumber;
+        const char *topPicture;
+    } cases[] = {
+        {64 << 10, 0, "top.ovp"},
+        {24 << 20, 75, ""},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(QFile::resize(path, c.size));
+        EXPECT_EQ(readDesignFile(path, DesignKind::Project).errorNumber, c.errorNumber) << c.size;
+        EXPECT_EQ(storedPicturePaths(path, DesignKind::Project)[0], QLatin1String(c.topPicture)) << c.size;
+    }
 }
 
 TEST_F(DesignFileTest, NextNumberedNameCountsTheFolderAndKeepsTheCounter)

@@ -4,7 +4,7 @@
 #include "shell/regFiletypes.h"
 #include "shell/ui/regFiletypesPrompt.h"
 #include "support/EnvGuard.h"
-#include "support/FileSizeLimit.h"
+#include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
 
 #include <QCoreApplication>

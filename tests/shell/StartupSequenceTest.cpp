@@ -7,7 +7,7 @@
 #include "shell/HelpFileLocator.h"
 #include "shell/SingleInstance.h"
 #include "support/EnvGuard.h"
-#include "support/FileSizeLimit.h"
+#include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <optional>
+
+namespace orv {
+
+// A file of outside input opened for reading. Only a regular file opens (a
+// link is followed to what it names), and only while it holds at most
+// maxBytes: a device would be read without end and a pipe would wait for a
+// writer that may never come, so both are refused without reading a byte,
+// and so is a file larger than its reader can use.
+class InputFile {
+  public:
+    enum class Failure { None, Missing, NotARegularFile, TooLarge, Unreadable };
+
+    InputFile(const QString &path, qint64 maxBytes);
+
+    bool isOpen() const { return failure_ == Failure::None; }
+    Failure failure() const { return failure_; }
+    QString errorString() const { return error_; }
+
+    // The size when it was opened; reads never go past it.
+    qint64 size() const { return size_; }
+
+    // The open file, at its start, for readers that take only what they need.
+    QFile &device() { return file_; }
+
+    // The whole file; nothing when it is not open or a read fails.
+    std::optional<QByteArray> readAll();
+
+  private:
+    void open(const QString &path, qint64 maxBytes);
+    void fail(Failure failure, const QString &why);
+
+    QFile file_;
+    Failure failure_ = Failure::None;
+    QString error_;
+    qint64 size_ = 0;
+};
+
+} // namespace orv

@@ -1,0 +1,56 @@
+#include "platform/Cursors.h"
+#include "platform/Images.h"
+#include "platform/ProfileFile.h"
+#include "support/LimitedChild.h"
+#include "support/TestData.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace orv {
+namespace {
+
+// A reader that went on reading a device would fill memory, one that opened a
+// pipe would wait for a writer: each read runs in a child that has little
+// memory to spare and is ended if it does not come back.
+constexpr test::ChildLimits kReaderChild{.extraMemoryBytes = 256 << 20, .deadlineMs = 20'000};
+
+// The readers that open a file the user names: each gives whether it read it.
+struct NamedFileReader {
+    const char *name;
+    const char *goodSample; // under tests/data
+    std::function<bool(const QString &)> reads;
+};
+
+const NamedFileReader kNamedFileReaders[] = {
+    {"picture", "fuzz/picture/24bit.bmp", [](const QString &p) { return loadPictureFile(p).ok(); }},
+    {"cursor", "fuzz/cursor/arrow.cur", [](const QString &p) { return Cursors::load(p).has_value(); }},
+    {"design file", "fuzz/settings/settings.ini",
+     [](const QString &p) { return ProfileFile::readFileBytes(p).has_value(); }},
+};
+
+TEST(ReaderInputFiles, OnlyRegularFilesAreReadAndLinksLeadToThem)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const NamedFileReader &reader : kNamedFileReaders) {
+        const QString link = dir.filePath(QLatin1String(reader.name) + QStringLiteral(" link"));
+        ASSERT_TRUE(QFile::link(test::testDataPath(QLatin1String(reader.goodSample)), link));
+        const std::pair<QString, bool> cases[] = {
+            {QStringLiteral("/dev/zero"), false},
+            {pipe, false},
+            {dir.path(), false},
+            {link, true},
+        };
+        for (const auto &[path, reads] : cases)
+            EXPECT_EQ(test::runInLimitedChild(kReaderChild, [&] { return reader.reads(path); }), reads)
+                << reader.name << ": " << path.toStdString();
+    }
+}
+
+} // namespace
+} // namespace orv
