@@ -122,12 +122,12 @@ TextListPart readTextListPart(const QByteArray &data, qsizetype maxItems, bool w
     return part;
 }
 
-QByteArray textListBytes(const QStringList &values)
+QByteArray textListBytes(const QStringList &values, const QString &following)
 {
     QString text;
     for (const QString &value : values)
         text += QLatin1Char('"') + value + QLatin1String("\"\r\n");
-    return encodeTextFile(text);
+    return encodeTextFile(text + following);
 }
 
 bool writeTextListFile(const QString &path, const QStringList &values)

@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFileEncoding.h"
 
 #include <QFile>
 
@@ -139,16 +140,19 @@ std::optional<SavedLayouts> readLayoutsFile(const QString &path)
 
 bool writeLayoutsFile(const QString &path, const QStringList &records, qint64 keepFrom)
 {
-    QByteArray bytes = textListBytes(records);
+    QString kept;
     if (keepFrom >= 0) {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(keepFrom))
+        if (!file.open(QIODevice::ReadOnly))
             return false;
-        bytes += file.readAll();
+        const QByteArray old = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return false;
+        // Decoded as the whole file was, so that written again with the list
+        // in one encoding, no kept name changes.
+        kept = decodeTextFile(old.mid(keepFrom), textFileCode(old));
     }
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, textListBytes(records, kept));
 }
 
 } // namespace orv

@@ -1,3 +1,4 @@
+#include "common/FileHelpers.h"
 #include "printing/PreviewLayouts.h"
 #include "support/CodePageText.h"
 #include "support/PlatformFixture.h"
@@ -17,7 +18,31 @@ TEST_F(LayoutsFileTextTest, NamesAreWrittenInTheCodePageAndReadBack)
     const QString record = layoutRecord(layout);
     ASSERT_TRUE(writeLayoutsFile(layoutsFilePath(), {record}));
     EXPECT_TRUE(fileContents(layoutsFilePath()).startsWith("\"" + kCodePageBytes + "   "));
-    EXPECT_EQ(readLayoutsFile(layoutsFilePath()), QStringList{record});
+    const auto read = readLayoutsFile(layoutsFilePath());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->records, QStringList{record});
+}
+
+// The records the window does not list are written back beside the ones it
+// does: a name among them that only UTF-8 held keeps its characters when a
+// listed name is in the code page.
+TEST_F(LayoutsFileTextTest, RecordsBeyondTheListKeepTheirNamesWhenTheListIsWrittenBack)
+{
+    PrintLayout beyond;
+    beyond.name = QStringLiteral(u"Żółw");
+    QStringList records(1000, layoutRecord(PrintLayout{}));
+    ASSERT_TRUE(writeLayoutsFile(layoutsFilePath(), records + QStringList{layoutRecord(beyond)}));
+    const auto read = readLayoutsFile(layoutsFilePath());
+    ASSERT_TRUE(read && !read->complete());
+
+    PrintLayout saved;
+    saved.name = kCodePageText;
+    ASSERT_TRUE(
+        writeLayoutsFile(layoutsFilePath(), read->records + QStringList{layoutRecord(saved)}, read->unreadFrom));
+    const QStringList all = readTextList(fileContents(layoutsFilePath()));
+    ASSERT_EQ(all.size(), 1002);
+    EXPECT_EQ(all[1000], layoutRecord(saved));
+    EXPECT_EQ(all[1001], layoutRecord(beyond));
 }
 
 } // namespace
