@@ -100,6 +100,41 @@ TEST_F(CaseProjectsBrowserTest, PickingAFileWithPreviewShowsItsTitleAndPanelsFro
     EXPECT_FALSE(c.DirtyFlag);
 }
 
+// A file picked with the arrow keys is picked: what the window shows and
+// what Load and Delete act on follow the highlight, also without Preview
+// (where the keys, unlike a click, do not load the whole design).
+TEST_F(CaseProjectsBrowserTest, ArrowKeysPickTheFileThatIsShownAndActedOn)
+{
+    const QString disc = discProject();
+    picture(folder() + "/CasT_Rock.ovp", {270, 270}, Qt::yellow);
+    const QString rock = writeFile(folder() + "/Rock.QLN", "[QLN_FILE]\r\ncrums1=Rock\r\n"
+                                                           "crums18=C:\\Elsewhere\\CasT_Rock.ovp\r\n");
+    frmCaseProjects *browser = showProjects("1");
+    browser->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
+    pressEntry(browser, 0);
+    ASSERT_TRUE(browser->File1->hasFocus());
+
+    QTest::keyClick(browser->File1, Qt::Key_Down);
+
+    EXPECT_EQ(browser->windowTitle(), "CaseProjects     -    Rock");
+    EXPECT_EQ(browser->imgPrevP[1]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+    EXPECT_FALSE(shows(browser->imgPrevP[0]));
+
+    QTest::mouseClick(browser->Check3, Qt::LeftButton); // Preview off
+    browser->File1->setFocus();
+    QTest::keyClick(browser->File1, Qt::Key_Up);
+
+    EXPECT_EQ(browser->windowTitle(), "CaseProjects     -    Hello");
+    EXPECT_TRUE(projectState().open.PathPrj_sav.isEmpty()); // not loaded
+    ASSERT_TRUE(browser->cmdDLTE->isEnabled());
+    dialogs().queue(Answer::button(vbYes));
+    QTest::mouseClick(browser->cmdDLTE, Qt::LeftButton);
+    EXPECT_TRUE(dialogs().last().text.contains(QDir::toNativeSeparators(disc)));
+    EXPECT_FALSE(QFileInfo::exists(disc));
+    EXPECT_TRUE(QFileInfo::exists(rock));
+}
+
 TEST_F(CaseProjectsBrowserTest, DoubleClickOnTheTopThumbnailAppliesItWithOneUndoStep)
 {
     discProject();

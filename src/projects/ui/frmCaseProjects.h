@@ -9,6 +9,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -81,6 +82,10 @@ class frmCaseProjects : public QDialog {
     void showListFolder(const QString &folder);
     void runCdImport(const QStringList &names);
     void refreshList();
+    // The highlighted entry; a current entry that is not highlighted is no selection.
+    QListWidgetItem *selectedItem() const;
+    // A new selection, by mouse or keys: the preview or the caption follows it.
+    void File1_Click();
     // The selected file's full path; empty (and the commands disabled) when none.
     QString selectedPath();
     // The caption: the mode's prefix and the design's title.
@@ -93,6 +98,7 @@ class frmCaseProjects : public QDialog {
     DesignControls &controls_;
     ProjectOpening &opening_;
     QString listFolder_;
+    const QListWidgetItem *selectedBeforePress_ = nullptr;
     WhatsThisHelpIds *helpIds_ = nullptr;
 };
 
