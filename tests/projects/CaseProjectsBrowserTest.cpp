@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace orv::test {
 namespace {
@@ -234,6 +235,50 @@ TEST_F(CaseProjectsBrowserTest, DeleteTurnsItselfOffOnceUsedAndWhenTheBrowserIsA
     ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
     EXPECT_FALSE(browser->cmdDLTE->isEnabled());
     EXPECT_TRUE(browser->cmdLoad->isEnabled());
+}
+
+// A save lists the new file in the open browser at once, with Delete off
+// until a file is picked again.
+TEST_F(CaseProjectsBrowserTest, SavingUnderANewNameListsItInTheOpenBrowser)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> view;
+        std::function<void()> save;
+        QString chosen;
+        QStringList listed;
+    };
+    discProject();
+    QDir().mkpath(programPath("Templates"));
+    writeFile(programPath("Templates/Plain.OVT"), "[ORVANTA_TEMPLATE_FILE]\r\ncrums1=Plain\r\n");
+    const Case cases[] = {
+        {"Save As",
+         [this] { projects.mnuOldProj_Click(); },
+         [this] { projects.saving.mnuSaveAs_Click(); },
+         folder() + "/Fresh",
+         {"Disc.QLN", "Fresh.QLN"}},
+        {"Save as template",
+         [this] { projects.ViewTemplates(); },
+         [this] { projects.saving.SaveTemplateAs(); },
+         programPath("Templates/Fresh"),
+         {"Fresh.OVT", "Plain.OVT"}},
+    };
+    for (const Case &t : cases) {
+        t.view();
+        auto *browser = static_cast<frmCaseProjects *>(Forms::instance().find("frmCaseProjects"));
+        ASSERT_NE(browser, nullptr);
+        pressEntry(browser, 0);
+        ASSERT_TRUE(browser->cmdDLTE->isEnabled()) << t.what;
+        dialogs().queue(Answer::text(t.chosen));
+
+        t.save();
+
+        QStringList listed;
+        for (int i = 0; i < browser->File1->count(); ++i)
+            listed << browser->File1->item(i)->text();
+        EXPECT_EQ(listed, t.listed) << t.what;
+        EXPECT_FALSE(browser->cmdDLTE->isEnabled()) << t.what;
+    }
 }
 
 TEST_F(CaseProjectsBrowserTest, WhatsThisHelpShowsEachControlsPopupTopicForTheMode)

@@ -265,6 +265,12 @@ frmCaseProjects *frmCaseProjects::showBrowser(DesignControls &controls, ProjectO
     return browser;
 }
 
+void frmCaseProjects::refreshOpenBrowser()
+{
+    if (frmCaseProjects *browser = theBrowser())
+        browser->refreshList();
+}
+
 DesignKind frmCaseProjects::kind() const
 {
     return projectState().bTemplateView ? DesignKind::Template : DesignKind::Project;

@@ -34,6 +34,9 @@ class frmCaseProjects : public QDialog {
     // Shows the one browser in the mode of bTemplateView, loading it first
     // when needed; a missing list folder is offered to be created.
     static frmCaseProjects *showBrowser(DesignControls &controls, ProjectOpening &opening, QWidget *mainWindow);
+    // Lists the open browser's folder again, after a save wrote a file there;
+    // nothing is selected then, so Delete is off.
+    static void refreshOpenBrowser();
 
     void PreviewCaseProject();
     // 1 top picture, 2 bottom picture, 3 end label; the caller pushes the undo step.
