@@ -101,6 +101,7 @@ class frmCaseProjects : public QDialog {
     DesignControls &controls_;
     ProjectOpening &opening_;
     QString listFolder_;
+    // The selection as the last press on the list began: pressing it again previews it again.
     const QListWidgetItem *selectedBeforePress_ = nullptr;
     WhatsThisHelpIds *helpIds_ = nullptr;
 };
