@@ -2,8 +2,10 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 namespace orv {
 
@@ -183,6 +185,11 @@ Settings::Settings(QString filePath) : filePath_(std::move(filePath))
     load();
 }
 
+Settings::~Settings()
+{
+    flush();
+}
+
 QString Settings::defaultFilePath()
 {
     const QString path = qEnvironmentVariable("ORVANTA_SETTINGS");
@@ -215,10 +222,10 @@ int Settings::getInt(const QString &section, const QString &key, int defaultValu
 
 void Settings::save(const QString &section, const QString &key, const QString &value)
 {
-    // Each write is flushed to disk, and the program saves many keys that
-    // did not change; those need no write unless an earlier one failed.
+    // The program saves many keys that did not change; those need no write
+    // unless an earlier one failed.
     if (ensureSection(section).set(key, value) || !lastWriteOk_)
-        write();
+        changed();
 }
 
 void Settings::remove(const QString &section, const QString &key)
@@ -235,7 +242,7 @@ void Settings::remove(const QString &section, const QString &key)
         sections_.removeIf([&](const Section &x) { return &x == s; });
         reindexSections();
     }
-    write();
+    changed();
 }
 
 void Settings::removeSection(const QString &section)
@@ -243,7 +250,7 @@ void Settings::removeSection(const QString &section)
     if (sections_.removeIf([&](const Section &s) { return sameName(s.name, section); }) == 0)
         return;
     reindexSections();
-    write();
+    changed();
 }
 
 QList<Settings::Entry> Settings::all(const QString &section) const
@@ -266,9 +273,21 @@ bool Settings::contains(const QString &section, const QString &key) const
     return s && s->find(key);
 }
 
+bool Settings::flush()
+{
+    if (unwritten_)
+        write();
+    return lastWriteOk_;
+}
+
 bool Settings::lastWriteSucceeded() const
 {
     return lastWriteOk_;
+}
+
+qsizetype Settings::fileWrites() const
+{
+    return fileWrites_;
 }
 
 Settings::Section *Settings::findSection(const QString &name)
@@ -327,6 +346,25 @@ void Settings::load()
     reindexSections();
 }
 
+void Settings::changed()
+{
+    unwritten_ = true;
+    // Without an application no event loop will come: the file is written at once.
+    if (!QCoreApplication::instance()) {
+        flush();
+        return;
+    }
+    if (flushQueued_)
+        return;
+    if (!flushTarget_)
+        flushTarget_ = std::make_unique<QObject>();
+    flushQueued_ = true;
+    QTimer::singleShot(0, flushTarget_.get(), [this] {
+        flushQueued_ = false;
+        flush();
+    });
+}
+
 void Settings::write()
 {
     QString text;
@@ -337,6 +375,8 @@ void Settings::write()
         text += QLatin1Char('\n');
     }
     lastWriteOk_ = ini::writeFile(filePath_, text);
+    unwritten_ = !lastWriteOk_;
+    ++fileWrites_;
 }
 
 } // namespace orv

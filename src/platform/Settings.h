@@ -7,21 +7,30 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <memory>
 #include <optional>
+
+class QObject;
 
 namespace orv {
 
 // The per-user settings store of the program: sections of keys with text
 // values, names compared without regard to letter case, keys kept in the order
 // they were first written. Every read passes the caller's default. The store is
-// one INI file; every change is written at once and atomically, so a crash
-// never leaves half a file.
+// one INI file, always replaced whole and atomically, so a crash never leaves
+// half a file. The program writes keys in runs (dozens at exit), so a change
+// only marks the store: the file is written once control returns to the event
+// loop, at flush(), or when the store ends, whichever comes first.
 class Settings {
   public:
     using Entry = QPair<QString, QString>;
 
     // Loads the file when it exists; a missing file is an empty store.
     explicit Settings(QString filePath);
+    // Writes what is still unwritten.
+    ~Settings();
+    Settings(const Settings &) = delete;
+    Settings &operator=(const Settings &) = delete;
 
     // $ORVANTA_SETTINGS when set, else $XDG_CONFIG_HOME/Orvanta/settings.ini.
     static QString defaultFilePath();
@@ -37,9 +46,15 @@ class Settings {
     QStringList sections() const;
     bool contains(const QString &section, const QString &key) const;
 
+    // Writes the changes not yet written, now; a store without changes
+    // writes nothing. Returns lastWriteSucceeded(); after a failure the
+    // changes stay unwritten, for the next flush to try again.
+    bool flush();
     // False when the last write failed (read-only folder, full disk); the
     // values in memory stay as set.
     bool lastWriteSucceeded() const;
+    // How many times the store has written its file, failed writes included.
+    qsizetype fileWrites() const;
 
   private:
     struct Section {
@@ -55,12 +70,20 @@ class Settings {
     Section &ensureSection(const QString &name);
     void reindexSections();
     void load();
+    // A change to write: the file follows when control returns to the event loop.
+    void changed();
     void write();
 
     QString filePath_;
     QList<Section> sections_;
     NameIndex sectionIndex_;
     bool lastWriteOk_ = true;
+    bool unwritten_ = false;
+    bool flushQueued_ = false;
+    qsizetype fileWrites_ = 0;
+    // Receives the queued flush; gone with the store, so a queued flush never
+    // reaches a store that has ended.
+    std::unique_ptr<QObject> flushTarget_;
 };
 
 // The quoting that the program's own INI files (settings, registry) share: a

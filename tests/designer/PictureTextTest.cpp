@@ -157,10 +157,13 @@ TEST_F(PictureTextToolTest, HoldingAMoveButtonRepeatsEveryHundredMillisecondsAnd
     const int outside = label->x();
     ASSERT_LT(outside + label->width(), 0);
     QTest::mousePress(tool->cmdPostxt[1], Qt::LeftButton);
-    QTest::qWait(PictureTextTool::kMoveRepeatMs + 50);
+    EXPECT_EQ(tool->tmrArrowwbtn[1].interval(), 100);
+    // The first tick brings it back in from the right edge (one step to the
+    // left), the next one steps again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label->x() > 200; }));
+    const int wrapped = label->x();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->x() < wrapped; }));
     QTest::mouseRelease(tool->cmdPostxt[1], Qt::LeftButton);
-    // Back in from the right edge, one step to the left, and one more for the release's click.
-    EXPECT_GT(label->x(), 200);
     EXPECT_FALSE(tool->tmrArrowwbtn[1].isActive());
 }
 

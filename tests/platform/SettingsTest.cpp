@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -50,7 +53,7 @@ TEST_F(SettingsTest, AwkwardValuesAndNamesSurviveAReload)
         Settings s(path());
         for (const auto &[key, value] : entries)
             s.save(section, key, value);
-        ASSERT_TRUE(s.lastWriteSucceeded());
+        ASSERT_TRUE(s.flush());
     }
     Settings reloaded(path());
     EXPECT_EQ(reloaded.sections(), QStringList{section});
@@ -65,6 +68,7 @@ TEST_F(SettingsTest, NamesIgnoreCaseAndKeepFirstSpellingAndOrder)
     s.save(QStringLiteral("Other"), QStringLiteral("x"), QStringLiteral("3"));
     s.save(QStringLiteral("CCOLORS"), QStringLiteral("ALPHA"), QStringLiteral("changed"));
     s.save(QStringLiteral("ccolors"), QStringLiteral("Mid"), QStringLiteral("4"));
+    s.flush();
 
     Settings reloaded(path());
     const QList<Settings::Entry> expected = {{QStringLiteral("Zeta"), QStringLiteral("1")},
@@ -96,6 +100,7 @@ TEST_F(SettingsTest, NamesAreFoundAfterRemovalsBeforeThem)
     const QList<Settings::Entry> third = {{QStringLiteral("b"), QStringLiteral("Thirdb")},
                                           {QStringLiteral("c"), QStringLiteral("changed")}};
     EXPECT_EQ(s.all(QStringLiteral("Third")), third);
+    s.flush();
     EXPECT_EQ(Settings(path()).all(QStringLiteral("third")), third);
 }
 
@@ -155,6 +160,49 @@ TEST_F(SettingsTest, ReadsAHandEditedFile)
     EXPECT_EQ(s.all(QStringLiteral("Main")), expected);
 }
 
+// The program writes keys in runs (sixty at exit): a run writes the file
+// once, when control returns to the event loop.
+TEST_F(SettingsTest, ARunOfWritesWritesTheFileOnce)
+{
+    Settings s(path());
+    for (int i = 0; i < 60; ++i)
+        s.save(QStringLiteral("CColors"), QStringLiteral("k%1").arg(i), QString::number(i));
+    s.remove(QStringLiteral("CColors"), QStringLiteral("k0"));
+    EXPECT_EQ(s.fileWrites(), 0);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.fileWrites() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.fileWrites(), 1);
+    EXPECT_EQ(Settings(path()).all(QStringLiteral("CColors")), s.all(QStringLiteral("CColors")));
+    EXPECT_EQ(s.all(QStringLiteral("CColors")).size(), 59);
+}
+
+// The program may end before control returns to the event loop.
+TEST_F(SettingsTest, NothingIsLostWhenTheProgramEndsRightAfterAWrite)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Settings &)> change;
+        QList<Settings::Entry> expected;
+    };
+    const Settings::Entry kept{QStringLiteral("kept"), QStringLiteral("1")};
+    const Case cases[] = {
+        {"save",
+         [](Settings &s) { s.save(QStringLiteral("A"), QStringLiteral("new"), QStringLiteral("2")); },
+         {kept, {QStringLiteral("gone"), QStringLiteral("x")}, {QStringLiteral("new"), QStringLiteral("2")}}},
+        {"remove", [](Settings &s) { s.remove(QStringLiteral("A"), QStringLiteral("gone")); }, {kept}},
+        {"remove section", [](Settings &s) { s.removeSection(QStringLiteral("A")); }, {}},
+    };
+    for (const Case &c : cases) {
+        writeFile("[A]\nkept=1\ngone=x\n");
+        {
+            Settings s(path());
+            c.change(s);
+        }
+        EXPECT_EQ(Settings(path()).all(QStringLiteral("A")), c.expected) << c.what;
+    }
+}
+
 TEST_F(SettingsTest, FailedWriteIsReportedAndKeepsTheValueInMemory)
 {
     // A file where the folder should be: the folder cannot be made, as root too.
@@ -163,36 +211,36 @@ TEST_F(SettingsTest, FailedWriteIsReportedAndKeepsTheValueInMemory)
     blocker.close();
     Settings s(path());
     s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_FALSE(s.flush());
     EXPECT_FALSE(s.lastWriteSucceeded());
     EXPECT_EQ(s.get(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("v"));
 
     // Saving the same value again retries the write once the folder can be made.
     ASSERT_TRUE(blocker.remove());
     s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_TRUE(s.flush());
     EXPECT_TRUE(s.lastWriteSucceeded());
     EXPECT_EQ(Settings(path()).get(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("v"));
 }
 
-TEST_F(SettingsTest, ReadOnlyFolderLeavesTheOldFileWhole)
+// A folder that takes no new file (read-only) must not cost the old file. A
+// name as long as the folder allows stands in for it, as it does for root too:
+// the file is there, but no temporary file with an ending fits beside it.
+TEST_F(SettingsTest, NoNewFileBesideTheOldOneLeavesItWholeAndIsReported)
 {
+    const long nameMax = pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GT(nameMax, 0);
+    const QString longPath = dir.filePath(QString(int(nameMax), QLatin1Char('s')));
     {
-        Settings s(path());
+        Settings s(longPath);
         s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("old"));
+        ASSERT_TRUE(s.flush());
     }
-    const QByteArray before = fileBytes();
-    const QString folder = QFileInfo(path()).absolutePath();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(folder + QStringLiteral("/probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "permissions are not enforced for this user";
-    }
-    Settings s(path());
+    const QByteArray before = test::fileContents(longPath);
+    Settings s(longPath);
     s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("new"));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(s.lastWriteSucceeded());
-    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(test::fileContents(longPath), before);
 }
 
 // On a nearly full disk a cut-off file must not replace the good one, and the
@@ -207,7 +255,7 @@ TEST_F(SettingsTest, FullDiskLeavesTheOldFileWholeAndIsReported)
     const auto ok = test::runWithFileSizeLimit(8192, [&] {
         Settings s(path());
         s.save(QStringLiteral("B"), QStringLiteral("big"), QString(30000, QLatin1Char('x')));
-        return s.lastWriteSucceeded();
+        return s.flush();
     });
     EXPECT_EQ(ok, false);
     EXPECT_EQ(fileBytes(), before);

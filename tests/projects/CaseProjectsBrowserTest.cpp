@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace orv::test {
 namespace {
@@ -98,6 +99,41 @@ TEST_F(CaseProjectsBrowserTest, PickingAFileWithPreviewShowsItsTitleAndPanelsFro
     EXPECT_TRUE(browser->cmdLoad->isEnabled());
     EXPECT_TRUE(browser->cmdDLTE->isEnabled());
     EXPECT_FALSE(c.DirtyFlag);
+}
+
+// A file picked with the arrow keys is picked: what the window shows and
+// what Load and Delete act on follow the highlight, also without Preview
+// (where the keys, unlike a click, do not load the whole design).
+TEST_F(CaseProjectsBrowserTest, ArrowKeysPickTheFileThatIsShownAndActedOn)
+{
+    const QString disc = discProject();
+    picture(folder() + "/CasT_Rock.ovp", {270, 270}, Qt::yellow);
+    const QString rock = writeFile(folder() + "/Rock.QLN", "[QLN_FILE]\r\ncrums1=Rock\r\n"
+                                                           "crums18=C:\\Elsewhere\\CasT_Rock.ovp\r\n");
+    frmCaseProjects *browser = showProjects("1");
+    browser->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
+    pressEntry(browser, 0);
+    ASSERT_TRUE(browser->File1->hasFocus());
+
+    QTest::keyClick(browser->File1, Qt::Key_Down);
+
+    EXPECT_EQ(browser->windowTitle(), "CaseProjects     -    Rock");
+    EXPECT_EQ(browser->imgPrevP[1]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+    EXPECT_FALSE(shows(browser->imgPrevP[0]));
+
+    QTest::mouseClick(browser->Check3, Qt::LeftButton); // Preview off
+    browser->File1->setFocus();
+    QTest::keyClick(browser->File1, Qt::Key_Up);
+
+    EXPECT_EQ(browser->windowTitle(), "CaseProjects     -    Hello");
+    EXPECT_TRUE(projectState().open.PathPrj_sav.isEmpty()); // not loaded
+    ASSERT_TRUE(browser->cmdDLTE->isEnabled());
+    dialogs().queue(Answer::button(vbYes));
+    QTest::mouseClick(browser->cmdDLTE, Qt::LeftButton);
+    EXPECT_TRUE(dialogs().last().text.contains(QDir::toNativeSeparators(disc)));
+    EXPECT_FALSE(QFileInfo::exists(disc));
+    EXPECT_TRUE(QFileInfo::exists(rock));
 }
 
 TEST_F(CaseProjectsBrowserTest, DoubleClickOnTheTopThumbnailAppliesItWithOneUndoStep)
@@ -199,6 +235,50 @@ TEST_F(CaseProjectsBrowserTest, DeleteTurnsItselfOffOnceUsedAndWhenTheBrowserIsA
     ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
     EXPECT_FALSE(browser->cmdDLTE->isEnabled());
     EXPECT_TRUE(browser->cmdLoad->isEnabled());
+}
+
+// A save lists the new file in the open browser at once, with Delete off
+// until a file is picked again.
+TEST_F(CaseProjectsBrowserTest, SavingUnderANewNameListsItInTheOpenBrowser)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> view;
+        std::function<void()> save;
+        QString chosen;
+        QStringList listed;
+    };
+    discProject();
+    QDir().mkpath(programPath("Templates"));
+    writeFile(programPath("Templates/Plain.OVT"), "[ORVANTA_TEMPLATE_FILE]\r\ncrums1=Plain\r\n");
+    const Case cases[] = {
+        {"Save As",
+         [this] { projects.mnuOldProj_Click(); },
+         [this] { projects.saving.mnuSaveAs_Click(); },
+         folder() + "/Fresh",
+         {"Disc.QLN", "Fresh.QLN"}},
+        {"Save as template",
+         [this] { projects.ViewTemplates(); },
+         [this] { projects.saving.SaveTemplateAs(); },
+         programPath("Templates/Fresh"),
+         {"Fresh.OVT", "Plain.OVT"}},
+    };
+    for (const Case &t : cases) {
+        t.view();
+        auto *browser = static_cast<frmCaseProjects *>(Forms::instance().find("frmCaseProjects"));
+        ASSERT_NE(browser, nullptr);
+        pressEntry(browser, 0);
+        ASSERT_TRUE(browser->cmdDLTE->isEnabled()) << t.what;
+        dialogs().queue(Answer::text(t.chosen));
+
+        t.save();
+
+        QStringList listed;
+        for (int i = 0; i < browser->File1->count(); ++i)
+            listed << browser->File1->item(i)->text();
+        EXPECT_EQ(listed, t.listed) << t.what;
+        EXPECT_FALSE(browser->cmdDLTE->isEnabled()) << t.what;
+    }
 }
 
 TEST_F(CaseProjectsBrowserTest, WhatsThisHelpShowsEachControlsPopupTopicForTheMode)

@@ -312,6 +312,28 @@ TEST_F(MainWindowTest, CleanExitWritesTheSettingsInOrderAndTheFontList)
     EXPECT_EQ(setting("QLNFts", QStringLiteral("0")), QStringLiteral("2"));
 }
 
+// The shut-down writes some sixty keys: the settings file once, and before
+// the program can end.
+TEST_F(MainWindowTest, ExitWritesTheSettingsFileOnceAndAtOnce)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    const QStringList sections = {QStringLiteral("CColors"), QStringLiteral("CCRM"), QStringLiteral("CCF")};
+    for (const QString &section : sections)
+        settings().removeSection(section);
+    QCoreApplication::processEvents();
+    const qsizetype before = settings().fileWrites();
+
+    ASSERT_TRUE(w.Unload());
+
+    EXPECT_EQ(settings().fileWrites(), before + 1);
+    const Settings onDisk(settings().filePath());
+    for (const QString &section : sections) {
+        EXPECT_FALSE(settings().all(section).isEmpty()) << section.toStdString();
+        EXPECT_EQ(onDisk.all(section), settings().all(section)) << section.toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, ChangedDesignIsNeverLostOnExit)
 {
     struct Case {

@@ -14,6 +14,7 @@
 #include "projects/ProjectSettingsKeys.h"
 #include "projects/ProjectState.h"
 #include "projects/ui/DesignerRecord.h"
+#include "projects/ui/frmCaseProjects.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -104,7 +105,7 @@ void ProjectSaving::mnuSaveAs_Click()
     const long before = projectkeys::readNumber(projectkeys::oRLock);
     const std::optional<QString> chosen = askSaveName(DesignKind::Project);
     if (!chosen) {
-        commonEnding();
+        returnToPictureSearch();
         return;
     }
     OpenProject &open = projectState().open;
@@ -138,7 +139,7 @@ void ProjectSaving::SaveTemplateAs()
     const long before = projectkeys::readNumber(projectkeys::oRLockT);
     const std::optional<QString> chosen = askSaveName(DesignKind::Template);
     if (!chosen) {
-        commonEnding();
+        returnToPictureSearch();
         return;
     }
     SetAppStartCursor();
@@ -167,8 +168,14 @@ void ProjectSaving::showSaveAsError(int number)
     RestoreCursor();
 }
 
-// The picture search that asked for this save comes back.
 void ProjectSaving::commonEnding()
+{
+    frmCaseProjects::refreshOpenBrowser();
+    returnToPictureSearch();
+}
+
+// The picture search that asked for this save comes back.
+void ProjectSaving::returnToPictureSearch()
 {
     ProjectState &state = projectState();
     if (state.ReturnToPictureSearch != -1)

@@ -28,7 +28,9 @@ class ProjectSaving {
     int rewriteOpenProject();
 
   private:
+    // After a save: the open browser lists the new file, the picture search comes back.
     void commonEnding();
+    void returnToPictureSearch();
     void showSaveAsError(int number);
 
     DesignControls &controls_;

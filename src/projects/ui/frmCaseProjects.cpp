@@ -194,11 +194,13 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
         Check1->setText(verifyDeleteCaption(on));
         PlayFunSound(on ? 11 : 32);
     });
-    connect(File1, &QListWidget::itemPressed, this, [this] {
-        if (Check3->isChecked())
-            PreviewCaseProject();
-        else
+    connect(File1, &QListWidget::itemSelectionChanged, this, &frmCaseProjects::File1_Click);
+    connect(File1, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {
+        // A press that picked a new file has shown it already.
+        if (!Check3->isChecked())
             LoadCaseProject();
+        else if (item == selectedBeforePress_)
+            PreviewCaseProject();
         if (QGuiApplication::mouseButtons() & Qt::RightButton)
             mnuZip->popup(QCursor::pos());
     });
@@ -215,7 +217,7 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     connect(mnuFiles[4], &QAction::triggered, this, [this] { applyFromMenu(3); });
     connect(mnuFiles[6], &QAction::toggled, this, &frmCaseProjects::SetThumbnailTips);
     connect(mnuFile, &QMenu::aboutToShow, this, [this] {
-        if (File1->currentRow() < 0)
+        if (!selectedItem())
             EnableBrowserCommands(false);
     });
     connect(mnuZip, &QMenu::aboutToShow, this, [this] {
@@ -262,6 +264,12 @@ frmCaseProjects *frmCaseProjects::showBrowser(DesignControls &controls, ProjectO
     }
     Forms::instance().show(browser);
     return browser;
+}
+
+void frmCaseProjects::refreshOpenBrowser()
+{
+    if (frmCaseProjects *browser = theBrowser())
+        browser->refreshList();
 }
 
 DesignKind frmCaseProjects::kind() const
@@ -337,7 +345,7 @@ void frmCaseProjects::runCdImport(const QStringList &names)
 
 void frmCaseProjects::ImportTemplateFromCD()
 {
-    if (const QListWidgetItem *item = File1->currentItem(); item && File1->currentRow() >= 0)
+    if (const QListWidgetItem *item = selectedItem())
         runCdImport({item->text()});
 }
 
@@ -371,7 +379,7 @@ void frmCaseProjects::setWide(bool wide)
 {
     setFixedWidth(px(wide ? kBrowserWideWidth : kBrowserNarrowWidth));
     zProgbar->resize(px(wide ? 6405 : 1605), zProgbar->height());
-    cmdLoad->setEnabled(wide && File1->currentRow() >= 0);
+    cmdLoad->setEnabled(wide && selectedItem());
 }
 
 void frmCaseProjects::EnableBrowserCommands(bool enabled)
@@ -407,10 +415,28 @@ void frmCaseProjects::SetBrowserHelpIds(bool templateMode)
         helpIds_->set(control, id + (templateMode ? 1 : 0));
 }
 
+QListWidgetItem *frmCaseProjects::selectedItem() const
+{
+    const QList<QListWidgetItem *> selected = File1->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void frmCaseProjects::File1_Click()
+{
+    if (Check3->isChecked()) {
+        PreviewCaseProject();
+        return;
+    }
+    // Without Preview only a click loads the design; keys show which one
+    // Load and Delete now mean.
+    if (const QString path = selectedPath(); !path.isEmpty())
+        showDesignTitle(path);
+}
+
 QString frmCaseProjects::selectedPath()
 {
-    QListWidgetItem *item = File1->currentItem();
-    if (!item || File1->currentRow() < 0) {
+    const QListWidgetItem *item = selectedItem();
+    if (!item) {
         EnableBrowserCommands(false);
         return {};
     }
@@ -555,6 +581,7 @@ void frmCaseProjects::cmdDLTE_Click()
 bool frmCaseProjects::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == File1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        selectedBeforePress_ = selectedItem();
         auto *press = static_cast<QMouseEvent *>(event);
         // A press on a file is handled once the list has selected it.
         if (press->button() == Qt::RightButton && !File1->itemAt(press->position().toPoint()))

@@ -9,6 +9,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -33,6 +34,9 @@ class frmCaseProjects : public QDialog {
     // Shows the one browser in the mode of bTemplateView, loading it first
     // when needed; a missing list folder is offered to be created.
     static frmCaseProjects *showBrowser(DesignControls &controls, ProjectOpening &opening, QWidget *mainWindow);
+    // Lists the open browser's folder again, after a save wrote a file there;
+    // nothing is selected then, so Delete is off.
+    static void refreshOpenBrowser();
 
     void PreviewCaseProject();
     // 1 top picture, 2 bottom picture, 3 end label; the caller pushes the undo step.
@@ -81,6 +85,10 @@ class frmCaseProjects : public QDialog {
     void showListFolder(const QString &folder);
     void runCdImport(const QStringList &names);
     void refreshList();
+    // The highlighted entry; a current entry that is not highlighted is no selection.
+    QListWidgetItem *selectedItem() const;
+    // A new selection, by mouse or keys: the preview or the caption follows it.
+    void File1_Click();
     // The selected file's full path; empty (and the commands disabled) when none.
     QString selectedPath();
     // The caption: the mode's prefix and the design's title.
@@ -93,6 +101,8 @@ class frmCaseProjects : public QDialog {
     DesignControls &controls_;
     ProjectOpening &opening_;
     QString listFolder_;
+    // The selection as the last press on the list began: pressing it again previews it again.
+    const QListWidgetItem *selectedBeforePress_ = nullptr;
     WhatsThisHelpIds *helpIds_ = nullptr;
 };
 

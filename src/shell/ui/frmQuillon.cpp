@@ -645,6 +645,9 @@ bool frmQuillon::Unload()
     writeExitSettings();
     writeFontListFile();
     writePopupAndColorBarSettings();
+    // On disk before an updater takes over or the program ends: the event
+    // loop that would write them may not come again.
+    platform::settings().flush();
     CloseSiblingTools();
     unloaded_ = true;
     // A started updater takes over at once: nothing more is closed or saved.
