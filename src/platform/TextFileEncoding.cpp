@@ -26,7 +26,8 @@ int cp1252Byte(char16_t c)
 bool isValidUtf8(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(bytes);
+    // The decoder's result is lazy: only turning it into text decodes.
+    const QString decoded = utf8.decode(bytes);
     return !utf8.hasError();
 }
 
