@@ -396,9 +396,9 @@ void picScroll::zoomIn(bool top)
     const ZoomPower &power = zoomPower(zoomPowerItem());
     ShowWaitBanner();
     s.picture->canvas().setDrawWidth(s.drawWidth);
-    const QSize zoomedSize = s.back.size() * power.k;
-    s.picture->resize(zoomedSize);
-    s.picture->canvas().setPicture(stretchNearest(s.back, zoomedSize));
+    // The magnified picture is the one large image of a zoom: it is made once
+    // and taken over as the picture's drawing, never copied again.
+    s.picture->setDrawingAutoSize(stretchNearest(s.back, s.back.size() * power.k));
     layBars(top);
     s.v->setValue(zoomScrollValue(s.rect.top(), power.scrollFactor, s.v->maximum(), s.fallbackV));
     s.h->setValue(zoomScrollValue(s.rect.left(), power.scrollFactor, s.h->maximum(), s.fallbackH));

@@ -51,6 +51,9 @@ class picScroll : public QWidget {
     picScroll(DesignControls &design, QWidget *designer, Neighbours neighbours);
     ~picScroll() override;
 
+    // Zoom in on a picture at the ticked power, as a magnifier press on it does.
+    void ZoomInTop() { zoomIn(true); }
+    void ZoomInBottom() { zoomIn(false); }
     void UnzoomTop(int &flag);
     void UnzoomBottom(int &flag);
     void ZoomNormal();
