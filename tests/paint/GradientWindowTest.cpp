@@ -204,5 +204,40 @@ TEST_F(GradientWindowTest, SteppingThroughTheListAppliesEachFavourite)
     EXPECT_EQ(favouritesBytes().count('\n'), 1);
 }
 
+// However damaged a record is, choosing it says so once; fields past the
+// eleventh set nothing and so are never reported.
+TEST_F(GradientWindowTest, ADamagedFavouriteIsReportedOnceAtMost)
+{
+    const QString name = QString(45, ' ');
+    const QString goodFields = ">1  <>0  <>0  <>0  <>2  <>10 <>20 <>30 <>4  <>0  <>1  <";
+    QString manyBad;
+    for (int i = 0; i < 100; ++i)
+        manyBad += ">x  <";
+    struct Case {
+        const char *name;
+        QString record;
+        int boxes;
+    };
+    const Case cases[] = {
+        {"bad fields past the eleventh", name + goodFields + manyBad, 0},
+        {"every field bad, and more", name + manyBad, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs().clear();
+        writeFile(programPath(kFavourites), ("\"" + c.record + "\"\r\n").toLatin1());
+        if (c.boxes > 0)
+            dialogs().queue(test::Answer::enter());
+        openAndAct([](frmGradfrm &w) {
+            QApplication::setActiveWindow(&w);
+            QTest::keyClick(w.updScrollList, Qt::Key_Up);
+            EXPECT_EQ(w.Combo1->currentIndex(), 0);
+        });
+        ASSERT_EQ(dialogs().prompts().size(), size_t(c.boxes));
+        if (c.boxes > 0)
+            EXPECT_EQ(dialogs().prompts()[0].text, "ERROR  -  Corupted File Delete this one!");
+    }
+}
+
 } // namespace
 } // namespace orv
