@@ -3,10 +3,13 @@
 #include "common/FileHelpers.h"
 #include "paint/GradientWindowState.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileErrorNumbers.h"
+#include "platform/VbRuntime.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace orv {
 namespace {
@@ -167,8 +170,10 @@ std::optional<QStringList> LoadGradientFavourites(const QString &path, Favourite
         return records;
     }
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = {int(file.error()), file.errorString()};
+        const int number = vb::fileErrorNumber(path, errno, vb::FileAccess::Read);
+        *error = {number, vb::errorText(number)};
         return std::nullopt;
     }
     return readTextList(file.readAll());

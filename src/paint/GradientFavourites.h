@@ -52,7 +52,8 @@ void ApplyFavouriteField(GradientWindowState &state, int field, int value);
 // the number of such fields.
 int applyFavouriteRecord(GradientWindowState &state, const QString &record);
 
-// Why the favourites file could not be read or written.
+// Why the favourites file could not be read or written: the runtime's error
+// number and its text.
 struct FavouritesFileError {
     int number;
     QString description;

@@ -51,7 +51,7 @@ TEST(GradientFavourites, FullDiskKeepsTheListAndSaysWhy)
     const QByteArray before = test::fileContents(path);
     const auto failed = test::runWithFileSizeLimit(8192, [&] {
         const auto error = writeGradientFavourites(path, QStringList(500, kDefaultRecord));
-        return error.has_value() && error->number != 0 && !error->description.isEmpty();
+        return error.has_value() && error->number == 61 && error->description == QStringLiteral("Disk full");
     });
     EXPECT_EQ(failed, true);
     EXPECT_EQ(test::fileContents(path), before);

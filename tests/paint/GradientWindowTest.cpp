@@ -80,21 +80,38 @@ TEST_F(GradientWindowTest, FirstOpeningShowsWhiteStripsAndWritesTheDefaultFavour
               "\"Fav" + QByteArray(42, ' ') + ">0  <>1  <>0  <>1  <>1  <>127<>127<>127<>3  <>0  <>0  <\"\r\n");
 }
 
+// The load and the close report the runtime's numbers and texts.
 TEST_F(GradientWindowTest, AFavouritesFileThatCannotBeReadOrWrittenIsReported)
 {
-    QDir().mkpath(programPath(kFavourites));
+    struct Case {
+        const char *name;
+        std::function<void()> arrange;
+        QString number;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a folder in the file's place", [this] { QDir().mkpath(programPath(kFavourites)); }, "75",
+         "Path/File access error"},
+        {"no program folder", [this] { QDir(programPath(QString())).removeRecursively(); }, "76", "Path not found"},
+    };
     dialogs().setDefault(test::Answer::enter());
-    openAndAct([this](frmGradfrm &w) {
-        EXPECT_EQ(w.Combo1->count(), 0);
-        QTest::keyClick(&w, Qt::Key_F1);
-        ASSERT_EQ(help().requests().size(), 1);
-        EXPECT_EQ(help().requests()[0].data, 20007);
-    });
-    const auto &prompts = dialogs().prompts();
-    ASSERT_EQ(prompts.size(), 2);
-    EXPECT_TRUE(prompts[0].text.startsWith("There was an error Loading please report this errorERROR#  "))
-        << prompts[0].text.toStdString();
-    EXPECT_TRUE(prompts[1].text.startsWith("Error ")) << prompts[1].text.toStdString();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs().clear();
+        help().clear();
+        c.arrange();
+        openAndAct([this](frmGradfrm &w) {
+            EXPECT_EQ(w.Combo1->count(), 0);
+            QTest::keyClick(&w, Qt::Key_F1);
+            ASSERT_EQ(help().requests().size(), 1);
+            EXPECT_EQ(help().requests()[0].data, 20007);
+        });
+        const auto &prompts = dialogs().prompts();
+        ASSERT_EQ(prompts.size(), 2);
+        EXPECT_EQ(prompts[0].text.toStdString(),
+                  ("There was an error Loading please report this errorERROR#  " + c.number).toStdString());
+        EXPECT_EQ(prompts[1].text.toStdString(), ("Error " + c.number + ": " + c.text).toStdString());
+    }
 }
 
 TEST_F(GradientWindowTest, SetItPaintsBothDesignStripsAndRecordsTheGradient)
