@@ -3,10 +3,13 @@
 #include "common/FileHelpers.h"
 #include "paint/GradientWindowState.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileErrorNumbers.h"
+#include "platform/VbRuntime.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace orv {
 namespace {
@@ -48,23 +51,30 @@ std::optional<QString> favouriteNameProblem(const QString &name)
     return std::nullopt;
 }
 
-QString ParseFavouriteField(const QString &fieldText)
+QString ParseFavouriteField(QStringView fieldText)
 {
-    const QString value = fieldText.left(kFavouriteFieldWidth).trimmed();
+    const QStringView value = fieldText.left(kFavouriteFieldWidth).trimmed();
     const bool digits =
         !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
-    return digits && value.toInt() <= 255 ? value : kFavouriteFieldError;
+    return digits && value.toInt() <= 255 ? value.toString() : kFavouriteFieldError;
 }
 
-std::vector<std::pair<int, QString>> favouriteFields(QString record)
+// Each field lies between the first ">" of the rest of the record and the
+// first "<" after it; the rest then begins after the rest's first "<". The
+// rest is only a position, so no part of the record is copied.
+std::vector<std::pair<int, QString>> favouriteFields(const QString &record)
 {
     std::vector<std::pair<int, QString>> fields;
-    for (int k = 1; record.contains(QLatin1Char('>')); ++k) {
-        const qsizetype open = record.indexOf(QLatin1Char('>'));
+    qsizetype rest = 0;
+    for (int k = 1; k <= int(std::tuple_size_v<FavouriteValues>); ++k) {
+        const qsizetype open = record.indexOf(QLatin1Char('>'), rest);
+        if (open < 0)
+            break;
         const qsizetype close = record.indexOf(QLatin1Char('<'), open);
-        fields.emplace_back(k, ParseFavouriteField(record.mid(open + 1, close < 0 ? -1 : close - open - 1)));
-        const qsizetype cut = record.indexOf(QLatin1Char('<'));
-        record = cut < 0 ? QString() : record.mid(cut + 1);
+        fields.emplace_back(k,
+                            ParseFavouriteField(QStringView(record).mid(open + 1, close < 0 ? -1 : close - open - 1)));
+        const qsizetype cut = record.indexOf(QLatin1Char('<'), rest);
+        rest = cut < 0 ? record.size() : cut + 1;
     }
     return fields;
 }
@@ -160,8 +170,10 @@ std::optional<QStringList> LoadGradientFavourites(const QString &path, Favourite
         return records;
     }
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = {int(file.error()), file.errorString()};
+        const int number = vb::fileErrorNumber(path, errno, vb::FileAccess::Read);
+        *error = {number, vb::errorText(number)};
         return std::nullopt;
     }
     return readTextList(file.readAll());

@@ -32,9 +32,11 @@ std::optional<QString> favouriteNameProblem(const QString &name);
 
 // The text of a field's value, or "ER_ROR" when its first three characters,
 // trimmed, are no number from 0 to 255.
-QString ParseFavouriteField(const QString &fieldText);
-// The fields of a record in order, numbered from 1, each as parsed.
-std::vector<std::pair<int, QString>> favouriteFields(QString record);
+QString ParseFavouriteField(QStringView fieldText);
+// The eleven fields of a record in order, numbered from 1, each as parsed;
+// fewer when the record ends early. Fields past the eleventh set nothing, so
+// they are not read: a damaged record costs time in its length, not more.
+std::vector<std::pair<int, QString>> favouriteFields(const QString &record);
 
 // Whether a value fits its field's control (an option that exists, an
 // alignment from 1 to 3); other fields take 0 to 255.
@@ -50,7 +52,8 @@ void ApplyFavouriteField(GradientWindowState &state, int field, int value);
 // the number of such fields.
 int applyFavouriteRecord(GradientWindowState &state, const QString &record);
 
-// Why the favourites file could not be read or written.
+// Why the favourites file could not be read or written: the runtime's error
+// number and its text.
 struct FavouritesFileError {
     int number;
     QString description;

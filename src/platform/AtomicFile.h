@@ -12,8 +12,8 @@ namespace orv {
 // the bytes go to a temporary file beside it, which takes the old file's place
 // only once every byte has reached the disk. False on any failure (full disk,
 // file-size limit, no permission, a missing folder that is not to be made).
-// On failure, failure (when given) receives Qt's error number
-// (QFileDevice::FileError) and its description.
+// On failure, failure (when given) receives the runtime's error number for
+// the reason (61 "Disk full", 76 "Path not found", ...) and its text.
 enum class MissingFolder { Fail, Make };
 struct FileWriteFailure {
     int number = 0;

@@ -40,6 +40,13 @@ void Canvas::resizeDevice(QSize pixels)
     emit changed();
 }
 
+void Canvas::replaceDrawing(QImage image)
+{
+    surface_->replaceDrawing(std::move(image));
+    scale_.setDevice(surface_->deviceSize(), surface_->dotsPerInch());
+    emit changed();
+}
+
 void Canvas::setBackColor(BgrColor c)
 {
     backColor_ = c;

@@ -33,6 +33,9 @@ class Canvas : public QObject {
     // Keeps the drawing where old and new sizes overlap; the rest is BackColor.
     // The scale takes the surface's resolution as it stands then.
     void resizeDevice(QSize pixels);
+    // The device takes the image's size and the image as its drawing, without
+    // copying it; the background picture stays as it is.
+    void replaceDrawing(QImage image);
 
     // Scale
     ScaleMode scaleMode() const { return scale_.mode(); }

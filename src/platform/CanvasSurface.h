@@ -68,6 +68,12 @@ class CanvasSurface {
     virtual double dotsPerInch() const = 0;
     // Keeps what is drawn where the old and new sizes overlap.
     virtual void resize(QSize size, QRgb background) = 0;
+    // The device takes the image's size and shows the image alone.
+    virtual void replaceDrawing(QImage image)
+    {
+        resize(image.size(), 0xFFFFFFFF);
+        drawPicture(image, {0, 0}, image.size(), image.rect(), kSrcCopy, 0);
+    }
 
     virtual void clear(QRgb color) = 0;
     virtual void drawPixel(QPointF at, const PenState &pen) = 0;

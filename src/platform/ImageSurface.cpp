@@ -108,6 +108,16 @@ void ImageSurface::resize(QSize size, QRgb background)
     image_ = std::move(next);
 }
 
+void ImageSurface::replaceDrawing(QImage image)
+{
+    if (image.isNull()) {
+        image_ = QImage(QSize(1, 1), QImage::Format_RGB32);
+        image_.fill(0xFFFFFFFF);
+        return;
+    }
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+}
+
 void ImageSurface::clear(QRgb color)
 {
     image_.fill(color);
@@ -229,7 +239,8 @@ void ImageSurface::drawPicture(const QImage &picture, QPointF destTopLeft, QSize
     if (src.isEmpty() || w == 0 || h == 0)
         return;
     const QPoint at = pixelAt(destTopLeft + QPointF(std::min(w, 0), std::min(h, 0)));
-    const QImage part = picture.copy(src)
+    // The whole picture needs no copy of its own before it is scaled.
+    const QImage part = (src == picture.rect() ? picture : picture.copy(src))
                             .scaled(std::abs(w), std::abs(h), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                             .mirrored(w < 0, h < 0)
                             .convertToFormat(QImage::Format_RGB32);

@@ -19,6 +19,8 @@ class ImageSurface : public CanvasSurface {
     QSize deviceSize() const override { return image_.size(); }
     double dotsPerInch() const override;
     void resize(QSize size, QRgb background) override;
+    // Takes the image over as it is: no pixel is drawn or copied.
+    void replaceDrawing(QImage image) override;
 
     void clear(QRgb color) override;
     void drawPixel(QPointF at, const PenState &pen) override;

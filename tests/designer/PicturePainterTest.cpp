@@ -465,14 +465,15 @@ TEST_F(PicturePainterTest, RightPressOpensPaletteOrMenuInsteadOfTheReplacer)
     EXPECT_EQ(shared.ReplacerActive, 0);
 }
 
-TEST_F(PicturePainterTest, MagnifierKeepsTheImageAndOpensTheZoomWindow)
+// The zoom window keeps its session's undo entries itself.
+TEST_F(PicturePainterTest, MagnifierOpensTheZoomWindowAndKeepsNoUndoEntry)
 {
     int opened = 0;
     setZoomWindowOpener([&opened] { ++opened; });
     choose(PaintTool::Magnifier);
     bottom->MouseDown(kLeftButton, 0, 10, 10);
     setZoomWindowOpener({});
-    EXPECT_FALSE(undoStore().isEmpty(UndoStack::Bottom));
+    EXPECT_TRUE(undoStore().isEmpty(UndoStack::Bottom));
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(dialogs().prompts().empty());
     EXPECT_FALSE(c.DirtyFlag);

@@ -63,7 +63,7 @@ TEST(GradientFavourites, FullDiskKeepsTheListAndSaysWhy)
     const QByteArray before = test::fileContents(path);
     const auto failed = test::runWithFileSizeLimit(8192, [&] {
         const auto error = writeGradientFavourites(path, QStringList(500, kDefaultRecord));
-        return error.has_value() && error->number != 0 && !error->description.isEmpty();
+        return error.has_value() && error->number == 61 && error->description == QStringLiteral("Disk full");
     });
     EXPECT_EQ(failed, true);
     EXPECT_EQ(test::fileContents(path), before);
@@ -124,7 +124,8 @@ TEST_F(FavouriteStateTest, CorruptOrUnfitFieldsAreSkippedAndTheOthersApply)
     const QString name = QString(45, ' ');
     const Case cases[] = {
         {"letters", name + ">1  <>x  <>1  <>0  <>2  <>10 <>20 <>30 <>4  <>1  <>0  <", 1},
-        {"over 255", name + ">1  <>1  <>1  <>0  <>2  <>10 <>20 <>30 <>4  <>1  <>0  <>300<", 1},
+        {"over 255", name + ">1  <>1  <>1  <>0  <>2  <>10 <>300<>30 <>4  <>1  <>0  <", 1},
+        {"past the eleventh field", name + ">1  <>1  <>1  <>0  <>2  <>10 <>20 <>30 <>4  <>1  <>0  <>300<>x  <", 0},
         {"no state of its control", name + ">9  <>1  <>1  <>0  <>7  <>10 <>20 <>30 <>4  <>1  <>0  <", 2},
     };
     for (const Case &c : cases) {

@@ -80,21 +80,38 @@ TEST_F(GradientWindowTest, FirstOpeningShowsWhiteStripsAndWritesTheDefaultFavour
               "\"Fav" + QByteArray(42, ' ') + ">0  <>1  <>0  <>1  <>1  <>127<>127<>127<>3  <>0  <>0  <\"\r\n");
 }
 
+// The load and the close report the runtime's numbers and texts.
 TEST_F(GradientWindowTest, AFavouritesFileThatCannotBeReadOrWrittenIsReported)
 {
-    QDir().mkpath(programPath(kFavourites));
+    struct Case {
+        const char *name;
+        std::function<void()> arrange;
+        QString number;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a folder in the file's place", [this] { QDir().mkpath(programPath(kFavourites)); }, "75",
+         "Path/File access error"},
+        {"no program folder", [this] { QDir(programPath(QString())).removeRecursively(); }, "76", "Path not found"},
+    };
     dialogs().setDefault(test::Answer::enter());
-    openAndAct([this](frmGradfrm &w) {
-        EXPECT_EQ(w.Combo1->count(), 0);
-        QTest::keyClick(&w, Qt::Key_F1);
-        ASSERT_EQ(help().requests().size(), 1);
-        EXPECT_EQ(help().requests()[0].data, 20007);
-    });
-    const auto &prompts = dialogs().prompts();
-    ASSERT_EQ(prompts.size(), 2);
-    EXPECT_TRUE(prompts[0].text.startsWith("There was an error Loading please report this errorERROR#  "))
-        << prompts[0].text.toStdString();
-    EXPECT_TRUE(prompts[1].text.startsWith("Error ")) << prompts[1].text.toStdString();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs().clear();
+        help().clear();
+        c.arrange();
+        openAndAct([this](frmGradfrm &w) {
+            EXPECT_EQ(w.Combo1->count(), 0);
+            QTest::keyClick(&w, Qt::Key_F1);
+            ASSERT_EQ(help().requests().size(), 1);
+            EXPECT_EQ(help().requests()[0].data, 20007);
+        });
+        const auto &prompts = dialogs().prompts();
+        ASSERT_EQ(prompts.size(), 2);
+        EXPECT_EQ(prompts[0].text.toStdString(),
+                  ("There was an error Loading please report this errorERROR#  " + c.number).toStdString());
+        EXPECT_EQ(prompts[1].text.toStdString(), ("Error " + c.number + ": " + c.text).toStdString());
+    }
 }
 
 TEST_F(GradientWindowTest, SetItPaintsBothDesignStripsAndRecordsTheGradient)
@@ -202,6 +219,41 @@ TEST_F(GradientWindowTest, SteppingThroughTheListAppliesEachFavourite)
     EXPECT_EQ(dialogs().prompts().size(), 1);
     EXPECT_EQ(dialogs().prompts()[0].text, "ERROR  -  Corupted File Delete this one!");
     EXPECT_EQ(favouritesBytes().count('\n'), 1);
+}
+
+// However damaged a record is, choosing it says so once; fields past the
+// eleventh set nothing and so are never reported.
+TEST_F(GradientWindowTest, ADamagedFavouriteIsReportedOnceAtMost)
+{
+    const QString name = QString(45, ' ');
+    const QString goodFields = ">1  <>0  <>0  <>0  <>2  <>10 <>20 <>30 <>4  <>0  <>1  <";
+    QString manyBad;
+    for (int i = 0; i < 100; ++i)
+        manyBad += ">x  <";
+    struct Case {
+        const char *name;
+        QString record;
+        int boxes;
+    };
+    const Case cases[] = {
+        {"bad fields past the eleventh", name + goodFields + manyBad, 0},
+        {"every field bad, and more", name + manyBad, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs().clear();
+        writeFile(programPath(kFavourites), ("\"" + c.record + "\"\r\n").toLatin1());
+        if (c.boxes > 0)
+            dialogs().queue(test::Answer::enter());
+        openAndAct([](frmGradfrm &w) {
+            QApplication::setActiveWindow(&w);
+            QTest::keyClick(w.updScrollList, Qt::Key_Up);
+            EXPECT_EQ(w.Combo1->currentIndex(), 0);
+        });
+        ASSERT_EQ(dialogs().prompts().size(), size_t(c.boxes));
+        if (c.boxes > 0)
+            EXPECT_EQ(dialogs().prompts()[0].text, "ERROR  -  Corupted File Delete this one!");
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "designer/SyntheticMouse.h"
 #include "designer/ui/PaintingState.h"
 #include "designer/ui/PasteBoxes.h"
+#include "designer/ui/StrokeStart.h"
+#include "designer/ui/UndoCommands.h"
 #include "paint/ZoomPowers.h"
 #include "paint/ui/ZoomPasteBoxes.h"
 #include "paint/ui/ZoomSelectionLookPage.h"
@@ -13,6 +15,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollBar>
+
+#include <vector>
 
 namespace orv {
 namespace {
@@ -185,10 +189,66 @@ TEST_F(ZoomWindowTest, PaintingAtSixteenTimesReachesTheDesignerShrunkAndUndoable
     EXPECT_EQ(after.pixel(5, 10), qRgb(255, 0, 0));
     EXPECT_EQ(after.pixel(6, 10), before.pixel(6, 10));
     EXPECT_EQ(after.pixel(5, 11), before.pixel(5, 11));
-    // Both pictures were pressed: each keeps the picture as the window left it.
-    EXPECT_EQ(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::Top)), after);
-    EXPECT_FALSE(undoStore().isEmpty(UndoStack::Bottom));
+    // Both pictures were pressed, only the top one changed: it alone keeps
+    // the picture from before the session.
+    EXPECT_EQ(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::Top)), before);
+    EXPECT_TRUE(undoStore().isEmpty(UndoStack::Bottom));
     EXPECT_EQ(paintToolState().ActivePanel, -1);
+}
+
+// The magnifier's press on a designer picture opens the window; whatever the
+// session paints, one Undo per picture takes it back to before the session.
+TEST_F(ZoomWindowTest, OneUndoTakesEachPaintedPictureBackToBeforeTheSession)
+{
+    struct Case {
+        const char *name;
+        bool openedFromTop;
+        std::vector<bool> paintedTop; // in painting order
+    };
+    const Case cases[] = {
+        {"top, opened from the top", true, {true}},
+        {"bottom, opened from the top", true, {false}},
+        {"both, opened from the bottom", false, {true, false}},
+    };
+    const QImage top = controls.picTpictureB->image();
+    const QImage bottom = controls.picDPictureB->image();
+    UndoCommands undo(controls, &owner);
+    setZoomWindowOpener([this] { open(); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        controls.picTpictureB->canvas().setPicture(top);
+        controls.picDPictureB->canvas().setPicture(bottom);
+        undoStore().ClearUndoHistory();
+        QString magnifier = QStringLiteral("MAGNAFIF");
+        paintToolState().SelectTool(magnifier);
+        if (c.openedFromTop)
+            BeginStrokeTop(*controls.picTpictureB);
+        else
+            BeginStrokeBottom(*controls.picDPictureB);
+        ASSERT_NE(window, nullptr);
+        for (const bool onTop : c.paintedTop) {
+            PictureBox *picture = onTop ? window->srZoomedToppic : window->srZoomedBotpic;
+            chooseMagnifier();
+            magnify(picture, QPoint(10, 10));
+            QTest::mouseClick(window->ImageBttun[5], Qt::LeftButton); // paint brush
+            QTest::mouseMove(picture, QPoint(60, 60));
+            QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(60, 60));
+        }
+        window->close();
+        for (auto painted = c.paintedTop.rbegin(); painted != c.paintedTop.rend(); ++painted) {
+            PictureBox *designPicture = *painted ? controls.picTpictureB : controls.picDPictureB;
+            EXPECT_NE(designPicture->image(), *painted ? top : bottom);
+            paintToolState().ActivePanel = *painted ? -1 : 0;
+            undo.mnuundoF_Click(0);
+            EXPECT_EQ(designPicture->image(), *painted ? top : bottom);
+        }
+        EXPECT_EQ(controls.picTpictureB->image(), top);
+        EXPECT_EQ(controls.picDPictureB->image(), bottom);
+        // Nothing is left that would undo nothing.
+        EXPECT_TRUE(undoStore().isEmpty(UndoStack::Top));
+        EXPECT_TRUE(undoStore().isEmpty(UndoStack::Bottom));
+    }
+    setZoomWindowOpener({});
 }
 
 TEST_F(ZoomWindowTest, PaintToolsActOnlyOnAMagnifiedPicture)
@@ -320,7 +380,7 @@ TEST_F(ZoomWindowTest, SelectBandIsCopiedAndCutThroughTheClipboard)
     EXPECT_EQ(after.pixel(50, 80), qRgb(255, 255, 255));
     EXPECT_EQ(after.pixel(51, 80), original.pixel(51, 80));
     EXPECT_EQ(after.pixel(9, 40), original.pixel(9, 40));
-    EXPECT_EQ(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::Top)), after);
+    EXPECT_EQ(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::Top)), original);
 }
 
 TEST_F(ZoomWindowTest, BandWhoseCornersShareARowIsOnePixelHigh)

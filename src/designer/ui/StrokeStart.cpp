@@ -30,10 +30,9 @@ void beginStroke(UndoStack stack, PictureBox &picture)
     const PaintToolState &state = paintToolState();
     if (strokeDraws(state)) {
         undoStore().push(stack, picture.image());
-    } else if (state.is(PaintTool::Magnifier)) {
-        undoStore().push(stack, picture.image());
-        if (zoomWindowOpener())
-            zoomWindowOpener()();
+    } else if (state.is(PaintTool::Magnifier) && zoomWindowOpener()) {
+        // The zoom window keeps the undo entries of its session itself.
+        zoomWindowOpener()();
     }
 }
 

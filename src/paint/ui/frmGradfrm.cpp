@@ -437,8 +437,8 @@ void frmGradfrm::Combo1_Click()
 void frmGradfrm::ApplyGradientFavourite(const QString &record)
 {
     QApplication::processEvents();
-    const int corrupt = applyFavouriteRecord(*state_, record);
-    for (int i = 0; i < corrupt; ++i)
+    // One message says the record is damaged, however many of its fields are.
+    if (applyFavouriteRecord(*state_, record) > 0)
         platform::dialogs().msgBox(QStringLiteral("ERROR  -  Corupted File Delete this one!"), vbOKOnly,
                                    kGradientTitle);
     updScrollList->setValue(Combo1->currentIndex() + 1);

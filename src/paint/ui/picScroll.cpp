@@ -264,8 +264,10 @@ void picScroll::Form_Load()
     BottomZoomed = 0;
     setResourceIcon(ImageBttun[11], toolInfo(PaintTool::Pointer).iconUp);
     setResourceIcon(ImageBttun[25], toolInfo(PaintTool::SelectCrop).iconUp);
-    srZoomedBotBack = design_.picDPictureB->image().copy();
-    srZoomedTopBack = design_.picTpictureB->image().copy();
+    bottomBeforeSession_ = design_.picDPictureB->image();
+    topBeforeSession_ = design_.picTpictureB->image();
+    srZoomedBotBack = bottomBeforeSession_.copy();
+    srZoomedTopBack = topBeforeSession_.copy();
     srZoomedBotpic->canvas().setPicture(srZoomedBotBack);
     srZoomedToppic->canvas().setPicture(srZoomedTopBack);
     if (designer_)
@@ -394,9 +396,9 @@ void picScroll::zoomIn(bool top)
     const ZoomPower &power = zoomPower(zoomPowerItem());
     ShowWaitBanner();
     s.picture->canvas().setDrawWidth(s.drawWidth);
-    const QSize zoomedSize = s.back.size() * power.k;
-    s.picture->resize(zoomedSize);
-    s.picture->canvas().setPicture(stretchNearest(s.back, zoomedSize));
+    // The magnified picture is the one large image of a zoom: it is made once
+    // and taken over as the picture's drawing, never copied again.
+    s.picture->setDrawingAutoSize(stretchNearest(s.back, s.back.size() * power.k));
     layBars(top);
     s.v->setValue(zoomScrollValue(s.rect.top(), power.scrollFactor, s.v->maximum(), s.fallbackV));
     s.h->setValue(zoomScrollValue(s.rect.left(), power.scrollFactor, s.h->maximum(), s.fallbackH));
@@ -731,10 +733,12 @@ void picScroll::Form_Unload()
     srZoomedBotBack = srZoomedBotpic->image().copy();
     design_.picDPictureB->canvas().setPicture(srZoomedBotBack);
     design_.picTpictureB->canvas().setPicture(srZoomedTopBack);
-    if (TopPainted == -1)
-        undoStore().PushUndoTop(srZoomedTopBack);
-    if (BottomPainted == -1)
-        undoStore().PushUndoBottom(srZoomedBotBack);
+    // A press that changed nothing (a magnifier click) leaves no entry that
+    // would undo nothing.
+    if (TopPainted == -1 && srZoomedTopBack != topBeforeSession_)
+        undoStore().PushUndoTop(topBeforeSession_);
+    if (BottomPainted == -1 && srZoomedBotBack != bottomBeforeSession_)
+        undoStore().PushUndoBottom(bottomBeforeSession_);
     commonkeys::writeText(paintkeys::Zmpwr, QString::fromLatin1(zoomPower(zoomPowerItem()).setting));
     writePboardValues(selectionLook->values());
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);

@@ -28,7 +28,8 @@ struct ZoomToolControls;
 
 // "Zoom": paints on magnified copies of the designer's top and bottom
 // pictures. It hides the designer while open and, on closing, writes both
-// pictures back and keeps each painted one on the designer's undo stack.
+// pictures back and keeps each one it changed, as it was before, on the
+// designer's undo stack, so one Undo takes the whole session back.
 // The paint tools are the designer's, chosen from the same shared state.
 class picScroll : public QWidget {
     Q_OBJECT
@@ -50,6 +51,9 @@ class picScroll : public QWidget {
     picScroll(DesignControls &design, QWidget *designer, Neighbours neighbours);
     ~picScroll() override;
 
+    // Zoom in on a picture at the ticked power, as a magnifier press on it does.
+    void ZoomInTop() { zoomIn(true); }
+    void ZoomInBottom() { zoomIn(false); }
     void UnzoomTop(int &flag);
     void UnzoomBottom(int &flag);
     void ZoomNormal();
@@ -134,6 +138,9 @@ class picScroll : public QWidget {
     std::unique_ptr<ZoomToolControls> toolControls_;
     ZoomToolStrip *toolStrip_ = nullptr;
     QPoint strokeStart_;
+    // The designer's pictures as the session found them: what Undo gives back.
+    QImage topBeforeSession_;
+    QImage bottomBeforeSession_;
     // Both rectangles wait outside their pictures until the magnifier places them.
     std::array<QRectF, 2> zoomRect_{QRectF(-300, 0, 1, 1), QRectF(-300, 0, 1, 1)};
     bool unloaded_ = false;

@@ -32,6 +32,14 @@ void PictureBox::setPictureAutoSize(const QImage &picture)
     canvas().setPicture(picture);
 }
 
+void PictureBox::setDrawingAutoSize(QImage image)
+{
+    const QSize size = image.size();
+    // The canvas has its new size before the box: the resize finds nothing to redraw.
+    canvas_->replaceDrawing(std::move(image));
+    resize(size.width() + 2 * inset(), size.height() + 2 * inset());
+}
+
 Canvas &PictureBox::canvas()
 {
     fitCanvas();

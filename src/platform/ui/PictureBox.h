@@ -25,6 +25,9 @@ class PictureBox : public QWidget {
     // Makes the box the picture's size plus its border and the picture its
     // background, as a box whose size follows its picture does.
     void setPictureAutoSize(const QImage &picture);
+    // Makes the box the image's size plus its border and the image its
+    // drawing, taken over without a copy; the background picture stays.
+    void setDrawingAutoSize(QImage image);
     bool hasBorder() const { return border_; }
     // A passing view shown in place of the image (a rubber band while the
     // button is held); the image itself stays as it is.
