@@ -257,12 +257,8 @@ void runMenuPrint(PrintCommandHost &host, const PageCommand &command)
     try {
         bool accepted = false;
         job.run([&] { accepted = platform::dialogs().printerDialog(job.printer(), PrinterDialogKind::Print); });
-        if (accepted && !job.printer().hasOutput()) {
-            platform::dialogs().msgBox(QStringLiteral("There is no printer to print on.\r\nChoose \"Print to File "
-                                                      "(PDF)\" in the Print dialog to print into a PDF file."),
-                                       vbOKOnly + vbExclamation, QStringLiteral("Orvanta"));
+        if (accepted && refusedForMissingPrinter())
             accepted = false;
-        }
         if (!accepted) {
             cleanUp();
             return;
@@ -303,6 +299,16 @@ bool refusedForEmptyTitle(const PrintDesign &design, const QString &boxTitle)
     return true;
 }
 
+bool refusedForMissingPrinter()
+{
+    if (platform::printer().hasOutput())
+        return false;
+    platform::dialogs().msgBox(QStringLiteral("There is no printer to print on.\r\nChoose \"Print to File (PDF)\" in "
+                                              "the Print dialog (Printing > Print) to print into a PDF file."),
+                               vbOKOnly + vbExclamation, QStringLiteral("Orvanta"));
+    return true;
+}
+
 void PrintAllPictures(PrintCommandHost &host)
 {
     runMenuPrint(host, {InsertPage::Shared, " Need some Label text", 0, drawSharedPage});
@@ -324,7 +330,7 @@ void asPrtunld(PrintCommandHost &host)
         return;
     const QScopedValueRollback running(printJobRunning, true);
     InsertSetJob job(host, false);
-    if (refusedForEmptyTitle(job.design(), QStringLiteral(" Need some Label text")))
+    if (refusedForEmptyTitle(job.design(), QStringLiteral(" Need some Label text")) || refusedForMissingPrinter())
         return;
     try {
         job.run([] { SetBusyCursor(); });

@@ -24,6 +24,10 @@ class PrintCommandHost {
 // after telling so in a box of that title.
 bool refusedForEmptyTitle(const PrintDesign &design, const QString &boxTitle);
 
+// Without a printer or a PDF file chosen for the next job there is nothing to
+// print on: true after telling the user how to print into a file.
+bool refusedForMissingPrinter();
+
 // Printing > Print: the top and the bottom panel on one landscape page.
 void PrintAllPictures(PrintCommandHost &host);
 // Printing > Print Bottom and Print Top: one panel alone.

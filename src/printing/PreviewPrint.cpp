@@ -135,6 +135,8 @@ void printPreviewBottom(PreviewJob &job)
 
 void runPreviewPrint(PrintCommandHost *host, void (*print)(PreviewJob &))
 {
+    if (refusedForMissingPrinter())
+        return;
     PreviewJob job(host);
     try {
         print(job);

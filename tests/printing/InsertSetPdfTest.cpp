@@ -1,15 +1,19 @@
 #include "PrintJobFixture.h"
 #include "platform/PdfPrintBackEnd.h"
+#include "printing/PreviewPrint.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <functional>
 
 namespace orv::test {
 namespace {
 
 constexpr int kPdfPixelsPerPoint = 4;
+const QString kNoPrinterText = QStringLiteral("There is no printer to print on.\r\nChoose \"Print to File (PDF)\" in "
+                                              "the Print dialog (Printing > Print) to print into a PDF file.");
 
 // Where a column (down) or a row (across) of the rendered page crosses dark
 // lines, in points from the page's top or left: the middle of each dark run.
@@ -143,9 +147,7 @@ TEST_F(InsertSetPdfTest, WithoutAPrinterPrintGoesToTheChosenFileOrRefusesClearly
         const QList<Prompt> &p = dialogs().prompts();
         ASSERT_EQ(p.size(), c.fileWritten ? 1 : 2) << c.name;
         if (!c.fileWritten)
-            EXPECT_EQ(p[1].text, QStringLiteral("There is no printer to print on.\r\nChoose \"Print to File (PDF)\" "
-                                                "in the Print dialog to print into a PDF file."))
-                << c.name;
+            EXPECT_EQ(p[1].text, kNoPrinterText) << c.name;
     }
     EXPECT_TRUE(poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).contains(QLatin1String("270")));
     // The file was chosen for that job alone.
@@ -155,6 +157,32 @@ TEST_F(InsertSetPdfTest, WithoutAPrinterPrintGoesToTheChosenFileOrRefusesClearly
     PrintAllPictures(host);
     EXPECT_EQ(jobs().size(), 1);
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The prints that ask no printer of the user say the same plainly instead of
+// ending in a printer error.
+TEST_F(InsertSetPdfTest, PrintsWithoutADialogRefuseClearlyWithoutAPrinter)
+{
+    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
+    none.name.clear();
+    usePrinter(none);
+    const struct {
+        const char *name;
+        std::function<void()> print;
+    } cases[] = {
+        {"unattended", [this] { asPrtunld(host); }},
+        {"preview's top panel", [this] { PrintTopPanel(host); }},
+        {"preview's bottom panel", [this] { PrintBottomPanel(host); }},
+    };
+    for (const auto &c : cases) {
+        dialogs().clear();
+        dialogs().queue(Answer::enter());
+        c.print();
+        EXPECT_TRUE(jobs().isEmpty()) << c.name;
+        const QList<Prompt> &p = dialogs().prompts();
+        ASSERT_EQ(p.size(), 1) << c.name;
+        EXPECT_EQ(p[0].text, kNoPrinterText) << c.name;
+    }
 }
 
 } // namespace
