@@ -17,7 +17,6 @@ enum class FontListColor { Font, Back };
 inline constexpr int kPaletteSwatchCount = 16;
 inline constexpr int kBackColorSwatch = 16;
 inline constexpr int kFontColorSwatch = 17;
-inline constexpr int kFontColorSwatchCount = 18;
 
 int swatchOf(FontListColor color);
 
