@@ -12,7 +12,7 @@ constexpr int kOptionMargin = 4;
 
 } // namespace
 
-FontBookOption::FontBookOption(const QImage &picture, const QString &caption, QWidget *parent)
+FontBookOption::FontBookOption(const QImage &picture, const QString &caption, const QRect &place, QWidget *parent)
     : QAbstractButton(parent), picture_(picture)
 {
     setCheckable(true);
@@ -25,6 +25,8 @@ FontBookOption::FontBookOption(const QImage &picture, const QString &caption, QW
         caption_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    setGeometry(place);
+    placeCaption(); // a hidden frame's options get their resize only when shown
 }
 
 QString FontBookOption::caption() const
@@ -35,6 +37,11 @@ QString FontBookOption::caption() const
 void FontBookOption::resizeEvent(QResizeEvent *event)
 {
     QAbstractButton::resizeEvent(event);
+    placeCaption();
+}
+
+void FontBookOption::placeCaption()
+{
     if (!caption_)
         return;
     // The caption takes the room under the picture.

@@ -12,7 +12,7 @@ namespace orv {
 class FontBookOption : public QAbstractButton {
     Q_OBJECT
   public:
-    FontBookOption(const QImage &picture, const QString &caption, QWidget *parent);
+    FontBookOption(const QImage &picture, const QString &caption, const QRect &place, QWidget *parent);
 
     // The caption's label, empty for an option that shows only its picture.
     QLabel *captionLabel() const { return caption_; }
@@ -23,6 +23,8 @@ class FontBookOption : public QAbstractButton {
     void resizeEvent(QResizeEvent *event) override;
 
   private:
+    void placeCaption();
+
     QImage picture_;
     QLabel *caption_ = nullptr;
 };

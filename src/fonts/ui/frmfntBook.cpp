@@ -128,10 +128,10 @@ void frmfntBook::buildOptions()
 {
     for (int i = 0; i < kFontBookOptionCount; ++i) {
         const FontBookOptionPlace &place = kFontBookOptionPlaces[i];
-        auto *option = new FontBookOption(fontBookPicture({i, false}), QString::fromLatin1(place.caption),
-                                          fraBox[frameOfOption(i)]);
+        auto *option =
+            new FontBookOption(fontBookPicture({i, false}), QString::fromLatin1(place.caption),
+                               twipsRect(place.left, place.top, place.width, place.height), fraBox[frameOfOption(i)]);
         option->setObjectName(QStringLiteral("optCollect_%1").arg(i));
-        option->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
         optCollect[i] = option;
     }
     optCollect[kFontBookStartFeed]->setChecked(true);
