@@ -161,19 +161,23 @@ QImage startPicture(int option)
         drawSheet(p, QRectF(printer.right() - 55, 150, 70, 12));
         drawArrow(p, QPointF(printer.right() - 50, 200), QPointF(printer.right() + 10, 200));
     }
-    const QStringList legend =
-        fromAbove
-            ? QStringList{QStringLiteral("The paper feeds down"),         QStringLiteral("into the printer,"),
-                          QStringLiteral("comes out and stacks"),         QStringLiteral("the opposite way it went in"),
-                          QStringLiteral("and prints on the same side."), QString(),
-                          QStringLiteral("Sort: page 1 on the bottom.")}
-            : QStringList{QStringLiteral("The paper feeds"),
-                          QStringLiteral("into the printer,"),
-                          QStringLiteral("comes out and stacks"),
-                          QStringLiteral("the same way it went in"),
-                          QStringLiteral("and prints on the opposite side."),
-                          QString(),
-                          QStringLiteral("Sort: page 1 on top.")};
+    // Short lines: the legend has the picture's right half.
+    const QStringList legend = fromAbove ? QStringList{QStringLiteral("The paper feeds down"),
+                                                       QStringLiteral("into the printer,"),
+                                                       QStringLiteral("comes out and stacks"),
+                                                       QStringLiteral("the opposite way"),
+                                                       QStringLiteral("it went in and prints"),
+                                                       QStringLiteral("on the same side."),
+                                                       QString(),
+                                                       QStringLiteral("Sort: page 1 on the bottom.")}
+                                         : QStringList{QStringLiteral("The paper feeds"),
+                                                       QStringLiteral("into the printer,"),
+                                                       QStringLiteral("comes out and stacks"),
+                                                       QStringLiteral("the same way it went in"),
+                                                       QStringLiteral("and prints on the"),
+                                                       QStringLiteral("opposite side."),
+                                                       QString(),
+                                                       QStringLiteral("Sort: page 1 on top.")};
     p.setFont(bookFont(11));
     p.setPen(kBookInk);
     for (qsizetype line = 0; line < legend.size(); ++line)
