@@ -3,6 +3,7 @@
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/frmMultiLinepic.h"
+#include "fonts/ui/frmfntBook.h"
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
 #include "paint/ui/picScroll.h"
@@ -133,6 +134,7 @@ TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
         {"filters", [](frmQuillon &w) { frmPaintFilters::showFilterWindow(w, &w); }},
         {"zoom", [](frmQuillon &w) { picScroll::showZoomWindow(w, &w, {}); }},
         {"print codes", [](frmQuillon &w) { frmCodePrint::showCodes(&w); }},
+        {"font book test", [](frmQuillon &w) { showFontBookTest(&w); }},
         {"preview", preview},
         {"preview margins, widest offsets", preview,
          [](QWidget *window) {
