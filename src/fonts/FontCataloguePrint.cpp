@@ -297,6 +297,8 @@ std::optional<int> CountFontPages(Canvas &picScPort, double scale, const Catalog
         int n = 1;
         for (int i = 0; i < catalogue.fonts.size() && i < layout.lines.size(); ++i) {
             host.yieldToEvents();
+            if (host.closing())
+                return std::nullopt;
             const CatalogueLine &at = layout.lines[i];
             if (at.page != n) {
                 n = at.page;
@@ -337,6 +339,8 @@ void PreviewFontPages(Canvas &picScPort, double scale, const Catalogue &catalogu
         int n = 1;
         for (int i = 0; i < catalogue.fonts.size() && i < layout.lines.size(); ++i) {
             host.yieldToEvents();
+            if (host.closing())
+                return;
             const CatalogueLine &at = layout.lines[i];
             if (at.page != n)
                 beginPage(n = at.page);

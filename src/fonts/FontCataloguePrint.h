@@ -22,6 +22,9 @@ class CatalogueHost {
     virtual bool PrintCancelled() const = 0;
     virtual void showStatus(const QString &text) = 0;
     virtual void showProgress(int page) = 0;
+    // The window is closing: the count and the preview, which Cancel does
+    // not stop, stop for this.
+    virtual bool closing() const { return false; }
 };
 
 // The catalogue as the viewer prints it.
