@@ -464,7 +464,11 @@ TEST_F(MainWindowTest, FontViewerWritesTheFontListOnlyWhenMissing)
 {
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
     frmQuillon &w = start();
-    dialogs().setDefault(Answer::button(vbOK));
+    QStringList shown;
+    onModal([&shown](QWidget *window) {
+        shown << window->objectName();
+        window->close();
+    });
     const QString path = programPath(QStringLiteral("fontlst.ovfts"));
 
     w.mnuFontviewer->trigger();
@@ -477,6 +481,7 @@ TEST_F(MainWindowTest, FontViewerWritesTheFontListOnlyWhenMissing)
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("\"Kept\"\r\n"));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("frmFontpreview"), QStringLiteral("frmFontpreview")}));
 }
 
 TEST_F(MainWindowTest, MenuShortcutsWinOverTheTitleBox)

@@ -3,7 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
-#include "common/ui/NotAvailable.h"
+#include "fonts/ui/frmFontpreview.h"
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
 #include "platform/Dialogs.h"
@@ -55,7 +55,7 @@ void openFontViewer(frmQuillon &w)
     const QString path = platform::programFolder().path(QLatin1String(mainkeys::fontListFile));
     if (!FileExists(path))
         writeTextListFile(path, w.fontFamilies());
-    showNotAvailable(QStringLiteral("The font viewer"));
+    frmFontpreview::showViewer(&w);
 }
 
 } // namespace
