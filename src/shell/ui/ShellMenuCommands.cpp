@@ -4,6 +4,7 @@
 #include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
 #include "common/ui/NotAvailable.h"
+#include "fonts/ui/frmFontCHR.h"
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
 #include "platform/Dialogs.h"
@@ -73,6 +74,7 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
                   [] { CHelp().ShowHTMLHlp(helpOnHelpFile(helpFilePath()), QStringLiteral("HVT"), 20035, 0); });
     commands.bind(w.mnuICB1[1], [&w] { loadIconList(w); });
     commands.bind(w.mnuFontviewer, [&w] { openFontViewer(w); });
+    commands.bind(w.mnuCMV, [&w] { frmFontCHR::showCharacterMap(&w); });
     commands.bind(w.mnuAbout, [&w] { frmaboutbox2::showAbout(&w); });
     commands.bind(w.mnuContact, [&w] { frmContact::showContacts(&w); });
     commands.bind(w.mnuPictureSearch[3], [&w] { frmPaintFilters::showFilterWindow(w, &w); });
