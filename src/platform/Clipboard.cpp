@@ -29,6 +29,16 @@ void SystemClipboard::setPicture(const QImage &picture)
     QGuiApplication::clipboard()->setImage(picture.convertToFormat(QImage::Format_RGB32));
 }
 
+QString SystemClipboard::text() const
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void SystemClipboard::setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
 bool clipboardHoldsPicture()
 {
     return platform::clipboard().holdsPicture();

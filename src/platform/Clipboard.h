@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 namespace orv {
 
-// The clipboard as the paste box uses it: pictures only. The old platform
-// knew bitmaps, device-independent bitmaps and metafiles; here any image counts.
+// The clipboard as the paste box and the character map use it: pictures and
+// plain text. The old platform knew bitmaps, device-independent bitmaps and
+// metafiles; here any image counts.
 class Clipboard {
   public:
     virtual ~Clipboard() = default;
@@ -15,6 +17,8 @@ class Clipboard {
     virtual void clear() = 0;
     // Stored as a plain bitmap: what another program pastes is what was copied.
     virtual void setPicture(const QImage &picture) = 0;
+    virtual QString text() const = 0;
+    virtual void setText(const QString &text) = 0;
 };
 
 // The desktop's clipboard.
@@ -24,6 +28,8 @@ class SystemClipboard : public Clipboard {
     QImage picture() const override;
     void clear() override;
     void setPicture(const QImage &picture) override;
+    QString text() const override;
+    void setText(const QString &text) override;
 };
 
 // Whether the clipboard holds a picture the program can paste.

@@ -38,6 +38,11 @@ TextFileCode textFileCode(const QByteArray &bytes)
     return isValidUtf8(bytes) ? TextFileCode::Utf8 : TextFileCode::CodePage;
 }
 
+QChar codePageCharacter(uchar b)
+{
+    return b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+}
+
 QString decodeTextFile(const QByteArray &bytes, TextFileCode code)
 {
     if (code == TextFileCode::Utf8) {
@@ -46,10 +51,8 @@ QString decodeTextFile(const QByteArray &bytes, TextFileCode code)
     }
     QString text;
     text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const uchar b = uchar(c);
-        text.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b));
-    }
+    for (const char c : bytes)
+        text.append(codePageCharacter(uchar(c)));
     return text;
 }
 

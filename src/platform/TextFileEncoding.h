@@ -12,6 +12,9 @@ namespace orv {
 
 enum class TextFileCode { Utf8, CodePage };
 
+// The character of one code-page byte.
+QChar codePageCharacter(uchar b);
+
 // UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 TextFileCode textFileCode(const QByteArray &bytes);
 // The bytes in that encoding, a UTF-8 byte-order mark dropped.

@@ -8,6 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/VbRuntime.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
@@ -482,6 +483,23 @@ TEST_F(MainWindowTest, FontViewerWritesTheFontListOnlyWhenMissing)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("\"Kept\"\r\n"));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("frmFontpreview"), QStringLiteral("frmFontpreview")}));
+}
+
+TEST_F(MainWindowTest, F11OpensOneCharacterMapBesideTheDesigner)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    QTRY_VERIFY(Forms::instance().find(QStringLiteral("frmFontCHR")) != nullptr);
+    QWidget *map = Forms::instance().find(QStringLiteral("frmFontCHR"));
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_FALSE(map->isModal());
+    w.mnuCMV->trigger();
+    EXPECT_EQ(Forms::instance().find(QStringLiteral("frmFontCHR")), map);
+    EXPECT_EQ(Forms::instance().names().count(QStringLiteral("frmFontCHR")), 1);
+    map->close();
 }
 
 TEST_F(MainWindowTest, MenuShortcutsWinOverTheTitleBox)

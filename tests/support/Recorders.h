@@ -89,17 +89,24 @@ class FixedFontCatalog : public FontCatalog {
     QList<FontFamily> families_;
 };
 
-// A clipboard of the test's own: it keeps the last picture put on it and
-// never touches the desktop's clipboard.
+// A clipboard of the test's own: it keeps the last picture or text put on it
+// and never touches the desktop's clipboard.
 class RecordingClipboard : public Clipboard {
   public:
     bool holdsPicture() const override { return !picture_.isNull(); }
     QImage picture() const override { return picture_; }
-    void clear() override { picture_ = QImage(); }
+    void clear() override
+    {
+        picture_ = QImage();
+        text_.clear();
+    }
     void setPicture(const QImage &picture) override { picture_ = picture.convertToFormat(QImage::Format_RGB32); }
+    QString text() const override { return text_; }
+    void setText(const QString &text) override { text_ = text; }
 
   private:
     QImage picture_;
+    QString text_;
 };
 
 // Drives the test names (folders of its temporary directory), never the machine's.

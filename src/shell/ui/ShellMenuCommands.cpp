@@ -3,6 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
+#include "fonts/ui/frmFontCHR.h"
 #include "fonts/ui/frmFontpreview.h"
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
@@ -73,6 +74,7 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
                   [] { CHelp().ShowHTMLHlp(helpOnHelpFile(helpFilePath()), QStringLiteral("HVT"), 20035, 0); });
     commands.bind(w.mnuICB1[1], [&w] { loadIconList(w); });
     commands.bind(w.mnuFontviewer, [&w] { openFontViewer(w); });
+    commands.bind(w.mnuCMV, [&w] { frmFontCHR::showCharacterMap(&w); });
     commands.bind(w.mnuAbout, [&w] { frmaboutbox2::showAbout(&w); });
     commands.bind(w.mnuContact, [&w] { frmContact::showContacts(&w); });
     commands.bind(w.mnuPictureSearch[3], [&w] { frmPaintFilters::showFilterWindow(w, &w); });
