@@ -5,6 +5,7 @@
 #include "platform/Printer.h"
 #include "platform/RecordingSurface.h"
 #include "support/PlatformFixture.h"
+#include "support/PrintedTexts.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
 
@@ -51,18 +52,11 @@ class FakeMapHost : public CharacterMapPrintHost {
     std::function<void()> onEvents;
 };
 
-struct PrintedText {
-    QPointF at;
-    QString text;
-};
-
 QList<PrintedText> textsOf(const PrintJob &job)
 {
     QList<PrintedText> texts;
     for (const PrintedPage &page : job.pages)
-        for (const PrintedCall &c : page.calls)
-            if (c.call.op == QLatin1String("text"))
-                texts << PrintedText{c.call.args[0].toPointF(), c.call.args[1].toString()};
+        texts += printedTexts(page);
     return texts;
 }
 

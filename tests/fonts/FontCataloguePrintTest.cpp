@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/Printer.h"
 #include "support/PlatformFixture.h"
+#include "support/PrintedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -32,24 +33,9 @@ struct FakeCatalogueHost : CatalogueHost {
     QList<int> progress;
 };
 
-struct PrintedText {
-    QPointF at;
-    QString text;
-    QString family;
-};
-
-QList<PrintedText> textsOf(const PrintedPage &page)
-{
-    QList<PrintedText> texts;
-    for (const PrintedCall &c : page.calls)
-        if (c.call.op == QLatin1String("text"))
-            texts.append({c.call.args[0].toPointF(), c.call.args[1].toString(), c.call.args[4].toString()});
-    return texts;
-}
-
 std::optional<PrintedText> findText(const PrintedPage &page, const QString &text)
 {
-    for (const PrintedText &t : textsOf(page))
+    for (const PrintedText &t : printedTexts(page))
         if (t.text == text)
             return t;
     return std::nullopt;
@@ -119,7 +105,7 @@ TEST_F(FontCataloguePrintTest, OneSidedPrintGivesTheCountedPagesWithHeaderNumber
     for (int i = 0; i < catalogue.fonts.size(); ++i) {
         const CatalogueLine &at = layout.lines[i];
         QList<PrintedText> both;
-        for (const PrintedText &t : textsOf(pages[at.page - 1]))
+        for (const PrintedText &t : printedTexts(pages[at.page - 1]))
             if (t.text == catalogue.fonts[i])
                 both << t;
         ASSERT_EQ(both.size(), 2) << i;
@@ -152,8 +138,8 @@ TEST_F(FontCataloguePrintTest, FlipBookFrontsAndBacksFollowTheSheetPlan)
             EXPECT_EQ(ringsOn(front), 3);
             EXPECT_EQ(ringsOn(back), 0);
             if (plan[s].back == 0) {
-                EXPECT_EQ(textsOf(back).size(), 1) << p << " blank back";
-                EXPECT_EQ(textsOf(back)[0].text, QString());
+                EXPECT_EQ(printedTexts(back).size(), 1) << p << " blank back";
+                EXPECT_EQ(printedTexts(back)[0].text, QString());
             } else {
                 const auto number = findText(back, QStringLiteral("Page %1").arg(plan[s].back));
                 ASSERT_TRUE(number) << p << " sheet " << s;
