@@ -7,6 +7,7 @@
 #include "printing/PaperSizeB.h"
 #include "printing/PreviewRulers.h"
 
+#include <QTransform>
 #include <cmath>
 
 namespace orv {
@@ -89,6 +90,22 @@ void DrawRingView(Canvas &view, const RingPage &page, const RingSetup &rings)
         view.line(top, top + QPointF(side * kArrowShort, kArrowLong) * c, kRingDownNavy);
         view.line(bottom, bottom + QPointF(side * kArrowShort, -kArrowLong) * c, kRingDownNavy);
     }
+}
+
+QImage ringRulerWood(bool upright)
+{
+    constexpr int kLength = 469;
+    constexpr int kDepth = 25;
+    QImage strip(kLength, kDepth, QImage::Format_RGB32);
+    for (int x = 0; x < kLength; ++x) {
+        for (int y = 0; y < kDepth; ++y) {
+            // Grain lines that wander slowly along the strip, light and dark.
+            const double grain = std::sin(y * 0.9 + std::sin(x * 0.021) * 2.5 + std::sin(x * 0.11) * 0.4);
+            const int shade = int(18 * grain);
+            strip.setPixel(x, y, qRgb(196 + shade, 150 + shade, 96 + shade / 2));
+        }
+    }
+    return upright ? strip.transformed(QTransform().rotate(90)) : strip;
 }
 
 int ringRulerCount(double pageTwips)

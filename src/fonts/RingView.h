@@ -2,6 +2,7 @@
 
 #include "fonts/BinderRings.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -43,6 +44,9 @@ int ringYMaximum(const RingPage &page);
 // The holes, the dotted printable area and the green and navy centre lines
 // with their arrowheads, on a view scaled by viewScale.
 void DrawRingView(Canvas &view, const RingPage &page, const RingSetup &rings);
+
+// The wood-grain strip behind a ruler: 469 x 25 pixels, or 25 x 469 upright.
+QImage ringRulerWood(bool upright);
 
 // How many whole units a ring ruler marks for a page length.
 int ringRulerCount(double pageTwips);
