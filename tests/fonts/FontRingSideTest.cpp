@@ -78,6 +78,14 @@ TEST_F(FontRingSideTest, RingSetupShowsTheLetterPageAndTheUnitButtonSwitchesToMi
     EXPECT_NE(side.picRuler[0]->image(), inches);
     EXPECT_EQ(side.lblDimXY->text(), QStringLiteral("X   5 mm"));
 
+    // Setup while the side shows measures the new sheet.
+    usePrinter(RecordingPrintBackEnd::standardDevice());
+    dialogs().queue(Answer::enter());
+    QTest::mouseClick(w.wlToolbar1[1], Qt::LeftButton);
+    EXPECT_EQ(side.lblSz->text(), QStringLiteral("Papersize - (A4, 210 x 297 mm)"));
+    EXPECT_EQ(side.sldrRgs[1]->maximum(), 16838 + 2000);
+    EXPECT_EQ(side.cmd->text(), QStringLiteral("mm"));
+
     // Back to the preview with the left button only; the next showing starts in millimetres.
     QTest::mouseClick(side.Command6, Qt::LeftButton);
     EXPECT_TRUE(w.framePreview->isEnabled());

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 
 namespace orv {
 namespace {
@@ -142,6 +143,7 @@ void FontRingSide::buildFrame(QWidget *viewer)
     cmdSRings = new QPushButton(Frame2);
     cmdSRings->setObjectName(QStringLiteral("cmdSRings"));
     cmdSRings->setToolTip(QStringLiteral("Save Binder Rings settings"));
+    cmdSRings->setIcon(cmdSRings->style()->standardIcon(QStyle::SP_DialogSaveButton));
     placeTwips(cmdSRings, 1305, 225, 420, 390);
     connect(cmdSRings, &QPushButton::clicked, this, &FontRingSide::cmdSRings_Click);
 
@@ -217,6 +219,7 @@ void FontRingSide::showSide()
     placeTwips(Frame2, kRingFrameShownLeft, 1575, 1785, 5055);
     placeTwips(picRingdum, 0, kRingSideShownTop, 7455, kRingDumHeight);
     picRingdum->raise();
+    Frame2->raise();
     countChanged(updRgs->value());
     PrepareRingView();
     DrawRingView();
