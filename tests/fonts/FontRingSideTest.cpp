@@ -154,16 +154,16 @@ TEST_F(FontRingSideTest, TheStoredSetUpsSurviveAWindowThatCouldNotReadOrWriteThe
 
 TEST_F(FontRingSideTest, ChoosingASetUpAppliesItAndDOrDeleteRemovesIt)
 {
-    writeFile(ringFile(), "\"zeta      >4<>300<>100<>200<>300<>400<\"\r\n"
+    writeFile(ringFile(), "\"alpha     >4<>300<>100<>200<>300<>400<\"\r\n"
                           "\"Bad       >4<>300<>99999<\"\r\n" +
                               kDefaultLine);
     frmFontpreview w;
     FontRingSide &side = openRingSide(w);
     ASSERT_EQ(side.Combo1->count(), 3);
-    EXPECT_TRUE(side.Combo1->itemText(0).startsWith(QStringLiteral("Bad")));
-    EXPECT_TRUE(side.Combo1->itemText(2).startsWith(QStringLiteral("zeta")));
+    EXPECT_TRUE(side.Combo1->itemText(0).startsWith(QStringLiteral("alpha")));
+    EXPECT_TRUE(side.Combo1->itemText(1).startsWith(QStringLiteral("Bad")));
 
-    choose(side, 2);
+    choose(side, 0);
     EXPECT_EQ(ringSetup().count, 4);
     EXPECT_EQ(side.sldrRgs[0]->value(), 300);
     EXPECT_EQ(side.sldrRgs[4]->value(), 400);
@@ -173,7 +173,7 @@ TEST_F(FontRingSideTest, ChoosingASetUpAppliesItAndDOrDeleteRemovesIt)
     EXPECT_TRUE(dialogs().prompts().isEmpty());
 
     dialogs().queue(Answer::enter());
-    choose(side, 0);
+    choose(side, 1);
     ASSERT_EQ(dialogs().prompts().size(), 1);
     EXPECT_EQ(dialogs().prompts()[0].text, QStringLiteral("ERROR  -  Corupted File Delete this one!"));
     EXPECT_EQ(side.sldrRgs[1]->value(), 100);
