@@ -4,15 +4,16 @@
 #include "common/EventSounds.h"
 #include "common/FontFamilies.h"
 #include "common/HelpLauncher.h"
-#include "common/ui/NotAvailable.h"
 #include "fonts/BinderRings.h"
 #include "fonts/ClockFaces.h"
+#include "fonts/ui/FontRingSide.h"
 #include "fonts/ui/frmCusColor.h"
 #include "fonts/ui/frmfntBook.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
@@ -43,6 +44,11 @@ constexpr int kViewerHelpContext = 20006;
 const QString kViewerSection = QStringLiteral("CColors");
 const QString kViewerForeKey = QStringLiteral("fFC");
 const QString kViewerBackKey = QStringLiteral("fBC");
+
+QString ringFilePath()
+{
+    return platform::programFolder().path(QStringLiteral("Rings.ovrfl"));
+}
 
 QString flipBookQuestion()
 {
@@ -120,7 +126,7 @@ void frmFontpreview::buildControls()
     connect(wlToolbar1[1], &QPushButton::clicked, this, &frmFontpreview::Setup_Click);
     connect(wlToolbar1[2], &QPushButton::clicked, this, &frmFontpreview::Print_Click);
     connect(wlToolbar1[3], &QPushButton::clicked, this, &frmFontpreview::Cancel_Click);
-    connect(wlToolbar1[4], &QPushButton::clicked, this, [] { showNotAvailable(QStringLiteral("Ring Setup")); });
+    connect(wlToolbar1[4], &QPushButton::clicked, this, &frmFontpreview::RingSetup_Click);
 
     chkRings = new QCheckBox(QStringLiteral("Add Binder Rings"), this);
     chkRings->setObjectName(QStringLiteral("chkRings"));
@@ -155,6 +161,11 @@ void frmFontpreview::buildControls()
     placeTwips(Command4, 7545, 6135, 1635, 450);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
 
+    ringSide = new FontRingSide(this);
+    ringSide->cmdSRings->installEventFilter(this);
+    connect(ringSide, &FontRingSide::backToPreview, this, [this] { framePreview->setEnabled(true); });
+    connect(ringSide, &FontRingSide::closeRequested, this, &QDialog::reject);
+
     tmrWrking.setInterval(kClockInterval);
     connect(&tmrWrking, &QTimer::timeout, this, &frmFontpreview::tmrWrking_Timer);
 }
@@ -181,6 +192,7 @@ void frmFontpreview::Form_Load()
                   [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         showTitle();
         VScroll1->setMaximum(FontListScrollMax(int(List1.size())));
+        ringSide->LoadRingSetups(ringFilePath());
     }
     shpPFnt->setBackColor(Whatcolor_Fnts);
     picFntPre->canvas().setBackColor(listBack_);
@@ -222,6 +234,10 @@ void frmFontpreview::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    // The window closes whatever happens to the file.
+    if (!ringSide->saveRingSetups(ringFilePath()))
+        platform::dialogs().msgBox(QStringLiteral("The binder ring settings could not be saved in ") + ringFilePath(),
+                                   vbOKOnly + vbExclamation, QString());
     if (colorsLoaded_) {
         Settings &settings = platform::settings();
         settings.save(kViewerSection, kViewerForeKey, QString::number(Whatcolor_Fnts.value));
@@ -407,6 +423,14 @@ void frmFontpreview::Setup_Click()
     fitPreview();
     showTitle();
     lblPage[0]->clear();
+    if (ringSide->sideShown())
+        ringSide->remeasure();
+}
+
+void frmFontpreview::RingSetup_Click()
+{
+    framePreview->setEnabled(false);
+    ringSide->showSide();
 }
 
 void frmFontpreview::Print_Click()

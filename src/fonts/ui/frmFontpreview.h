@@ -17,6 +17,7 @@ class QScrollBar;
 
 namespace orv {
 
+class FontRingSide;
 class PictureBox;
 class VbShape;
 
@@ -67,6 +68,7 @@ class frmFontpreview : public QDialog, public FontListColors, public CatalogueHo
     PictureBox *picScPort = nullptr;
     QPushButton *Command3 = nullptr;
     QPushButton *Command4 = nullptr;
+    FontRingSide *ringSide = nullptr;
     QTimer tmrWrking;
     BgrColor Whatcolor_Fnts{0};
 
@@ -90,6 +92,7 @@ class frmFontpreview : public QDialog, public FontListColors, public CatalogueHo
     void Setup_Click();
     void Print_Click();
     void Cancel_Click();
+    void RingSetup_Click();
     void Command3_Click();
     void cmdPFntClr_Click();
     void tmrWrking_Timer();
