@@ -3,6 +3,9 @@
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/frmMultiLinepic.h"
+#include "fonts/ui/frmFontCHR.h"
+#include "fonts/ui/frmFontpreview.h"
+#include "fonts/ui/frmPorLan.h"
 #include "fonts/ui/frmfntBook.h"
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
@@ -33,6 +36,7 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <set>
 
@@ -59,6 +63,7 @@ struct AllowedCut {
 };
 const AllowedCut kAllowedCuts[] = {
     {"frmQuillon", "cmdFake", "the open style panel lies over its header button, whose height keeps the panel's state"},
+    {"frmFontpreview", "Command4", "the ring side's frame lies over the viewer's Cancel; \"<Back>\" uncovers it"},
     {"frmpreview", "lblProcess", "a label the page picture covers once it is drawn; the window never shows it again"},
 };
 
@@ -135,6 +140,11 @@ TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
         {"zoom", [](frmQuillon &w) { picScroll::showZoomWindow(w, &w, {}); }},
         {"print codes", [](frmQuillon &w) { frmCodePrint::showCodes(&w); }},
         {"font book test", [](frmQuillon &w) { showFontBookTest(&w); }},
+        {"font viewer", [](frmQuillon &w) { frmFontpreview::showViewer(&w); }},
+        {"font viewer, ring side", [](frmQuillon &w) { frmFontpreview::showViewer(&w); },
+         [](QWidget *viewer) { static_cast<frmFontpreview *>(viewer)->wlToolbar1[4]->click(); }},
+        {"character map", [](frmQuillon &w) { frmFontCHR::showCharacterMap(&w); }},
+        {"map orientation", [](frmQuillon &w) { frmPorLan::showOrientation([](int, CharacterMapPrintHost &) {}, &w); }},
         {"preview", preview},
         {"preview margins, widest offsets", preview,
          [](QWidget *window) {

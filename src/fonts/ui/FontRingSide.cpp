@@ -1,6 +1,7 @@
 #include "fonts/ui/FontRingSide.h"
 
 #include "common/FileHelpers.h"
+#include "common/ui/ButtonFacePicture.h"
 #include "fonts/RingSetupFile.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -20,12 +21,12 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyle>
 
 namespace orv {
 namespace {
 
 constexpr int kRingSideHiddenTop = -6500;
+constexpr int kSaveRingsPicture = 1229;
 constexpr int kRingSideShownTop = 300;
 constexpr int kRingFrameHiddenLeft = 9360;
 constexpr int kRingFrameShownLeft = 7470;
@@ -143,7 +144,7 @@ void FontRingSide::buildFrame(QWidget *viewer)
     cmdSRings = new QPushButton(Frame2);
     cmdSRings->setObjectName(QStringLiteral("cmdSRings"));
     cmdSRings->setToolTip(QStringLiteral("Save Binder Rings settings"));
-    cmdSRings->setIcon(cmdSRings->style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdSRings->setIcon(buttonFacePicture(kSaveRingsPicture));
     placeTwips(cmdSRings, 1305, 225, 420, 390);
     connect(cmdSRings, &QPushButton::clicked, this, &FontRingSide::cmdSRings_Click);
 

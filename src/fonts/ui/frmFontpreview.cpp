@@ -4,6 +4,7 @@
 #include "common/EventSounds.h"
 #include "common/FontFamilies.h"
 #include "common/HelpLauncher.h"
+#include "common/ui/ButtonFacePicture.h"
 #include "fonts/BinderRings.h"
 #include "fonts/ClockFaces.h"
 #include "fonts/ui/FontRingSide.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolButton>
 
 namespace orv {
 namespace {
@@ -40,6 +42,10 @@ constexpr int kViewerWidth = 9315;
 constexpr int kViewerHeight = 6660;
 constexpr int kScreenRowHeight = 350;
 constexpr int kClockInterval = 83;
+// The toolbar pictures are shrunk a little so their captions fit under them.
+constexpr int kToolbarPicturePixels = 20;
+// "Ring Setup" is wider than the button in our 8-point font.
+constexpr double kToolbarCaptionPoints = 7.5;
 constexpr int kViewerHelpContext = 20006;
 const QString kViewerSection = QStringLiteral("CColors");
 const QString kViewerForeKey = QStringLiteral("fFC");
@@ -118,15 +124,23 @@ void frmFontpreview::buildControls()
         {}, QStringLiteral("Setup"), QStringLiteral("Print"), QStringLiteral("Cancel"), QStringLiteral("Ring Setup")};
     const int places[][2] = {{0, 0}, {15, 15}, {930, 15}, {15, 630}, {930, 630}};
     for (int i = 1; i <= 4; ++i) {
-        wlToolbar1[i] = viewerButton(captions[i], names[i], this);
-        placeTwips(wlToolbar1[i], 7455 + places[i][0], places[i][1], 900, 600);
-        wlToolbar1[i]->installEventFilter(this);
+        auto *button = new QToolButton(this);
+        button->setObjectName(QLatin1String(names[i]));
+        button->setText(captions[i]);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(kToolbarPicturePixels, kToolbarPicturePixels));
+        QFont caption = button->font();
+        caption.setPointSizeF(kToolbarCaptionPoints);
+        button->setFont(caption);
+        wlToolbar1[i] = button;
+        placeTwips(button, 7455 + places[i][0], places[i][1], 900, 600);
+        button->installEventFilter(this);
     }
     wlToolbar1[3]->setEnabled(false);
-    connect(wlToolbar1[1], &QPushButton::clicked, this, &frmFontpreview::Setup_Click);
-    connect(wlToolbar1[2], &QPushButton::clicked, this, &frmFontpreview::Print_Click);
-    connect(wlToolbar1[3], &QPushButton::clicked, this, &frmFontpreview::Cancel_Click);
-    connect(wlToolbar1[4], &QPushButton::clicked, this, &frmFontpreview::RingSetup_Click);
+    connect(wlToolbar1[1], &QToolButton::clicked, this, &frmFontpreview::Setup_Click);
+    connect(wlToolbar1[2], &QToolButton::clicked, this, &frmFontpreview::Print_Click);
+    connect(wlToolbar1[3], &QToolButton::clicked, this, &frmFontpreview::Cancel_Click);
+    connect(wlToolbar1[4], &QToolButton::clicked, this, &frmFontpreview::RingSetup_Click);
 
     chkRings = new QCheckBox(QStringLiteral("Add Binder Rings"), this);
     chkRings->setObjectName(QStringLiteral("chkRings"));
@@ -197,7 +211,16 @@ void frmFontpreview::Form_Load()
     shpPFnt->setBackColor(Whatcolor_Fnts);
     picFntPre->canvas().setBackColor(listBack_);
     Reruncrud_Fnts();
+    loadButtonPictures();
     RestoreCursor();
+}
+
+// The load's picture stage: each button's picture on the scheme's face.
+void frmFontpreview::loadButtonPictures()
+{
+    const int pictures[] = {0, 1238, 1241, 1244, 1247};
+    for (int i = 1; i <= 4; ++i)
+        wlToolbar1[i]->setIcon(buttonFacePicture(pictures[i]));
 }
 
 void frmFontpreview::showTitle()

@@ -14,6 +14,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollBar;
+class QToolButton;
 
 namespace orv {
 
@@ -58,7 +59,7 @@ class frmFontpreview : public QDialog, public FontListColors, public CatalogueHo
     QLabel *lblAmt = nullptr;
     PictureBox *picFntPre = nullptr;
     QScrollBar *VScroll1 = nullptr;
-    std::array<QPushButton *, 5> wlToolbar1{}; // 1 Setup, 2 Print, 3 Cancel, 4 Ring Setup
+    std::array<QToolButton *, 5> wlToolbar1{}; // 1 Setup, 2 Print, 3 Cancel, 4 Ring Setup
     QCheckBox *chkRings = nullptr;
     QGroupBox *framePreview = nullptr;
     VbShape *shpPFnt = nullptr;
@@ -83,6 +84,7 @@ class frmFontpreview : public QDialog, public FontListColors, public CatalogueHo
   private:
     void buildControls();
     void Form_Load();
+    void loadButtonPictures();
     void Form_Unload();
     void drawScreenRows(ScreenRows rows);
     void VScroll1_Change();
