@@ -133,6 +133,8 @@ void FontRingSide::buildFrame(QWidget *viewer)
 {
     Frame2 = new QGroupBox(QStringLiteral("Ring Alinement"), viewer);
     Frame2->setObjectName(QStringLiteral("Frame2"));
+    // It stands over the preview frame, which must not show through it.
+    Frame2->setAutoFillBackground(true);
     placeTwips(Frame2, kRingFrameHiddenLeft, 1575, 1785, 5055);
 
     Combo1 = new QComboBox(Frame2);
