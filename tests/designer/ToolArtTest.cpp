@@ -73,8 +73,9 @@ TEST(ToolArt, DownPictureIsTheSunkenOneOfEachPair)
         ASSERT_FALSE(down.isNull());
         EXPECT_EQ(down.pixelColor(0, 0).alpha(), 255);
         EXPECT_LT(lightnessOverWhite(down.pixelColor(0, 0)), lightnessOverWhite(up.pixelColor(0, 0)) - 64);
-        if (up.size() == QSize(32, 32))
+        if (up.size() == QSize(32, 32)) {
             EXPECT_EQ(up.pixelColor(0, 0).alpha(), 0);
+        }
     }
 }
 

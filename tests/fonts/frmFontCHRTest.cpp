@@ -304,8 +304,9 @@ TEST_F(CharacterMapWindowTest, OrientationWindowPrintsTheChosenFamilyOrNothingOn
         });
         click(window->wlToolbar1[7]);
         ASSERT_EQ(printBackEnd().jobs.size(), c.jobs);
-        if (c.print)
+        if (c.print) {
             EXPECT_EQ(printBackEnd().jobs[0].orientation, kLandscape);
+        }
     }
     Forms::instance().setModalHandler([&](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
     click(window->wlToolbar1[7]);

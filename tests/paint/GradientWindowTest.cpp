@@ -251,8 +251,9 @@ TEST_F(GradientWindowTest, ADamagedFavouriteIsReportedOnceAtMost)
             EXPECT_EQ(w.Combo1->currentIndex(), 0);
         });
         ASSERT_EQ(dialogs().prompts().size(), size_t(c.boxes));
-        if (c.boxes > 0)
+        if (c.boxes > 0) {
             EXPECT_EQ(dialogs().prompts()[0].text, "ERROR  -  Corupted File Delete this one!");
+        }
     }
 }
 

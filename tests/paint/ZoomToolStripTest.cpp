@@ -50,8 +50,9 @@ TEST_F(ZoomToolStripTest, ChoosingAToolSlidesTheStripToItsPageAndKeepsTheCoordin
         EXPECT_EQ(tools().picPtTls->x(), px(c.stripLeftTwips));
         for (int i = 4; i <= 7; ++i)
             EXPECT_EQ(tools().lblXcordL[size_t(i)]->x(), c.labelLeft);
-        if (c.stripLeftTwips == 30)
+        if (c.stripLeftTwips == 30) {
             EXPECT_EQ(tools().ImgLW[9]->isVisibleTo(tools().picPtTls), c.brushSizes);
+        }
         EXPECT_EQ(tools().lblXcordL[8]->isVisibleTo(tools().picPtTls), c.code == 3);
         EXPECT_EQ(icon(c.code), toolInfo(*toolOfButton(c.code)).iconDown);
         EXPECT_EQ(state().CurTool, c.code);

@@ -146,8 +146,9 @@ TEST_F(InsertSetPdfTest, WithoutAPrinterPrintGoesToTheChosenFileOrRefusesClearly
         EXPECT_EQ(QFile::exists(pdf), c.fileWritten) << c.name;
         const QList<Prompt> &p = dialogs().prompts();
         ASSERT_EQ(p.size(), c.fileWritten ? 1 : 2) << c.name;
-        if (!c.fileWritten)
+        if (!c.fileWritten) {
             EXPECT_EQ(p[1].text, kNoPrinterText) << c.name;
+        }
     }
     EXPECT_TRUE(poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).contains(QLatin1String("270")));
     // The file was chosen for that job alone.
