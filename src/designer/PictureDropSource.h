@@ -17,9 +17,9 @@ struct PictureDropSource {
     Kind kind = Kind::Other;
     QString name;
     int index = -1;
-    QImage picture;          // an image's picture, or a picture box's drag icon
-    QSize shownSize;         // the button dropper's picture: its shown size in pixels
-    QString tag;             // the button dropper's picture: its grab point "x,y" in pixels
+    QImage picture{};        // an image's picture, or a picture box's drag icon
+    QSize shownSize{};       // the button dropper's picture: its shown size in pixels
+    QString tag{};           // the button dropper's picture: its grab point "x,y" in pixels
     bool placeButton = true; // the button dropper's choice: place (else tile) the picture
 };
 
