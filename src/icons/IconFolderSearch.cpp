@@ -1,0 +1,49 @@
+#include "icons/IconFolderSearch.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+bool listableIconName(const QString &name)
+{
+    return !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('"')) &&
+           !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
+}
+
+} // namespace
+
+QStringList AddFolderIcons(const QString &folder, int limit)
+{
+    const QDir dir(folder);
+    QStringList names = dir.entryList(QDir::Files, QDir::NoSort);
+    names.removeIf([&dir](const QString &name) {
+        return !listableIconName(name) || !name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ||
+               !QFileInfo(dir.filePath(name)).isFile();
+    });
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int byLetters = a.compare(b, Qt::CaseInsensitive);
+        return byLetters != 0 ? byLetters < 0 : a < b;
+    });
+    QStringList paths;
+    for (const QString &name : names) {
+        if (paths.size() >= limit)
+            break;
+        paths << dir.filePath(name);
+    }
+    return paths;
+}
+
+QString folderSearchResultText(int found)
+{
+    return QString::number(found) + QStringLiteral(" Icon files found");
+}
+
+QString folderSearchResultTitle()
+{
+    return QStringLiteral("Maximum Limit 32,000");
+}
+
+} // namespace orv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orv {
+
+// The most icon files one folder search lists.
+inline constexpr int kFolderIconLimit = 32000;
+
+// The icon files of folder (not of its sub-folders): regular files whose name
+// ends in ".ico" in any case, in name order without regard to case, at most
+// limit of them. Names beginning with "." are passed over, and so are names
+// holding a double quote or a line break, which an icon list file cannot carry.
+QStringList AddFolderIcons(const QString &folder, int limit = kFolderIconLimit);
+
+// The message that closes a folder search, and its title.
+QString folderSearchResultText(int found);
+QString folderSearchResultTitle();
+
+} // namespace orv

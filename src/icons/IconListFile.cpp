@@ -1,0 +1,30 @@
+#include "icons/IconListFile.h"
+
+#include "common/FileHelpers.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace orv {
+
+QString iconListSaveName(const QString &typed)
+{
+    if (!QFileInfo(typed).suffix().isEmpty())
+        return typed;
+    return typed + QLatin1Char('.') + QLatin1String(kIconListSuffix);
+}
+
+std::optional<QStringList> OpenIconList(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return readTextList(file.readAll());
+}
+
+bool SaveIconList(const QString &path, const QStringList &entries)
+{
+    return writeTextListFile(path, entries);
+}
+
+} // namespace orv
