@@ -17,16 +17,25 @@ QList<IconCell> iconSheetCells(const QRectF &printable, double bottomLimit, qsiz
     double x = printable.left();
     double y = printable.top();
     for (qsizetype i = 0; i < count; ++i) {
-        if (printable.right() < x + kIconCellWidth) {
+        if (printable.right() < x + kPreviewIconCellWidth) {
             x = printable.left();
-            y += kIconCellHeight;
+            y += kPreviewIconCellHeight;
         }
-        if (bottomLimit < y + kIconCellHeight)
+        if (bottomLimit < y + kPreviewIconCellHeight)
             break;
         cells << IconCell{QPointF(x, y), int(i + 1)};
-        x += kIconCellWidth;
+        x += kPreviewIconCellWidth;
     }
     return cells;
+}
+
+void drawIconCell(Canvas &box, const QImage &picture, QPointF at, double size, const QFont &font, int number)
+{
+    box.paintPicture(picture, at, QSizeF(size, size));
+    box.setFont(font);
+    box.setCurrentX(at.x());
+    box.setCurrentY(at.y() + size);
+    box.print(QLatin1Char(' ') + QString::number(number));
 }
 
 void DrawIconSheet(Canvas &box, double f, const IconSheetSource &source)
@@ -46,11 +55,7 @@ void DrawIconSheet(Canvas &box, double f, const IconSheetSource &source)
             const QImage &picture = icon.ok() ? icon.image : source.noIcon;
             if (!icon.ok())
                 RestoreCursor();
-            box.paintPicture(picture, cell.at, QSizeF(kIconCellWidth, kIconCellWidth));
-            box.setFont(font);
-            box.setCurrentX(cell.at.x());
-            box.setCurrentY(cell.at.y() + kIconCellWidth);
-            box.print(QLatin1Char(' ') + QString::number(cell.number));
+            drawIconCell(box, picture, cell.at, kPreviewIconCellWidth, font, cell.number);
         }
     } catch (const vb::VbError &error) {
         RestoreCursor();

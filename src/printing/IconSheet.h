@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+class QFont;
+
 namespace orv {
 
 class Canvas;
@@ -24,11 +26,15 @@ struct IconCell {
     QPointF at;
     int number;
 };
-inline constexpr int kIconCellWidth = 480;
-inline constexpr int kIconCellHeight = 660;
+inline constexpr int kPreviewIconCellWidth = 480;
+inline constexpr int kPreviewIconCellHeight = 660;
 
 // The cells of the first page; icons past the printable area's bottom are left off.
 QList<IconCell> iconSheetCells(const QRectF &printable, double bottomLimit, qsizetype count);
+
+// One cell: the picture size x size at its top-left corner, its number in
+// font just below with a blank in the place of the sign.
+void drawIconCell(Canvas &box, const QImage &picture, QPointF at, double size, const QFont &font, int number);
 
 // Draws the sheet on the preview's page (scale in page twips, f its factor to
 // the screen): the printable area and the icons.
