@@ -202,6 +202,14 @@ TEST_F(BackupStatusDisplayTest, DriveStatsShowTheDriveAndTheSpaceTheChoiceNeeds)
     EXPECT_GT(display.picStats[2]->filledShare(), 0);
     EXPECT_TRUE(QFileInfo::exists(programPath("GrdFav.ovgfl"))) << "the space check makes missing list files";
 
+    // The longest counts a disk of this age shows still fit their labels.
+    window.show();
+    display.showStatus(true, true);
+    for (QLabel *label : {display.lblStats[0], display.lblStats[1], display.lblStats[2], display.lblStats[4]}) {
+        const QString longest = label->text().section(':', 0, 0) + ":  999,999,999,999,999 bytes";
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(longest), label->width()) << longest.toStdString();
+    }
+
     EXPECT_FALSE(display.ShowDriveStats(tempPath("no such drive"), chosen, false));
     EXPECT_EQ(display.picStats[0]->filledShare(), 0);
 }
