@@ -79,6 +79,11 @@ TEST_F(BackupStatusDisplayTest, TheFinalBannerEndsItsCycleByItselfAndTakesTheSta
     EXPECT_FALSE(display.banner->cycleRunning());
     EXPECT_EQ(display.banner->look(), BannerLook::Plain);
     EXPECT_EQ(display.banner->text(), "BackUp Operation Canceled by User  Error: 0 0");
+
+    // A banner that goes while the window waits for it ends the wait.
+    display.ShowStatusBanner(5, 5, "70");
+    QTimer::singleShot(0, display.banner, [&] { delete display.banner; });
+    display.waitForBanner();
 }
 
 TEST_F(BackupStatusDisplayTest, AFileThatTakesLongerThanTheBusyTimerShowsTheBusyBanner)

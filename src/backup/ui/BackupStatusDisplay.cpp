@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -175,8 +176,10 @@ void BackupStatusDisplay::ShowStatusBanner(int kind, int subject, const QString 
 
 void BackupStatusDisplay::waitForBanner()
 {
+    const QPointer<StatusBanner> shown = banner;
     banner->waitForCycle();
-    banner->setPlain();
+    if (shown)
+        shown->setPlain();
 }
 
 void BackupStatusDisplay::StartWorkingAnimation()

@@ -62,6 +62,8 @@ void StatusBanner::waitForCycle()
         return;
     QEventLoop loop;
     connect(this, &StatusBanner::cycleEnded, &loop, &QEventLoop::quit);
+    // A banner closed with its window ends the wait too.
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
