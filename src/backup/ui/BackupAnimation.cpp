@@ -42,7 +42,7 @@ void drawPage(QPainter &painter, const QRectF &page, int writtenLines)
 
 BackupAnimation::BackupAnimation(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(80, 40);
+    setMinimumSize(120, 56);
     timer_.setInterval(kFrameMs);
     connect(&timer_, &QTimer::timeout, this, [this] { nextFrame(); });
 }
@@ -95,10 +95,14 @@ void BackupAnimation::paintEvent(QPaintEvent *)
     const QRectF to(area.right() - unit, area.bottom() - unit * 0.7, unit, unit * 0.7);
     drawFolder(painter, from);
     drawFolder(painter, to);
+    // The page leaves one folder, arcs to the top of the clip and drops into the other.
     const double t = double(frame_) / (kMovingFrames - 1);
+    const QSizeF page(unit * 0.4, unit * 0.5);
     const double x = from.center().x() + (to.center().x() - from.center().x()) * t;
-    const double y = from.top() - std::sin(t * M_PI) * unit * 0.6;
-    drawPage(painter, QRectF(x - unit * 0.2, y - unit * 0.25, unit * 0.4, unit * 0.5), 3);
+    const double rest = from.top() + from.height() * 0.3;
+    const double peak = area.top() + page.height() / 2;
+    const double y = rest - std::sin(t * M_PI) * (rest - peak);
+    drawPage(painter, QRectF(QPointF(x - page.width() / 2, y - page.height() / 2), page), 3);
 }
 
 } // namespace orv
