@@ -6,11 +6,11 @@
 namespace orv {
 namespace {
 
-struct BannerColours {
+struct StatusBannerColours {
     QColor face, light, dark;
 };
 
-BannerColours bannerColours(BannerLook look, const QPalette &palette)
+StatusBannerColours statusBannerColours(BannerLook look, const QPalette &palette)
 {
     switch (look) {
     case BannerLook::Success:
@@ -79,7 +79,7 @@ void StatusBanner::advance()
 void StatusBanner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const BannerColours colours = bannerColours(look_, palette());
+    const StatusBannerColours colours = statusBannerColours(look_, palette());
     painter.fillRect(rect(), palette().color(QPalette::Button));
     if (text_.isEmpty())
         return;
