@@ -1,5 +1,6 @@
 #include "designer/ui/PictureDrops.h"
 #include "DesignPictures.h"
+#include "SentDrop.h"
 #include "designer/DragSourceTypes.h"
 #include "designer/ui/PictureDrag.h"
 #include "platform/ui/VbLabel.h"
@@ -179,18 +180,6 @@ TEST_F(PictureDropsTest, RealDragEventsFrameTheTargetAndDropOnIt)
 namespace orv::test {
 namespace {
 
-// Sends data dropped at a point of target as the window system delivers a drop.
-bool dropData(QWidget *target, const QMimeData &data, QPoint at)
-{
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-    return true;
-}
-
 TEST_F(PictureDropsTest, EndLabelsTakeOnlyTheButtonPictureOnBothStrips)
 {
     const auto white = [](PictureBox *strip) { return solid(strip->image().size(), BgrColor(0xFFFFFF)); };
@@ -212,7 +201,7 @@ TEST_F(PictureDropsTest, EndLabelsTakeOnlyTheButtonPictureOnBothStrips)
         const int beeps = sound().beeps();
         PictureBox *target = this->c.pic[c.toUpper ? 5 : 4];
         std::unique_ptr<QMimeData> data(pictureDragData(c.source));
-        ASSERT_TRUE(dropData(target, *data, target->clientOrigin() + QPoint(30, 10)));
+        ASSERT_TRUE(sendDrop(target, *data, target->clientOrigin() + QPoint(30, 10)));
         for (int strip : {4, 5})
             EXPECT_EQ(areaOf(this->c.pic[size_t(strip)]->image(), kRed), c.red) << strip;
         EXPECT_EQ(sound().beeps() - beeps, c.red.isEmpty() ? 1 : 0);
@@ -223,7 +212,7 @@ TEST_F(PictureDropsTest, ADropFromTheIconListOnAPictureOnlyBeeps)
 {
     const QImage before = c.picTpictureB->image();
     std::unique_ptr<QMimeData> data(iconListDragData(QStringLiteral("/icons/a.ico")));
-    ASSERT_TRUE(dropData(c.picTpictureB, *data, {40, 40}));
+    ASSERT_TRUE(sendDrop(c.picTpictureB, *data, {40, 40}));
     EXPECT_EQ(sound().beeps(), 1);
     EXPECT_EQ(c.picTpictureB->image(), before);
     EXPECT_EQ(undoDepth(UndoStack::Top), 0);
