@@ -220,3 +220,20 @@ TEST_F(PictureDropsTest, ADropFromTheIconListOnAPictureOnlyBeeps)
 
 } // namespace
 } // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(PictureDropsTest, TheButtonPictureFramesATitleLabelWhereItIsSeen)
+{
+    std::unique_ptr<QMimeData> data(pictureDragData(button(true)));
+    QDragEnterEvent over(QPoint(3, 3), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(c.lbl1[1], &over);
+    EXPECT_TRUE(over.isAccepted());
+    const QRect seen(c.lbl1[1]->mapToGlobal(QPoint(0, 0)), c.lbl1[1]->size());
+    const QRect frame(drops.Shape2()->mapToGlobal(QPoint(0, 0)), drops.Shape2()->size());
+    EXPECT_EQ(frame, seen.adjusted(-1, -1, 1, 1));
+}
+
+} // namespace
+} // namespace orv::test

@@ -86,10 +86,17 @@ TEST_F(ButtonDropperTest, AnEmptyFolderGetsOurPicturesAndShowsTheFirst)
 
 TEST_F(ButtonDropperTest, CategoriesPicturesAndBadFiles)
 {
+    picture(QStringLiteral("back1.jpg"), {20, 20});
     picture(QStringLiteral("sphe1.jpg"), {40, 30});
     writeFile(programPath(QStringLiteral("Buttons/star-broken.jpg")), "no picture");
     open();
-    EXPECT_EQ(dropper->File1->count(), 2);
+    EXPECT_EQ(dropper->File1->count(), 3);
+    EXPECT_EQ(dropper->windowTitle(), QStringLiteral("Button Dropper  X = 20  Y = 20"));
+
+    // The arrow keys walk the list and show each picture.
+    QTest::keyClick(dropper->File1, Qt::Key_Down);
+    EXPECT_EQ(dropper->File1->currentRow(), 1);
+    EXPECT_EQ(dropper->windowTitle(), QStringLiteral("Button Dropper  X = 40  Y = 30"));
 
     chooseCategory(9); // "Spheres"
     EXPECT_EQ(dropper->windowTitle(), QStringLiteral("Button Dropper  X = 40  Y = 30"));

@@ -199,8 +199,11 @@ void PictureDrops::FrameDropTarget(const PictureDropSource &source, const QWidge
 {
     if (!isSource(source, Kind::Image, kButtonPictureSource))
         return;
-    // One pixel (15 twips) outside the target all round.
-    const QRect around = outlineAround(target.geometry());
+    // One pixel (15 twips) outside the target all round, wherever the
+    // target's own container lies (the title labels sit inside their strips).
+    QWidget *frameParent = shape2_->parentWidget();
+    const QPoint origin = frameParent->mapFromGlobal(target.mapToGlobal(QPoint(0, 0)));
+    const QRect around = outlineAround(QRect(origin, target.size()));
     if (shape2_->geometry() == around)
         return;
     shape2_->setGeometry(around);

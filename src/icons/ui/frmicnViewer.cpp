@@ -179,6 +179,7 @@ void frmicnViewer::createControls()
     const int band = kIconBarClient.width() - kIconBarRightBand + 4;
     Label1 = new VbLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTransparent(true);
     Label1->setCaption(QStringLiteral("0 - Icons"));
     Label1->setGeometry(band, 2, 90, 15);
     WLCommand1 = new QPushButton(QStringLiteral("Refresh"), this);
@@ -187,6 +188,7 @@ void frmicnViewer::createControls()
     connect(WLCommand1, &QPushButton::clicked, this, &frmicnViewer::WLCommand1_Click);
     Label2 = new VbLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTransparent(true);
     Label2->setCaption(QStringLiteral("Duvuzivudi"));
     Label2->setGeometry(band, 46, 58, 15);
 
