@@ -244,6 +244,16 @@ TEST_F(IconBarTest, AFullFolderTakesNoMoreIcons)
     ASSERT_TRUE(sendDrop(bar->Image2, *data));
     EXPECT_EQ(dialogs().last().text, QStringLiteral("The Duvuzivudi Folder has reached the maximum of 500 icons."));
     EXPECT_FALSE(QFile::exists(programPath(QStringLiteral("Duvuzivudi/new.ico"))));
+
+    // One more, and Refresh leaves the strip empty: no icon drawn before can be dragged.
+    icon(QStringLiteral("zz.ico"));
+    dialogs().queue(Answer::button(vbOK));
+    QTest::mouseClick(bar->WLCommand1, Qt::LeftButton);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Cannot display over maximum of 500 icons"));
+    EXPECT_EQ(bar->Pic_AllIcons->image().pixelColor(cellOf(0)), QColor(Qt::white));
+    EXPECT_FALSE(bar->Scrl_AllIcons->isVisible());
+    sendMouse(bar->Pic_AllIcons, QEvent::MouseButtonPress, Qt::LeftButton, cellOf(0));
+    EXPECT_EQ(startedDrag(), nullptr);
 }
 
 TEST_F(IconBarTest, HintsAndHelp)

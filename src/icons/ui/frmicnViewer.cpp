@@ -228,6 +228,10 @@ void frmicnViewer::ShowAll()
         platform::dialogs().msgBox(QStringLiteral("Cannot display over maximum of 500 icons"), vbCritical,
                                    kIconBarMaximumTitle);
         Pic_AllIcons->setCursor(Qt::ArrowCursor);
+        // The icons drawn before no longer match the list: none stays to be dragged.
+        allShown_ = false;
+        Scrl_AllIcons->hide();
+        PaintIconStrip();
         return;
     }
     allShown_ = true;
