@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
