@@ -1,7 +1,9 @@
 #include "designer/ui/IconDropper.h"
 #include "PaintCanvas.h"
+#include "SyntheticMouse.h"
 #include "common/ui/HintBar.h"
 #include "common/ui/frmSPPRespnces.h"
+#include "designer/DragSourceTypes.h"
 #include "designer/PaintTools.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/SidePanelView.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QDrag>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -76,6 +79,21 @@ TEST_F(IconDropperTest, ChoosingAnEntryShowsItsIconAndNumber)
     EXPECT_EQ(c.lblNeeds[5]->caption(), QStringLiteral("7"));
     EXPECT_FALSE(dropper->iconPicture().isNull());
     EXPECT_FALSE(c.Image1->pixmap().isNull());
+}
+
+TEST_F(IconDropperTest, AnEntryDraggedOutOfTheListCarriesItsPath)
+{
+    fillList(3);
+    c.List3->resize(200, 100);
+    client.show();
+    QWidget *rows = c.List3->viewport();
+    const QPoint second = c.List3->visualItemRect(c.List3->item(1)).center();
+    sendMouse(rows, QEvent::MouseButtonPress, Qt::LeftButton, second);
+    EXPECT_EQ(rows->findChild<QDrag *>(), nullptr); // a press alone is no drag
+    sendMouse(rows, QEvent::MouseMove, Qt::LeftButton, second + QPoint(0, QApplication::startDragDistance() + 2));
+    const auto *drag = c.List3->findChild<QDrag *>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(droppedIconListPath(*drag->mimeData()), c.List3->item(1)->text());
 }
 
 TEST_F(IconDropperTest, AnEntryThatIsNoPictureAsksWhatToDo)

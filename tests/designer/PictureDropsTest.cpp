@@ -1,5 +1,7 @@
 #include "designer/ui/PictureDrops.h"
 #include "DesignPictures.h"
+#include "SentDrop.h"
+#include "designer/DragSourceTypes.h"
 #include "designer/ui/PictureDrag.h"
 #include "platform/ui/VbLabel.h"
 
@@ -170,6 +172,67 @@ TEST_F(PictureDropsTest, RealDragEventsFrameTheTargetAndDropOnIt)
     QDragEnterEvent iconOver(QPoint(50, 50), Qt::CopyAction, iconData.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(c.picTpictureB, &iconOver);
     EXPECT_LT(drops.Shape2()->x(), 0);
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(PictureDropsTest, EndLabelsTakeOnlyTheButtonPictureOnBothStrips)
+{
+    const auto white = [](PictureBox *strip) { return solid(strip->image().size(), BgrColor(0xFFFFFF)); };
+    const struct {
+        const char *what;
+        PictureDropSource source;
+        bool toUpper;
+        QRect red; // on both strips; empty: the strips stay white and the drop beeps
+    } cases[] = {
+        {"placed at its grab point", button(true, QStringLiteral("5,3")), true, {25, 7, 20, 12}},
+        {"placed from the lower strip", button(true, QStringLiteral("0,0")), false, {30, 10, 20, 12}},
+        {"tiled", button(false), true, {0, 0, 263, 22}},
+        {"an icon", {Kind::PictureBox, QStringLiteral("Pic_AllIcons"), -1, icon({32, 32})}, true, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int strip : {4, 5})
+            this->c.pic[size_t(strip)]->canvas().setPicture(white(this->c.pic[size_t(strip)]));
+        const int beeps = sound().beeps();
+        PictureBox *target = this->c.pic[c.toUpper ? 5 : 4];
+        std::unique_ptr<QMimeData> data(pictureDragData(c.source));
+        ASSERT_TRUE(sendDrop(target, *data, target->clientOrigin() + QPoint(30, 10)));
+        for (int strip : {4, 5})
+            EXPECT_EQ(areaOf(this->c.pic[size_t(strip)]->image(), kRed), c.red) << strip;
+        EXPECT_EQ(sound().beeps() - beeps, c.red.isEmpty() ? 1 : 0);
+    }
+}
+
+TEST_F(PictureDropsTest, ADropFromTheIconListOnAPictureOnlyBeeps)
+{
+    const QImage before = c.picTpictureB->image();
+    std::unique_ptr<QMimeData> data(iconListDragData(QStringLiteral("/icons/a.ico")));
+    ASSERT_TRUE(sendDrop(c.picTpictureB, *data, {40, 40}));
+    EXPECT_EQ(sound().beeps(), 1);
+    EXPECT_EQ(c.picTpictureB->image(), before);
+    EXPECT_EQ(undoDepth(UndoStack::Top), 0);
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(PictureDropsTest, TheButtonPictureFramesATitleLabelWhereItIsSeen)
+{
+    std::unique_ptr<QMimeData> data(pictureDragData(button(true)));
+    QDragEnterEvent over(QPoint(3, 3), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(c.lbl1[1], &over);
+    EXPECT_TRUE(over.isAccepted());
+    const QRect seen(c.lbl1[1]->mapToGlobal(QPoint(0, 0)), c.lbl1[1]->size());
+    const QRect frame(drops.Shape2()->mapToGlobal(QPoint(0, 0)), drops.Shape2()->size());
+    EXPECT_EQ(frame, seen.adjusted(-1, -1, 1, 1));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "designer/UndoStore.h"
 #include "designer/ui/frmMultiLinepic.h"
 #include "fonts/ui/frmFontCHR.h"
+#include "icons/ui/frmButViewer.h"
+#include "icons/ui/frmicnViewer.h"
 #include "fonts/ui/frmFontpreview.h"
 #include "fonts/ui/frmPorLan.h"
 #include "fonts/ui/frmfntBook.h"
@@ -145,6 +147,10 @@ TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
          [](QWidget *viewer) { static_cast<frmFontpreview *>(viewer)->wlToolbar1[4]->click(); }},
         {"character map", [](frmQuillon &w) { frmFontCHR::showCharacterMap(&w); }},
         {"map orientation", [](frmQuillon &w) { frmPorLan::showOrientation([](int, CharacterMapPrintHost &) {}, &w); }},
+        {"icon bar", [](frmQuillon &w) { frmicnViewer::showIconBar(w, &w); }},
+        {"button dropper", [](frmQuillon &w) { frmButViewer::showButtonDropper(nullptr, &w); }},
+        {"button dropper, chosen size",
+         [](frmQuillon &w) { frmButViewer::showButtonDropper(nullptr, &w)->mnuCopy_Click(5); }},
         {"preview", preview},
         {"preview margins, widest offsets", preview,
          [](QWidget *window) {

@@ -713,6 +713,33 @@ TEST_F(MainWindowTest, FilterAndGradientCommandsOpenTheirWindows)
     EXPECT_EQ(shownModal, QStringLiteral("frmGradfrm"));
 }
 
+TEST_F(MainWindowTest, IconBarAndButtonDropperOpenFromTheirMenusAndButtons)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    QWidget *dropper = Forms::instance().find(QStringLiteral("frmButViewer"));
+    ASSERT_NE(dropper, nullptr);
+    EXPECT_TRUE(dropper->isVisible());
+    dropper->close();
+
+    const std::function<void()> openers[] = {
+        [&w] { w.mnuICB1[0]->trigger(); },
+        [&w] { w.mnuViewOP0[3]->trigger(); },
+        [&w] { QTest::mouseClick(w.cmdIICHolder, Qt::LeftButton); },
+    };
+    for (const auto &openBar : openers) {
+        openBar();
+        QWidget *bar = Forms::instance().find(QStringLiteral("frmicnViewer"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->parentWidget(), &w);
+        bar->close();
+    }
+}
+
 TEST_F(MainWindowTest, ReservedItemsRunTheirCommandByCaption)
 {
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));

@@ -1,5 +1,7 @@
 #include "designer/ui/IconDropper.h"
 
+#include "designer/DragSourceTypes.h"
+
 #include "common/ui/HintBar.h"
 #include "common/ui/frmSPPRespnces.h"
 #include "designer/ui/DesignControls.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDrag>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -65,6 +68,7 @@ IconDropper::IconDropper(DesignControls &controls, QObject *parent) : QObject(pa
     });
     connect(c_.cmdIISB, &QPushButton::clicked, this, &IconDropper::cmdIISB_Click);
     c_.Image1->installEventFilter(this);
+    c_.List3->viewport()->installEventFilter(this);
 }
 
 void IconDropper::showIcon(const QImage &picture)
@@ -212,6 +216,16 @@ void IconDropper::addHints(HintBar &hints)
 // The image is dragged onto a picture; a click without a drag only beeps.
 bool IconDropper::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == c_.List3->viewport()) {
+        // An entry dragged out of the list carries the chosen path, for the icon bar to keep.
+        if (listWatch_.follow(*event) == DragPress::Drag && c_.List3->currentItem()) {
+            auto *drag = new QDrag(c_.List3);
+            drag->setMimeData(iconListDragData(c_.List3->currentItem()->text()));
+            drag->exec(Qt::CopyAction);
+            return true;
+        }
+        return false;
+    }
     if (watched != c_.Image1)
         return QObject::eventFilter(watched, event);
     switch (imageWatch_.follow(*event)) {

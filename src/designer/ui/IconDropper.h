@@ -51,6 +51,7 @@ class IconDropper : public QObject {
     DesignControls &c_;
     QImage icon_;
     DragStartWatch imageWatch_;
+    DragStartWatch listWatch_;
     bool choosing_ = false;
 };
 

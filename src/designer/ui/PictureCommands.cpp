@@ -127,7 +127,8 @@ void PictureCommands::mnuPictureSearch_Click(int index)
         startCaptureTool();
         break;
     case 2:
-        showNotAvailable(QStringLiteral("The button dropper"));
+        if (openButtonDropper)
+            openButtonDropper();
         break;
     default:
         break;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace orv {
 
 struct DesignControls;
@@ -31,6 +33,8 @@ class PictureCommands {
     void QuarterTurnTop(PictureBox &picture);
     // "&PictureSearch", "&Capture Tool", "Button &Dropper".
     void mnuPictureSearch_Click(int index);
+    // Opens the button dropper; set by the program, which owns the dropper.
+    std::function<void()> openButtonDropper;
 
   private:
     void loadInto(bool top);

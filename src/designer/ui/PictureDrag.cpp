@@ -1,5 +1,6 @@
 #include "designer/ui/PictureDrag.h"
 
+#include "designer/DragSourceTypes.h"
 #include "designer/ui/ControlDrag.h"
 
 #include <QDataStream>
@@ -9,11 +10,6 @@
 #include <QWidget>
 
 namespace orv {
-namespace {
-
-const QString kPictureSourceType = QStringLiteral("application/x-orvanta-picture-source");
-
-} // namespace
 
 QMimeData *pictureDragData(const PictureDropSource &source)
 {
@@ -22,20 +18,24 @@ QMimeData *pictureDragData(const PictureDropSource &source)
     out << int(source.kind) << source.name << source.index << source.picture << source.shownSize << source.tag
         << source.placeButton;
     auto *data = new QMimeData;
-    data->setData(kPictureSourceType, bytes);
+    data->setData(dragSourceType(source.name), bytes);
     return data;
 }
 
 std::optional<PictureDropSource> droppedPictureSource(const QMimeData &data)
 {
-    if (data.hasFormat(kPictureSourceType)) {
+    const QString name = dragSourceName(data);
+    if (!name.isEmpty()) {
         PictureDropSource source;
-        QDataStream in(data.data(kPictureSourceType));
+        QDataStream in(data.data(dragSourceType(name)));
         int kind = 0;
         in >> kind >> source.name >> source.index >> source.picture >> source.shownSize >> source.tag >>
             source.placeButton;
-        if (in.status() != QDataStream::Ok || kind < 0 || kind > int(PictureDropSource::Kind::Other))
-            return std::nullopt;
+        // A source that carries no picture, or data that does not match its
+        // type, is a drag from another control of ours: the picture refuses it.
+        if (in.status() != QDataStream::Ok || source.name != name || kind < 0 ||
+            kind > int(PictureDropSource::Kind::Other))
+            return PictureDropSource{PictureDropSource::Kind::Other, name};
         source.kind = PictureDropSource::Kind(kind);
         return source;
     }

@@ -1,16 +1,20 @@
 #include "designer/ui/PictureDrops.h"
 
 #include "common/EventSounds.h"
+#include "designer/DragSourceTypes.h"
 #include "designer/PaintTools.h"
 #include "designer/PasteBoxGeometry.h"
 #include "designer/PictureOps.h"
+#include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
+#include "designer/ui/EndLabelStrips.h"
 #include "designer/ui/PasteBoxes.h"
 #include "designer/ui/PictureDrag.h"
 #include "designer/ui/StrokeStart.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "platform/Sound.h"
 #include "platform/Units.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/PictureBox.h"
@@ -46,6 +50,10 @@ PictureDrops::PictureDrops(DesignControls &controls, PasteBoxes &pasteBoxes, QOb
     shape2_->setBorderColor(kDropFrameRed);
     shape2_->setBackColor(kDropFrameRed);
     shape2_->setGeometry(px(kDropFrameParkedTwips), 0, 1, 1);
+    for (QWidget *target : endLabelTargets()) {
+        target->setAcceptDrops(true);
+        target->installEventFilter(this);
+    }
     for (PictureBox *picture : {c_.picTpictureB, c_.picDPictureB}) {
         picture->setAcceptDrops(true);
         picture->installEventFilter(this);
@@ -69,9 +77,9 @@ void PictureDrops::dropOnPicture(bool top, const PictureDropSource &source, QPoi
             QApplication::beep();
         else
             emit pictureTextLabelDropped(top, at);
-    } else if (isSource(source, Kind::Image, "imgButtons")) {
+    } else if (isSource(source, Kind::Image, kButtonPictureSource)) {
         dropButton(top, source, at);
-    } else if (source.kind == Kind::Image || isSource(source, Kind::PictureBox, "Pic_AllIcons")) {
+    } else if (source.kind == Kind::Image || isSource(source, Kind::PictureBox, kIconStripSource)) {
         beginDropStroke(top);
         QImage image = picture.image();
         stampIcon(image, source.picture, point);
@@ -80,7 +88,42 @@ void PictureDrops::dropOnPicture(bool top, const PictureDropSource &source, QPoi
                paintToolState().is(PaintTool::SelectCrop)) {
         const QPoint grab(int(vb::Val(c_.lblXY[0]->caption())), int(vb::Val(c_.lblXY[1]->caption())));
         boxes_.placeDroppedBox(source.index, point - grab);
+    } else if (!isSource(source, Kind::PictureBox, "picCCP")) {
+        platform::sound().beep();
     }
+}
+
+std::array<QWidget *, 4> PictureDrops::endLabelTargets() const
+{
+    return {c_.pic[4], c_.pic[5], c_.lbl1[0], c_.lbl1[1]};
+}
+
+void PictureDrops::dropOnEndLabel(const QWidget &target, const PictureDropSource &source, QPointF at)
+{
+    PlayEventSound(QStringLiteral("Drag-n-Drop"), 0);
+    if (!isSource(source, Kind::Image, kButtonPictureSource)) {
+        platform::sound().beep();
+        return;
+    }
+    const QSize size = source.shownSize.isEmpty() ? source.picture.size() : source.shownSize;
+    const QImage shown = stretchNearest(source.picture, size);
+    if (source.placeButton) {
+        const QPointF twipsPerPixel(toTwips(Pixels(1)).value, toTwips(Pixels(1)).value);
+        QPointF dropTwips;
+        if (&target == c_.lbl1[0] || &target == c_.lbl1[1]) {
+            const QPointF inTitle(at.x() * twipsPerPixel.x(), at.y() * twipsPerPixel.y());
+            dropTwips = endLabelDropPointOnTitle(c_, &target == c_.lbl1[0] ? 0 : 1, inTitle);
+        } else {
+            const QPointF inStrip = at - static_cast<const PictureBox &>(target).clientOrigin();
+            dropTwips = QPointF(inStrip.x() * twipsPerPixel.x(), inStrip.y() * twipsPerPixel.y());
+        }
+        stampButtonOnEndLabels(c_, shown, dropTwips, buttonGrabPoint(source.tag).value_or(QPoint()));
+    } else {
+        undoStore().PushUndoEndLabel(c_.pic[4]->image());
+        TileButtonPicture(2, shown);
+    }
+    hideDropFrame();
+    c_.DirtyFlag = true;
 }
 
 void PictureDrops::dropColourMarker(bool top, QPointF at)
@@ -154,10 +197,13 @@ void PictureDrops::TileButtonPicture(int panel, const QImage &tile)
 
 void PictureDrops::FrameDropTarget(const PictureDropSource &source, const QWidget &target)
 {
-    if (!isSource(source, Kind::Image, "imgButtons"))
+    if (!isSource(source, Kind::Image, kButtonPictureSource))
         return;
-    // One pixel (15 twips) outside the target all round.
-    const QRect around = outlineAround(target.geometry());
+    // One pixel (15 twips) outside the target all round, wherever the
+    // target's own container lies (the title labels sit inside their strips).
+    QWidget *frameParent = shape2_->parentWidget();
+    const QPoint origin = frameParent->mapFromGlobal(target.mapToGlobal(QPoint(0, 0)));
+    const QRect around = outlineAround(QRect(origin, target.size()));
     if (shape2_->geometry() == around)
         return;
     shape2_->setGeometry(around);
@@ -167,7 +213,9 @@ void PictureDrops::FrameDropTarget(const PictureDropSource &source, const QWidge
 
 bool PictureDrops::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *picture = static_cast<PictureBox *>(watched);
+    auto *target = static_cast<QWidget *>(watched);
+    const auto endLabels = endLabelTargets();
+    const bool onEndLabel = std::find(endLabels.begin(), endLabels.end(), target) != endLabels.end();
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -175,7 +223,7 @@ bool PictureDrops::eventFilter(QObject *watched, QEvent *event)
         const std::optional<PictureDropSource> source = droppedPictureSource(*drag->mimeData());
         if (!source)
             return false;
-        FrameDropTarget(*source, *picture);
+        FrameDropTarget(*source, *target);
         drag->acceptProposedAction();
         return true;
     }
@@ -185,7 +233,12 @@ bool PictureDrops::eventFilter(QObject *watched, QEvent *event)
         if (!source)
             return false;
         drop->acceptProposedAction();
-        dropOnPicture(picture == c_.picTpictureB, *source, drop->position() - picture->clientOrigin());
+        if (onEndLabel) {
+            dropOnEndLabel(*target, *source, drop->position());
+        } else {
+            auto *picture = static_cast<PictureBox *>(target);
+            dropOnPicture(picture == c_.picTpictureB, *source, drop->position() - picture->clientOrigin());
+        }
         return true;
     }
     default:

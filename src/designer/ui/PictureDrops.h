@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointF>
 
+#include <array>
+
 class QWidget;
 
 namespace orv {
@@ -28,6 +30,9 @@ class PictureDrops : public QObject {
 
     // at is in the picture's pixels.
     void dropOnPicture(bool top, const PictureDropSource &source, QPointF at);
+    // A drop on an end-label strip or on one of the two title labels; at is
+    // in the target's own pixels. Only the button dropper's picture is taken.
+    void dropOnEndLabel(const QWidget &target, const PictureDropSource &source, QPointF at);
     // Frames target in red while the button dropper's picture is dragged over it.
     void FrameDropTarget(const PictureDropSource &source, const QWidget &target);
     // Tiles the button picture over a panel: 0 bottom, 1 top (both only inside
@@ -48,6 +53,7 @@ class PictureDrops : public QObject {
     void dropButton(bool top, const PictureDropSource &source, QPointF at);
     void beginDropStroke(bool top);
     void hideDropFrame();
+    std::array<QWidget *, 4> endLabelTargets() const;
 
     DesignControls &c_;
     PasteBoxes &boxes_;

@@ -101,7 +101,8 @@ bool SidePanelView::eventFilter(QObject *watched, QEvent *event)
 
 void SidePanelView::cmdIICHolder_Click()
 {
-    showNotAvailable(QStringLiteral("The icon bar"));
+    if (openIconBar)
+        openIconBar();
     c_.Command5->setFocus();
 }
 

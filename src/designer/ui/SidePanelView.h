@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
 
 namespace orv {
@@ -36,6 +38,8 @@ class SidePanelView : public QObject {
     void Command6_Click();
     // "Icon Holder": the icon bar.
     void cmdIICHolder_Click();
+    // Opens the icon bar; set by the program, which owns the bar.
+    std::function<void()> openIconBar;
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

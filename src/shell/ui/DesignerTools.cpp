@@ -7,6 +7,8 @@
 #include "designer/EndLabelFormat.h"
 #include "designer/ui/StrokeStart.h"
 #include "designer/ui/frmMultiLinepic.h"
+#include "icons/ui/frmButViewer.h"
+#include "icons/ui/frmicnViewer.h"
 #include "paint/ui/picScroll.h"
 
 #include <QAction>
@@ -59,6 +61,7 @@ DesignerTools::DesignerTools(frmQuillon &w)
     for (int i : {0, 2, 4})
         w.commands.bind(w.mnuSpraybars[i], [this, i] { colorBar.mnuSpraybars_Click(i); });
     bindPictureMenuCommands(w, *this);
+    bindIconTools(w);
     setZoomWindowOpener([this, &w] {
         picScroll::showZoomWindow(w, &w,
                                   {[this] { palette.takeBackPointer(); },
@@ -73,6 +76,17 @@ DesignerTools::DesignerTools(frmQuillon &w)
 DesignerTools::~DesignerTools()
 {
     setZoomWindowOpener({});
+}
+
+// The icon bar answers its menu item, the tools popup's entry and the side
+// panel's "Icon Holder"; the button dropper the Pictures menu's item.
+void DesignerTools::bindIconTools(frmQuillon &w)
+{
+    const auto openIconBar = [&w] { frmicnViewer::showIconBar(w, &w); };
+    sidePanel.openIconBar = openIconBar;
+    w.commands.bind(w.mnuICB1[0], openIconBar);
+    w.commands.bind(w.mnuViewOP0[3], openIconBar);
+    pictures.openButtonDropper = [this, &w] { frmButViewer::showButtonDropper(drops.Shape2(), &w); };
 }
 
 void DesignerTools::bindEndLabelCommands(frmQuillon &w)

@@ -47,6 +47,7 @@ class DesignerTools {
 
   private:
     void bindEndLabelCommands(frmQuillon &window);
+    void bindIconTools(frmQuillon &window);
 };
 
 } // namespace orv

@@ -1,0 +1,52 @@
+#include "icons/IconBarFolder.h"
+#include "platform/VbRuntime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace orv::test {
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(IconBarFolder, CopiesUnderTheNameAfterTheLastSeparator)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("from"));
+    QDir(root.path()).mkpath(QStringLiteral("bar"));
+    const QString bar = root.filePath(QStringLiteral("bar"));
+    const QString source = root.filePath(QStringLiteral("from/star.ico"));
+    writeAll(source, "new icon");
+    writeAll(QDir(bar).filePath(QStringLiteral("star.ico")), "old icon");
+
+    EXPECT_EQ(copyIconIntoFolder(source, bar), 0);
+    EXPECT_EQ(readAll(QDir(bar).filePath(QStringLiteral("star.ico"))), "new icon");
+    EXPECT_EQ(QFileInfo(QDir(bar).filePath(QStringLiteral("star.ico"))).lastModified(),
+              QFileInfo(source).lastModified());
+
+    // A file of the folder itself is refused and stays whole.
+    const QString inBar = QDir(bar).filePath(QStringLiteral("star.ico"));
+    EXPECT_EQ(copyIconIntoFolder(inBar, bar), vb::PermissionDenied);
+    EXPECT_EQ(copyIconIntoFolder(bar + QStringLiteral("/../bar/star.ico"), bar), vb::PermissionDenied);
+    EXPECT_EQ(readAll(inBar), "new icon");
+
+    EXPECT_EQ(copyIconIntoFolder(root.filePath(QStringLiteral("from/gone.ico")), bar), vb::FileNotFound);
+    EXPECT_EQ(copyIconIntoFolder(source, root.filePath(QStringLiteral("no/such/folder"))), vb::PathFileAccessError);
+}
+
+} // namespace
+} // namespace orv::test
