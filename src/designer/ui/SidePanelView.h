@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QAction;
 
@@ -32,8 +33,10 @@ class SidePanelView : public QObject {
     void mnuShowPaintTools_Click();
     // Icon/stamps > "Icon &Search": the dropper, then its search button.
     void mnuIconSearch_Click();
-    // "Icon Search": stops a running search, else starts one.
+    // "Icon Search": stops a running search, else opens the icon search window.
     void Command6_Click();
+    // What opens the icon search window; the window lives above the designer.
+    void setIconSearchOpener(std::function<void()> opener) { openIconSearch_ = std::move(opener); }
     // "Icon Holder": the icon bar.
     void cmdIICHolder_Click();
 
@@ -46,6 +49,7 @@ class SidePanelView : public QObject {
     DesignControls &c_;
     ToolPalette &palette_;
     QAction *showPaintTools_;
+    std::function<void()> openIconSearch_;
 };
 
 } // namespace orv
