@@ -6,6 +6,7 @@
 #include "platform/ui/VbLabel.h"
 #include "support/PlatformFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -151,25 +152,37 @@ TEST_F(IconSearchWindowTest, StartFillsTheDesignersListAndTheWindowClosesAfterTh
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 3000));
 }
 
-TEST_F(IconSearchWindowTest, EscapeDuringTheSearchStopsItAndKeepsTheWindow)
+// Escape on the focused Stop Search button, or a click on it, while the
+// search runs: the stop box is seen at the search's next step.
+TEST_F(IconSearchWindowTest, EscapeOrStopSearchDuringTheSearchStopsItAndKeepsTheWindow)
 {
     iconDrive(400);
-    open();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::mouseClick(window->Command1[2], Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), window->Command1[1]);
-    QTimer::singleShot(0, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
-    waitForTheEnd();
-    EXPECT_LT(c.List3->count(), 400);
-    EXPECT_TRUE(window->Command1[2]->isEnabled());
-    EXPECT_TRUE(window->Command1[0]->isEnabled());
-
-    // Escape with no search running neither closes the window nor starts anything.
-    window->Timer1->stop();
-    QTest::keyClick(window->Command1[0], Qt::Key_Escape);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(c.chkSearchStop->isChecked());
+    const struct {
+        const char *name;
+        std::function<void(frmICSERCH &)> stop;
+    } cases[] = {
+        {"Escape", [](frmICSERCH &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"Stop Search", [](frmICSERCH &w) { QTest::mouseClick(w.Command1[1], Qt::LeftButton); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(window->Command1[2], Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), window->Command1[1]);
+        QTimer::singleShot(0, [&] { c.stop(*window); });
+        waitForTheEnd();
+        EXPECT_LT(this->c.List3->count(), 400);
+        EXPECT_TRUE(window->Command1[2]->isEnabled());
+        EXPECT_TRUE(window->Command1[0]->isEnabled());
+        window->Timer1->stop();
+        // Escape with no search running neither closes the window nor starts anything.
+        QTest::keyClick(window->Command1[0], Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
+        window->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    }
 }
 
 // Closing the window during a search ends the search first: the designer

@@ -286,6 +286,8 @@ void frmICSERCH::buildDriveControls()
     ImageCombo1 = new QComboBox(this);
     ImageCombo1->setObjectName(QStringLiteral("ImageCombo1"));
     ImageCombo1->setGeometry(8, 216, 200, 24);
+    // Item i of the picture list stands for item i of the hidden root list.
+    connect(ImageCombo1, &QComboBox::currentIndexChanged, this, [this](int index) { Combo1->setCurrentIndex(index); });
     connect(ImageCombo1, &QComboBox::activated, this, &frmICSERCH::ImageCombo1_Click);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
