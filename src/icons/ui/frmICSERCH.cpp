@@ -50,6 +50,7 @@ constexpr int kSearchCloseDelayMs = 1000;
 // Where the drive-skip menu's right edge and top stand in the window.
 constexpr QPoint kDriveSkipMenuAt{332, 100};
 constexpr int kNumberedListMaximum = 9999;
+constexpr int kBaseNameLength = 26;
 // Picture1's top and height by display option; the bar is thicker when it is all that shows.
 constexpr std::pair<int, int> kBarPlaces[] = {{0, 8}, {0, 8}, {8, 20}};
 
@@ -260,6 +261,8 @@ void frmICSERCH::buildLimitAndNames()
 
     WLTxtnm = new QLineEdit(QStringLiteral("Icnlst"), this);
     WLTxtnm->setObjectName(QStringLiteral("WLTxtnm"));
+    // The name prompts promise that a longer name is clipped.
+    WLTxtnm->setMaxLength(kBaseNameLength);
     WLTxtnm->setGeometry(252, 186, 100, 22);
     connect(WLTxtnm, &QLineEdit::textChanged, this, &frmICSERCH::WLTxtnm_Change);
     WLflnm = new QPushButton(QStringLiteral("Name"), this);
