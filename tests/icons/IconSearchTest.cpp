@@ -1,7 +1,11 @@
 #include "icons/IconSearch.h"
+#include "common/Progress.h"
 #include "icons/IconListFile.h"
+#include "icons/IconSearchBars.h"
 #include "icons/IconSearchLists.h"
 #include "icons/IconSearchTexts.h"
+#include "platform/Canvas.h"
+#include "platform/ImageSurface.h"
 #include "platform/Settings.h"
 #include "support/PlatformFixture.h"
 
@@ -244,6 +248,25 @@ TEST(IconSearchTexts, LimitsCaptionsAndCounts)
     EXPECT_TRUE(holdsForbiddenNameCharacter(QStringLiteral("a|b")));
     EXPECT_FALSE(holdsForbiddenNameCharacter(QStringLiteral("Icnlst 2")));
     EXPECT_TRUE(invalidNameText().endsWith(QString(24, u' ') + QStringLiteral("*  <  >  /  \\  :  ?  \"  |")));
+}
+
+// The bar's width is the count against the limit, over the whole height,
+// inverting what is under it in the default draw mode.
+TEST(IconSearchBars, TheFoundBarReachesTheCountOutOfTheLimit)
+{
+    Canvas box(std::make_unique<ImageSurface>(QSize(200, 8), qRgb(255, 255, 255)));
+    box.setScale(QPointF(0, 0), QPointF(1000, 100));
+    const int savedFore = ProgressForeColor;
+    ProgressBackColor = 15;
+    ProgressForeColor = 0;
+    ProgressDrawMode = 6;
+    drawFoundBar(box, 250, QString());
+    ProgressForeColor = savedFore;
+    const QImage &image = static_cast<const ImageSurface &>(box.surface()).image();
+    for (int y : {0, 7}) {
+        EXPECT_EQ(QColor(image.pixel(49, y)), QColor(Qt::black)) << y;
+        EXPECT_EQ(QColor(image.pixel(51, y)), QColor(Qt::white)) << y;
+    }
 }
 
 } // namespace

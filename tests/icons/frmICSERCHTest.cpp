@@ -108,6 +108,8 @@ TEST_F(IconSearchWindowTest, LoadsItsOptionsLimitAndDrivesFromTheSettings)
     EXPECT_EQ(window->ImageCombo1->itemText(0), QStringLiteral("All Drives"));
     EXPECT_EQ(window->ImageCombo1->itemText(2), QStringLiteral("/media/stick/"));
     EXPECT_EQ(window->Combo1->itemText(0), QStringLiteral("/ /media/stick/ "));
+    QTest::keyClick(window->ImageCombo1, Qt::Key_Down);
+    EXPECT_EQ(window->Combo1->currentIndex(), 1);
     EXPECT_EQ(window->cmbType->currentText(), QStringLiteral("*.ico"));
     EXPECT_FALSE(window->cmbType->isVisibleTo(window));
 
