@@ -21,6 +21,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -45,6 +46,8 @@ namespace orv {
 namespace {
 
 constexpr int kSearchWindowWidth = 6735;
+// In pixels: a row more than the old window had, for our wider fonts.
+constexpr int kSearchWindowHeight = 282;
 constexpr int kSearchHelpContext = 20011;
 constexpr int kSearchCloseDelayMs = 1000;
 // Where the drive-skip menu's right edge and top stand in the window.
@@ -143,13 +146,11 @@ frmICSERCH::frmICSERCH(DesignControls &design, QWidget *owner, std::function<voi
 {
     setObjectName(QStringLiteral("frmICSERCH"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(px(kSearchWindowWidth), 282);
+    setFixedSize(px(kSearchWindowWidth), kSearchWindowHeight);
     search_ = new IconSearch(*this, readWalkEntryStatus, this);
     buildControls();
     Load();
 }
-
-frmICSERCH::~frmICSERCH() = default;
 
 void frmICSERCH::buildControls()
 {
@@ -206,7 +207,13 @@ void frmICSERCH::buildControls()
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(kSearchCloseDelayMs);
-    connect(Timer1, &QTimer::timeout, this, &QWidget::close);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        // A prompt still open over the window is answered first.
+        if (QApplication::activeModalWidget())
+            Timer1->start();
+        else
+            close();
+    });
     connect(search_, &IconSearch::finished, this, [this] {
         if (startedByButton_)
             picMillisec->canvas().cls();

@@ -35,7 +35,6 @@ class frmICSERCH : public QDialog, private IconSearchHost {
     static frmICSERCH *showIconSearch(DesignControls &design, QWidget *owner, std::function<void()> showViewer);
 
     frmICSERCH(DesignControls &design, QWidget *owner, std::function<void()> showViewer);
-    ~frmICSERCH() override;
 
     IconSearch &search() { return *search_; }
 
