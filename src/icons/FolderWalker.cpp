@@ -11,7 +11,7 @@
 namespace orv {
 namespace {
 
-bool wildcardMatch(QStringView pattern, QStringView name)
+bool maskWildcardMatch(QStringView pattern, QStringView name)
 {
     qsizetype p = 0, n = 0, starAt = -1, resumeAt = 0;
     while (n < name.size()) {
@@ -40,7 +40,7 @@ NameMask::NameMask(const QString &pattern) : pattern_(pattern), everything_(patt
 
 bool NameMask::matches(const QString &name) const
 {
-    return everything_ || wildcardMatch(pattern_, name);
+    return everything_ || maskWildcardMatch(pattern_, name);
 }
 
 std::optional<WalkEntryStatus> readWalkEntryStatus(const QString &path)

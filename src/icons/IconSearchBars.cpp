@@ -10,11 +10,11 @@ namespace {
 
 // The ruler's marks run from 0 to 100 milliseconds over all but its last
 // pixels, so that the mark for 100 is still seen.
-constexpr double kRulerMs = 100;
-constexpr int kRulerEndGap = 4;
+constexpr double kSeekRulerMs = 100;
+constexpr int kSeekRulerEndGap = 4;
 // The bar fills the rows between these heights of a scale 100 high.
-constexpr double kTimeBarTop = 30;
-constexpr double kTimeBarBottom = 75;
+constexpr double kSeekBarTop = 30;
+constexpr double kSeekBarBottom = 75;
 
 } // namespace
 
@@ -40,9 +40,9 @@ QImage seekTimeRuler(QSize pixels)
     ruler.fill(Qt::white);
     QPainter painter(&ruler);
     painter.setPen(Qt::black);
-    const double span = pixels.width() - kRulerEndGap;
-    for (int ms = 0; ms <= int(kRulerMs); ms += 5) {
-        const int x = int(ms * span / kRulerMs);
+    const double span = pixels.width() - kSeekRulerEndGap;
+    for (int ms = 0; ms <= int(kSeekRulerMs); ms += 5) {
+        const int x = int(ms * span / kSeekRulerMs);
         const int length = ms % 50 == 0   ? pixels.height() / 3
                            : ms % 10 == 0 ? pixels.height() / 4
                                           : pixels.height() / 6;
@@ -55,7 +55,7 @@ QImage seekTimeRuler(QSize pixels)
 void setSeekTimeScale(Canvas &box)
 {
     const double width = box.surface().deviceSize().width();
-    box.setScale(QPointF(0, 0), QPointF(kRulerMs * width / (width - kRulerEndGap), 100));
+    box.setScale(QPointF(0, 0), QPointF(kSeekRulerMs * width / (width - kSeekRulerEndGap), 100));
 }
 
 void drawSeekTimeBar(Canvas &box, long milliseconds)
@@ -63,7 +63,7 @@ void drawSeekTimeBar(Canvas &box, long milliseconds)
     box.setAutoRedraw(true);
     box.cls();
     box.setDrawMode(DrawMode::MaskPenNot);
-    box.line(QPointF(0, kTimeBarTop), QPointF(double(milliseconds), kTimeBarBottom), box.foreColor(),
+    box.line(QPointF(0, kSeekBarTop), QPointF(double(milliseconds), kSeekBarBottom), box.foreColor(),
              LineShape::FilledBox);
 }
 

@@ -14,7 +14,7 @@ namespace orv {
 namespace {
 
 // The runtime's error for a file that could not be written.
-constexpr int kListWriteError = 75;
+constexpr int kIconListWriteError = 75;
 
 } // namespace
 
@@ -51,9 +51,9 @@ bool writeNumberedIconList(NumberedIconLists &lists, const QStringList &entries,
     // A base that names another folder is never written to.
     while (holdsForbiddenNameCharacter(lists.base) || !SaveIconList(lists.nextPath(), entries)) {
         // An empty answer could never mend the name, so it ends the asking.
-        const std::optional<QString> typed =
-            platform::dialogs().inputBox(incorrectNameText(kListWriteError, vb::errorText(kListWriteError), lists.base),
-                                         incorrectNameTitle(), lists.base);
+        const std::optional<QString> typed = platform::dialogs().inputBox(
+            incorrectNameText(kIconListWriteError, vb::errorText(kIconListWriteError), lists.base),
+            incorrectNameTitle(), lists.base);
         if (!typed || typed->isEmpty())
             return false;
         lists.base = acceptBase(*typed);

@@ -8,19 +8,19 @@
 namespace orv {
 namespace {
 
-const QString kSearchCrLf = QStringLiteral("\r\n");
-const QString kFoundRule = QStringLiteral("---------------------------------------------");
+const QString kIconSearchCrLf = QStringLiteral("\r\n");
+const QString kIconsFoundRule = QStringLiteral("---------------------------------------------");
 
-QString searchLines(std::initializer_list<const char *> lines)
+QString iconSearchLines(std::initializer_list<const char *> lines)
 {
     QStringList joined;
     for (const char *line : lines)
         joined << QString::fromUtf8(line);
-    return joined.join(kSearchCrLf);
+    return joined.join(kIconSearchCrLf);
 }
 
 // In the order the message lists them.
-constexpr char kForbiddenNameCharacters[] = "*<>/\\:?\"|";
+constexpr char kIconListForbiddenCharacters[] = "*<>/\\:?\"|";
 
 } // namespace
 
@@ -40,7 +40,8 @@ QString iconSearchCaption(const QString &limitText)
 
 QString iconsFoundText(long count)
 {
-    return kFoundRule + u' ' + QString::number(count) + QStringLiteral("   \u00a4   Icons Found ") + kFoundRule;
+    return kIconsFoundRule + u' ' + QString::number(count) + QStringLiteral("   \u00a4   Icons Found ") +
+           kIconsFoundRule;
 }
 
 QString iconsFoundReadyText()
@@ -55,12 +56,12 @@ QString iconsFoundStartText()
 
 QString searchLimitText(const QString &limitText)
 {
-    return QStringLiteral("You have reached the Specified Icon   ") + kSearchCrLf +
-           QStringLiteral(" Search Limit of  ") + limitText + QStringLiteral("  Icons.  ") + kSearchCrLf +
-           searchLines({"  ", " Please choose from the following ", " three choice's. ", "  ",
-                        " Yes = Save the list to a file & keep searching. ", "  ",
-                        " No = Clear the list & keep searching. ", "  ",
-                        " Cancel = Keep what I have & exit the search."});
+    return QStringLiteral("You have reached the Specified Icon   ") + kIconSearchCrLf +
+           QStringLiteral(" Search Limit of  ") + limitText + QStringLiteral("  Icons.  ") + kIconSearchCrLf +
+           iconSearchLines({"  ", " Please choose from the following ", " three choice's. ", "  ",
+                            " Yes = Save the list to a file & keep searching. ", "  ",
+                            " No = Clear the list & keep searching. ", "  ",
+                            " Cancel = Keep what I have & exit the search."});
 }
 
 QString searchLimitTitle()
@@ -70,12 +71,12 @@ QString searchLimitTitle()
 
 QString hiddenTypesText()
 {
-    return searchLines({"This Undocumented feature was implicated for study  ",
-                        "and is not documented if you decide to try this search  ",
-                        "for other file types your computer mite hang up and you  ", "will be forced to reboot. ", "  ",
-                        "When you exit this dialog box a drop down box will appear. ",
-                        "From the drop down list choose a file type. ", "  ",
-                        "Use At Your Own Risk!!!!!!!!!!!!!!!!!!!!!!!!"});
+    return iconSearchLines({"This Undocumented feature was implicated for study  ",
+                            "and is not documented if you decide to try this search  ",
+                            "for other file types your computer mite hang up and you  ", "will be forced to reboot. ",
+                            "  ", "When you exit this dialog box a drop down box will appear. ",
+                            "From the drop down list choose a file type. ", "  ",
+                            "Use At Your Own Risk!!!!!!!!!!!!!!!!!!!!!!!!"});
 }
 
 QString hiddenTypesTitle()
@@ -85,9 +86,9 @@ QString hiddenTypesTitle()
 
 QString baseNamePromptText()
 {
-    return searchLines({"Type a name to save your searches ", "as when the limit has been reached ",
-                        "the auto increment amount will be added ", "to the file name.  Sample:  Icnlst123 ", "  ",
-                        "Limit your name to 26 Chr's ", "If you name is longer than 26 Chr's it will be clipped."});
+    return iconSearchLines({"Type a name to save your searches ", "as when the limit has been reached ",
+                            "the auto increment amount will be added ", "to the file name.  Sample:  Icnlst123 ", "  ",
+                            "Limit your name to 26 Chr's ", "If you name is longer than 26 Chr's it will be clipped."});
 }
 
 QString baseNamePromptTitle()
@@ -97,7 +98,7 @@ QString baseNamePromptTitle()
 
 bool holdsForbiddenNameCharacter(const QString &name)
 {
-    for (const char c : std::string_view(kForbiddenNameCharacters)) {
+    for (const char c : std::string_view(kIconListForbiddenCharacters)) {
         if (name.contains(QLatin1Char(c)))
             return true;
     }
@@ -107,10 +108,10 @@ bool holdsForbiddenNameCharacter(const QString &name)
 QString invalidNameText()
 {
     QStringList shown;
-    for (const char c : std::string_view(kForbiddenNameCharacters))
+    for (const char c : std::string_view(kIconListForbiddenCharacters))
         shown << QString(QLatin1Char(c));
-    return QStringLiteral("A FileName cannot contain any of the following characters: ") + kSearchCrLf +
-           QStringLiteral("  ") + kSearchCrLf + QString(24, u' ') + shown.join(QStringLiteral("  "));
+    return QStringLiteral("A FileName cannot contain any of the following characters: ") + kIconSearchCrLf +
+           QStringLiteral("  ") + kIconSearchCrLf + QString(24, u' ') + shown.join(QStringLiteral("  "));
 }
 
 QString invalidNameTitle()
@@ -120,10 +121,10 @@ QString invalidNameTitle()
 
 QString incorrectNameText(int errorNumber, const QString &description, const QString &base)
 {
-    return QStringLiteral("Error:") + QString::number(errorNumber) + kSearchCrLf + description + kSearchCrLf +
-           QStringLiteral("The file name:  ") + base + kSearchCrLf +
-           searchLines({"Has errors in it try using only Letters.", "Limit your name to 26 Chr's ",
-                        "If you name is longer than 26 Chr's it will be clipped."});
+    return QStringLiteral("Error:") + QString::number(errorNumber) + kIconSearchCrLf + description + kIconSearchCrLf +
+           QStringLiteral("The file name:  ") + base + kIconSearchCrLf +
+           iconSearchLines({"Has errors in it try using only Letters.", "Limit your name to 26 Chr's ",
+                            "If you name is longer than 26 Chr's it will be clipped."});
 }
 
 QString incorrectNameTitle()

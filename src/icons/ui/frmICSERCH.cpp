@@ -51,15 +51,15 @@ constexpr int kSearchWindowHeight = 282;
 constexpr int kSearchHelpContext = 20011;
 constexpr int kSearchCloseDelayMs = 1000;
 // Where the drive-skip menu's right edge and top stand in the window.
-constexpr QPoint kDriveSkipMenuAt{332, 100};
+constexpr QPoint kIconSearchSkipMenuAt{332, 100};
 constexpr int kNumberedListMaximum = 9999;
 constexpr int kBaseNameLength = 26;
 // Picture1's top and height by display option; the bar is thicker when it is all that shows.
-constexpr std::pair<int, int> kBarPlaces[] = {{0, 8}, {0, 8}, {8, 20}};
+constexpr std::pair<int, int> kIconSearchBarPlaces[] = {{0, 8}, {0, 8}, {8, 20}};
 
-const char *const kSearchMasks[] = {"*.ico", "*.cur", "*.bmp", "*.jpg", "*.rle", "*.wmf", "*.emf", "*.gif"};
-const char *const kDriveSkipCaptions[] = {"REMOVABLE DRIVES", "FIXED DRIVES", "REMOTE DRIVES", "CDROM DRIVES",
-                                          "RAMDISK DRIVES"};
+const char *const kIconSearchMasks[] = {"*.ico", "*.cur", "*.bmp", "*.jpg", "*.rle", "*.wmf", "*.emf", "*.gif"};
+const char *const kIconSearchSkipCaptions[] = {"REMOVABLE DRIVES", "FIXED DRIVES", "REMOTE DRIVES", "CDROM DRIVES",
+                                               "RAMDISK DRIVES"};
 
 QPointer<frmICSERCH> &openIconSearch()
 {
@@ -67,7 +67,7 @@ QPointer<frmICSERCH> &openIconSearch()
     return window;
 }
 
-int driveSkipIndex(DriveType type)
+int iconSearchSkipIndex(DriveType type)
 {
     switch (type) {
     case DriveType::Removable:
@@ -84,7 +84,7 @@ int driveSkipIndex(DriveType type)
     return 1;
 }
 
-QIcon driveIcon(const QStyle *style, DriveType type)
+QIcon iconSearchDriveIcon(const QStyle *style, DriveType type)
 {
     switch (type) {
     case DriveType::Removable:
@@ -102,7 +102,7 @@ QIcon driveIcon(const QStyle *style, DriveType type)
 }
 
 // A computer, a folder and a drive: what the search goes through.
-QPixmap searchPathPicture(const QStyle *style)
+QPixmap iconSearchPathPicture(const QStyle *style)
 {
     QPixmap picture(64, 32);
     picture.fill(Qt::transparent);
@@ -115,7 +115,7 @@ QPixmap searchPathPicture(const QStyle *style)
 
 // A base name the check lets through: the typed one, else the stored one,
 // else the first default when even that holds a forbidden character.
-QString usableBaseName(const QString &typed)
+QString iconSearchBaseName(const QString &typed)
 {
     if (!holdsForbiddenNameCharacter(typed))
         return typed;
@@ -304,7 +304,7 @@ void frmICSERCH::buildDriveControls()
     Combo1->hide();
     cmbType = new QComboBox(this);
     cmbType->setObjectName(QStringLiteral("cmbType"));
-    for (const char *mask : kSearchMasks)
+    for (const char *mask : kIconSearchMasks)
         cmbType->addItem(QLatin1String(mask));
     cmbType->setGeometry(214, 216, 90, 24);
     cmbType->hide();
@@ -326,7 +326,7 @@ void frmICSERCH::buildDriveControls()
     mnuDrives->addAction(QStringLiteral("Check to skip drives of this type on - All Drives"))->setEnabled(false);
     mnuDrives->addSeparator();
     for (size_t k = 0; k < mnuDriveSkips.size(); ++k) {
-        mnuDriveSkips[k] = mnuDrives->addAction(QLatin1String(kDriveSkipCaptions[k]));
+        mnuDriveSkips[k] = mnuDrives->addAction(QLatin1String(kIconSearchSkipCaptions[k]));
         mnuDriveSkips[k]->setCheckable(true);
     }
 }
@@ -351,7 +351,7 @@ void frmICSERCH::Load()
     Picture1->canvas().setBackColor(qbColor(ProgressBackColor).value_or(BgrColor(0xFFFFFF)));
     Picture1->canvas().setForeColor(qbColor(ProgressForeColor).value_or(BgrColor(0x000080)));
     cmbType->setCurrentIndex(0);
-    Image2->setPixmap(searchPathPicture(style()));
+    Image2->setPixmap(iconSearchPathPicture(style()));
     for (size_t k = 0; k < mnuDriveSkips.size(); ++k) {
         mnuDriveSkips[k]->setChecked(iconsearchkeys::readsTrue(platform::settings().get(
             QLatin1String(iconsearchkeys::kDriveSkipSection), QString::number(k), QStringLiteral("0"))));
@@ -365,7 +365,7 @@ void frmICSERCH::FillDriveCombo()
     drives_ = platform::drives().drives();
     QStringList roots;
     for (const Drive &drive : drives_) {
-        ImageCombo1->addItem(driveIcon(style(), drive.type), drive.root);
+        ImageCombo1->addItem(iconSearchDriveIcon(style(), drive.type), drive.root);
         Combo1->addItem(drive.root);
         roots << drive.root;
     }
@@ -389,7 +389,7 @@ void frmICSERCH::optSPstatus_Click(int index)
     lblreadypth[1]->setVisible(details);
     if (index == 1)
         Image1->clear();
-    const auto [top, height] = kBarPlaces[index];
+    const auto [top, height] = kIconSearchBarPlaces[index];
     Picture1->setGeometry((width() - px(6060)) / 2, top, px(6060), height);
     Picture1->canvas().setScale(QPointF(0, 0), QPointF(updnLmt->value(), 100));
 }
@@ -406,7 +406,7 @@ void frmICSERCH::WLTxtnm_Change()
     if (!holdsForbiddenNameCharacter(WLTxtnm->text()))
         return;
     platform::dialogs().msgBox(invalidNameText(), vbCritical, invalidNameTitle());
-    WLTxtnm->setText(usableBaseName(WLTxtnm->text()));
+    WLTxtnm->setText(iconSearchBaseName(WLTxtnm->text()));
 }
 
 void frmICSERCH::WLflnm_Click()
@@ -473,7 +473,7 @@ void frmICSERCH::showHiddenTypes()
 void frmICSERCH::showDriveSkipMenu()
 {
     const QSize size = mnuDrives->sizeHint();
-    mnuDrives->popup(mapToGlobal(QPoint(kDriveSkipMenuAt.x() - size.width(), kDriveSkipMenuAt.y())));
+    mnuDrives->popup(mapToGlobal(QPoint(kIconSearchSkipMenuAt.x() - size.width(), kIconSearchSkipMenuAt.y())));
 }
 
 void frmICSERCH::helpButtonReleased(Qt::MouseButton button)
@@ -610,7 +610,7 @@ bool frmICSERCH::autoIncrement() const
 
 bool frmICSERCH::skipsDrive(DriveType type) const
 {
-    return mnuDriveSkips[size_t(driveSkipIndex(type))]->isChecked();
+    return mnuDriveSkips[size_t(iconSearchSkipIndex(type))]->isChecked();
 }
 
 void frmICSERCH::searchStarted()
