@@ -36,7 +36,10 @@ bool saveIconListThroughDialog(const QStringList &entries)
     request.initialDir = iconListFolder();
     request.fileName = iconsearchkeys::readText(iconsearchkeys::iName);
     const std::optional<SaveFileChoice> chosen = platform::dialogs().saveFile(request);
-    return chosen && SaveIconList(iconListSaveName(chosen->path), entries);
+    if (!chosen)
+        return false;
+    // A bare name belongs in the list folder, never wherever the program was started.
+    return SaveIconList(iconListSaveName(QDir(iconListFolder()).filePath(chosen->path)), entries);
 }
 
 QString NumberedIconLists::nextPath() const

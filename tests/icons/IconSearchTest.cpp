@@ -131,7 +131,7 @@ TEST_F(IconSearchTest, YesSavesTheListAtTheLimitThroughTheDialog)
 {
     search.setLimit(100, QStringLiteral("100"));
     settings().save(QStringLiteral("CColors"), QStringLiteral("iName"), QStringLiteral("Mine"));
-    dialogs().queue({Answer::button(vbYes), Answer::text(programPath(QStringLiteral("Iconlsts/Mine")))});
+    dialogs().queue({Answer::button(vbYes), Answer::enter()});
     run({{iconDrive(QStringLiteral("c"), 150), DriveType::Fixed}});
     const Prompt &save = dialogs().prompts().last();
     EXPECT_EQ(save.kind, Prompt::SaveFile);
