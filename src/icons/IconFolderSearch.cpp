@@ -5,22 +5,19 @@
 #include <algorithm>
 
 namespace orv {
-namespace {
 
-bool listableIconName(const QString &name)
+bool listableSearchName(const QString &name)
 {
     return !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('"')) &&
            !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
 }
-
-} // namespace
 
 QStringList AddFolderIcons(const QString &folder, int limit)
 {
     const QDir dir(folder);
     QStringList names = dir.entryList(QDir::Files, QDir::NoSort);
     names.removeIf([&dir](const QString &name) {
-        return !listableIconName(name) || !name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ||
+        return !listableSearchName(name) || !name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ||
                !QFileInfo(dir.filePath(name)).isFile();
     });
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {

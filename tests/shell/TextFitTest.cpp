@@ -9,6 +9,7 @@
 #include "fonts/ui/frmFontpreview.h"
 #include "fonts/ui/frmPorLan.h"
 #include "fonts/ui/frmfntBook.h"
+#include "icons/ui/frmICSERCH.h"
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
 #include "paint/ui/picScroll.h"
@@ -34,6 +35,7 @@
 #include "support/TextFaults.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPointer>
 #include <QSpinBox>
@@ -166,6 +168,7 @@ TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
          [](frmQuillon &w) {
              frmSaveOpt::ask({[] { return 0; }, [] {}}, &w);
          }},
+        {"icon search", [](frmQuillon &w) { frmICSERCH::showIconSearch(w, &w, {})->cmbType->show(); }},
         {"invalid picture", [](frmQuillon &w) { frmSPPRespnces::ask(QStringLiteral("/gone.ico"), &w); }},
         {"popup groups", [](frmQuillon &) { frmADRM::ask(PopupGroupChoice{}); }},
         {"popup designer", [](frmQuillon &w) { showPopupDesigner(w); }},

@@ -643,10 +643,11 @@ TEST_F(MainWindowTest, SidePanelSwapsBetweenIconDropperAndPaintTools)
                w.Image1->x() == px(225) && w.Frame1->x() == px(-6000);
     };
 
-    dialogs().queue(Answer::button(vbOK));
-    w.mnuIcon10->trigger(); // Icon Search: the dropper, then its search
+    w.chkSearchStop->setChecked(true);
+    w.mnuIcon10->trigger(); // Icon Search: the dropper, then the search window
     EXPECT_TRUE(dropperShown());
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("The icon search is not available yet."));
+    EXPECT_TRUE(Forms::instance().isLoaded(QStringLiteral("frmICSERCH")));
+    EXPECT_FALSE(w.chkSearchStop->isChecked());
     emit w.toolsView->aboutToShow();
     EXPECT_TRUE(w.mnuViewOP0[2]->isEnabled());
 

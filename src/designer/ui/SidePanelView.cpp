@@ -88,7 +88,8 @@ void SidePanelView::Command6_Click()
         return;
     }
     c_.chkSearchStop->setChecked(false);
-    showNotAvailable(QStringLiteral("The icon search"));
+    if (openIconSearch_)
+        openIconSearch_();
 }
 
 bool SidePanelView::eventFilter(QObject *watched, QEvent *event)

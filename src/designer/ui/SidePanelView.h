@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 #include <functional>
 
@@ -34,8 +35,10 @@ class SidePanelView : public QObject {
     void mnuShowPaintTools_Click();
     // Icon/stamps > "Icon &Search": the dropper, then its search button.
     void mnuIconSearch_Click();
-    // "Icon Search": stops a running search, else starts one.
+    // "Icon Search": stops a running search, else opens the icon search window.
     void Command6_Click();
+    // What opens the icon search window; the window lives above the designer.
+    void setIconSearchOpener(std::function<void()> opener) { openIconSearch_ = std::move(opener); }
     // "Icon Holder": the icon bar.
     void cmdIICHolder_Click();
     // Opens the icon bar; set by the program, which owns the bar.
@@ -50,6 +53,7 @@ class SidePanelView : public QObject {
     DesignControls &c_;
     ToolPalette &palette_;
     QAction *showPaintTools_;
+    std::function<void()> openIconSearch_;
 };
 
 } // namespace orv

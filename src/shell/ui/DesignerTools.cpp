@@ -8,6 +8,7 @@
 #include "designer/ui/StrokeStart.h"
 #include "designer/ui/frmMultiLinepic.h"
 #include "icons/ui/frmButViewer.h"
+#include "icons/ui/frmICSERCH.h"
 #include "icons/ui/frmicnViewer.h"
 #include "paint/ui/picScroll.h"
 
@@ -58,6 +59,7 @@ DesignerTools::DesignerTools(frmQuillon &w)
         w.commands.bind(w.mnuundoF[i], [this, i] { undo.mnuundoF_Click(i); });
     w.commands.bind(w.mnuViewOP0[2], [this] { sidePanel.mnuShowPaintTools_Click(); });
     w.commands.bind(w.mnuIcon10, [this] { sidePanel.mnuIconSearch_Click(); });
+    sidePanel.setIconSearchOpener([&w] { frmICSERCH::showIconSearch(w, &w, [&w] { w.commands.run(w.mnuIcon5); }); });
     for (int i : {0, 2, 4})
         w.commands.bind(w.mnuSpraybars[i], [this, i] { colorBar.mnuSpraybars_Click(i); });
     bindPictureMenuCommands(w, *this);
