@@ -6,6 +6,7 @@
 #include "common/CursorHandOver.h"
 #include "common/FileHelpers.h"
 #include "common/ui/CheckBoxValue.h"
+#include "common/ui/WindowHelpers.h"
 #include "platform/Cursors.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
@@ -401,6 +402,8 @@ void OptionsCursorPage::setDir1Path(const QString &path)
         return;
     dir1Path_ = dir.absolutePath();
     Dir1->clear();
+    // The folder itself heads the list, as an open folder over its sub-folders.
+    Dir1->addItem(new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon), dir1Path_));
     if (!dir.isRoot())
         Dir1->addItem(QStringLiteral(".."));
     Dir1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
@@ -455,7 +458,7 @@ void OptionsCursorPage::CopySelectedCursorFiles()
         repaint();
         QPointer<frmCpyFiles> progress = new frmCpyFiles(window());
         progress->ProgBarCpy->setMaximum(int(sources->size()));
-        progress->show();
+        ShowOnScreen(progress);
         for (int i = 0; i < sources->size(); ++i) {
             QApplication::processEvents();
             if (!progress)

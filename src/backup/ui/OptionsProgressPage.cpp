@@ -72,8 +72,15 @@ void OptionsProgressPage::createControls()
         values[size_t(i)]->setAlignment(Qt::AlignCenter);
         connect(bars[size_t(i)], &QScrollBar::valueChanged, this, &OptionsProgressPage::scrollChanged);
     }
+    // Each letter stands under its bar: the spacing makes four characters as
+    // wide as the distance between two bars.
     Label2[2] = new QLabel(QStringLiteral("B   F   X"), Frame1);
-    Label2[2]->setGeometry(px(180), px(2430), px(1300), px(240));
+    QFont spaced = Label2[2]->font();
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing,
+                            (px(420) - QFontMetricsF(spaced).horizontalAdvance(QStringLiteral("B   "))) / 4);
+    Label2[2]->setFont(spaced);
+    const int halfLetter = QFontMetrics(spaced).horizontalAdvance(QLatin1Char('B')) / 2;
+    Label2[2]->setGeometry(px(240) + px(255) / 2 - halfLetter, px(2430), px(1300), px(240));
     Label2[1] = new QLabel(QStringLiteral("These are your current settings - ->"), Frame1);
     Label2[1]->setGeometry(px(1560), px(300), px(3000), px(240));
     for (int i = 0; i < 3; ++i) {

@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kPageShownLeft = 210;
 constexpr int kPageHiddenLeft = -20000;
-constexpr int kPageTop = 540;
 constexpr long kWindowHelp = 20000;
 constexpr long kCopyHelp = 20030;
 constexpr int kCopySubPage = 2;
@@ -68,7 +67,6 @@ frmLUO::frmLUO(std::unique_ptr<OptionsWindowHost> host, QWidget *owner)
     setObjectName(QStringLiteral("frmLUO"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("  Little unknown options"));
-    setFixedSize(px(6600), px(5070));
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
@@ -85,9 +83,6 @@ frmLUO::~frmLUO()
 
 void frmLUO::createFrame()
 {
-    auto *strip = new QFrame(this);
-    strip->setFrameShape(QFrame::StyledPanel);
-    strip->setGeometry(px(105), px(480), px(6405), px(4080));
     tbsOptions = new QTabBar(this);
     tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
     tbsOptions->setDrawBase(false);
@@ -106,8 +101,17 @@ void frmLUO::createFrame()
         tbsOptions->addTab(QLatin1String(tabs[i].caption));
         tbsOptions->setTabToolTip(i, QLatin1String(tabs[i].tip));
     }
-    tbsOptions->setGeometry(px(105), px(120), px(6405), px(375));
+    // Our tab captions are wider than the ones the window was drawn for: the
+    // window grows to show all six tabs.
+    const int stripWidth = std::max(px(6405), tbsOptions->sizeHint().width());
+    setFixedSize(stripWidth + px(195), px(5070));
+    tbsOptions->setGeometry(px(105), px(120), stripWidth, tbsOptions->sizeHint().height());
     connect(tbsOptions, &QTabBar::currentChanged, this, &frmLUO::tbsOptions_Click);
+    auto *strip = new QFrame(this);
+    strip->setFrameShape(QFrame::StyledPanel);
+    strip->setGeometry(px(105), tbsOptions->geometry().bottom(), stripWidth,
+                       px(4560) - tbsOptions->geometry().bottom());
+    strip->lower();
 
     page0 = new OptionsProgressPage(this);
     page1 = new OptionsSavingNamesPage(this);
@@ -118,6 +122,8 @@ void frmLUO::createFrame()
     picOptions = {page0, page1, page2, page3, page4, page5};
     for (QWidget *page : picOptions)
         page->resize(px(6000), px(3960));
+    pageLeft_ = px(kPageShownLeft) + (stripWidth - px(6405)) / 2;
+    pageTop_ = tbsOptions->geometry().bottom() + px(60);
 
     cmdWhatsHelp = new QPushButton(QStringLiteral("?"), this);
     cmdWhatsHelp->setToolTip(QStringLiteral("Left click for context help / Right click for main help or press F1"));
@@ -125,14 +131,15 @@ void frmLUO::createFrame()
     cmdWhatsHelp->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cmdWhatsHelp, &QPushButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
     connect(cmdWhatsHelp, &QPushButton::customContextMenuRequested, this, [] { showContextHelp(kWindowHelp); });
+    const int right = width() - px(6600);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(px(2940), px(4620), px(1095), px(375));
+    cmdOK->setGeometry(right + px(2940), px(4620), px(1095), px(375));
     connect(cmdOK, &QPushButton::clicked, this, &frmLUO::cmdOK_Click);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setGeometry(px(4140), px(4620), px(1095), px(375));
+    cmdCancel->setGeometry(right + px(4140), px(4620), px(1095), px(375));
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     cmdApply = new QPushButton(QStringLiteral("Apply"), this);
-    cmdApply->setGeometry(px(5340), px(4620), px(1095), px(375));
+    cmdApply->setGeometry(right + px(5340), px(4620), px(1095), px(375));
     connect(cmdApply, &QPushButton::clicked, this, &frmLUO::cmdApply_Click);
     tbsOptions_Click();
 }
@@ -156,7 +163,7 @@ void frmLUO::tbsOptions_Click()
     for (int i = 0; i < int(picOptions.size()); ++i) {
         QWidget *page = picOptions[size_t(i)];
         const bool shown = i == current;
-        page->move(px(shown ? kPageShownLeft : kPageHiddenLeft), px(kPageTop));
+        page->move(shown ? pageLeft_ : px(kPageHiddenLeft), pageTop_);
         page->setEnabled(shown);
         page->setVisible(shown);
     }

@@ -64,6 +64,8 @@ class frmLUO : public QWidget {
     bool handleKey(QKeyEvent *key);
 
     std::unique_ptr<OptionsWindowHost> host_;
+    int pageLeft_ = 0; // where the shown page stands
+    int pageTop_ = 0;
     bool unloaded_ = false;
 };
 
