@@ -2,6 +2,7 @@
 #include "backup/BusyCursorChoices.h"
 #include "backup/OptionsWindowFixture.h"
 #include "backup/ui/OptionsProgressPage.h"
+#include "backup/ui/frmCpyFiles.h"
 #include "platform/Cursors.h"
 #include "platform/Settings.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -92,7 +94,13 @@ TEST_F(OptionsCursorPageTest, SelectCopiesTheChosenFilesAndAsksBeforeReplacing)
     EXPECT_EQ(content(anicon(QStringLiteral("Progres.ani"))), before);
     EXPECT_EQ(content(anicon(QStringLiteral("c.ani"))), QByteArray("C"));
     EXPECT_EQ(w.page0->HScroll1->value(), 40);
-    EXPECT_EQ(Forms::instance().find(QStringLiteral("frmCpyFiles")), nullptr);
+    // The progress window is closed; it goes once the event loop runs again.
+    const QList<frmCpyFiles *> progress = w.findChildren<frmCpyFiles *>();
+    ASSERT_EQ(progress.size(), 1);
+    EXPECT_FALSE(progress[0]->isVisible());
+    EXPECT_EQ(progress[0]->ProgBarCpy->value(), 3);
+    EXPECT_EQ(progress[0]->ProgBarCpy->maximum(), 3);
+    EXPECT_EQ(progress[0]->lblCpyFr[3]->text(), anicon(QStringLiteral("c.ani")));
     EXPECT_EQ(dialogs().unansweredCount(), 0);
 }
 
