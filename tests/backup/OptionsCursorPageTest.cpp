@@ -6,6 +6,7 @@
 #include "platform/Cursors.h"
 #include "platform/Settings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,15 @@ TEST_F(OptionsCursorPageTest, HoldingThePreviewButtonShowsTheCursorUntilReleased
     EXPECT_TRUE(Cursors::instance().isApplied());
     QTest::mouseRelease(p.WLCommand1, Qt::LeftButton);
     EXPECT_FALSE(Cursors::instance().isApplied());
+
+    // Another window taking over ends the preview as well.
+    QApplication::setActiveWindow(&w);
+    QTest::mousePress(p.WLCommand1, Qt::LeftButton);
+    ASSERT_TRUE(Cursors::instance().isApplied());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!Cursors::instance().isApplied());
 }
 
 TEST_F(OptionsCursorPageTest, AFileThatIsNoCursorIsNotPreviewed)
