@@ -46,6 +46,19 @@ inline constexpr Key Pwcbrc{"CColors", "Pwcbrc", "6"};
 inline constexpr Key sGrips{"CColors", "sGrips", "4"};
 inline constexpr Key cGrips{"CColors", "cGrips", "2"};
 
+// The main window's switches that the options window sets: the Exit entry on
+// the menu bar, the Export and Import items, the template items of the File
+// menu, the tip of the day at start, and whether the Preps menu offers the
+// options window at all.
+inline constexpr Key ECMmb{"CColors", "ECMmb", "0"};
+inline constexpr Key Exprt{"CColors", "Exprt", "0"};
+inline constexpr Key tmpM{"CColors", "tmpM", "1"};
+inline constexpr Key sTips{"CColors", "sTips", "1"};
+inline constexpr Key OUL{"LUO", "OUL", "0"};
+
+// The customised popup items, a numbered section read by key "0", "1", ...
+inline constexpr const char *CCRMs = "CCRMs";
+
 // The help file.
 inline constexpr Key dfHlpF{"CColors", "dfHlpF", "RADida.chm"};
 

@@ -30,11 +30,15 @@ void updateprogress(Canvas &pb, double percent)
     pb.setScaleLeft(0);
     pb.setScaleWidth(100);
     pb.setDrawMode(ProgressDrawMode);
-    const QString text = progressText(percent);
+    drawBarOverText(pb, progressText(percent), percent);
+}
+
+void drawBarOverText(Canvas &pb, const QString &text, double right)
+{
     pb.setCurrentX((pb.scaleWidth() - pb.textWidth(text)) / 2);
     pb.setCurrentY((pb.scaleHeight() - pb.textHeight(text)) / 2);
     pb.print(text);
-    pb.line(QPointF(0, 0), QPointF(percent, pb.scaleHeight()), pb.foreColor(), LineShape::FilledBox);
+    pb.line(QPointF(0, 0), QPointF(right, pb.scaleHeight()), pb.foreColor(), LineShape::FilledBox);
 }
 
 } // namespace orv

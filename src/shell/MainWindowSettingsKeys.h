@@ -8,16 +8,16 @@ namespace orv::mainkeys {
 
 using commonkeys::Key;
 
-inline constexpr Key ECMmb{"CColors", "ECMmb", "0"};
-inline constexpr Key OUL{"LUO", "OUL", "0"};
-inline constexpr Key sTips{"CColors", "sTips", "1"};
-inline constexpr Key Exprt{"CColors", "Exprt", "0"};
-inline constexpr Key tmpM{"CColors", "tmpM", "1"};
+using commonkeys::ECMmb;
+using commonkeys::Exprt;
+using commonkeys::OUL;
+using commonkeys::sTips;
+using commonkeys::tmpM;
 inline constexpr Key dfPath{"CColors", "dfPath", ""};
 
 // Numbered sections, read and written by key "0", "1", ...
 inline constexpr const char *CCRM = "CCRM";
-inline constexpr const char *CCRMs = "CCRMs";
+using commonkeys::CCRMs;
 
 // The font list file of the program folder, rewritten at every exit.
 inline constexpr const char *fontListFile = "fontlst.ovfts";

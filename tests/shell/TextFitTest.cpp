@@ -1,3 +1,7 @@
+#include "backup/ui/OptionsCursorPage.h"
+#include "backup/ui/OptionsOtherPage.h"
+#include "backup/ui/frmCpyFiles.h"
+#include "backup/ui/frmLUO.h"
 #include "common/MainWindowNeighbours.h"
 #include "common/ui/frmSPPRespnces.h"
 #include "designer/PaintTools.h"
@@ -23,6 +27,7 @@
 #include "projects/ui/frmCaseProjects.h"
 #include "projects/ui/frmSaveOpt.h"
 #include "shell/ui/DesignerTools.h"
+#include "shell/ui/MainOptionsHost.h"
 #include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/frmADRM.h"
 #include "shell/ui/frmContact.h"
@@ -32,6 +37,7 @@
 #include "shell/ui/frmWinNTAtempt.h"
 #include "shell/ui/frmaboutbox2.h"
 #include "support/PlatformFixture.h"
+#include "support/QuietNeighbours.h"
 #include "support/TextFaults.h"
 
 #include <QApplication>
@@ -39,6 +45,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -46,18 +53,6 @@
 
 namespace orv::test {
 namespace {
-
-// The main window's neighbours, answered as quietly as possible.
-class QuietNeighbours : public MainWindowNeighbours {
-  public:
-    bool OpenProjectOrTemplate(const QString &, bool) override { return true; }
-    int showSaveOpt() override { return DontSave; }
-    void showPictureViewer(const QString &) override {}
-    void asPrtunld() override {}
-    void showPrintPreview(int) override {}
-    void RegisterAtStartup() override {}
-    void showTipOfTheDay() override {}
-};
 
 // Controls whose text is cut on purpose, each with its reason.
 struct AllowedCut {
@@ -107,6 +102,14 @@ class TextFitTest : public PlatformFixture {
 // the widest texts its controls take.
 TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
 {
+    const auto options = [](int page, std::function<void(frmLUO &)> then = {}) {
+        return [page, then](frmQuillon &w) {
+            showOptionsWindow(w);
+            frmLUO::openWindow()->tbsOptions->setCurrentIndex(page);
+            if (then)
+                then(*frmLUO::openWindow());
+        };
+    };
     const auto preview = [](frmQuillon &w) {
         DesignPrintHost host(w);
         frmpreview::showModalPreview(host, 1, {});
@@ -177,6 +180,22 @@ TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
         {"tips", [](frmQuillon &w) { frmTip::showTips(&w); }},
         {"contact", [](frmQuillon &w) { frmContact::showContacts(&w); }},
         {"splash", [](frmQuillon &) { frmSplashqln::showSplash([] {}); }},
+        {"options, progress bar", options(frmLUO::ProgressPage)},
+        {"options, saving names", options(frmLUO::SavingNamesPage)},
+        {"options, cursors", options(frmLUO::CursorPage)},
+        {"options, cursor preview", options(frmLUO::CursorPage, [](frmLUO &o) { o.page2->wLGotoBack_Click(1); })},
+        {"options, cursor copy", options(frmLUO::CursorPage, [](frmLUO &o) { o.page2->wLGotoBack_Click(2); })},
+        {"options, other", options(frmLUO::OtherPage)},
+        {"options, grip page", options(frmLUO::OtherPage, [](frmLUO &o) { o.page3->showGripPage(); })},
+        {"options, font smoother", options(frmLUO::FontSmootherPage)},
+        {"options, drive search", options(frmLUO::DriveSkipPage)},
+        {"copy progress",
+         [](frmQuillon &) {
+             auto *copy = new frmCpyFiles();
+             copy->showFile(QStringLiteral("/home/someone/a rather long folder name/cursors/Hourglass.ani"),
+                            QStringLiteral("/home/someone/.local/share/Orvanta/Anicon/Hourglass.ani"), 1);
+             Forms::instance().show(copy);
+         }},
     };
     for (const auto &window : windows) {
         SCOPED_TRACE(window.name);

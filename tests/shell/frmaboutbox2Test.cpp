@@ -150,15 +150,6 @@ TEST_F(AboutBoxTest, LeftClickOnTheLogoOpensTheOptionsInstead)
     EXPECT_FALSE(QFile::exists(about->animationFile()));
 }
 
-TEST_F(AboutBoxTest, WithoutOptionsWindowTheLogoSaysSo)
-{
-    auto about = loaded();
-    tick(*about, 11);
-    dialogs().queue(test::Answer::button(vbOK));
-    about->Image1_MouseDown(Qt::LeftButton);
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("The options window is not available yet."));
-}
-
 TEST_F(AboutBoxTest, RightClickOnTheLogoAsksForTheWideSplash)
 {
     const auto about = loaded();

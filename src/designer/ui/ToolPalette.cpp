@@ -122,6 +122,11 @@ void ToolPalette::startUp()
         for (int b : buttonsOfTool(info.tool))
             setResourceIcon(button(b), chosen ? info.iconDown : info.iconUp);
     }
+    redrawButtonFrames();
+}
+
+void ToolPalette::redrawButtonFrames()
+{
     const int frames = raisedFramesSetting();
     for (auto [lo, hi] : kSideRuns)
         FBorket(c_.Picture5, lo, hi, frames);

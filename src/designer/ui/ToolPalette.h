@@ -50,6 +50,8 @@ class ToolPalette : public QObject, public PaintToolHost {
     // Frames of ImageBttun(lo..hi) on the container: onOff -1 draws, 0
     // erases, any other value does nothing.
     void FBorket(PictureBox *container, int lo, int hi, int onOff);
+    // The frames of every tool button as the setting RFbut says now.
+    void redrawButtonFrames();
 
     // The cursors chosen for the brush, the eraser and the select tool (each
     // sets whichOldCur to BrushSize). A number without a cursor keeps the

@@ -1,6 +1,7 @@
 #include "printing/ui/frmCodePrint.h"
 
 #include "common/EventSounds.h"
+#include "common/ui/CheckBoxValue.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "printing/PrintCodes.h"
@@ -21,31 +22,6 @@ constexpr int kCodeBoxWidth = 1290;
 constexpr int kCodeBoxHeight = 210;
 constexpr int kCodeColumnLeft[2] = {690, 2475};
 constexpr int kCodeRowTop[2][6] = {{435, 765, 1095, 1410, 1740, 2070}, {435, 765, 1095, 1425, 1755, 2085}};
-
-Qt::CheckState checkStateOf(int value)
-{
-    switch (value) {
-    case 1:
-        return Qt::Checked;
-    case 2:
-        return Qt::PartiallyChecked;
-    default:
-        return Qt::Unchecked;
-    }
-}
-
-int valueOf(Qt::CheckState state)
-{
-    switch (state) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    case Qt::Unchecked:
-        break;
-    }
-    return 0;
-}
 
 } // namespace
 

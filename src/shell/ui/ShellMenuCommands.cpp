@@ -12,6 +12,7 @@
 #include "platform/ProgramFolder.h"
 #include "shell/MainWindowSettingsKeys.h"
 #include "shell/ui/MainMenus.h"
+#include "shell/ui/MainOptionsHost.h"
 #include "shell/ui/frmContact.h"
 #include "shell/ui/frmQuillon.h"
 #include "shell/ui/frmaboutbox2.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 
 namespace orv {
 namespace {
@@ -76,6 +78,11 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
     commands.bind(w.mnuFontviewer, [&w] { openFontViewer(w); });
     commands.bind(w.mnuCMV, [&w] { frmFontCHR::showCharacterMap(&w); });
     commands.bind(w.mnuAbout, [&w] { frmaboutbox2::showAbout(&w); });
+    commands.bind(w.mnuAssembly[1], [&w] { showOptionsWindow(w); });
+    frmaboutbox2::setOptionsOpener([main = QPointer<frmQuillon>(&w)] {
+        if (main)
+            showOptionsWindow(*main);
+    });
     commands.bind(w.mnuContact, [&w] { frmContact::showContacts(&w); });
     commands.bind(w.mnuPictureSearch[3], [&w] { frmPaintFilters::showFilterWindow(w, &w); });
     commands.bind(w.mnuGradiant, [&w] { frmGradfrm::showGradientWindow(w, &w); });

@@ -368,9 +368,6 @@ void frmaboutbox2::Image1_MouseDown(Qt::MouseButton button)
         done(Accepted);
         if (optionsOpener())
             optionsOpener()();
-        else
-            platform::dialogs().msgBox(QStringLiteral("The options window is not available yet."),
-                                       vbOKOnly + vbInformation, QStringLiteral("Orvanta"));
     } else if (button == Qt::RightButton) {
         const MsgBoxResult answer =
             platform::dialogs().msgBox(QStringLiteral("Splash screen wide to cover the whole screen at start up?\n\n"

@@ -1,0 +1,75 @@
+#include "backup/ui/OptionsOtherPage.h"
+#include "backup/ui/frmLUO.h"
+#include "common/MainWindowNeighbours.h"
+#include "designer/PaintTools.h"
+#include "designer/UndoStore.h"
+#include "platform/Settings.h"
+#include "shell/ui/frmQuillon.h"
+#include "shell/ui/frmaboutbox2.h"
+#include "support/PlatformFixture.h"
+#include "support/QuietNeighbours.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace orv::test {
+namespace {
+
+class OptionsWindowCommandsTest : public PlatformFixture {
+  protected:
+    OptionsWindowCommandsTest()
+    {
+        undoStore().ClearUndoHistory();
+        paintToolState() = PaintToolState{};
+        settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+        main = std::make_unique<frmQuillon>(CommandLine{}, neighbours);
+        main->Load();
+    }
+    ~OptionsWindowCommandsTest() override
+    {
+        main.reset(); // with the options window it owns
+        Forms::instance().discardAll();
+        frmaboutbox2::setOptionsOpener({});
+    }
+
+    QuietNeighbours neighbours;
+    std::unique_ptr<frmQuillon> main;
+};
+
+TEST_F(OptionsWindowCommandsTest, PrepsMenuOpensTheWindowWhoseSwitchesChangeTheMenus)
+{
+    ASSERT_EQ(frmLUO::openWindow(), nullptr);
+    main->mnuAssembly[1]->trigger();
+    frmLUO *options = frmLUO::openWindow();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(dialogs().prompts().isEmpty());
+
+    options->tbsOptions->setCurrentIndex(frmLUO::OtherPage);
+    ASSERT_TRUE(main->mnuPictureSearch[2]->isVisible());
+    ASSERT_FALSE(main->mnuExitEndBar->isVisible());
+    options->page3->wlCheck1[10]->click();
+    options->page3->wlCheck1[1]->click();
+    options->page3->wlCheck1[9]->click();
+    options->cmdApply->click();
+    EXPECT_FALSE(main->mnuPictureSearch[2]->isVisible());
+    EXPECT_TRUE(main->mnuExitEndBar->isVisible());
+    EXPECT_FALSE(main->mnuTemplates[3]->isVisible());
+    EXPECT_EQ(settings().get(QStringLiteral("CColors"), QStringLiteral("BDr")), QStringLiteral("0"));
+    options->cmdCancel->click();
+    EXPECT_EQ(settings().get(QStringLiteral("LUO"), QStringLiteral("OUL")), QStringLiteral("1"));
+}
+
+TEST_F(OptionsWindowCommandsTest, TheAboutBoxLogoOpensTheWindow)
+{
+    frmaboutbox2 about(main.get());
+    about.Form_Load();
+    for (int i = 0; i < 11; ++i)
+        about.Timer1_Timer();
+    about.Image1_MouseDown(Qt::LeftButton);
+    EXPECT_NE(frmLUO::openWindow(), nullptr);
+}
+
+} // namespace
+} // namespace orv::test
