@@ -31,12 +31,12 @@ bool hasInvalidFileNameCharacter(const QString &name)
     return false;
 }
 
-QString invalidNameTitle()
+QString invalidSavingNameTitle()
 {
     return QStringLiteral("Invalid Characters in Name");
 }
 
-QString invalidNameMessage()
+QString invalidSavingNameMessage()
 {
     return QStringLiteral("A Name cannot contain any of the following characters: \n  \n") +
            QString(24, QLatin1Char(' ')) + QStringLiteral("*  <  >  /  \\  :  ?  \"  |");

@@ -23,8 +23,8 @@ const std::array<SavingNameRow, kSavingNameCount> &savingNameRows();
 // True when the name holds a character that no file name may hold.
 bool hasInvalidFileNameCharacter(const QString &name);
 
-QString invalidNameTitle();
-QString invalidNameMessage();
+QString invalidSavingNameTitle();
+QString invalidSavingNameMessage();
 
 // The name a box takes back after it refused a text: the saved one, or the
 // row's default when the saved one would be refused too (so the check never

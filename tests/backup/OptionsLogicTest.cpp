@@ -115,7 +115,7 @@ TEST_F(OptionsLogicTest, SavingNamesRefuseFileNameCharactersAndFallBackToAValidN
         EXPECT_TRUE(hasInvalidFileNameCharacter(QLatin1String(bad))) << bad;
     for (const char *good : {"", "Icnlst", "my list.1", "a-b_c"})
         EXPECT_FALSE(hasInvalidFileNameCharacter(QLatin1String(good))) << good;
-    EXPECT_EQ(invalidNameMessage(), QStringLiteral("A Name cannot contain any of the following characters: \n  \n"
+    EXPECT_EQ(invalidSavingNameMessage(), QStringLiteral("A Name cannot contain any of the following characters: \n  \n"
                                                    "                        *  <  >  /  \\  :  ?  \"  |"));
 
     settings().save(QStringLiteral("CColors"), QStringLiteral("iName"), QStringLiteral("Mine"));

@@ -62,7 +62,7 @@ void OptionsSavingNamesPage::CheckSavingName(int row)
 {
     if (!hasInvalidFileNameCharacter(txtdfnMs[size_t(row)]->text()))
         return;
-    platform::dialogs().msgBox(invalidNameMessage(), vbCritical, invalidNameTitle());
+    platform::dialogs().msgBox(invalidSavingNameMessage(), vbCritical, invalidSavingNameTitle());
     const QSignalBlocker quiet(txtdfnMs[size_t(row)]);
     txtdfnMs[size_t(row)]->setText(savingNameFallback(row));
 }
