@@ -7,6 +7,7 @@
 #include "fonts/ui/frmFontpreview.h"
 #include "fonts/ui/frmPorLan.h"
 #include "fonts/ui/frmfntBook.h"
+#include "icons/ui/frmIconV.h"
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
 #include "paint/ui/picScroll.h"
@@ -160,6 +161,7 @@ TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
          [](frmQuillon &w) {
              frmSaveOpt::ask({[] { return 0; }, [] {}}, &w);
          }},
+        {"icon viewer", [](frmQuillon &w) { frmIconV::showViewer(w, &w); }},
         {"invalid picture", [](frmQuillon &w) { frmSPPRespnces::ask(QStringLiteral("/gone.ico"), &w); }},
         {"popup groups", [](frmQuillon &) { frmADRM::ask(PopupGroupChoice{}); }},
         {"popup designer", [](frmQuillon &w) { showPopupDesigner(w); }},
