@@ -5,6 +5,7 @@
 #include "platform/VbRuntime.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace orv {
 namespace {
@@ -23,6 +24,9 @@ int formatCleanError(const QString &path)
 {
     if (const int missing = missingFileError(path))
         return missing;
+    // A folder is no icon; it goes without a report, as other non-icons do.
+    if (QFileInfo(path).isDir())
+        return vb::InvalidPicture;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return vb::PathFileAccessError;
