@@ -1,5 +1,6 @@
 #include "IconViewerFixture.h"
 #include "common/ui/frmSPPRespnces.h"
+#include "icons/IconListFile.h"
 #include "icons/IconPages.h"
 #include "platform/Canvas.h"
 #include "platform/Units.h"
@@ -7,8 +8,10 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace orv::test {
@@ -236,6 +239,25 @@ TEST_F(frmIconVTest, ListFilesAreSavedQuotedAndOpenFromTheFileList)
     pressRow(viewer->File1, 1); // the file list is in name order: Empty, Mine
     EXPECT_EQ(viewer->List32->count(), 2);
     EXPECT_EQ(viewer->O_Ifil_Name_Lst, QStringLiteral("Mine.ovilst"));
+}
+
+TEST_F(frmIconVTest, ToolbarAndCloseBoxWaitWhileAListFileIsRead)
+{
+    const QString file = programPath(QStringLiteral("Iconlsts/Long.ovilst"));
+    writeFile(file, {});
+    SaveIconList(file, QStringList(1000, tempPath(QStringLiteral("icons/gone.ico"))));
+    openViewer({});
+    bool closed = true;
+    // Runs while the reading yields to the event loop after its first block.
+    QTimer::singleShot(0, viewer, [&] {
+        viewer->Toolbar1[frmIconV::CleanPaths]->click();
+        closed = viewer->close();
+    });
+    viewer->OpenIconList(file);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(dialogs().prompts().isEmpty()); // no clean asked its question
+    EXPECT_EQ(viewer->List32->count(), 1000);
+    EXPECT_FALSE(viewer->prgIcnvr->isVisible());
 }
 
 TEST_F(frmIconVTest, TheFileListsMenuDeletesOneOrAllListFiles)

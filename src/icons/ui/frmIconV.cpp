@@ -40,6 +40,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -201,6 +202,7 @@ void frmIconV::buildControls()
 {
     List32 = placedOnViewer(new QListWidget(this), "List32", 30, 1050, 6420, 1035);
     List32->hide();
+    List32->setUniformItemSizes(true); // lists run to 32,000 entries and more
     connect(List32, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             Label2->setText(QString::number(row + 1));
@@ -239,6 +241,8 @@ void frmIconV::buildControls()
     Label1[0] = placedOnViewer(new QLabel(QStringLiteral(" = Icon Not Found       or Corrupted format   "), this),
                                "Label1_0", 555, 540, 3360, 480);
     Label1[0]->setWordWrap(true);
+    // Kept at the top of its place: a clean's clock shows below it.
+    Label1[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1[1] = placedOnViewer(new QLabel(this), "Label1_1", 6510, 795, 2190, 240);
     Label1[2] = placedOnViewer(new QLabel(QStringLiteral("Paths Ok"), this), "Label1_2", 4845, 510, 1605, 240);
     Label1[2]->hide();
@@ -250,6 +254,8 @@ void frmIconV::buildControls()
     File1 = new IconListFolderView(this);
     File1->setGeometry(px(6510), px(1050), px(2190), px(1035));
     connect(File1, &IconListFolderView::fileChosen, this, [this](const QString &name) {
+        if (busy())
+            return;
         O_Ifil_Name_Lst = name;
         OpenIconList(QDir(File1->folder()).filePath(name));
     });
@@ -508,6 +514,7 @@ void frmIconV::SearchFolderForIcons()
     pageCountBusy_ = false;
     picIn->canvas().cls();
     List32->setUpdatesEnabled(false);
+    const QScopedValueRollback loading(loading_, true);
     QCoreApplication::processEvents();
     SetBusyCursor();
     const QStringList found = AddFolderIcons(*folder);
@@ -541,6 +548,7 @@ void frmIconV::OpenIconList(const QString &path)
         RestoreCursor();
         return;
     }
+    const QScopedValueRollback loading(loading_, true);
     List32->clear();
     pageCountBusy_ = true;
     VScroll1->setValue(0);
@@ -587,7 +595,7 @@ void frmIconV::SaveIconList()
 
 void frmIconV::Toolbar1_ButtonClick(int index)
 {
-    if (cleaning())
+    if (busy())
         return;
     switch (index) {
     case OpenList:
@@ -638,9 +646,9 @@ QStringList frmIconV::listedFiles() const
     return files;
 }
 
-bool frmIconV::cleaning() const
+bool frmIconV::busy() const
 {
-    return cleaning_ && cleaning_->running();
+    return loading_ || (cleaning_ && cleaning_->running());
 }
 
 void frmIconV::imgRestbox_Click()
@@ -683,8 +691,8 @@ void frmIconV::Form_Unload()
 
 void frmIconV::closeEvent(QCloseEvent *event)
 {
-    // A running clean owns the list; the window waits for it.
-    if (cleaning()) {
+    // A running clean or list reading owns the list; the window waits for it.
+    if (busy()) {
         event->ignore();
         return;
     }

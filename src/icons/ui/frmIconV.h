@@ -74,7 +74,9 @@ class frmIconV : public QWidget {
 
     // Where the page's icon of entry row is drawn, in picIn's pixels.
     QRect iconPlace(int row) const;
-    bool cleaning() const;
+    // A clean, a list file being read or a folder search is under way: the
+    // toolbar, the file list and the close box wait for it.
+    bool busy() const;
     IconPowerSelector &power() { return *power_; }
     IconCleanDisplays &cleanDisplays() { return *displays_; }
     // The listed paths, in order.
@@ -134,6 +136,7 @@ class frmIconV : public QWidget {
     QImage placeholder_;
     bool pageCountBusy_ = false;
     bool standby_ = false;
+    bool loading_ = false;
     bool unloaded_ = false;
 };
 
