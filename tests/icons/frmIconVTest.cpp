@@ -236,6 +236,11 @@ TEST_F(frmIconVTest, ListFilesAreSavedQuotedAndOpenFromTheFileList)
     EXPECT_EQ(dialogs().last().file.fileName, QStringLiteral("Mine.ovilst"));
     EXPECT_EQ(QFileInfo(folder + QStringLiteral("/Empty.ovilst")).size(), 0);
 
+    // A list that cannot be written is reported, never taken for saved.
+    dialogs().queue({Answer::saveAs(tempPath(QStringLiteral("no/such/folder/x.ovilst")), 1), Answer::button(vbOK)});
+    viewer->Toolbar1[frmIconV::SaveList]->click();
+    EXPECT_TRUE(dialogs().last().text.startsWith(QStringLiteral("The icon list could not be saved as")));
+
     pressRow(viewer->File1, 1); // the file list is in name order: Empty, Mine
     EXPECT_EQ(viewer->List32->count(), 2);
     EXPECT_EQ(viewer->O_Ifil_Name_Lst, QStringLiteral("Mine.ovilst"));
