@@ -13,13 +13,6 @@ namespace {
 // Enough of a file's start to tell its format.
 constexpr qint64 kFormatHeadBytes = 64;
 
-} // namespace
-
-int pathCleanError(const QString &path)
-{
-    return missingFileError(path);
-}
-
 int formatCleanError(const QString &path)
 {
     if (const int missing = missingFileError(path))
@@ -38,11 +31,6 @@ int formatCleanError(const QString &path)
     return format == PictureFormat::Ico || format == PictureFormat::Cur ? 0 : int(vb::InvalidPropertyValue);
 }
 
-int cleanTestError(IconCleaner cleaner, const QString &path)
-{
-    return cleaner == IconCleaner::Paths ? pathCleanError(path) : formatCleanError(path);
-}
-
 bool isQuietCleanError(int error)
 {
     switch (error) {
@@ -56,6 +44,13 @@ bool isQuietCleanError(int error)
     default:
         return false;
     }
+}
+
+} // namespace
+
+int cleanTestError(IconCleaner cleaner, const QString &path)
+{
+    return cleaner == IconCleaner::Paths ? missingFileError(path) : formatCleanError(path);
 }
 
 int cleanIconList(QStringList &entries, IconCleaner cleaner, const std::function<void(const CleanStep &)> &stepDone,

@@ -15,16 +15,13 @@ class IconViewerCleaning {
   public:
     explicit IconViewerCleaning(frmIconV &viewer) : v_(viewer) {}
 
+    // "Clean File Paths" or "Clean the list of Non icon Formats".
     void clean(IconCleaner cleaner);
-    void CleanIconPaths() { clean(IconCleaner::Paths); }
-    void CleanNonIcons() { clean(IconCleaner::Formats); }
-    // The estimate's "mm:ss", or nothing when the list is no longer than the power.
-    std::optional<QString> EstimatePathClean() { return estimate(IconCleaner::Paths); }
-    std::optional<QString> EstimateFormatClean() { return estimate(IconCleaner::Formats); }
 
     bool running() const { return running_; }
 
   private:
+    // The estimate's "mm:ss", or nothing when the list is no longer than the power.
     std::optional<QString> estimate(IconCleaner cleaner);
     // Asks before the clean, as its setting wants; false when the user said No.
     bool confirmed(IconCleaner cleaner);

@@ -178,11 +178,6 @@ frmIconV::~frmIconV()
         iconViewerInstance() = nullptr;
 }
 
-frmIconV *frmIconV::instance()
-{
-    return iconViewerInstance();
-}
-
 frmIconV *frmIconV::showViewer(DesignControls &designer, QWidget *)
 {
     QPointer<frmIconV> &viewer = iconViewerInstance();
@@ -443,15 +438,6 @@ void frmIconV::VScroll1_Change(int value)
     ShowPathState(0);
     drawEntries(first, last, kIconRowHeight, DrawFaults::Placeholder);
     RestoreCursor();
-}
-
-QRect frmIconV::iconPlace(int row) const
-{
-    const auto [first, last] = pageEntries(VScroll1->value());
-    if (row < first || row > last)
-        return {};
-    const QPoint at = iconCellOf(row - first);
-    return {px(at.x()), px(at.y()), px(kIconCellWidth), px(kIconCellWidth)};
 }
 
 void frmIconV::List32_MouseDown(int row)

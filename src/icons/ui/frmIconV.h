@@ -53,8 +53,6 @@ class frmIconV : public QWidget {
 
     // Shows the single instance modeless, loading it first when it is not loaded.
     static frmIconV *showViewer(DesignControls &designer, QWidget *owner);
-    // The single instance while it is loaded.
-    static frmIconV *instance();
 
     // The count of the designer's list at load, turned into its last page.
     int bunx = 0;
@@ -72,8 +70,6 @@ class frmIconV : public QWidget {
     void SaveIconList();
     void Toolbar1_ButtonClick(int index);
 
-    // Where the page's icon of entry row is drawn, in picIn's pixels.
-    QRect iconPlace(int row) const;
     // A clean, a list file being read or a folder search is under way: the
     // toolbar, the file list and the close box wait for it.
     bool busy() const;
