@@ -64,6 +64,11 @@ QString cleanQuestionText(IconCleaner cleaner, const QString &timeText)
                           "Exit\r\n\r\nCancel = Clean & don't show this box anymore\r\n\r\n");
 }
 
+QString cleanQuestionTitle()
+{
+    return QStringLiteral("Icon Cleaner");
+}
+
 int searchPowerFromSetting(const QString &stored)
 {
     bool ok = false;
@@ -112,9 +117,9 @@ PowerMeter::Reading PowerMeter::entryDone()
         inStretch_ = 0;
         reading = Reading::Efficient;
     } else if (inStretch_ == power_) {
-        const qint64 stretch = now - stretchStart_;
-        if (stretch != baseline_)
-            reading = stretch > baseline_ ? Reading::Lag : Reading::Efficient;
+        lastStretch_ = now - stretchStart_;
+        if (lastStretch_ != baseline_)
+            reading = lastStretch_ > baseline_ ? Reading::Lag : Reading::Efficient;
         stretchStart_ = now;
         inStretch_ = 0;
     }

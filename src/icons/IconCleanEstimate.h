@@ -24,6 +24,7 @@ QString cleanEstimateText(int count, int power, qint64 sampleMs);
 // "Less than a Minute".
 QString cleanTimeText(const std::optional<QString> &estimate);
 QString cleanQuestionText(IconCleaner cleaner, const QString &timeText);
+QString cleanQuestionTitle();
 
 // The search power read from its setting: 10 to 500, else 10.
 int searchPowerFromSetting(const QString &stored);
@@ -46,12 +47,15 @@ class PowerMeter {
     // Called after each entry of the walk.
     Reading entryDone();
     qint64 baseline() const { return baseline_; }
+    // The length of the stretch last compared.
+    qint64 lastStretch() const { return lastStretch_; }
 
   private:
     int power_;
     CleanClock clock_;
     qint64 stretchStart_;
     qint64 baseline_ = 0;
+    qint64 lastStretch_ = 0;
     int done_ = 0;
     int inStretch_ = 0;
 };

@@ -53,4 +53,32 @@ QString iconSheetCountText(int count, const IconSheetCount &sheets, const QStrin
            QStringLiteral("\r\n If this is not satifactory you should \r\n") + tail;
 }
 
+QString iconSheetCountTitle()
+{
+    return QStringLiteral("  # of Pages and icons per Page");
+}
+
+QString iconSheetExplanationText()
+{
+    return QStringLiteral(
+        "H.M.P.  =  How Many Pages \r\n it will take to print your icons \r\n at your current printer "
+        "page size \r\n  \r\n Choose  No  -  Don't display this message again. \r\n  \r\n Choose  "
+        "Yes  -  Keep displaying this message.");
+}
+
+QString iconSheetExplanationTitle()
+{
+    return QStringLiteral("H.M.P.  =  How Many Pages");
+}
+
+QString noIconsToCountText()
+{
+    return QStringLiteral("There are no Icons to calculate \r\n do an Icon search first . . . . .");
+}
+
+QString noIconsToCountTitle()
+{
+    return QStringLiteral("No Icons . . . . .");
+}
+
 } // namespace orv

@@ -22,5 +22,13 @@ std::optional<IconSheetCount> HowManyPages(int count, QSize areaTwips);
 
 // The message that reports a count; paper names the selected paper size.
 QString iconSheetCountText(int count, const IconSheetCount &sheets, const QString &paper);
+QString iconSheetCountTitle();
+
+// The explanation shown before a count until the user turns it off.
+QString iconSheetExplanationText();
+QString iconSheetExplanationTitle();
+// The message of a count over an empty list.
+QString noIconsToCountText();
+QString noIconsToCountTitle();
 
 } // namespace orv

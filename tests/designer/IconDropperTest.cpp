@@ -1,6 +1,7 @@
 #include "designer/ui/IconDropper.h"
 #include "PaintCanvas.h"
 #include "SyntheticMouse.h"
+#include "common/ShellDelete.h"
 #include "common/ui/HintBar.h"
 #include "common/ui/frmSPPRespnces.h"
 #include "designer/DragSourceTypes.h"
@@ -169,7 +170,7 @@ TEST_F(IconDropperTest, OnlyPlainFilesGoToTheTrash)
 {
     const QString folder = tempPath(QStringLiteral("icons"));
     iconFile(QStringLiteral("a.ico"));
-    EXPECT_EQ(dropper->ShellDelete({folder, tempPath(QStringLiteral("gone.ico"))}), 2);
+    EXPECT_EQ(ShellDelete({folder, tempPath(QStringLiteral("gone.ico"))}), 2);
     EXPECT_TRUE(shell().calls().isEmpty());
     EXPECT_TRUE(dialogs().prompts().isEmpty());
 }

@@ -14,6 +14,7 @@
 #include "fonts/ui/frmPorLan.h"
 #include "fonts/ui/frmfntBook.h"
 #include "icons/ui/frmICSERCH.h"
+#include "icons/ui/frmIconV.h"
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
 #include "paint/ui/picScroll.h"
@@ -172,6 +173,7 @@ TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
              frmSaveOpt::ask({[] { return 0; }, [] {}}, &w);
          }},
         {"icon search", [](frmQuillon &w) { frmICSERCH::showIconSearch(w, &w, {})->cmbType->show(); }},
+        {"icon viewer", [](frmQuillon &w) { frmIconV::showViewer(w, &w); }},
         {"invalid picture", [](frmQuillon &w) { frmSPPRespnces::ask(QStringLiteral("/gone.ico"), &w); }},
         {"popup groups", [](frmQuillon &) { frmADRM::ask(PopupGroupChoice{}); }},
         {"popup designer", [](frmQuillon &w) { showPopupDesigner(w); }},

@@ -3,6 +3,7 @@
 #include "designer/ColorBarDefaults.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
+#include "icons/ui/frmIconV.h"
 #include "paint/GradientSettings.h"
 #include "platform/Canvas.h"
 #include "platform/ProgramFolder.h"
@@ -500,6 +501,24 @@ TEST_F(MainWindowTest, F11OpensOneCharacterMapBesideTheDesigner)
     EXPECT_EQ(Forms::instance().find(QStringLiteral("frmFontCHR")), map);
     EXPECT_EQ(Forms::instance().names().count(QStringLiteral("frmFontCHR")), 1);
     map->close();
+}
+
+TEST_F(MainWindowTest, CtrlAOpensOneIconViewerOnTheDesignersList)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    w.List3->addItem(QStringLiteral("/icons/gone.ico"));
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTRY_VERIFY(Forms::instance().find(QStringLiteral("frmIconV")) != nullptr);
+    auto *viewer = static_cast<frmIconV *>(Forms::instance().find(QStringLiteral("frmIconV")));
+    EXPECT_FALSE(viewer->isModal());
+    EXPECT_EQ(viewer->List32->count(), 1);
+    w.mnuIcon5->trigger();
+    EXPECT_EQ(Forms::instance().names().count(QStringLiteral("frmIconV")), 1);
+    viewer->close();
+    EXPECT_EQ(w.List3->count(), 1);
 }
 
 TEST_F(MainWindowTest, MenuShortcutsWinOverTheTitleBox)

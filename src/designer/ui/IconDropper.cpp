@@ -1,24 +1,22 @@
 #include "designer/ui/IconDropper.h"
 
-#include "designer/DragSourceTypes.h"
-
+#include "common/PictureFileError.h"
+#include "common/ShellDelete.h"
 #include "common/ui/HintBar.h"
 #include "common/ui/frmSPPRespnces.h"
+#include "designer/DragSourceTypes.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/PictureDrag.h"
 #include "platform/Dialogs.h"
 #include "platform/Images.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Shell.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/VbLabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QDrag>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -47,16 +45,6 @@ const MissingFileText kMissingFileTexts[] = {
       " Possible condition you have moved this file sence your last search. ",
       " Ether you can restore this file or do another search."}},
 };
-
-// The runtime's error for a path that cannot be read: the file, or the
-// folder it should be in, is gone.
-int missingPathError(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return 0;
-    return info.dir().exists() ? vb::FileNotFound : vb::PathNotFound;
-}
 
 } // namespace
 
@@ -90,8 +78,9 @@ IconDropper::LoadOutcome IconDropper::loadEntry(int row)
 {
     const QString path = c_.List3->item(row)->text();
     showIcon({});
-    if (const int missing = missingPathError(path))
-        return reportMissing(missing, path);
+    // A folder gone from a taken-out disc is reported as a folder not found.
+    if (const int missing = missingFileError(path))
+        return reportMissing(missing == vb::DiskNotReady ? vb::PathNotFound : missing, path);
     const PictureResult loaded = loadPictureFile(path);
     if (loaded.error == PictureError::NotAPicture || loaded.error == PictureError::Corrupt)
         return reportInvalidPicture(row, path);
@@ -159,30 +148,6 @@ void IconDropper::chooseRow(int row)
     choosing_ = false;
     c_.List3->setFocus();
     List3_Click();
-}
-
-int IconDropper::ShellDelete(const QStringList &fileNames)
-{
-    int failed = 0;
-    for (const QString &name : fileNames) {
-        const QFileInfo info(name);
-        // Only a plain file goes to the trash: never a folder, never what a link points to.
-        if (!info.isFile() || info.isSymLink()) {
-            ++failed;
-            continue;
-        }
-        if (platform::dialogs().msgBox(QStringLiteral("Move this file to the trash?\r\n%1").arg(name),
-                                       vbYesNo + vbQuestion, QStringLiteral("Move to Trash")) != vbYes) {
-            ++failed;
-            continue;
-        }
-        if (!platform::shell().moveToTrash(name)) {
-            ++failed;
-            platform::dialogs().msgBox(QStringLiteral("The file could not be moved to the trash:\r\n%1").arg(name),
-                                       vbOKOnly + vbExclamation, QStringLiteral("Move to Trash"));
-        }
-    }
-    return failed;
 }
 
 void IconDropper::cmdIISB_Click()

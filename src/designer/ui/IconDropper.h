@@ -26,9 +26,6 @@ class IconDropper : public QObject {
     void List3_Click();
     // "|||": an icon or cursor file into the image.
     void cmdIISB_Click();
-    // Moves the named files to the trash, each after the user confirmed it;
-    // 0 when every file went, else the number of those that did not.
-    int ShellDelete(const QStringList &fileNames);
 
     // The hints of the dropper's controls on the hint line.
     void addHints(HintBar &hints);

@@ -5,6 +5,8 @@
 #include "common/HelpLauncher.h"
 #include "fonts/ui/frmFontCHR.h"
 #include "fonts/ui/frmFontpreview.h"
+#include "icons/IconListFile.h"
+#include "icons/ui/frmIconV.h"
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
 #include "platform/Dialogs.h"
@@ -18,7 +20,6 @@
 #include "shell/ui/frmaboutbox2.h"
 
 #include <QAction>
-#include <QFile>
 #include <QListWidget>
 #include <QPointer>
 
@@ -42,10 +43,9 @@ void loadIconList(frmQuillon &w)
     const std::optional<QString> chosen = platform::dialogs().openFile(request);
     if (chosen) {
         SetAppStartCursor();
-        QFile file(*chosen);
-        if (file.open(QIODevice::ReadOnly)) {
+        if (const std::optional<QStringList> entries = OpenIconList(*chosen)) {
             w.List3->clear();
-            w.List3->addItems(readTextList(file.readAll()));
+            w.List3->addItems(*entries);
         }
     }
     RestoreCursor();
@@ -75,6 +75,7 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
     commands.bind(w.mnuHlptop[4],
                   [] { CHelp().ShowHTMLHlp(helpOnHelpFile(helpFilePath()), QStringLiteral("HVT"), 20035, 0); });
     commands.bind(w.mnuICB1[1], [&w] { loadIconList(w); });
+    commands.bind(w.mnuIcon5, [&w] { frmIconV::showViewer(w, &w); });
     commands.bind(w.mnuFontviewer, [&w] { openFontViewer(w); });
     commands.bind(w.mnuCMV, [&w] { frmFontCHR::showCharacterMap(&w); });
     commands.bind(w.mnuAbout, [&w] { frmaboutbox2::showAbout(&w); });

@@ -1,0 +1,111 @@
+#include "IconViewerFixture.h"
+#include "icons/ui/IconCleanDisplays.h"
+#include "platform/Settings.h"
+#include "platform/ui/PictureBox.h"
+#include "printing/ui/frmpreview.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace orv::test {
+namespace {
+
+class IconViewerSheetsTest : public IconViewerFixture {
+  protected:
+    // 2400 x 3150 dots at 300 dpi, without margins.
+    void useSheetOf300Dpi()
+    {
+        usePrinter(PrinterDevice{QStringLiteral("sheet"), kPaperSizeNone, QSizeF(11520, 15120), QMarginsF(), 300});
+    }
+    // The numbers printed in the recorded job, page by page.
+    QList<QStringList> printedNumbers()
+    {
+        static const QRegularExpression number(QStringLiteral(R"(^text \((\d+),(\d+)\)  (\d+))"));
+        QList<QStringList> pages;
+        for (const PrintJob &job : printBackEnd().jobs)
+            for (const PrintedPage &page : job.pages) {
+                QStringList numbers;
+                for (const QString &line : page.describe())
+                    if (const auto m = number.match(line); m.hasMatch())
+                        numbers << m.captured(3) + u'@' + m.captured(1);
+                pages << numbers;
+            }
+        return pages;
+    }
+};
+
+TEST_F(IconViewerSheetsTest, ThePageCountExplainsItselfUntilTheUserSaysNo)
+{
+    useSheetOf300Dpi();
+    openViewer(QStringList(1000, tempPath(QStringLiteral("any.ico"))));
+    dialogs().queue({Answer::button(vbNo), Answer::button(vbOK)});
+    viewer->Toolbar1[frmIconV::CountPages]->click();
+    ASSERT_EQ(dialogs().prompts().size(), 2);
+    EXPECT_EQ(dialogs().prompts()[0].title, QStringLiteral("H.M.P.  =  How Many Pages"));
+    EXPECT_EQ(settings().get("CColors", "ICV"), "1");
+    const Prompt &count = dialogs().last();
+    EXPECT_EQ(count.title, QStringLiteral("  # of Pages and icons per Page"));
+    EXPECT_TRUE(
+        count.text.startsWith(QStringLiteral("Its going to take  2 -  Page(s) to print.  \r\nWith 528 icons per "
+                                             "page. \r\nAnd 472 Icons on the last page\r\n")));
+    EXPECT_EQ(count.style, vbSystemModal + vbInformation);
+
+    dialogs().clear();
+    dialogs().queue(Answer::button(vbOK));
+    viewer->Toolbar1[frmIconV::CountPages]->click();
+    EXPECT_EQ(dialogs().prompts().size(), 1); // no explanation now
+
+    // The spot in the corner brings the explanation back.
+    QTest::mouseClick(viewer->imgRestbox, Qt::LeftButton, {}, QPoint(6, 2));
+    EXPECT_EQ(settings().get("CColors", "ICV"), "0");
+    viewer->List32->clear();
+    dialogs().clear();
+    dialogs().queue({Answer::button(vbYes), Answer::button(vbOK)});
+    viewer->Toolbar1[frmIconV::CountPages]->click();
+    ASSERT_EQ(dialogs().prompts().size(), 2);
+    EXPECT_EQ(dialogs().last().text,
+              QStringLiteral("There are no Icons to calculate \r\n do an Icon search first . . . . ."));
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("No Icons . . . . ."));
+}
+
+TEST_F(IconViewerSheetsTest, PrintJustTheseWritesThePageShownInWiderCells)
+{
+    QStringList list = pictureFiles(110);
+    list[104] = tempPath(QStringLiteral("icons/gone.ico"));
+    openViewer(list);
+    viewer->VScroll1->setValue(1);
+    dialogs().queue({Answer::button(vbYes), Answer::enter()});
+    viewer->Toolbar1[frmIconV::PrintPage]->click();
+    EXPECT_EQ(dialogs().prompts()[0].text, QStringLiteral("Print icon list # 103  to  # 110\r\n  \r\n Yes...?"));
+    ASSERT_EQ(printedNumbers().size(), 1);
+    EXPECT_EQ(printedNumbers()[0],
+              (QStringList{QStringLiteral("103@0"), QStringLiteral("104@510"), QStringLiteral("105@1020"),
+                           QStringLiteral("106@1530"), QStringLiteral("107@2040"), QStringLiteral("108@2550"),
+                           QStringLiteral("109@3060"), QStringLiteral("110@3570")}));
+    EXPECT_EQ(viewer->Label2->text(), QStringLiteral("110"));
+    EXPECT_FALSE(viewer->cleanDisplays().Picture2->isVisible());
+    EXPECT_TRUE(viewer->List32->isVisible());
+    EXPECT_TRUE(viewer->Image1->isVisible());
+}
+
+TEST_F(IconViewerSheetsTest, ThePreviewDrawsTheViewersList)
+{
+    const QStringList list = pictureFiles(5);
+    openViewer(list);
+    int previews = 0;
+    onModal([&](QWidget *window) {
+        auto *preview = qobject_cast<frmpreview *>(window);
+        ASSERT_NE(preview, nullptr);
+        ++previews;
+        EXPECT_EQ(preview->whPreview, 2);
+        EXPECT_EQ(preview->iconSource.files, list);
+        preview->close();
+    });
+    viewer->Toolbar1[frmIconV::Preview]->click();
+    EXPECT_EQ(previews, 1);
+}
+
+} // namespace
+} // namespace orv::test
