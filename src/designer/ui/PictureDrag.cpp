@@ -1,5 +1,6 @@
 #include "designer/ui/PictureDrag.h"
 
+#include "designer/PaletteColorDrag.h"
 #include "designer/ui/ControlDrag.h"
 
 #include <QDataStream>
@@ -37,6 +38,13 @@ std::optional<PictureDropSource> droppedPictureSource(const QMimeData &data)
         if (in.status() != QDataStream::Ok || kind < 0 || kind > int(PictureDropSource::Kind::Other))
             return std::nullopt;
         source.kind = PictureDropSource::Kind(kind);
+        return source;
+    }
+    if (const std::optional<PaletteColorDrag> colour = droppedPaletteColor(data)) {
+        PictureDropSource source;
+        source.kind = PictureDropSource::Kind::Label;
+        source.name = colour->name;
+        source.index = colour->index;
         return source;
     }
     const std::optional<DroppedControl> control = droppedControl(data);

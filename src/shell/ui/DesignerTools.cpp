@@ -7,6 +7,8 @@
 #include "designer/EndLabelFormat.h"
 #include "designer/ui/StrokeStart.h"
 #include "designer/ui/frmMultiLinepic.h"
+#include "icons/ui/frmCusPallet.h"
+#include "icons/ui/frmPalletCur.h"
 #include "paint/ui/picScroll.h"
 
 #include <QAction>
@@ -56,6 +58,13 @@ DesignerTools::DesignerTools(frmQuillon &w)
         w.commands.bind(w.mnuundoF[i], [this, i] { undo.mnuundoF_Click(i); });
     w.commands.bind(w.mnuViewOP0[2], [this] { sidePanel.mnuShowPaintTools_Click(); });
     w.commands.bind(w.mnuIcon10, [this] { sidePanel.mnuIconSearch_Click(); });
+    w.commands.bind(w.mnuCusPallet, [&w] { frmCusPallet::showPalette(w, &w); });
+    w.commands.bind(w.mnuCusCurs, [this, &w] {
+        frmPalletCur::showChooser({[this](int &size) { palette.qln_FinfsizofCurDR(size); },
+                                   [this](int &size) { palette.qln_FinfsizofCur(size); },
+                                   [this](int &size) { palette.qln_FinfsizofCurER(size); }},
+                                  &w);
+    });
     for (int i : {0, 2, 4})
         w.commands.bind(w.mnuSpraybars[i], [this, i] { colorBar.mnuSpraybars_Click(i); });
     bindPictureMenuCommands(w, *this);
