@@ -118,11 +118,14 @@ void frmCusPallet::createControls()
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
     placeTwips(File1, 4620, 405, 1620, 1890);
-    // The keys move the selection as a click does, and open what they reach.
+    // A click opens a palette, and so do the arrow keys that move the
+    // selection; focus alone, which also selects a row, opens nothing.
+    connect(File1, &QListWidget::itemClicked, this, &frmCusPallet::File1_Click);
     connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+        if (row >= 0 && fileKeyDown_)
             File1_Click();
     });
+    File1->installEventFilter(this);
 
     // Its caption wraps in the narrow button to one letter a line.
     WLCommand1 = new QPushButton(QStringLiteral("O\nK"), this);
@@ -401,6 +404,8 @@ void frmCusPallet::File1_Click()
 
 bool frmCusPallet::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == File1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        fileKeyDown_ = event->type() == QEvent::KeyPress;
     if (watched != lblCp)
         return QWidget::eventFilter(watched, event);
     const auto *mouse = static_cast<const QMouseEvent *>(event);
@@ -435,6 +440,9 @@ void frmCusPallet::closeEvent(QCloseEvent *event)
     commonkeys::writeText(palettekeys::dfCPdrg, WLCheck1[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     commonkeys::writeText(palettekeys::dfCPbor, WLCheck1[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
+    // The single instance is released now; the window itself goes once control returns.
+    if (paletteInstance() == this)
+        paletteInstance() = nullptr;
     event->accept();
 }
 

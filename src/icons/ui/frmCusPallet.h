@@ -94,6 +94,7 @@ class frmCusPallet : public QWidget {
     Palette palette_;
     bool onTop_ = false;
     bool lblCpPressed_ = false;
+    bool fileKeyDown_ = false;
     QPoint lblCpPressedAt_;
     std::function<quint64()> seed_;
 };
