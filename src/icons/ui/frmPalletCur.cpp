@@ -74,7 +74,7 @@ void frmPalletCur::createSlots()
         QFont underlined = option->font();
         underlined.setUnderline(true);
         option->setFont(underlined);
-        placeTwips(option, 120, top + 105, 1800, 270);
+        placeTwips(option, 120, top + 105, 2160, 270);
         group->addButton(option, i);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -85,7 +85,7 @@ void frmPalletCur::createSlots()
         image->setObjectName(QStringLiteral("Image2_%1").arg(i));
         image->setFrameStyle(QFrame::Box | QFrame::Plain);
         image->setAlignment(Qt::AlignCenter);
-        placeTwips(image, 1965, top, 510, 510);
+        placeTwips(image, 2340, top, 510, 510);
         image->installEventFilter(this);
 
         lblCur[size_t(i)] = new VbLabel(this);
@@ -93,12 +93,12 @@ void frmPalletCur::createSlots()
 
         QPushButton *set = cmdSetit[size_t(i)] = new QPushButton(QStringLiteral(" Set   It"), this);
         set->setObjectName(QStringLiteral("cmdSetit_%1").arg(i));
-        placeTwips(set, 2565, top + 90, 690, 345);
+        placeTwips(set, 2925, top + 90, 900, 345);
     }
     cmdSetit[3] = new QPushButton(QStringLiteral("Set back to Defaults"), this);
-    placeTwips(cmdSetit[3], 120, 1740, 1680, 345);
+    placeTwips(cmdSetit[3], 3960, 60, 2295, 345);
     cmdSetit[4] = new QPushButton(QStringLiteral("Set All"), this);
-    placeTwips(cmdSetit[4], 1860, 1740, 1395, 345);
+    placeTwips(cmdSetit[4], 3960, 465, 2295, 345);
     for (int i = 0; i < 5; ++i)
         connect(cmdSetit[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSetit_Click(i); });
 }
@@ -108,15 +108,15 @@ void frmPalletCur::createTrialArea()
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
-    placeTwips(Image1, 3330, 60, 3030, 2610);
+    placeTwips(Image1, 3270, 1800, 3030, 2610);
 
     auto *caption = new QLabel(QStringLiteral("Default Pictures"), this);
-    placeTwips(caption, 120, 2265, 1440, 255);
+    placeTwips(caption, 3270, 4590, 1350, 255);
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         QRadioButton *option = optDP[size_t(i)] = new QRadioButton(QString::number(i + 1), this);
         option->setObjectName(QStringLiteral("optDP_%1").arg(i));
-        placeTwips(option, 1620 + 540 * i, 2250, 495, 285);
+        placeTwips(option, 4650 + 540 * i, 4575, 495, 285);
         group->addButton(option, i);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -124,10 +124,10 @@ void frmPalletCur::createTrialArea()
         });
     }
     Command1 = new QPushButton(QStringLiteral("Load Picture"), this);
-    placeTwips(Command1, 3330, 2760, 1455, 345);
+    placeTwips(Command1, 3960, 870, 2295, 345);
     connect(Command1, &QPushButton::clicked, this, &frmPalletCur::Command1_Click);
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    placeTwips(Command2, 4905, 2760, 1455, 345);
+    placeTwips(Command2, 3960, 1275, 2295, 345);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -140,7 +140,7 @@ void frmPalletCur::createList()
     ListView1->setMovement(QListView::Static);
     ListView1->setResizeMode(QListView::Adjust);
     ListView1->setGridSize(QSize(48, 56));
-    placeTwips(ListView1, 120, 3210, 6240, 1800);
+    placeTwips(ListView1, 120, 1800, 3060, 3210);
     // Arrow keys choose as a click does.
     connect(ListView1, &QListWidget::currentItemChanged, this, [this] { ListView1_Click(); });
 }
