@@ -1,6 +1,7 @@
 #include "icons/PaletteFile.h"
 #include "common/FileHelpers.h"
 #include "support/PlatformFixture.h"
+#include "support/TestData.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -132,6 +133,21 @@ TEST(PaletteFileTest, WritingOverAFileKeepsWhatItDoesNotWrite)
     EXPECT_TRUE(encodePalette(palette));
     palette.cells[7].caption = QString(33, u'c');
     EXPECT_FALSE(encodePalette(palette));
+}
+
+TEST(PaletteFileTest, SampleFilesRead)
+{
+    const std::optional<Palette> standard =
+        readPaletteFile(testDataPath(QStringLiteral("fuzz/palettefile/Stdpal.ovcp")));
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(encodePalette(*standard), carriedPalette());
+    const std::optional<Palette> random = readPaletteFile(testDataPath(QStringLiteral("fuzz/palettefile/Random.ovcp")));
+    ASSERT_TRUE(random);
+    EXPECT_EQ(random->name, QStringLiteral("Random"));
+    for (const PaletteCell &cell : random->cells) {
+        EXPECT_TRUE(cell.back & kRandomColorFlag);
+        EXPECT_EQ(cell.caption, QString::number(paletteScreenColor(cell.back)));
+    }
 }
 
 class PaletteFileWriteTest : public PlatformFixture {};
