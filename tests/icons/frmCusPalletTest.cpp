@@ -276,7 +276,8 @@ TEST_F(frmCusPalletTest, TheSwitchesComeBackAtTheNextOpening)
     QTest::mouseClick(w->WLCheck1[0], Qt::LeftButton);
     QTest::mouseClick(w->WLCheck1[1], Qt::LeftButton);
     QPointer<frmCusPallet> closing = w;
-    QTest::keyClick(w, Qt::Key_Escape);
+    w->File1->setFocus();
+    QTest::keyClick(w->File1, Qt::Key_Escape);
     QTRY_VERIFY(!closing);
     EXPECT_EQ(settings().get(QStringLiteral("CColors"), QStringLiteral("dfCPdrg"), {}), QStringLiteral("1"));
     EXPECT_EQ(settings().get(QStringLiteral("CColors"), QStringLiteral("dfCPbor"), {}), QStringLiteral("1"));

@@ -194,12 +194,13 @@ TEST_F(frmPalletCurTest, TrialPicturesHelpAndClosing)
                   QStringLiteral("There was an error in the picture file you \r\n specified and could not be opened."));
         EXPECT_EQ(w.Image1->pixmap().toImage(), first);
 
-        QTest::keyClick(&w, Qt::Key_F1);
+        w.ListView1->setFocus();
+        QTest::keyClick(w.ListView1, Qt::Key_F1);
         ASSERT_EQ(help().requests().size(), 1);
         EXPECT_EQ(help().requests()[0].data, 20005);
 
         QPointer<QWidget> open = &w;
-        QTest::keyClick(&w, Qt::Key_Escape);
+        QTest::keyClick(w.ListView1, Qt::Key_Escape);
         QTRY_VERIFY(!open || !open->isVisible());
     });
 }
