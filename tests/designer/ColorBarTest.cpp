@@ -1,6 +1,7 @@
 #include "designer/ui/ColorBar.h"
 #include "designer/ColorBarDefaults.h"
 #include "designer/PaintTools.h"
+#include "designer/PaletteColorDrag.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/ControlDrag.h"
 #include "designer/ui/DesignControls.h"
@@ -92,10 +93,10 @@ class ColorBarTest : public PlatformFixture {
         return s;
     }
 
-    // Drops a drag of the source control (as the program starts it) on swatch i; whether the swatch took it.
-    bool drop(const QWidget &source, int index, std::optional<BgrColor> color = {})
+    // Drops the data of a drag on swatch i; whether the swatch took it.
+    bool drop(QMimeData *dragData, int index)
     {
-        std::unique_ptr<QMimeData> data(controlDragData(source, color));
+        std::unique_ptr<QMimeData> data(dragData);
         QWidget *target = c.lblDrwcolor[size_t(index)];
         QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
@@ -278,37 +279,46 @@ TEST_F(ColorBarTest, CustomColourBecomesTheDrawingColourAndCancelKeepsAll)
 
 TEST_F(ColorBarTest, DropsOnSavedColours)
 {
-    QLabel paletteCell;
-    paletteCell.setObjectName(QStringLiteral("lbl2_12"));
-    QLabel mixer;
-    mixer.setObjectName(QStringLiteral("lblCp"));
+    QLabel namedLikeACell;
+    namedLikeACell.setObjectName(QStringLiteral("lbl2_12"));
+    using DragData = std::function<QMimeData *()>;
+    const auto control = [](const QWidget *source, std::optional<BgrColor> color = {}) -> DragData {
+        return [source, color] { return controlDragData(*source, color); };
+    };
+    const auto palette = [](const char *name, int cell, BgrColor color) -> DragData {
+        return [=] { return paletteColorDragData({QString::fromLatin1(name), cell, color}); };
+    };
     struct Case {
         const char *name;
-        const QWidget *source;
+        DragData data;
         int index;
-        std::optional<BgrColor> payload;
         std::optional<Answer> answer;
         bool accepted;
         BgrColor expected;
+        int beeps;
     };
     const BgrColor chosen(0x336699), carried(0x996633);
     const Case cases[] = {
-        {"X on a saved colour", c.Label5, 3, {}, Answer::color(chosen), true, chosen},
-        {"X, dialog cancelled", c.Label5, 3, {}, Answer::cancel(), true, swatch(3)},
-        {"X on the drawing colour", c.Label5, 0, {}, {}, true, swatch(0)},
-        {"X on the replacer", c.Label5, 26, {}, {}, true, swatch(26)},
-        {"palette cell", &paletteCell, 25, carried, {}, true, carried},
-        {"palette cell on the replacer", &paletteCell, 26, carried, {}, true, swatch(26)},
-        {"mixer without a colour", &mixer, 1, {}, {}, true, swatch(1)},
-        {"another label", c.lbl1[0], 2, carried, {}, true, swatch(2)},
-        {"not a label", c.Command7, 2, carried, {}, false, swatch(2)},
+        {"X on a saved colour", control(c.Label5), 3, Answer::color(chosen), true, chosen, 0},
+        {"X, dialog cancelled", control(c.Label5), 3, Answer::cancel(), true, swatch(3), 0},
+        {"X on the drawing colour", control(c.Label5), 0, {}, true, swatch(0), 0},
+        {"X on the replacer", control(c.Label5), 26, {}, true, swatch(26), 0},
+        {"palette cell", palette("lbl2", 12, carried), 25, {}, true, carried, 0},
+        {"palette cell on the replacer", palette("lbl2", 12, carried), 26, {}, true, swatch(26), 0},
+        {"palette cell on the drawing colour", palette("lbl2", 12, carried), 0, {}, true, swatch(0), 0},
+        {"mixer", palette("lblCp", -1, carried), 1, {}, true, carried, 0},
+        {"a label named like a cell", control(&namedLikeACell, carried), 2, {}, true, swatch(2), 1},
+        {"another label", control(c.lbl1[0], carried), 2, {}, true, swatch(2), 1},
+        {"not a label", control(c.Command7, carried), 2, {}, false, swatch(2), 0},
     };
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.name);
         dialogs().clear();
         if (tc.answer)
             dialogs().queue(*tc.answer);
-        EXPECT_EQ(drop(*tc.source, tc.index, tc.payload), tc.accepted);
+        const int beepsBefore = sound().beeps();
+        EXPECT_EQ(drop(tc.data(), tc.index), tc.accepted);
+        EXPECT_EQ(sound().beeps() - beepsBefore, tc.beeps);
         EXPECT_EQ(c.lblDrwcolor[size_t(tc.index)]->backColor(), tc.expected);
         EXPECT_EQ(dialogs().prompts().size(), tc.answer ? 1 : 0);
         if (tc.answer) {

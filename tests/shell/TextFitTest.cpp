@@ -8,13 +8,15 @@
 #include "designer/UndoStore.h"
 #include "designer/ui/frmMultiLinepic.h"
 #include "fonts/ui/frmFontCHR.h"
-#include "icons/ui/frmButViewer.h"
-#include "icons/ui/frmicnViewer.h"
 #include "fonts/ui/frmFontpreview.h"
 #include "fonts/ui/frmPorLan.h"
 #include "fonts/ui/frmfntBook.h"
+#include "icons/ui/frmButViewer.h"
+#include "icons/ui/frmCusPallet.h"
 #include "icons/ui/frmICSERCH.h"
 #include "icons/ui/frmIconV.h"
+#include "icons/ui/frmPalletCur.h"
+#include "icons/ui/frmicnViewer.h"
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
 #include "paint/ui/picScroll.h"
@@ -42,6 +44,7 @@
 #include "support/TextFaults.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QPointer>
@@ -165,6 +168,14 @@ TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
                  offset->setValue(kOffsetMaximum);
              shown->mnuMargins_Click();
          }},
+        {"colour palette", [](frmQuillon &w) { frmCusPallet::showPalette(w, &w); }},
+        {"colour palette, switches on",
+         [](frmQuillon &w) {
+             frmCusPallet *palette = frmCusPallet::showPalette(w, &w);
+             for (QCheckBox *box : palette->WLCheck1)
+                 box->setChecked(true);
+         }},
+        {"cursor chooser", [](frmQuillon &w) { frmPalletCur::showChooser({}, &w); }},
         {"picture viewer", [](frmQuillon &) { Forms::instance().show(new frmAsofileform()); }},
         {"projects", [](frmQuillon &w) { frmCaseProjects::showBrowser(w, w.projects->opening, &w); }},
         {"CD drives", [](frmQuillon &w) { frmCDdrives::chooseCdTemplatesFolder(&w); }},

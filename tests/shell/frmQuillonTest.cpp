@@ -1,5 +1,6 @@
 #include "shell/ui/frmQuillon.h"
 #include "common/MainWindowNeighbours.h"
+#include "common/ResourceCursor.h"
 #include "designer/ColorBarDefaults.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
@@ -712,8 +713,35 @@ TEST_F(MainWindowTest, CommandNotBuiltYetSaysSo)
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
     frmQuillon &w = start();
     dialogs().queue(Answer::button(vbOK));
+    w.mnuAssembly[1]->trigger();
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("\"LUO\" is not available yet."));
+}
+
+TEST_F(MainWindowTest, PaletteAndCursorCommandsOpenTheirWindows)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
     w.mnuCusPallet->trigger();
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("\"Color Palette\" is not available yet."));
+    QWidget *palette = Forms::instance().find(QStringLiteral("frmCusPallet"));
+    ASSERT_NE(palette, nullptr);
+    // A tool window of the main window, so it stays above it.
+    EXPECT_EQ(palette->parentWidget(), &w);
+    EXPECT_EQ(palette->windowType(), Qt::Tool);
+
+    // The chooser's choice reaches the pictures when its tool is the active one.
+    paintToolState().ToolFlags.fill(0);
+    paintToolState().ToolFlags[size_t(PaintTool::Brush)] = -1;
+    onModal([](QWidget *window) {
+        ASSERT_EQ(window->objectName(), QStringLiteral("frmPalletCur"));
+        auto *list = window->findChild<QListWidget *>(QStringLiteral("ListView1"));
+        window->findChild<QRadioButton *>(QStringLiteral("optWCur_1"))->click();
+        list->setCurrentRow(23); // cursor 320
+        window->findChild<QPushButton *>(QStringLiteral("cmdSetit_1"))->click();
+        window->close();
+    });
+    w.mnuCusCurs->trigger();
+    EXPECT_EQ(w.picTpictureB->cursor().pixmap().toImage(), resourceCursorImage(320));
+    EXPECT_EQ(w.picDPictureB->cursor().pixmap().toImage(), resourceCursorImage(320));
 }
 
 TEST_F(MainWindowTest, FilterAndGradientCommandsOpenTheirWindows)

@@ -4,12 +4,14 @@
 #include "common/EventSounds.h"
 #include "designer/ColorReplace.h"
 #include "designer/PaintTools.h"
+#include "designer/PaletteColorDrag.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/ControlDrag.h"
 #include "designer/ui/DesignControls.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "platform/Sound.h"
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
@@ -45,6 +47,10 @@ ColorBar::ColorBar(DesignControls &controls, QMenu *mnuSprybrs, QObject *parent)
         swatch->setAcceptDrops(true);
         swatch->installEventFilter(this);
     }
+    // A new caption on the drawing colour or a saved one is how other
+    // windows hand the paint tools a colour they set there.
+    for (int i = kDrawing; i <= kLastSaved; ++i)
+        connect(c_.lblDrwcolor[size_t(i)], &VbLabel::captionChanged, this, [this, i] { lblDrwcolor_Change(i); });
     c_.Label5->installEventFilter(this);
     connect(c_.Command7, &QPushButton::clicked, this, &ColorBar::Command7_Click);
 }
@@ -73,6 +79,14 @@ void ColorBar::lblDrwcolor_MouseUp(int index, int button, QPoint globalPos)
     mnuSprybrs_->popup(globalPos - QPoint(mnuSprybrs_->sizeHint().width(), 0));
 }
 
+void ColorBar::lblDrwcolor_Change(int index)
+{
+    const BgrColor drawing = c_.lblDrwcolor[kDrawing]->backColor();
+    c_.picTpictureB->canvas().setFillColor(drawing);
+    c_.picDPictureB->canvas().setFillColor(drawing);
+    setBrushOutlines(c_.lblDrwcolor[size_t(index)]->backColor());
+}
+
 void ColorBar::lblDrwcolor_Click()
 {
     PlayFunSound();
@@ -97,10 +111,14 @@ void ColorBar::lblDrwcolor_DragDrop(int index, const DroppedControl &source)
         return;
     if (source.name == QLatin1String("Label5"))
         dropMarker(index);
-    else if (source.name == QLatin1String("lbl2") || source.name == QLatin1String("lblCp"))
-        dropSwatch(index, source);
     else
-        QApplication::beep();
+        platform::sound().beep();
+}
+
+void ColorBar::lblDrwcolor_DragDrop(int index, const PaletteColorDrag &source)
+{
+    if (isSaved(index))
+        c_.lblDrwcolor[size_t(index)]->setBackColor(source.color);
 }
 
 void ColorBar::mnuSpraybars_Click(int index)
@@ -184,6 +202,12 @@ bool ColorBar::filterSwatch(int index, QEvent *event)
     case QEvent::DragMove:
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
+        if (const auto colour = droppedPaletteColor(*drop->mimeData())) {
+            drop->acceptProposedAction();
+            if (event->type() == QEvent::Drop)
+                lblDrwcolor_DragDrop(index, *colour);
+            return true;
+        }
         const auto source = droppedControl(*drop->mimeData());
         // Only labels are taken; anything else passes over the bar unnoticed.
         if (!source || !source->isLabel) {
@@ -248,17 +272,6 @@ void ColorBar::dropMarker(int index)
         return;
     }
     swatch->setBackColor(*chosen);
-}
-
-void ColorBar::dropSwatch(int index, const DroppedControl &source)
-{
-    if (!isSaved(index))
-        return;
-    if (!source.color) {
-        QApplication::beep();
-        return;
-    }
-    c_.lblDrwcolor[size_t(index)]->setBackColor(*source.color);
 }
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designer/ColorBarSettings.h"
+#include "designer/PaletteColorDrag.h"
 #include "designer/ui/ControlDrag.h"
 
 #include <QObject>
@@ -28,6 +29,10 @@ class ColorBar : public QObject {
     void lblDrwcolor_Click();
     void lblDrwcolor_MouseMove(int index);
     void lblDrwcolor_DragDrop(int index, const DroppedControl &source);
+    // A colour from the palette window: saved colours take it, the others ignore it.
+    void lblDrwcolor_DragDrop(int index, const PaletteColorDrag &source);
+    // A caption change on entries 0 to 25.
+    void lblDrwcolor_Change(int index);
 
     // 0 bottom picture, 2 top picture, 4 "Cancel".
     void mnuSpraybars_Click(int index);
@@ -50,7 +55,6 @@ class ColorBar : public QObject {
     void setBrushOutlines(BgrColor color);
     void replaceColors(bool top);
     void dropMarker(int index);
-    void dropSwatch(int index, const DroppedControl &source);
 
     DesignControls &c_;
     QMenu *mnuSprybrs_;

@@ -46,6 +46,16 @@ void paintEndLabelStripColor(DesignControls &c, BgrColor color)
     endLabelEdited(c);
 }
 
+void setEndLabelStripBackColor(DesignControls &c, BgrColor color)
+{
+    for (int strip : {4, 5}) {
+        Canvas &canvas = c.pic[size_t(strip)]->canvas();
+        canvas.setBackColor(color);
+        canvas.line(QPointF(0, 0), kEndLabelStripEnd, color, LineShape::FilledBox);
+        c.lbl1[size_t(strip)]->setBackColor(color);
+    }
+}
+
 void paintEndLabelPicture(DesignControls &c, const QImage &picture)
 {
     undoStore().PushUndoEndLabel(c.pic[4]->image());

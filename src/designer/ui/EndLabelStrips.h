@@ -15,6 +15,9 @@ struct DesignControls;
 // first and marks the design as changed.
 void applyEndLabelTextColor(DesignControls &controls, BgrColor color);
 void paintEndLabelStripColor(DesignControls &controls, BgrColor color);
+// Both strips and their colour labels take the colour as their back colour,
+// filled over the whole strip, without an undo step.
+void setEndLabelStripBackColor(DesignControls &controls, BgrColor color);
 // The picture stretched over both strips' insides, whatever its shape.
 void paintEndLabelPicture(DesignControls &controls, const QImage &picture);
 

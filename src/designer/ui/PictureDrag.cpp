@@ -1,6 +1,7 @@
 #include "designer/ui/PictureDrag.h"
 
 #include "designer/DragSourceTypes.h"
+#include "designer/PaletteColorDrag.h"
 #include "designer/ui/ControlDrag.h"
 
 #include <QDataStream>
@@ -24,6 +25,13 @@ QMimeData *pictureDragData(const PictureDropSource &source)
 
 std::optional<PictureDropSource> droppedPictureSource(const QMimeData &data)
 {
+    if (const std::optional<PaletteColorDrag> colour = droppedPaletteColor(data)) {
+        PictureDropSource source;
+        source.kind = PictureDropSource::Kind::Label;
+        source.name = colour->name;
+        source.index = colour->index;
+        return source;
+    }
     const QString name = dragSourceName(data);
     if (!name.isEmpty()) {
         PictureDropSource source;

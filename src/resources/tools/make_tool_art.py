@@ -502,11 +502,11 @@ def cursor_select(c):
     return 15, 15
 
 
-def cursor_square(size):
+def cursor_square(size, colour=BLACK):
     def draw(c):
         start = 16 - size // 2
         c.frame(start - 1, start - 1, start + size, start + size, WHITE)
-        c.frame(start, start, start + size - 1, start + size - 1, BLACK)
+        c.frame(start, start, start + size - 1, start + size - 1, colour)
         return 16, 16
     return draw
 

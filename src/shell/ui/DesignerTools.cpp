@@ -8,7 +8,9 @@
 #include "designer/ui/StrokeStart.h"
 #include "designer/ui/frmMultiLinepic.h"
 #include "icons/ui/frmButViewer.h"
+#include "icons/ui/frmCusPallet.h"
 #include "icons/ui/frmICSERCH.h"
+#include "icons/ui/frmPalletCur.h"
 #include "icons/ui/frmicnViewer.h"
 #include "paint/ui/picScroll.h"
 
@@ -60,6 +62,13 @@ DesignerTools::DesignerTools(frmQuillon &w)
     w.commands.bind(w.mnuViewOP0[2], [this] { sidePanel.mnuShowPaintTools_Click(); });
     w.commands.bind(w.mnuIcon10, [this] { sidePanel.mnuIconSearch_Click(); });
     sidePanel.setIconSearchOpener([&w] { frmICSERCH::showIconSearch(w, &w, [&w] { w.commands.run(w.mnuIcon5); }); });
+    w.commands.bind(w.mnuCusPallet, [&w] { frmCusPallet::showPalette(w, &w); });
+    w.commands.bind(w.mnuCusCurs, [this, &w] {
+        frmPalletCur::showChooser({[this](int &size) { palette.qln_FinfsizofCurDR(size); },
+                                   [this](int &size) { palette.qln_FinfsizofCur(size); },
+                                   [this](int &size) { palette.qln_FinfsizofCurER(size); }},
+                                  &w);
+    });
     for (int i : {0, 2, 4})
         w.commands.bind(w.mnuSpraybars[i], [this, i] { colorBar.mnuSpraybars_Click(i); });
     bindPictureMenuCommands(w, *this);
