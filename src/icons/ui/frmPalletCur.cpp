@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Images.h"
 #include "platform/Platform.h"
+#include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
 
