@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace orv {
+
+// The folder a backup makes inside the folder the user chooses.
+inline constexpr const char *kBackupFolderName = "OrvantaBackUp";
+// The backup's manifest, inside that folder.
+inline constexpr const char *kBackupManifestName = "OrvantaBup.ovrbf";
+
+// The chosen folder with a closing "/": the target of a backup.
+QString backupTarget(const QString &chosenFolder);
+// target + "OrvantaBackUp/".
+QString backupFolderIn(const QString &target);
+// The manifest of a backup already in target.
+QString backupManifestIn(const QString &target);
+// The root of the drive that holds path: the deepest mount point above it,
+// ending in "/"; "/" when no drive claims it.
+QString driveRootOf(const QString &path);
+
+} // namespace orv
