@@ -19,7 +19,7 @@ QString backupFolderIn(const QString &target)
 
 QString backupManifestIn(const QString &target)
 {
-    return backupFolderIn(target) + QLatin1String(kBackupManifestName);
+    return backupFolderIn(target) + QLatin1String(kBackupManifestFile);
 }
 
 QString driveRootOf(const QString &path)

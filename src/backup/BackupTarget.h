@@ -1,13 +1,10 @@
 #pragma once
 
+#include "backup/BackupLayout.h"
+
 #include <QString>
 
 namespace orv {
-
-// The folder a backup makes inside the folder the user chooses.
-inline constexpr const char *kBackupFolderName = "OrvantaBackUp";
-// The backup's manifest, inside that folder.
-inline constexpr const char *kBackupManifestName = "OrvantaBup.ovrbf";
 
 // The chosen folder with a closing "/": the target of a backup.
 QString backupTarget(const QString &chosenFolder);

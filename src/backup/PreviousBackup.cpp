@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace orv {
 namespace {
 
-const QLatin1String kSettingsSectionFile("CColors.ovrbu");
 const QLatin1String kCrLf("\r\n");
 
 enum PreviousBackupText : int { kPreviousBackupIn = 2501, kAppendQuestion = 2502, kAppendRules = 2503 };
@@ -41,11 +41,12 @@ QString previousBackupSummary(const QStringList &manifestLines)
 {
     QString summary;
     for (const QString &line : manifestLines) {
-        if (line == kSettingsSectionFile) {
+        if (line == QLatin1String(kBackupSectionFiles[0])) {
             summary += kCrLf + QLatin1String("(Registry Backup)");
         } else if (const int category = backupCategoryNamed(line)) {
-            summary += kCrLf + u'(' + QLatin1String(backupCategory(category).caption) + u')';
-        } else if (!line.endsWith(QLatin1String(".ovrbu"))) {
+            summary += kCrLf + u'(' + QLatin1String(backupCategoryChoice(category).caption) + u')';
+        } else if (!std::any_of(kBackupSectionFiles.begin(), kBackupSectionFiles.end(),
+                                [&line](const char *file) { return line == QLatin1String(file); })) {
             summary += kCrLf; // the count that closes the manifest
         }
     }
@@ -60,7 +61,7 @@ QString previousBackupPromptText(const QString &target, const QString &summary)
 
 void keepOnlyPreviousCategories(BackupChoices &choices, const QStringList &manifestLines)
 {
-    std::array<bool, kBackupCategoryCount + 1> named{};
+    BackupCategories named{};
     for (const QString &line : manifestLines)
         named[size_t(backupCategoryNamed(line))] = true;
     for (int i = 1; i <= kBackupCategoryCount; ++i)
@@ -101,8 +102,8 @@ void DeletePreviousBackup(const QString &target, const RemovalProgress &progress
         return;
     }
     for (int i = 1; i <= kBackupCategoryCount; ++i)
-        if (backupCategory(i).isFolder)
-            RmPreviousTree(backup + u'/' + QLatin1String(backupCategory(i).name), progress);
+        if (!isListFileCategory(i))
+            RmPreviousTree(backup + u'/' + backupCategoryName(i), progress);
     RmPreviousTree(backup, progress);
 }
 

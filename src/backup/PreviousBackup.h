@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backup/BackupCategories.h"
+#include "backup/BackupChoices.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "backup/BackupCategories.h"
+#include "backup/BackupChoices.h"
 #include "backup/BackupSettingsKeys.h"
 #include "backup/FormatFileSize.h"
 #include "backup/ProjectChecker.h"

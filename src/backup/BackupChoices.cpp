@@ -1,4 +1,4 @@
-#include "backup/BackupCategories.h"
+#include "backup/BackupChoices.h"
 
 #include "backup/BackupSettingsKeys.h"
 
@@ -7,17 +7,12 @@ namespace {
 
 using commonkeys::Key;
 
-constexpr BackupCategory kBackupCategories[kBackupCategoryCount] = {
-    {"fontlst.ovfts", "Fonts List", {"CColors", "buFL", "1"}, false},
-    {"GrdFav.ovgfl", "Gradients List", {"CColors", "buGL", "1"}, false},
-    {"Rings.ovrfl", "Rings List", {"CColors", "buRL", "1"}, false},
-    {"Iconlsts", "Icons List Folder", {"CColors", "buILF", "0"}, true},
-    {"Duvuzivudi", "Duvuzivudi Folder", {"CColors", "buISF", "0"}, true},
-    {"CaseProjects", "CaseProjects Folder", {"CColors", "buCPF", "0"}, true},
-    {"Palettes", "Palettes Folder", {"CColors", "buPLF", "0"}, true},
-    {"Anicon", "Anicon Folder", {"CColors", "buAIF", "0"}, true},
-    {"Pictures", "Pictures Folder", {"CColors", "buPic", "0"}, true},
-    {"Templates", "Templates Folder", {"CColors", "buTem", "0"}, true},
+constexpr BackupCategoryChoice kBackupCategoryChoices[kBackupCategoryCount] = {
+    {"Fonts List", {"CColors", "buFL", "1"}},         {"Gradients List", {"CColors", "buGL", "1"}},
+    {"Rings List", {"CColors", "buRL", "1"}},         {"Icons List Folder", {"CColors", "buILF", "0"}},
+    {"Duvuzivudi Folder", {"CColors", "buISF", "0"}}, {"CaseProjects Folder", {"CColors", "buCPF", "0"}},
+    {"Palettes Folder", {"CColors", "buPLF", "0"}},   {"Anicon Folder", {"CColors", "buAIF", "0"}},
+    {"Pictures Folder", {"CColors", "buPic", "0"}},   {"Templates Folder", {"CColors", "buTem", "0"}},
 };
 
 bool keptAsOne(const Key &key)
@@ -27,17 +22,25 @@ bool keptAsOne(const Key &key)
 
 } // namespace
 
-const BackupCategory &backupCategory(int i)
+const BackupCategoryChoice &backupCategoryChoice(int category)
 {
-    return kBackupCategories[i - 1];
+    return kBackupCategoryChoices[category - 1];
 }
 
 int backupCategoryNamed(const QString &name)
 {
     for (int i = 1; i <= kBackupCategoryCount; ++i)
-        if (name.compare(QLatin1String(backupCategory(i).name), Qt::CaseInsensitive) == 0)
+        if (name.compare(backupCategoryName(i), Qt::CaseInsensitive) == 0)
             return i;
     return 0;
+}
+
+BackupCategories BackupChoices::chosenCategories() const
+{
+    BackupCategories result{};
+    for (int i = 1; i <= kBackupCategoryCount; ++i)
+        result[size_t(i)] = chosen(i);
+    return result;
 }
 
 BackupChoices loadBackupChoices()
@@ -45,7 +48,7 @@ BackupChoices loadBackupChoices()
     BackupChoices choices;
     const bool keep = keptAsOne(backupkeys::buOSS);
     for (int i = 1; i <= kBackupCategoryCount; ++i) {
-        const Key &key = backupCategory(i).choice;
+        const Key &key = backupCategoryChoice(i).kept;
         choices.ticked[size_t(i)] = keep ? keptAsOne(key) : QLatin1String(key.defaultValue) == QLatin1String("1");
     }
     if (keep) {
@@ -63,7 +66,7 @@ void storeBackupChoices(const BackupChoices &choices)
     commonkeys::writeText(backupkeys::buOPD,
                           keep ? QString::number(choices.medium) : QLatin1String(backupkeys::buOPD.defaultValue));
     for (int i = 1; i <= kBackupCategoryCount; ++i) {
-        const Key &key = backupCategory(i).choice;
+        const Key &key = backupCategoryChoice(i).kept;
         commonkeys::writeText(key, keep ? QString::number(choices.ticked[size_t(i)] ? 1 : 0)
                                         : QLatin1String(key.defaultValue));
     }

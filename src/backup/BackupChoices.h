@@ -1,27 +1,19 @@
 #pragma once
 
+#include "backup/BackupLayout.h"
 #include "common/CommonSettingsKeys.h"
 
 #include <QString>
-#include <array>
 
 namespace orv {
 
-// What a backup can carry besides the settings: three list files and seven
-// data folders of the program folder, numbered 1 to 10 in this order.
-struct BackupCategory {
-    const char *name;       // the file or folder name, also its line in the manifest
-    const char *caption;    // the window's check box
-    commonkeys::Key choice; // the kept check mark
-    bool isFolder;
+// How the backup window offers category 1 to 10: its check box's caption
+// and the key that keeps its check mark.
+struct BackupCategoryChoice {
+    const char *caption;
+    commonkeys::Key kept;
 };
-
-inline constexpr int kBackupCategoryCount = 10;
-// The last category a 3½ disk takes: the list files only.
-inline constexpr int kLastFloppyCategory = 3;
-
-// Category i (1 to 10).
-const BackupCategory &backupCategory(int i);
+const BackupCategoryChoice &backupCategoryChoice(int category);
 
 // The category whose name equals name regardless of letter case; 0 when none.
 int backupCategoryNamed(const QString &name);
@@ -32,17 +24,17 @@ enum BackupMedium : int { kFloppyDisk = 0, kLs120Disk = 1, kZipDisk = 2, kHardDi
 // The folders go only to the larger media.
 inline bool categoryEnabledFor(int category, int medium)
 {
-    return category <= kLastFloppyCategory || medium != kFloppyDisk;
+    return isListFileCategory(category) || medium != kFloppyDisk;
 }
 
-// The check marks of categories 1 to 10 (index 0 unused: the settings are
-// always included) and the medium.
+// The window's medium and the check marks of categories 1 to 10.
 struct BackupChoices {
     int medium = kFloppyDisk;
-    std::array<bool, kBackupCategoryCount + 1> ticked{};
+    BackupCategories ticked{};
 
     // Ticked and offered by the medium.
     bool chosen(int category) const { return ticked[size_t(category)] && categoryEnabledFor(category, medium); }
+    BackupCategories chosenCategories() const;
 };
 
 // What the window shows first: the choices kept by the last closing when
