@@ -1,0 +1,99 @@
+#include "backup/FolderCopy.h"
+
+#include "backup/FolderListing.h"
+#include "platform/FileCopy.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orv {
+namespace {
+
+QString withSlash(const QString &folder)
+{
+    QString path = toSlashes(folder);
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+// Why one file is not copied; empty when it was.
+QString copyOneFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer)
+{
+    if (entry.isSymLink())
+        return QStringLiteral("a link, not followed");
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isSymLink())
+        return QStringLiteral("the file it would replace is a link");
+    if (!observer.shouldCopy(entry.filePath(), target))
+        return {};
+    if (!copyFileReplacing(entry.filePath(), target, [&] { observer.copying(); }))
+        return QStringLiteral("could not be copied");
+    return {};
+}
+
+} // namespace
+
+bool MakeFolderIfMissing(const QString &path)
+{
+    const QString folder = toSlashes(path);
+    const QFileInfo info(folder);
+    if (!info.exists() && !info.isSymLink())
+        QDir().mkdir(folder);
+    return QFileInfo(folder).isDir();
+}
+
+FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, const QString &pattern,
+                                 FolderCopyObserver &observer)
+{
+    FolderCopyResult result;
+    const QString targetFolder = withSlash(target);
+    MakeFolderIfMissing(targetFolder);
+    if (QFileInfo(withSlash(source).chopped(1)).isSymLink()) {
+        result.failures.append(QStringLiteral("%1: a link, not followed").arg(toSlashes(source)));
+        return result;
+    }
+    const std::optional<FolderListing> listing = listFolder(source, pattern);
+    if (!listing)
+        return result;
+    result.entries = listing->count();
+    observer.listed(result.entries);
+    const bool targetUsable = QFileInfo(targetFolder).isDir() && !QFileInfo(targetFolder.chopped(1)).isSymLink();
+    // "." and ".." come first in the listing and are only counted.
+    for (qint64 i = 0; i < FolderListing::kDotEntries; ++i)
+        observer.entryFinished();
+    for (const QFileInfo &entry : listing->entries) {
+        const QString name = entry.fileName();
+        if (!name.startsWith(QLatin1Char('.')) && (entry.isFile() || entry.isSymLink())) {
+            observer.entryStarted(name);
+            const QString why = targetUsable ? copyOneFile(entry, targetFolder + name, observer)
+                                             : QStringLiteral("the folder %1 cannot take it").arg(targetFolder);
+            if (why.isEmpty())
+                observer.fileHandled(entry.filePath());
+            else
+                result.failures.append(name + QLatin1String(": ") + why);
+        }
+        observer.entryFinished();
+    }
+    return result;
+}
+
+FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target, const QString &pattern,
+                                        FolderCopyObserver &observer)
+{
+    observer.progressReset();
+    return CopyFolderFiles(source, target, pattern, observer);
+}
+
+FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &target, FolderCopyObserver &observer)
+{
+    if (!QFileInfo(toSlashes(source)).isDir()) {
+        FolderCopyResult missing;
+        missing.sourceFound = false;
+        return missing;
+    }
+    return CopyFolderWithProgress(withSlash(source), target, QStringLiteral("*.*"), observer);
+}
+
+} // namespace orv

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orv {
+
+// What the window does while a folder is copied: the progress bar, the status
+// line, the busy banner's timer, and for a restore the date comparison.
+class FolderCopyObserver {
+  public:
+    virtual ~FolderCopyObserver() = default;
+    // The bar starts again from 0.
+    virtual void progressReset() {}
+    // The listing has entries entries ("." and ".." included): the bar's maximum.
+    virtual void listed(qint64 entries) { (void)entries; }
+    virtual void entryStarted(const QString &name) { (void)name; }
+    // Whether the file is copied over target; a backup copies every file, a
+    // restore decides by the files' dates.
+    virtual bool shouldCopy(const QString &source, const QString &target)
+    {
+        (void)source;
+        (void)target;
+        return true;
+    }
+    // A file was copied or kept.
+    virtual void fileHandled(const QString &sourcePath) { (void)sourcePath; }
+    // One more entry is done.
+    virtual void entryFinished() {}
+    // Runs while a large file copies, after each chunk.
+    virtual void copying() {}
+};
+
+// The outcome of a folder copy: the listing's entries ("." and ".." counted,
+// 0 when the folder could not be listed) and one line for each entry that
+// was not copied although it should have been, naming it and the reason.
+struct FolderCopyResult {
+    bool sourceFound = true;
+    qint64 entries = 0;
+    QStringList failures;
+};
+
+// Creates the folder when nothing of that path exists; false when it is
+// still not a folder afterwards.
+bool MakeFolderIfMissing(const QString &path);
+
+// Copies every file (no sub-folder) that source + pattern lists into target
+// (both folders end in "/"), each keeping its modification time. Names that
+// begin with "." are only counted. A link is never followed: neither one in
+// the source nor one that stands at the target's place of a file, nor a
+// target folder that is itself a link. A file that fails is reported and the
+// copy goes on with the next.
+FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, const QString &pattern,
+                                 FolderCopyObserver &observer);
+
+// The same, with the progress bar started from 0.
+FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target, const QString &pattern,
+                                        FolderCopyObserver &observer);
+
+// A data folder of a backup or of the program folder: source without a
+// trailing "/", target with one. A source that is no folder copies nothing
+// and gives sourceFound false.
+FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &target, FolderCopyObserver &observer);
+
+} // namespace orv

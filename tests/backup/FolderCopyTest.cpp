@@ -1,0 +1,137 @@
+#include "backup/FolderCopy.h"
+#include "support/PlatformFixture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace orv {
+namespace {
+
+// Records what the window would be told, in order.
+class RecordingCopyObserver : public FolderCopyObserver {
+  public:
+    void progressReset() override { events.append("reset"); }
+    void listed(qint64 entries) override { events.append(QStringLiteral("listed %1").arg(entries)); }
+    void entryStarted(const QString &name) override { events.append("start " + name); }
+    bool shouldCopy(const QString &, const QString &target) override
+    {
+        return !keep.contains(QFileInfo(target).fileName());
+    }
+    void fileHandled(const QString &sourcePath) override
+    {
+        events.append("counted " + QFileInfo(sourcePath).fileName());
+    }
+    void entryFinished() override { ++finished; }
+    void copying() override { ++chunks; }
+
+    QStringList events;
+    QStringList keep;
+    int finished = 0;
+    int chunks = 0;
+};
+
+class FolderCopyTest : public test::PlatformFixture {
+  protected:
+    QByteArray read(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    static void setModified(const QString &path, const QDateTime &when)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    RecordingCopyObserver observer;
+};
+
+TEST_F(FolderCopyTest, CopiesTheFilesOfTheFolderKeepingTheirTimes)
+{
+    const QDateTime past = QDateTime::fromSecsSinceEpoch(1'000'000'000);
+    setModified(writeFile(tempPath("src/b.png"), "picture"), past);
+    writeFile(tempPath("src/a.ovcp"), "palette");
+    writeFile(tempPath("src/.hidden"), "dot");
+    writeFile(tempPath("src/sub/inner.txt"), "deep");
+    writeFile(tempPath("dst/a.ovcp"), "older palette");
+
+    const FolderCopyResult result = CopyFolderWithProgress(tempPath("src/"), tempPath("dst/"), "*.*", observer);
+    EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join('\n').toStdString();
+    EXPECT_EQ(result.entries, 2 + 4);
+    EXPECT_EQ(observer.finished, 6);
+    EXPECT_EQ(observer.events,
+              (QStringList{"reset", "listed 6", "start a.ovcp", "counted a.ovcp", "start b.png", "counted b.png"}));
+    EXPECT_EQ(read(tempPath("dst/a.ovcp")), "palette");
+    EXPECT_EQ(QFileInfo(tempPath("dst/b.png")).lastModified(), past);
+    EXPECT_FALSE(QFileInfo::exists(tempPath("dst/.hidden")));
+    EXPECT_FALSE(QFileInfo::exists(tempPath("dst/sub")));
+}
+
+TEST_F(FolderCopyTest, AFolderOfOnlyDotEntriesCountsTwoAndAMissingOneNothing)
+{
+    QDir().mkpath(tempPath("empty"));
+    EXPECT_EQ(CopyFolderFiles(tempPath("empty/"), tempPath("out1/"), "*.*", observer).entries, 2);
+    EXPECT_EQ(observer.events, QStringList{"listed 2"});
+    EXPECT_TRUE(QFileInfo(tempPath("out1")).isDir());
+
+    observer.events.clear();
+    const FolderCopyResult missing = CopyBackupSubFolder(tempPath("absent"), tempPath("out2/"), observer);
+    EXPECT_FALSE(missing.sourceFound);
+    EXPECT_EQ(missing.entries, 0);
+    EXPECT_TRUE(observer.events.isEmpty());
+}
+
+TEST_F(FolderCopyTest, AFileTheWindowKeepsIsCountedButNotCopied)
+{
+    writeFile(tempPath("src/x.txt"), "backup copy");
+    writeFile(tempPath("dst/x.txt"), "current");
+    observer.keep = {"x.txt"};
+    const FolderCopyResult result = CopyBackupSubFolder(tempPath("src"), tempPath("dst/"), observer);
+    EXPECT_TRUE(result.sourceFound);
+    EXPECT_TRUE(result.failures.isEmpty());
+    EXPECT_EQ(read(tempPath("dst/x.txt")), "current");
+    EXPECT_TRUE(observer.events.contains("counted x.txt"));
+}
+
+TEST_F(FolderCopyTest, LinksAreNeverFollowedAndAreReported)
+{
+    writeFile(tempPath("outside/secret.txt"), "secret");
+    writeFile(tempPath("src/plain.txt"), "plain");
+    ASSERT_TRUE(QFile::link(tempPath("outside/secret.txt"), tempPath("src/escape.txt")));
+    ASSERT_TRUE(QFile::link(tempPath("outside"), tempPath("src/escapedir")));
+    writeFile(tempPath("src/victim.txt"), "new");
+    writeFile(tempPath("elsewhere/victim.txt"), "untouched");
+    QDir().mkpath(tempPath("dst"));
+    ASSERT_TRUE(QFile::link(tempPath("elsewhere/victim.txt"), tempPath("dst/victim.txt")));
+
+    const FolderCopyResult result = CopyFolderFiles(tempPath("src/"), tempPath("dst/"), "*.*", observer);
+    EXPECT_EQ(result.failures.size(), 3) << result.failures.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tempPath("dst/escape.txt")));
+    EXPECT_FALSE(QFileInfo::exists(tempPath("dst/escapedir")));
+    EXPECT_EQ(read(tempPath("elsewhere/victim.txt")), "untouched");
+    EXPECT_EQ(read(tempPath("dst/plain.txt")), "plain");
+
+    // A data folder that is itself a link copies nothing.
+    ASSERT_TRUE(QFile::link(tempPath("outside"), tempPath("linkedfolder")));
+    const FolderCopyResult linked = CopyBackupSubFolder(tempPath("linkedfolder"), tempPath("dst2/"), observer);
+    EXPECT_EQ(linked.failures.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(tempPath("dst2/secret.txt")));
+}
+
+TEST_F(FolderCopyTest, ALargeFileLetsTheWindowRunBetweenChunksAndAFolderOntoItselfStaysWhole)
+{
+    const QByteArray big(3 * 1024 * 1024 + 7, 'b');
+    writeFile(tempPath("src/big.bin"), big);
+    CopyFolderFiles(tempPath("src/"), tempPath("dst/"), "*.*", observer);
+    EXPECT_EQ(read(tempPath("dst/big.bin")), big);
+    EXPECT_GE(observer.chunks, 3);
+
+    const FolderCopyResult self = CopyFolderFiles(tempPath("dst/"), tempPath("dst/"), "*.*", observer);
+    EXPECT_TRUE(self.failures.isEmpty());
+    EXPECT_EQ(read(tempPath("dst/big.bin")), big);
+}
+
+} // namespace
+} // namespace orv
