@@ -12,8 +12,5 @@ QString backupTarget(const QString &chosenFolder);
 QString backupFolderIn(const QString &target);
 // The manifest of a backup already in target.
 QString backupManifestIn(const QString &target);
-// The root of the drive that holds path: the deepest mount point above it,
-// ending in "/"; "/" when no drive claims it.
-QString driveRootOf(const QString &path);
 
 } // namespace orv

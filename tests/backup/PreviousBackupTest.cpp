@@ -93,15 +93,11 @@ TEST_F(PreviousBackupRemoval, AWholeBackupIsRemoved)
     EXPECT_TRUE(QFileInfo(target).isDir());
 }
 
-TEST_F(PreviousBackupRemoval, TheDriveRootIsTheDeepestMountAboveThePath)
+TEST(BackupTargetPath, TheBackupFolderStandsDirectlyInTheChosenFolder)
 {
-    drives().setDrives({{QStringLiteral("/"), DriveType::Fixed},
-                        {QStringLiteral("/media/usb/"), DriveType::Removable},
-                        {QStringLiteral("/media/usb2/"), DriveType::Removable}});
-    EXPECT_EQ(driveRootOf(QStringLiteral("/media/usb/backups/")), QLatin1String("/media/usb/"));
-    EXPECT_EQ(driveRootOf(QStringLiteral("/media/usb")), QLatin1String("/media/usb/"));
-    EXPECT_EQ(driveRootOf(QStringLiteral("/media/usb22/x")), QLatin1String("/"));
     EXPECT_EQ(backupFolderIn(QStringLiteral("/media/usb/")), QLatin1String("/media/usb/OrvantaBackUp/"));
+    EXPECT_EQ(backupManifestIn(QStringLiteral("/media/usb/b")),
+              QLatin1String("/media/usb/b/OrvantaBackUp/OrvantaBup.ovrbf"));
 }
 
 } // namespace
