@@ -41,10 +41,10 @@ DateVerdict compareFileDates(const QString &backupCopyPath, const QString &curre
 OlderFileStep olderFileStep(qint16 mode)
 {
     switch (mode) {
-    case kAnswerYes:
-        return {true, kAnswerAsk};
-    case kAnswerNo:
-        return {false, kAnswerAsk};
+    case kRestoreYes:
+        return {true, kRestoreAsk};
+    case kRestoreNo:
+        return {false, kRestoreAsk};
     default:
         return {false, mode};
     }
@@ -56,7 +56,7 @@ bool restoresFile(DateVerdict verdict, RestoreAnswerState &state, const std::fun
         return true;
     if (verdict == DateVerdict::Keep)
         return false;
-    if (state.iTpyeofBKRespon == kAnswerAsk) {
+    if (state.iTpyeofBKRespon == kRestoreAsk) {
         ask();
         if (state.bDoDateCompares != -1)
             return true;

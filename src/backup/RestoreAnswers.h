@@ -11,11 +11,11 @@ namespace orv {
 // the current file is handled. The values are the older-file prompt's
 // answers, which it hands back as the new mode.
 enum RestoreAnswerMode : qint16 {
-    kAnswerCancel = -1, // keep, and stop the restore after the current folder
-    kAnswerNoToAll = 0, // keep every further older file without asking
-    kAnswerNo = 2,      // keep this file, then ask again
-    kAnswerAsk = 3,     // ask for each older file; after "Yes to All" the dates are no longer compared
-    kAnswerYes = 4,     // replace this file, then ask again
+    kRestoreCancel = -1, // keep, and stop the restore after the current folder
+    kRestoreNoToAll = 0, // keep every further older file without asking
+    kRestoreNo = 2,      // keep this file, then ask again
+    kRestoreAsk = 3,     // ask for each older file; after "Yes to All" the dates are no longer compared
+    kRestoreYes = 4,     // replace this file, then ask again
 };
 
 // What the dates of a backup copy and of the current file decide.
@@ -48,12 +48,12 @@ OlderFileStep olderFileStep(qint16 mode);
 // The state a restore carries from file to file: the answer mode, and -1
 // while dates are compared at all ("Yes to All" switches that off).
 struct RestoreAnswerState {
-    qint16 iTpyeofBKRespon = kAnswerAsk;
+    qint16 iTpyeofBKRespon = kRestoreAsk;
     qint16 bDoDateCompares = -1;
 };
 
 // Whether one file of a restored folder replaces the current file. An older
-// backup copy under the mode kAnswerAsk calls ask, which puts the user's
+// backup copy under the mode kRestoreAsk calls ask, which puts the user's
 // answer into state, before the mode decides.
 bool restoresFile(DateVerdict verdict, RestoreAnswerState &state, const std::function<void()> &ask);
 

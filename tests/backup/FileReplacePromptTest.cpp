@@ -54,7 +54,7 @@ TEST_F(FileReplacePromptTest, LeftAloneItCountsDownTwoMinutesAndAnswersNoToAll)
         lines = prompt.lnCt;
     });
     EXPECT_EQ(clock, QLatin1String("0:00"));
-    EXPECT_EQ(answers.iTpyeofBKRespon, kAnswerNoToAll);
+    EXPECT_EQ(answers.iTpyeofBKRespon, kRestoreNoToAll);
     EXPECT_EQ(inProg, -1);
     EXPECT_EQ(lines[0].line.p1(), QPointF(464, 17));
     EXPECT_NEAR(lines[0].line.p2().x(), 464 - 2.4 * 35, 1e-9);
@@ -86,7 +86,7 @@ TEST_F(FileReplacePromptTest, TheClockAndTheLinesFollowTheTicks)
         const QLineF &line = prompt.lnCt[c.line1 ? 1 : 0].line;
         EXPECT_NEAR(c.line1 ? line.p2().y() : line.p2().x(), c.end, 1e-9) << c.ticks;
     }
-    EXPECT_EQ(state.iTpyeofBKRespon, kAnswerAsk);
+    EXPECT_EQ(state.iTpyeofBKRespon, kRestoreAsk);
 }
 
 TEST_F(FileReplacePromptTest, EachButtonSetsTheAnswerMode)
@@ -97,9 +97,9 @@ TEST_F(FileReplacePromptTest, EachButtonSetsTheAnswerMode)
         qint16 compares;
         qint16 inProg;
     } cases[] = {
-        {frmFileReplace::kYes, kAnswerYes, -1, -1},         {frmFileReplace::kNo, kAnswerNo, -1, -1},
-        {frmFileReplace::kNoToAll, kAnswerNoToAll, -1, -1}, {frmFileReplace::kYesToAll, kAnswerAsk, 0, -1},
-        {frmFileReplace::kCancel, kAnswerCancel, -1, 0},
+        {frmFileReplace::kYes, kRestoreYes, -1, -1},         {frmFileReplace::kNo, kRestoreNo, -1, -1},
+        {frmFileReplace::kNoToAll, kRestoreNoToAll, -1, -1}, {frmFileReplace::kYesToAll, kRestoreAsk, 0, -1},
+        {frmFileReplace::kCancel, kRestoreCancel, -1, 0},
     };
     for (const auto &c : cases) {
         answers = {};
@@ -126,7 +126,7 @@ TEST_F(FileReplacePromptTest, EscapeAndTheCloseBoxCancelTheRestore)
             }
             EXPECT_FALSE(prompt.isVisible());
         });
-        EXPECT_EQ(answers.iTpyeofBKRespon, kAnswerCancel) << closeBox;
+        EXPECT_EQ(answers.iTpyeofBKRespon, kRestoreCancel) << closeBox;
         EXPECT_EQ(inProg, 0) << closeBox;
     }
 }
@@ -144,7 +144,7 @@ TEST_F(FileReplacePromptTest, TheCheckBoxLeavesOnlyNoToAllAndCancelAndEndsTheQue
         EXPECT_EQ(prompt.Shape1[0]->geometry(), QRect(303, 252, 98, 36));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // the default button
     });
-    EXPECT_EQ(answers.iTpyeofBKRespon, kAnswerNoToAll);
+    EXPECT_EQ(answers.iTpyeofBKRespon, kRestoreNoToAll);
     EXPECT_EQ(neverReplaceCalls, 1);
 }
 

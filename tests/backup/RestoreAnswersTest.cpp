@@ -55,25 +55,25 @@ TEST(RestoreAnswerModes, EachVerdictUnderEachModeCopiesKeepsOrAsks)
         qint16 nextMode;
         bool asked;
     } cases[] = {
-        {DateVerdict::Copy, kAnswerAsk, std::nullopt, true, kAnswerAsk, false},
-        {DateVerdict::Copy, kAnswerNoToAll, std::nullopt, true, kAnswerNoToAll, false},
-        {DateVerdict::Keep, kAnswerAsk, std::nullopt, false, kAnswerAsk, false},
-        {DateVerdict::Keep, kAnswerCancel, std::nullopt, false, kAnswerCancel, false},
-        {DateVerdict::Older, kAnswerAsk, kAnswerYes, true, kAnswerAsk, true},
-        {DateVerdict::Older, kAnswerAsk, kAnswerNo, false, kAnswerAsk, true},
-        {DateVerdict::Older, kAnswerAsk, kAnswerNoToAll, false, kAnswerNoToAll, true},
-        {DateVerdict::Older, kAnswerAsk, kAnswerCancel, false, kAnswerCancel, true},
-        {DateVerdict::Older, kAnswerNoToAll, std::nullopt, false, kAnswerNoToAll, false},
-        {DateVerdict::Older, kAnswerCancel, std::nullopt, false, kAnswerCancel, false},
+        {DateVerdict::Copy, kRestoreAsk, std::nullopt, true, kRestoreAsk, false},
+        {DateVerdict::Copy, kRestoreNoToAll, std::nullopt, true, kRestoreNoToAll, false},
+        {DateVerdict::Keep, kRestoreAsk, std::nullopt, false, kRestoreAsk, false},
+        {DateVerdict::Keep, kRestoreCancel, std::nullopt, false, kRestoreCancel, false},
+        {DateVerdict::Older, kRestoreAsk, kRestoreYes, true, kRestoreAsk, true},
+        {DateVerdict::Older, kRestoreAsk, kRestoreNo, false, kRestoreAsk, true},
+        {DateVerdict::Older, kRestoreAsk, kRestoreNoToAll, false, kRestoreNoToAll, true},
+        {DateVerdict::Older, kRestoreAsk, kRestoreCancel, false, kRestoreCancel, true},
+        {DateVerdict::Older, kRestoreNoToAll, std::nullopt, false, kRestoreNoToAll, false},
+        {DateVerdict::Older, kRestoreCancel, std::nullopt, false, kRestoreCancel, false},
         // A prompt that could not answer leaves the file as it is.
-        {DateVerdict::Older, kAnswerAsk, kAnswerAsk, false, kAnswerAsk, true},
+        {DateVerdict::Older, kRestoreAsk, kRestoreAsk, false, kRestoreAsk, true},
     };
     for (const auto &c : cases) {
         RestoreAnswerState state{c.mode, -1};
         bool asked = false;
         const bool copied = restoresFile(c.verdict, state, [&] {
             asked = true;
-            state.iTpyeofBKRespon = c.answer.value_or(kAnswerAsk);
+            state.iTpyeofBKRespon = c.answer.value_or(kRestoreAsk);
         });
         const int at = int(&c - cases);
         EXPECT_EQ(copied, c.copied) << at;
@@ -88,7 +88,7 @@ TEST(RestoreAnswerModes, YesToAllCopiesEveryFurtherFileWithoutAsking)
     int questions = 0;
     const auto yesToAll = [&] {
         ++questions;
-        state.iTpyeofBKRespon = kAnswerAsk;
+        state.iTpyeofBKRespon = kRestoreAsk;
         state.bDoDateCompares = 0;
     };
     EXPECT_TRUE(restoresFile(DateVerdict::Older, state, yesToAll));

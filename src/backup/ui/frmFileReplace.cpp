@@ -197,12 +197,12 @@ void frmFileReplace::cmdORFS_Click(int index)
 {
     switch (index) {
     case kYesToAll:
-        iTpyeofResponRestore = kAnswerAsk;
+        iTpyeofResponRestore = kRestoreAsk;
         host_.answers.bDoDateCompares = 0;
         break;
     case kCancel:
         host_.inProg = 0;
-        iTpyeofResponRestore = kAnswerCancel;
+        iTpyeofResponRestore = kRestoreCancel;
         break;
     default:
         iTpyeofResponRestore = qint16(index);
@@ -233,7 +233,7 @@ void frmFileReplace::Form_Unload()
         box->clear();
     if (!answered_) {
         host_.inProg = 0;
-        iTpyeofResponRestore = kAnswerCancel;
+        iTpyeofResponRestore = kRestoreCancel;
     }
     if (WLchkDNS->isChecked() && host_.neverReplaceOlder)
         host_.neverReplaceOlder();

@@ -54,7 +54,7 @@ class frmFileReplace : public QDialog {
     QString sDestFile;
     QDateTime sFileDateSource;
     QDateTime sFileDateDestin;
-    qint16 iTpyeofResponRestore = kAnswerAsk;
+    qint16 iTpyeofResponRestore = kRestoreAsk;
 
     std::array<QLabel *, 8> lblBFTR{};
     std::array<QLabel *, 2> picGDI{};

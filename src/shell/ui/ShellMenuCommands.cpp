@@ -1,5 +1,6 @@
 #include "shell/ui/ShellMenuCommands.h"
 
+#include "backup/ui/frmBackup.h"
 #include "common/CursorHandOver.h"
 #include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
@@ -11,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "shell/MainWindowSettingsKeys.h"
+#include "shell/ui/DesignerTools.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/frmContact.h"
 #include "shell/ui/frmQuillon.h"
@@ -76,6 +78,8 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
     commands.bind(w.mnuFontviewer, [&w] { openFontViewer(w); });
     commands.bind(w.mnuCMV, [&w] { frmFontCHR::showCharacterMap(&w); });
     commands.bind(w.mnuAbout, [&w] { frmaboutbox2::showAbout(&w); });
+    commands.bind(w.mnuAssembly[0],
+                  [&w] { frmBackup::showBackupWindow(&w, [&w] { w.designer->colorBar.rldColor(); }); });
     commands.bind(w.mnuContact, [&w] { frmContact::showContacts(&w); });
     commands.bind(w.mnuPictureSearch[3], [&w] { frmPaintFilters::showFilterWindow(w, &w); });
     commands.bind(w.mnuGradiant, [&w] { frmGradfrm::showGradientWindow(w, &w); });
