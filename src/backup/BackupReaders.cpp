@@ -16,8 +16,8 @@ namespace {
 // Every line of the file, or the error; the settings are written only once
 // the whole file has proved to be ours.
 template <typename WriteLine>
-std::optional<BackupFileError> restoreLines(const QString &backupFolder, const QString &fileName,
-                                            const BackupLineRead &lineRead, WriteLine writeLine)
+std::optional<BackupFileError> restoreBackupLines(const QString &backupFolder, const QString &fileName,
+                                                  const BackupLineRead &lineRead, WriteLine writeLine)
 {
     auto read = readBackupFile(toSlashes(backupFolder) + QLatin1Char('/') + fileName, kMaxBackupFileLines);
     if (auto *failure = std::get_if<BackupFileError>(&read))
@@ -31,15 +31,16 @@ std::optional<BackupFileError> restoreLines(const QString &backupFolder, const Q
     return std::nullopt;
 }
 
-std::optional<BackupFileError> restoreFixedKeys(const QString &backupFolder, const char *section,
-                                                std::span<const BackupSectionKey> keys, const BackupLineRead &lineRead)
+std::optional<BackupFileError> restoreFixedKeyBackup(const QString &backupFolder, const char *section,
+                                                     std::span<const BackupSectionKey> keys,
+                                                     const BackupLineRead &lineRead)
 {
-    return restoreLines(backupFolder, QLatin1String(section) + QLatin1String(".ovrbu"), lineRead,
-                        [&](qsizetype i, const QString &value) {
-                            if (i < qsizetype(keys.size()))
-                                platform::settings().save(QLatin1String(section), QLatin1String(keys[size_t(i)].name),
-                                                          value);
-                        });
+    return restoreBackupLines(backupFolder, QLatin1String(section) + QLatin1String(".ovrbu"), lineRead,
+                              [&](qsizetype i, const QString &value) {
+                                  if (i < qsizetype(keys.size()))
+                                      platform::settings().save(QLatin1String(section),
+                                                                QLatin1String(keys[size_t(i)].name), value);
+                              });
 }
 
 void restoreCColorsLine(const CColorsBackupLine &line, const QString &value)
@@ -68,34 +69,34 @@ void restoreCColorsLine(const CColorsBackupLine &line, const QString &value)
 std::optional<BackupFileError> RestoreCColorsBackup(const QString &backupFolder, const BackupLineRead &lineRead)
 {
     const auto lines = cColorsBackupLines();
-    return restoreLines(backupFolder, QStringLiteral("CColors.ovrbu"), lineRead,
-                        [&](qsizetype i, const QString &value) {
-                            if (i < qsizetype(lines.size()))
-                                restoreCColorsLine(lines[size_t(i)], value);
-                        });
+    return restoreBackupLines(backupFolder, QStringLiteral("CColors.ovrbu"), lineRead,
+                              [&](qsizetype i, const QString &value) {
+                                  if (i < qsizetype(lines.size()))
+                                      restoreCColorsLine(lines[size_t(i)], value);
+                              });
 }
 
 std::optional<BackupFileError> RestoreNumberedSectionBackup(const QString &backupFolder, const QString &section,
                                                             const BackupLineRead &lineRead)
 {
-    return restoreLines(
+    return restoreBackupLines(
         backupFolder, numberedSectionBackupFile(section), lineRead,
         [&](qsizetype i, const QString &value) { platform::settings().save(section, QString::number(i), value); });
 }
 
 std::optional<BackupFileError> RestoreCCurBackup(const QString &backupFolder, const BackupLineRead &lineRead)
 {
-    return restoreFixedKeys(backupFolder, kCCurSection, kCCurBackupKeys, lineRead);
+    return restoreFixedKeyBackup(backupFolder, kCCurSection, kCCurBackupKeys, lineRead);
 }
 
 std::optional<BackupFileError> RestoreQLNFtsBackup(const QString &backupFolder, const BackupLineRead &lineRead)
 {
-    return restoreFixedKeys(backupFolder, kQLNFtsSection, kQLNFtsBackupKeys, lineRead);
+    return restoreFixedKeyBackup(backupFolder, kQLNFtsSection, kQLNFtsBackupKeys, lineRead);
 }
 
 std::optional<BackupFileError> RestorePboardBackup(const QString &backupFolder, const BackupLineRead &lineRead)
 {
-    return restoreFixedKeys(backupFolder, kPboardSection, kPboardBackupKeys, lineRead);
+    return restoreFixedKeyBackup(backupFolder, kPboardSection, kPboardBackupKeys, lineRead);
 }
 
 } // namespace orv

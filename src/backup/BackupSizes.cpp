@@ -10,14 +10,14 @@
 namespace orv {
 namespace {
 
-constexpr qint64 kDiskBlock = 4096;
+constexpr qint64 kSizeOnDiskBlock = 4096;
 
 qint64 entrySizeOnDisk(const QFileInfo &info)
 {
     if (!info.isFile() || info.isSymLink())
-        return kDiskBlock;
-    const qint64 blocks = (info.size() + kDiskBlock - 1) / kDiskBlock;
-    return std::max<qint64>(blocks, 1) * kDiskBlock;
+        return kSizeOnDiskBlock;
+    const qint64 blocks = (info.size() + kSizeOnDiskBlock - 1) / kSizeOnDiskBlock;
+    return std::max<qint64>(blocks, 1) * kSizeOnDiskBlock;
 }
 
 } // namespace
@@ -42,7 +42,7 @@ qint64 FolderSizeOnDisk(const QString &folder, const QString &pattern, qint64 ba
             progress(base + sum);
     };
     for (qint64 i = 0; i < FolderListing::kDotEntries; ++i)
-        add(kDiskBlock);
+        add(kSizeOnDiskBlock);
     for (const QFileInfo &entry : listing->entries)
         add(entrySizeOnDisk(entry));
     return sum;

@@ -8,7 +8,7 @@
 namespace orv {
 namespace {
 
-void playWithFallback(const char *alias)
+void playBackupEventWithFallback(const char *alias)
 {
     constexpr int kBackupWave = 502;
     if (PlayEventSound(QLatin1String(alias), 0) == 0)
@@ -19,12 +19,12 @@ void playWithFallback(const char *alias)
 
 void PlayBackupSound()
 {
-    playWithFallback("BackingUp");
+    playBackupEventWithFallback("BackingUp");
 }
 
 void PlayRestoreSound()
 {
-    playWithFallback("RestoreBackUp");
+    playBackupEventWithFallback("RestoreBackUp");
 }
 
 } // namespace orv

@@ -22,7 +22,7 @@ BackupFileError malformedBackupFile(const QString &path, const QString &why)
             QStringLiteral("%1 is not a backup file of this program: %2.").arg(QFileInfo(path).fileName(), why)};
 }
 
-bool isQuotedValue(QStringView line)
+bool isQuotedBackupValue(QStringView line)
 {
     if (line.size() < 2 || !line.startsWith(QLatin1Char('"')) || !line.endsWith(QLatin1Char('"')))
         return false;
@@ -84,7 +84,7 @@ std::variant<QStringList, BackupFileError> readBackupFile(const QString &path, q
         return malformedBackupFile(path, QStringLiteral("it holds more than %1 lines").arg(maxLines));
     values.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!isQuotedValue(lines[i]))
+        if (!isQuotedBackupValue(lines[i]))
             return malformedBackupFile(path, QStringLiteral("line %1 is not a quoted value").arg(i + 1));
         values.append(lines[i].mid(1, lines[i].size() - 2).toString());
     }

@@ -10,7 +10,8 @@
 namespace orv {
 namespace {
 
-std::optional<BackupFileError> writeCounted(const QString &fileName, const QStringList &values, qint64 &valueCount)
+std::optional<BackupFileError> writeCountedBackup(const QString &fileName, const QStringList &values,
+                                                  qint64 &valueCount)
 {
     if (auto failure = writeBackupFile(fileName, values))
         return failure;
@@ -18,14 +19,14 @@ std::optional<BackupFileError> writeCounted(const QString &fileName, const QStri
     return std::nullopt;
 }
 
-std::optional<BackupFileError> writeFixedKeys(const char *section, std::span<const BackupSectionKey> keys,
-                                              qint64 &valueCount)
+std::optional<BackupFileError> writeFixedKeyBackup(const char *section, std::span<const BackupSectionKey> keys,
+                                                   qint64 &valueCount)
 {
     const Settings &settings = platform::settings();
     QStringList values;
     for (const BackupSectionKey &key : keys)
         values.append(settings.get(QLatin1String(section), QLatin1String(key.name), QLatin1String(key.defaultValue)));
-    return writeCounted(QLatin1String(section) + QLatin1String(".ovrbu"), values, valueCount);
+    return writeCountedBackup(QLatin1String(section) + QLatin1String(".ovrbu"), values, valueCount);
 }
 
 } // namespace
@@ -43,7 +44,7 @@ std::optional<BackupFileError> WriteCColorsBackup(qint64 &valueCount)
         values.append(line.reserved()
                           ? QString()
                           : settings.get(QLatin1String(line.section), QLatin1String(line.key), line.defaultText()));
-    return writeCounted(QStringLiteral("CColors.ovrbu"), values, valueCount);
+    return writeCountedBackup(QStringLiteral("CColors.ovrbu"), values, valueCount);
 }
 
 std::optional<BackupFileError> WriteNumberedSectionBackup(const QString &section, qint64 &valueCount)
@@ -59,22 +60,22 @@ std::optional<BackupFileError> WriteNumberedSectionBackup(const QString &section
         for (qsizetype i = 0; i < count; ++i)
             values.append(settings.get(section, QString::number(i)));
     }
-    return writeCounted(numberedSectionBackupFile(section), values, valueCount);
+    return writeCountedBackup(numberedSectionBackupFile(section), values, valueCount);
 }
 
 std::optional<BackupFileError> WriteCCurBackup(qint64 &valueCount)
 {
-    return writeFixedKeys(kCCurSection, kCCurBackupKeys, valueCount);
+    return writeFixedKeyBackup(kCCurSection, kCCurBackupKeys, valueCount);
 }
 
 std::optional<BackupFileError> WriteQLNFtsBackup(qint64 &valueCount)
 {
-    return writeFixedKeys(kQLNFtsSection, kQLNFtsBackupKeys, valueCount);
+    return writeFixedKeyBackup(kQLNFtsSection, kQLNFtsBackupKeys, valueCount);
 }
 
 std::optional<BackupFileError> WritePboardBackup(qint64 &valueCount)
 {
-    return writeFixedKeys(kPboardSection, kPboardBackupKeys, valueCount);
+    return writeFixedKeyBackup(kPboardSection, kPboardBackupKeys, valueCount);
 }
 
 std::optional<BackupFileError> WriteBackupManifest(const BackupCategories &chosen, qint64 &valueCount)

@@ -10,7 +10,7 @@
 namespace orv {
 namespace {
 
-QString withSlash(const QString &folder)
+QString folderWithSlash(const QString &folder)
 {
     QString path = toSlashes(folder);
     if (!path.endsWith(QLatin1Char('/')))
@@ -19,7 +19,7 @@ QString withSlash(const QString &folder)
 }
 
 // Why one file is not copied; empty when it was.
-QString copyOneFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer)
+QString copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer)
 {
     if (entry.isSymLink())
         return QStringLiteral("a link, not followed");
@@ -48,9 +48,9 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
                                  FolderCopyObserver &observer)
 {
     FolderCopyResult result;
-    const QString targetFolder = withSlash(target);
+    const QString targetFolder = folderWithSlash(target);
     MakeFolderIfMissing(targetFolder);
-    if (QFileInfo(withSlash(source).chopped(1)).isSymLink()) {
+    if (QFileInfo(folderWithSlash(source).chopped(1)).isSymLink()) {
         result.failures.append(QStringLiteral("%1: a link, not followed").arg(toSlashes(source)));
         return result;
     }
@@ -67,7 +67,7 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
         const QString name = entry.fileName();
         if (!name.startsWith(QLatin1Char('.')) && (entry.isFile() || entry.isSymLink())) {
             observer.entryStarted(name);
-            const QString why = targetUsable ? copyOneFile(entry, targetFolder + name, observer)
+            const QString why = targetUsable ? copyOneFolderFile(entry, targetFolder + name, observer)
                                              : QStringLiteral("the folder %1 cannot take it").arg(targetFolder);
             if (why.isEmpty())
                 observer.fileHandled(entry.filePath());
@@ -93,7 +93,7 @@ FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &targe
         missing.sourceFound = false;
         return missing;
     }
-    return CopyFolderWithProgress(withSlash(source), target, QStringLiteral("*.*"), observer);
+    return CopyFolderWithProgress(folderWithSlash(source), target, QStringLiteral("*.*"), observer);
 }
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "platform/VbRuntime.h"
 #include "support/PlatformFixture.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -261,6 +262,17 @@ TEST_F(BackupFilesTest, AFileThatIsNoBackupIsReportedAndChangesNoSetting)
     const auto missing = RestoreCCurBackup(tempPath(QStringLiteral("nowhere")));
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->number, vb::FileNotFound);
+}
+
+// The fuzzing of the reader starts from these, so each must be a good file.
+TEST(BackupFileSamples, EverySampleReads)
+{
+    const QDir dir(test::testDataPath(QStringLiteral("fuzz/backupfile")));
+    const QStringList files = dir.entryList(QDir::Files);
+    EXPECT_FALSE(files.isEmpty());
+    for (const QString &file : files)
+        EXPECT_TRUE(std::holds_alternative<QStringList>(readBackupFile(dir.filePath(file), kMaxBackupFileLines)))
+            << file.toStdString();
 }
 
 } // namespace

@@ -79,6 +79,11 @@ TEST_F(BackupStatusDisplayTest, TheFinalBannerEndsItsCycleByItselfAndTakesTheSta
     EXPECT_FALSE(display.banner->cycleRunning());
     EXPECT_EQ(display.banner->look(), BannerLook::Plain);
     EXPECT_EQ(display.banner->text(), "BackUp Operation Canceled by User  Error: 0 0");
+
+    // A banner that goes while the window waits for it ends the wait.
+    display.ShowStatusBanner(5, 5, "70");
+    QTimer::singleShot(0, display.banner, [&] { delete display.banner; });
+    display.waitForBanner();
 }
 
 TEST_F(BackupStatusDisplayTest, AFileThatTakesLongerThanTheBusyTimerShowsTheBusyBanner)
@@ -201,6 +206,14 @@ TEST_F(BackupStatusDisplayTest, DriveStatsShowTheDriveAndTheSpaceTheChoiceNeeds)
     EXPECT_NEAR(display.picStats[0]->filledShare() + display.picStats[1]->filledShare(), 1.0, 1e-6);
     EXPECT_GT(display.picStats[2]->filledShare(), 0);
     EXPECT_TRUE(QFileInfo::exists(programPath("GrdFav.ovgfl"))) << "the space check makes missing list files";
+
+    // The longest counts a disk of this age shows still fit their labels.
+    window.show();
+    display.showStatus(true, true);
+    for (QLabel *label : {display.lblStats[0], display.lblStats[1], display.lblStats[2], display.lblStats[4]}) {
+        const QString longest = label->text().section(':', 0, 0) + ":  999,999,999,999,999 bytes";
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(longest), label->width()) << longest.toStdString();
+    }
 
     EXPECT_FALSE(display.ShowDriveStats(tempPath("no such drive"), chosen, false));
     EXPECT_EQ(display.picStats[0]->filledShare(), 0);

@@ -95,6 +95,19 @@ TEST_F(FolderCopyTest, AFileTheWindowKeepsIsCountedButNotCopied)
     EXPECT_TRUE(observer.events.contains("counted x.txt"));
 }
 
+TEST_F(FolderCopyTest, ATargetThatIsNoFolderIsReportedForEveryFile)
+{
+    writeFile(tempPath("src/a.txt"), "a");
+    writeFile(tempPath("src/b.txt"), "b");
+    writeFile(tempPath("dst"), "a file where the folder should be");
+    const FolderCopyResult result = CopyFolderFiles(tempPath("src/"), tempPath("dst/"), "*.*", observer);
+    EXPECT_EQ(result.entries, 4);
+    ASSERT_EQ(result.failures.size(), 2);
+    EXPECT_TRUE(result.failures[0].startsWith("a.txt: "));
+    EXPECT_FALSE(observer.events.contains("counted a.txt"));
+    EXPECT_EQ(read(tempPath("dst")), "a file where the folder should be");
+}
+
 TEST_F(FolderCopyTest, LinksAreNeverFollowedAndAreReported)
 {
     writeFile(tempPath("outside/secret.txt"), "secret");

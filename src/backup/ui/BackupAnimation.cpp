@@ -8,9 +8,9 @@
 namespace orv {
 namespace {
 
-constexpr int kMovingFrames = 32;
+constexpr int kMovingClipFrames = 32;
 
-void drawFolder(QPainter &painter, const QRectF &box)
+void drawClipFolder(QPainter &painter, const QRectF &box)
 {
     QPainterPath path;
     path.moveTo(box.left(), box.top() + box.height() * 0.2);
@@ -25,7 +25,7 @@ void drawFolder(QPainter &painter, const QRectF &box)
     painter.drawPath(path);
 }
 
-void drawPage(QPainter &painter, const QRectF &page, int writtenLines)
+void drawClipPage(QPainter &painter, const QRectF &page, int writtenLines)
 {
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
@@ -42,7 +42,7 @@ void drawPage(QPainter &painter, const QRectF &page, int writtenLines)
 
 BackupAnimation::BackupAnimation(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(80, 40);
+    setMinimumSize(120, 56);
     timer_.setInterval(kFrameMs);
     connect(&timer_, &QTimer::timeout, this, [this] { nextFrame(); });
 }
@@ -82,7 +82,7 @@ void BackupAnimation::paintEvent(QPaintEvent *)
     const double unit = std::min(area.width() / 4, area.height());
     if (clip_ == Clip::Working) {
         const QRectF page(area.center().x() - unit * 0.35, area.top(), unit * 0.7, unit * 0.95);
-        drawPage(painter, page, frame_ / 3);
+        drawClipPage(painter, page, frame_ / 3);
         // The pen writes along the current line.
         const double along = (frame_ % 3) / 3.0;
         const QPointF tip(page.left() + 3 + along * (page.width() - 6),
@@ -93,12 +93,16 @@ void BackupAnimation::paintEvent(QPaintEvent *)
     }
     const QRectF from(area.left(), area.bottom() - unit * 0.7, unit, unit * 0.7);
     const QRectF to(area.right() - unit, area.bottom() - unit * 0.7, unit, unit * 0.7);
-    drawFolder(painter, from);
-    drawFolder(painter, to);
-    const double t = double(frame_) / (kMovingFrames - 1);
+    drawClipFolder(painter, from);
+    drawClipFolder(painter, to);
+    // The page leaves one folder, arcs to the top of the clip and drops into the other.
+    const double t = double(frame_) / (kMovingClipFrames - 1);
+    const QSizeF page(unit * 0.4, unit * 0.5);
     const double x = from.center().x() + (to.center().x() - from.center().x()) * t;
-    const double y = from.top() - std::sin(t * M_PI) * unit * 0.6;
-    drawPage(painter, QRectF(x - unit * 0.2, y - unit * 0.25, unit * 0.4, unit * 0.5), 3);
+    const double rest = from.top() + from.height() * 0.3;
+    const double peak = area.top() + page.height() / 2;
+    const double y = rest - std::sin(t * M_PI) * (rest - peak);
+    drawClipPage(painter, QRectF(QPointF(x - page.width() / 2, y - page.height() / 2), page), 3);
 }
 
 } // namespace orv

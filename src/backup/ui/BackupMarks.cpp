@@ -12,15 +12,15 @@ constexpr int kMarksLeft = BackupMarks::kFirstMarkX;
 constexpr int kMarksTop = BackupMarks::kMarkRowY - 10;
 constexpr int kMarksWidth = 1000;
 constexpr int kMarksHeight = 3000 + 300;
-constexpr int kMarkStep = 60;
-constexpr int kGreenStep = 7;
-constexpr int kCheckFromGreen = 127;
-constexpr int kGlyphRight = 3700;
-constexpr int kGlyphBox = 300;
-const QColor kMissingColour(192, 0, 0);
-const QColor kAfterMissingColour(0, 64, 0);
+constexpr int kProgressMarkStep = 60;
+constexpr int kProgressGreenStep = 7;
+constexpr int kProgressCheckFromGreen = 127;
+constexpr int kMarkGlyphRight = 3700;
+constexpr int kMarkGlyphBox = 300;
+const QColor kMarkMissingColour(192, 0, 0);
+const QColor kMarkAfterMissingColour(0, 64, 0);
 
-void paintGlyph(QPainter &painter, const QRectF &box, MarkGlyph glyph, const QColor &colour)
+void paintMarkGlyph(QPainter &painter, const QRectF &box, MarkGlyph glyph, const QColor &colour)
 {
     const double w = box.width();
     painter.setPen(QPen(colour, std::max(1.5, w / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -75,9 +75,9 @@ int BackupMarks::categoryRowY(int category, bool restore)
 void BackupMarks::DrawProgressMark()
 {
     foreColour_ = QColor(0, MarkGreen, 0);
-    draw(MarkX, kMarkRowY, MarkGreen >= kCheckFromGreen ? MarkGlyph::Check : MarkGlyph::Dot);
-    MarkX += kMarkStep;
-    MarkGreen += kGreenStep;
+    draw(MarkX, kMarkRowY, MarkGreen >= kProgressCheckFromGreen ? MarkGlyph::Check : MarkGlyph::Dot);
+    MarkX += kProgressMarkStep;
+    MarkGreen += kProgressGreenStep;
 }
 
 void BackupMarks::restartProgressMarks()
@@ -102,14 +102,14 @@ void BackupMarks::markCategory(int category, CategoryState state, bool restore)
     }
     // The row's own sign goes first, drawn 10 twips up by a backup or on the
     // row by a restore; the sign of the next row is left alone.
-    erase(QRect(QPoint(kGlyphX, y - 10), QPoint(kGlyphRight, y)));
+    erase(QRect(QPoint(kGlyphX, y - 10), QPoint(kMarkGlyphRight, y)));
     if (state == CategoryState::Done) {
         draw(kGlyphX, y, MarkGlyph::Check);
         return;
     }
-    foreColour_ = kMissingColour;
+    foreColour_ = kMarkMissingColour;
     draw(kGlyphX, y, MarkGlyph::Cross);
-    foreColour_ = kAfterMissingColour;
+    foreColour_ = kMarkAfterMissingColour;
 }
 
 void BackupMarks::markSettingsDone()
@@ -137,10 +137,10 @@ void BackupMarks::paintEvent(QPaintEvent *)
         // A progress mark is a small sign, 60 twips from the next; the
         // category signs fill their row.
         const bool progressMark = mark.y == kMarkRowY && mark.x != kGlyphX;
-        const int size = progressMark ? 120 : kGlyphBox - 40;
+        const int size = progressMark ? 120 : kMarkGlyphBox - 40;
         const QRectF box(toPixels(Twips(mark.x - kMarksLeft)).value, toPixels(Twips(mark.y - kMarksTop)).value,
                          toPixels(Twips(size)).value, toPixels(Twips(size)).value);
-        paintGlyph(painter, box, mark.glyph, mark.colour);
+        paintMarkGlyph(painter, box, mark.glyph, mark.colour);
     }
 }
 

@@ -19,22 +19,30 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace orv {
 namespace {
 
-const QString kProcessing = QStringLiteral("Processing;  ");
+const QString kStatusProcessing = QStringLiteral("Processing;  ");
 
-enum StatIndex { kUsedStat = 0, kFreeStat = 1, kRequiredStat = 2, kDriveStat = 3, kTotalStat = 4, kStatusLine = 5 };
+enum StatusStatIndex {
+    kUsedStat = 0,
+    kFreeStat = 1,
+    kRequiredStat = 2,
+    kDriveStat = 3,
+    kTotalStat = 4,
+    kStatusLine = 5
+};
 
-QString byteCount(qint64 bytes)
+QString statusByteCount(qint64 bytes)
 {
     return vb::Format(double(bytes), QStringLiteral("###,###,###,###,##0"));
 }
 
-void yieldToWindow()
+void yieldDuringStatus()
 {
     QCoreApplication::processEvents();
 }
@@ -83,7 +91,7 @@ void BackupStatusDisplay::buildStatusFrame(QWidget *window)
     fmStatus = new QGroupBox(QStringLiteral("Status"), window);
     auto *frame = new QVBoxLayout(fmStatus);
     lblStats[kStatusLine]->setParent(fmStatus);
-    lblStats[kStatusLine]->setText(kProcessing);
+    lblStats[kStatusLine]->setText(kStatusProcessing);
     frame->addWidget(lblStats[kStatusLine]);
     Animation1 = new BackupAnimation(fmStatus);
     frame->addWidget(Animation1);
@@ -112,7 +120,7 @@ QString BackupStatusDisplay::statusLine() const
 
 void BackupStatusDisplay::setStatLabel(int index, const QString &caption, qint64 bytes)
 {
-    lblStats[size_t(index)]->setText(caption + byteCount(bytes) + QLatin1String(" bytes"));
+    lblStats[size_t(index)]->setText(caption + statusByteCount(bytes) + QLatin1String(" bytes"));
 }
 
 std::optional<bool> BackupStatusDisplay::ShowDriveStats(const QString &root, const BackupCategories &chosen,
@@ -151,7 +159,7 @@ qint64 BackupStatusDisplay::ShowRequiredSpace(int scaleFactor, const BackupCateg
 void BackupStatusDisplay::EnsureListFiles()
 {
     const QStringList failed = orv::EnsureListFiles();
-    yieldToWindow();
+    yieldDuringStatus();
     if (!failed.isEmpty())
         platform::dialogs().msgBox(missingListFilesText(), vbExclamation, QLatin1String(kMissingListFilesTitle));
 }
@@ -168,15 +176,17 @@ void BackupStatusDisplay::ShowStatusBanner(int kind, int subject, const QString 
     banner->showState(*state);
     if (state->endsCommand) {
         showStatus(false, false);
-        setStatusLine(kProcessing);
+        setStatusLine(kStatusProcessing);
         closeAnimation();
     }
 }
 
 void BackupStatusDisplay::waitForBanner()
 {
+    const QPointer<StatusBanner> shown = banner;
     banner->waitForCycle();
-    banner->setPlain();
+    if (shown)
+        shown->setPlain();
 }
 
 void BackupStatusDisplay::StartWorkingAnimation()
@@ -212,10 +222,10 @@ void BackupStatusDisplay::stopRateMeter()
 void BackupStatusDisplay::CountCopiedFile(const QString &path)
 {
     const QFileInfo file(toSlashes(path));
-    setStatusLine(kProcessing + file.fileName());
+    setStatusLine(kStatusProcessing + file.fileName());
     LastFileLength = file.isFile() ? file.size() : 0;
     BytesCopied += LastFileLength;
-    yieldToWindow();
+    yieldDuringStatus();
 }
 
 FolderCopyResult BackupStatusDisplay::CopyFolderFiles(const QString &source, const QString &target,
@@ -247,7 +257,7 @@ void BackupStatusDisplay::listed(qint64 entries)
 
 void BackupStatusDisplay::entryStarted(const QString &name)
 {
-    setStatusLine(kProcessing + name);
+    setStatusLine(kStatusProcessing + name);
     tmrBusy.start();
 }
 
@@ -264,7 +274,7 @@ void BackupStatusDisplay::fileHandled(const QString &sourcePath)
 void BackupStatusDisplay::entryFinished()
 {
     prgB->setValue(std::min(prgB->value() + 1, prgB->maximum()));
-    yieldToWindow();
+    yieldDuringStatus();
     const int maximum = prgB->maximum();
     if (maximum > 0)
         percentLabel->setText(QString::number(qRound(100.0 * prgB->value() / maximum)) + QLatin1Char('%'));
@@ -273,7 +283,7 @@ void BackupStatusDisplay::entryFinished()
 
 void BackupStatusDisplay::copying()
 {
-    yieldToWindow();
+    yieldDuringStatus();
 }
 
 } // namespace orv

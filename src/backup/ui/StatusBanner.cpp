@@ -6,11 +6,11 @@
 namespace orv {
 namespace {
 
-struct BannerColours {
+struct StatusBannerColours {
     QColor face, light, dark;
 };
 
-BannerColours bannerColours(BannerLook look, const QPalette &palette)
+StatusBannerColours statusBannerColours(BannerLook look, const QPalette &palette)
 {
     switch (look) {
     case BannerLook::Success:
@@ -62,6 +62,8 @@ void StatusBanner::waitForCycle()
         return;
     QEventLoop loop;
     connect(this, &StatusBanner::cycleEnded, &loop, &QEventLoop::quit);
+    // A banner closed with its window ends the wait too.
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
@@ -77,7 +79,7 @@ void StatusBanner::advance()
 void StatusBanner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const BannerColours colours = bannerColours(look_, palette());
+    const StatusBannerColours colours = statusBannerColours(look_, palette());
     painter.fillRect(rect(), palette().color(QPalette::Button));
     if (text_.isEmpty())
         return;
