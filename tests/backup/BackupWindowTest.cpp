@@ -349,6 +349,39 @@ TEST_F(BackupWindowTest, ClosingDuringABackupAsksAndAbortEndsItAsCancelled)
     window->inProg = 0;
 }
 
+TEST_F(BackupWindowTest, ThePreviousBackupPromptAnswersByItsButtonsOrCancelsWhenClosed)
+{
+    const struct {
+        int button; // -1: the window system's close
+        int answer;
+        bool busy;
+    } cases[] = {{0, frmPromtprevious::kDeletePrevious, true},
+                 {1, frmPromtprevious::kAppend, true},
+                 {2, frmPromtprevious::kCancelBackup, false},
+                 {-1, frmPromtprevious::kCancelBackup, false}};
+    for (const auto &c : cases) {
+        QList<int> trnumonof;
+        const int beeps = sound().beeps();
+        onModal([&c](QWidget *shown) {
+            auto *prompt = static_cast<frmPromtprevious *>(shown);
+            showActive(prompt);
+            if (c.button < 0) {
+                QCloseEvent close;
+                QApplication::sendEvent(prompt->windowHandle(), &close);
+            } else {
+                QTest::mouseClick(prompt->cmdprevious[size_t(c.button)], Qt::LeftButton);
+            }
+            EXPECT_FALSE(prompt->isVisible());
+        });
+        EXPECT_EQ(frmPromtprevious::ask(
+                      QStringLiteral("text"), [&](int busy) { trnumonof << busy; }, nullptr),
+                  c.answer)
+            << c.button;
+        EXPECT_EQ(trnumonof, c.busy ? QList<int>{-1} : QList<int>{}) << c.button;
+        EXPECT_EQ(sound().beeps(), beeps + 1) << c.button;
+    }
+}
+
 class RestoreWindowTest : public BackupWindowTest {
   protected:
     void SetUp() override
