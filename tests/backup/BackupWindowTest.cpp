@@ -90,9 +90,10 @@ TEST_F(BackupWindowTest, ItOpensOnTheFloppyWithTheListFilesTickedUnlessTheChoice
 {
     load();
     EXPECT_EQ(window->windowTitle(), QLatin1String("  BackUp/Restore"));
-    EXPECT_EQ(window->lbldum[0]->text(), LoadResString(2500));
-    EXPECT_TRUE(window->lbldum[0]->text().startsWith(QStringLiteral("To  make a backup of your Registry settings.") +
-                                                     QString(24, u' ') + QStringLiteral("Choose one")));
+    const QStringList intro = window->lbldum[0]->text().split(u'\n');
+    ASSERT_EQ(intro.size(), 10);
+    EXPECT_EQ(intro[0], QLatin1String("To  make a backup of your Registry settings."));
+    EXPECT_EQ(intro[8], QLatin1String("Choose the path from the \"Make Back Up Now\" Button."));
     EXPECT_TRUE(window->optDisktype[0]->isChecked());
     for (int i = 1; i <= 10; ++i) {
         EXPECT_EQ(window->chkReg[size_t(i)]->isChecked(), i <= 3) << i;
@@ -445,7 +446,7 @@ TEST_F(RestoreWindowTest, CancellingThePromptOrTheOpenDialogEndsAsCancelled)
     window->cmddum2->click();
     const Prompt &open = dialogs().last();
     EXPECT_EQ(open.title, QLatin1String("Restore Orvanta Registry Settings From BackUp"));
-    EXPECT_EQ(open.file.initialDir, target + u'/');
+    EXPECT_EQ(open.file.initialDir, target + QLatin1String("/OrvantaBackUp/"));
     EXPECT_EQ(open.file.fileName, QLatin1String("OrvantaBup.ovrbf"));
     EXPECT_EQ(banner(), QLatin1String("Restore Operation Canceled by User  Error: 0"));
     EXPECT_TRUE(window->cmd->isEnabled());

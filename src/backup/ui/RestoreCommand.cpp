@@ -2,6 +2,7 @@
 #include "backup/BackupSections.h"
 #include "backup/BackupSettingsKeys.h"
 #include "backup/BackupSounds.h"
+#include "backup/BackupTarget.h"
 #include "backup/ProjectChecker.h"
 #include "backup/ui/BackupCommands.h"
 #include "backup/ui/BackupMarks.h"
@@ -31,6 +32,9 @@ QString restoreStartFolder()
 {
     const QString programFolder = platform::programFolder().path(QString());
     const QString last = commonkeys::readText(backupkeys::BKUPTH);
+    // The manifest is inside the backup folder the last backup made there.
+    if (!last.isEmpty() && QFileInfo(backupFolderIn(last)).isDir())
+        return backupFolderIn(last);
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
     return programFolder.isEmpty() ? QStringLiteral("/") : programFolder;

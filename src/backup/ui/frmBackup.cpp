@@ -32,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 
@@ -68,8 +69,13 @@ bool readsTrue(const commonkeys::Key &key)
 
 void setNormalState(QWidget *window)
 {
-    if (window)
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    if (!window || !window->isMinimized())
+        return;
+    // Some window managers map an iconified window again only when it is activated too.
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void minimise(QWidget *window)
@@ -89,7 +95,8 @@ QWidget *iconBar()
 } // namespace
 
 frmBackup::frmBackup(std::function<void()> reloadColourBar, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), reloadColourBar_(std::move(reloadColourBar))
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      reloadColourBar_(std::move(reloadColourBar))
 {
     setObjectName(QStringLiteral("frmBackup"));
     setWindowTitle(QStringLiteral("  BackUp/Restore"));
@@ -145,7 +152,10 @@ void frmBackup::buildControls()
         auto *picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("img1_%1").arg(i));
         placeTwips(picture, 5760 + i * 660, 5040, 480, 480);
-        picture->setPixmap(style()->standardIcon(kPictureIcons[i]).pixmap(px(480), px(480)));
+        picture->setPixmap(style()
+                               ->standardIcon(kPictureIcons[i])
+                               .pixmap(px(480), px(480))
+                               .scaled(px(480), px(480), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         picture->installEventFilter(this);
         img1[size_t(i)] = picture;
     }
@@ -198,6 +208,12 @@ void frmBackup::showBackupWindow(QWidget *owner, std::function<void()> reloadCol
     Forms::instance().showModal(window);
     if (guard)
         Forms::instance().unload(guard);
+    // Put back once the window is gone: a window manager may keep the owner
+    // iconified while its dialog is still up.
+    if (ExitAllFlag != -1) {
+        setNormalState(owner);
+        setNormalState(iconBar());
+    }
 }
 
 void frmBackup::Form_Load()
@@ -210,7 +226,9 @@ void frmBackup::Form_Load()
     cmd->setText(QStringLiteral("Make Back Up Now"));
     cmddum2->setText(QStringLiteral("Restore From Back Up"));
     cmdpp->setText(QStringLiteral("Cancel"));
-    lbldum[0]->setText(LoadResString(kBackupIntroText));
+    // The text's runs of blanks were there to break the label's lines.
+    lbldum[0]->setText(
+        LoadResString(kBackupIntroText).replace(QRegularExpression(QStringLiteral(" {5,}")), QStringLiteral("\n")));
 
     const BackupChoices kept = loadBackupChoices();
     applyTicks(kept.ticked);
@@ -408,10 +426,6 @@ void frmBackup::Form_Unload()
     storeBackupChoices(choices());
     QFile::remove(platform::programFolder().path(QLatin1String(kBackupWaveFile)));
     status->closeAnimation();
-    if (ExitAllFlag != -1) {
-        setNormalState(parentWidget());
-        setNormalState(iconBar());
-    }
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
 }
 

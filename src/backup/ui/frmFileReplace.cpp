@@ -76,7 +76,8 @@ QLabel *makeLabel(QWidget *parent, int index, const QRect &place)
 } // namespace
 
 frmFileReplace::frmFileReplace(RestorePromptHost host, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), host_(std::move(host))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      host_(std::move(host))
 {
     setObjectName(QStringLiteral("frmFileReplace"));
     setWindowTitle(QStringLiteral("Restore older file?     Press F1 for more Help"));

@@ -1,7 +1,6 @@
 #include "backup/ui/frmPromtprevious.h"
 
 #include "common/EventSounds.h"
-#include "common/ui/WindowHelpers.h"
 #include "platform/Platform.h"
 #include "platform/Sound.h"
 #include "platform/Units.h"
@@ -27,11 +26,10 @@ const char *const kPreviousButtonCaptions[3] = {"Delete Previous && Backup", "Ap
 } // namespace
 
 frmPromtprevious::frmPromtprevious(QString sgTmp, std::function<void(int)> trnumonof, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), trnumonof_(std::move(trnumonof))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), trnumonof_(std::move(trnumonof))
 {
     setObjectName(QStringLiteral("frmPromtprevious"));
     setWindowTitle(QStringLiteral("Previous Backup detected!"));
-    RemoveCloseMenuItem(this);
 
     lblPrevious = new QLabel(sgTmp, this);
     lblPrevious->setObjectName(QStringLiteral("lblPrevious"));
