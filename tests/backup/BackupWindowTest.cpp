@@ -252,6 +252,21 @@ TEST_F(BackupWindowTest, AHardDiskBackupCopiesTheChosenFilesWithTheirTimes)
                                 .arg(target));
 }
 
+TEST_F(BackupWindowTest, TheFloppyNeverTakesAFolderTickedEarlier)
+{
+    load();
+    dataFile("Pictures/p.ovp", "picture");
+    choose({1, 9});
+    window->optDisktype[0]->click();
+    const QString target = tempPath("disk");
+    backUpTo(target);
+    const auto manifest = readBackupFile(target + QLatin1String("/OrvantaBackUp/OrvantaBup.ovrbf"), 100);
+    ASSERT_TRUE(std::holds_alternative<QStringList>(manifest));
+    EXPECT_FALSE(std::get<QStringList>(manifest).contains(QLatin1String("Pictures")));
+    EXPECT_FALSE(QFileInfo::exists(target + QLatin1String("/OrvantaBackUp/Pictures")));
+    EXPECT_TRUE(window->chkReg[9]->isChecked());
+}
+
 TEST_F(BackupWindowTest, CancellingTheBrowserOrThePathWritesNothing)
 {
     load();
