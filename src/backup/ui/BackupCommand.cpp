@@ -144,7 +144,7 @@ bool previousBackupSettled(frmBackup &w, const QString &target)
         text, [&w](int busy) { w.Trnumonof(busy); }, &w);
     QCoreApplication::processEvents();
     if (answer == frmPromtprevious::kDeletePrevious) {
-        DeletePreviousBackup(target, {});
+        w.DeletePreviousBackup(target, false);
         return true;
     }
     if (answer == frmPromtprevious::kAppend) {

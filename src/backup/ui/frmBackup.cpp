@@ -316,15 +316,17 @@ void frmBackup::RmPreviousTree(const QString &strFile_path)
     orv::RmPreviousTree(strFile_path, removalProgress());
 }
 
-void frmBackup::DeletePreviousBackup(const QString &target)
+void frmBackup::DeletePreviousBackup(const QString &target, bool busyPointer)
 {
-    SetBusyCursor();
+    if (busyPointer)
+        SetBusyCursor();
     status->showStatus(true, false);
     status->StartWorkingAnimation();
     orv::DeletePreviousBackup(target, removalProgress());
     status->closeAnimation();
     status->showStatus(true, true);
-    RestoreCursor();
+    if (busyPointer)
+        RestoreCursor();
 }
 
 void frmBackup::cmd_Click()

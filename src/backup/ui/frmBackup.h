@@ -46,7 +46,10 @@ class frmBackup : public QDialog {
     void Trnumonof(int tftumof);
     // Clears one folder of a previous backup, naming each file on the status line.
     void RmPreviousTree(const QString &strFile_path);
-    void DeletePreviousBackup(const QString &target);
+    // Removes the backup in target, showing each file; busyPointer shows the
+    // busy pointer meanwhile (the previous-backup prompt's answer leaves the
+    // background-work pointer standing instead).
+    void DeletePreviousBackup(const QString &target, bool busyPointer = true);
 
     // The medium and the ticks as the check boxes show them now.
     BackupChoices choices() const;
