@@ -1,7 +1,12 @@
+#include "backup/PreviousBackup.h"
+#include "backup/ui/BackupStatusDisplay.h"
 #include "backup/ui/OptionsCursorPage.h"
 #include "backup/ui/OptionsOtherPage.h"
+#include "backup/ui/frmBackup.h"
 #include "backup/ui/frmCpyFiles.h"
+#include "backup/ui/frmFileReplace.h"
 #include "backup/ui/frmLUO.h"
+#include "backup/ui/frmPromtprevious.h"
 #include "common/MainWindowNeighbours.h"
 #include "common/ui/frmSPPRespnces.h"
 #include "designer/PaintTools.h"
@@ -68,6 +73,10 @@ const AllowedCut kAllowedCuts[] = {
     {"frmQuillon", "cmdFake", "the open style panel lies over its header button, whose height keeps the panel's state"},
     {"frmFontpreview", "Command4", "the ring side's frame lies over the viewer's Cancel; \"<Back>\" uncovers it"},
     {"frmpreview", "lblProcess", "a label the page picture covers once it is drawn; the window never shows it again"},
+    {"frmBackup", "optDisktype_0", "the status frame covers the media while a command runs; they are disabled then"},
+    {"frmBackup", "optDisktype_1", "as optDisktype_0"},
+    {"frmBackup", "optDisktype_2", "as optDisktype_0"},
+    {"frmBackup", "optDisktype_3", "as optDisktype_0"},
 };
 
 bool allowed(const QString &fault)
@@ -208,6 +217,25 @@ TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
              copy->showFile(QStringLiteral("/home/someone/a rather long folder name/cursors/Hourglass.ani"),
                             QStringLiteral("/home/someone/.local/share/Orvanta/Anicon/Hourglass.ani"), 1);
              Forms::instance().show(copy);
+         }},
+        {"backup", [](frmQuillon &w) { frmBackup::showBackupWindow(&w, {}); }},
+        {"backup at work", [](frmQuillon &w) { frmBackup::showBackupWindow(&w, {}); },
+         [](QWidget *window) { static_cast<frmBackup *>(window)->status->showStatus(true, true); }},
+        {"previous backup",
+         [](frmQuillon &w) {
+             const QStringList all = {"CColors.ovrbu", "fontlst.ovfts", "GrdFav.ovgfl", "Rings.ovrfl",
+                                      "Iconlsts",      "Duvuzivudi",    "CaseProjects", "Palettes",
+                                      "Anicon",        "Pictures",      "Templates",    "173"};
+             frmPromtprevious::ask(
+                 previousBackupPromptText(QStringLiteral("/media/user/USB DISK/"), previousBackupSummary(all)), {}, &w);
+         }},
+        {"older file",
+         [](frmQuillon &w) {
+             RestoreAnswerState answers;
+             qint16 inProg = -1;
+             frmFileReplace::ask({answers, inProg, {}}, QStringLiteral("Christmas Compilation 2024 (Disc 2).ovp"),
+                                 QStringLiteral("/media/user/USB DISK/OrvantaBackUp/Pictures/a.ovp"),
+                                 QStringLiteral("/home/user/.local/share/Orvanta/Pictures/a.ovp"), &w);
          }},
     };
     for (const auto &window : windows) {

@@ -1,5 +1,6 @@
 #include "shell/ui/ShellMenuCommands.h"
 
+#include "backup/ui/frmBackup.h"
 #include "common/CursorHandOver.h"
 #include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
@@ -13,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "shell/MainWindowSettingsKeys.h"
+#include "shell/ui/DesignerTools.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/MainOptionsHost.h"
 #include "shell/ui/frmContact.h"
@@ -84,6 +86,8 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
         if (main)
             showOptionsWindow(*main);
     });
+    commands.bind(w.mnuAssembly[0],
+                  [&w] { frmBackup::showBackupWindow(&w, [&w] { w.designer->colorBar.rldColor(); }); });
     commands.bind(w.mnuContact, [&w] { frmContact::showContacts(&w); });
     commands.bind(w.mnuPictureSearch[3], [&w] { frmPaintFilters::showFilterWindow(w, &w); });
     commands.bind(w.mnuGradiant, [&w] { frmGradfrm::showGradientWindow(w, &w); });

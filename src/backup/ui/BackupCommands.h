@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orv {
+
+class frmBackup;
+
+// "Make Back Up Now": asks for a folder, checks the space, confirms the
+// path, deals with a previous backup and writes the backup.
+void runBackupCommand(frmBackup &window);
+
+// Copies the staged settings files and the chosen list files and data
+// folders into target's OrvantaBackUp folder. The runtime's error number
+// on failure, 0 on success; files of a folder that could not be copied are
+// added to notCopied and the copy goes on.
+int CopyBackupToTarget(frmBackup &window, const QString &target, QStringList &notCopied);
+
+// Names the files a backup or restore could not copy, after its banner, so
+// that an incomplete copy is never taken for a whole one.
+void reportNotCopied(const QStringList &notCopied, const QString &title);
+
+// "Restore From Back Up": asks for a backup's manifest and puts the backup
+// back, asking before an older copy replaces a newer file.
+void runRestoreCommand(frmBackup &window);
+
+} // namespace orv

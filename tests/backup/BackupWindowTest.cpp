@@ -1,0 +1,479 @@
+#include "backup/BackupReaders.h"
+#include "backup/ui/BackupStatusDisplay.h"
+#include "backup/ui/StatusBanner.h"
+#include "backup/ui/frmBackup.h"
+#include "backup/ui/frmFileReplace.h"
+#include "backup/ui/frmPromtprevious.h"
+#include "common/StringTable.h"
+#include "common/ui/ExitAll.h"
+#include "platform/Settings.h"
+#include "support/PlatformFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace orv::test {
+namespace {
+
+const QDateTime kFileTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::UTC);
+
+class BackupWindowTest : public PlatformFixture {
+  protected:
+    BackupWindowTest() : window(std::make_unique<frmBackup>([this] { ++colourBarReloads; })) {}
+    ~BackupWindowTest() override { ExitAllFlag = 0; }
+
+    void load()
+    {
+        window->Form_Load();
+        window->removalPauseMs = 0;
+    }
+    QString dataFile(const QString &relative, const QByteArray &bytes, const QDateTime &when = kFileTime)
+    {
+        const QString path = writeFile(programPath(relative), bytes);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+        return path;
+    }
+    // Hard disk, exactly these categories ticked.
+    void choose(std::initializer_list<int> categories)
+    {
+        window->optDisktype[3]->click();
+        for (int i = 1; i <= 10; ++i)
+            window->chkReg[size_t(i)]->setChecked(std::find(categories.begin(), categories.end(), i) !=
+                                                  categories.end());
+    }
+    // Runs "Make Back Up Now" into target, confirming the path.
+    void backUpTo(const QString &target)
+    {
+        QDir().mkpath(target);
+        dialogs().queue({Answer::text(target), Answer::button(vbYes)});
+        window->cmd->click();
+    }
+    void restoreFrom(const QString &target)
+    {
+        dialogs().queue(Answer::text(target + QLatin1String("/OrvantaBackUp/OrvantaBup.ovrbf")));
+        window->cmddum2->click();
+    }
+    QString banner() const { return window->status->banner->text(); }
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Shows a window given to the modal handler and waits until it can take keys.
+    static void showActive(QWidget *window)
+    {
+        window->show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    std::unique_ptr<frmBackup> window;
+    int colourBarReloads = 0;
+};
+
+TEST_F(BackupWindowTest, ItOpensOnTheFloppyWithTheListFilesTickedUnlessTheChoicesAreKept)
+{
+    load();
+    EXPECT_EQ(window->windowTitle(), QLatin1String("  BackUp/Restore"));
+    const QStringList intro = window->lbldum[0]->text().split(u'\n');
+    ASSERT_EQ(intro.size(), 10);
+    EXPECT_EQ(intro[0], QLatin1String("To  make a backup of your Registry settings."));
+    EXPECT_EQ(intro[8], QLatin1String("Choose the path from the \"Make Back Up Now\" Button."));
+    EXPECT_TRUE(window->optDisktype[0]->isChecked());
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(window->chkReg[size_t(i)]->isChecked(), i <= 3) << i;
+        EXPECT_EQ(window->chkReg[size_t(i)]->isEnabled(), i <= 3) << i;
+    }
+    EXPECT_FALSE(window->chkReg[0]->isEnabled());
+    EXPECT_FALSE(window->status->fmStatus->isVisible());
+
+    settings().save("CColors", "buOSS", "1");
+    settings().save("CColors", "buOPD", "2");
+    settings().save("CColors", "buTem", "1");
+    settings().save("CColors", "bBOvRd", "True");
+    frmBackup kept;
+    kept.Form_Load();
+    EXPECT_TRUE(kept.optDisktype[2]->isChecked());
+    EXPECT_TRUE(kept.chkReg[10]->isChecked() && kept.chkReg[10]->isEnabled());
+    EXPECT_TRUE(kept.neverReplaceOlder());
+    EXPECT_FALSE(kept.mnuDiskOperations[0]->isChecked());
+}
+
+TEST_F(BackupWindowTest, TheFloppyDisablesTheFolderBoxesWithoutUntickingThem)
+{
+    load();
+    window->show();
+    QTest::mouseClick(window->optDisktype[3], Qt::LeftButton, {}, QPoint(6, window->optDisktype[3]->height() / 2));
+    ASSERT_TRUE(window->chkReg[9]->isEnabled());
+    QTest::mouseClick(window->chkReg[9], Qt::LeftButton, {}, QPoint(6, window->chkReg[9]->height() / 2));
+    EXPECT_TRUE(window->chkReg[9]->isChecked());
+    QTest::mouseClick(window->optDisktype[0], Qt::LeftButton, {}, QPoint(6, window->optDisktype[0]->height() / 2));
+    EXPECT_FALSE(window->chkReg[9]->isEnabled());
+    EXPECT_TRUE(window->chkReg[9]->isChecked());
+    EXPECT_FALSE(window->choices().chosen(9));
+
+    // While a command runs a click leaves the box as it is.
+    window->inProg = -1;
+    QTest::mouseClick(window->chkReg[1], Qt::LeftButton, {}, QPoint(6, window->chkReg[1]->height() / 2));
+    EXPECT_TRUE(window->chkReg[1]->isChecked());
+    window->inProg = 0;
+    QTest::mouseClick(window->chkReg[1], Qt::LeftButton, {}, QPoint(6, window->chkReg[1]->height() / 2));
+    EXPECT_FALSE(window->chkReg[1]->isChecked());
+}
+
+TEST_F(BackupWindowTest, ARightPressOnAPictureOpensThePopupWhoseMarksAreKept)
+{
+    load();
+    window->show();
+    QTest::mousePress(window->img1[3], Qt::RightButton);
+    QTRY_VERIFY(window->mnuFile->isVisible());
+    EXPECT_EQ(window->mnuDiskOperations[2]->text(),
+              QLatin1String("Do not show - Restore overwrite dialog && never replace with an older file"));
+    window->mnuFile->hide();
+    window->mnuDiskOperations[0]->trigger();
+    window->mnuDiskOperations[2]->trigger();
+    window->mnuDiskOperations[2]->trigger();
+    EXPECT_EQ(settings().get("CColors", "bBusy"), QLatin1String("True"));
+    EXPECT_EQ(settings().get("CColors", "bBOvRd"), QLatin1String("False"));
+}
+
+TEST_F(BackupWindowTest, F1OpensItsHelpTopic)
+{
+    load();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_F1);
+    ASSERT_EQ(help().requests().size(), 1);
+    EXPECT_EQ(help().requests()[0].address, programPath("RADida.chm") + QLatin1String(">MyWindow"));
+    EXPECT_EQ(help().requests()[0].data, 20002);
+}
+
+TEST_F(BackupWindowTest, EscapeAndTheCloseBoxCloseItKeepingTheChoicesWhenAsked)
+{
+    settings().save("CColors", "buOSS", "1");
+    for (bool closeBox : {false, true}) {
+        QWidget owner;
+        owner.show();
+        QWidget iconBar;
+        iconBar.setObjectName(QStringLiteral("frmicnViewer"));
+        Forms::instance().show(&iconBar);
+        bool minimisedWhileOpen = false;
+        onModal([&](QWidget *shown) {
+            auto *w = static_cast<frmBackup *>(shown);
+            minimisedWhileOpen = owner.isMinimized() && iconBar.isMinimized();
+            w->optDisktype[1]->click();
+            w->chkReg[2]->setChecked(false);
+            showActive(w);
+            if (closeBox) {
+                QCloseEvent close;
+                QApplication::sendEvent(w->windowHandle(), &close);
+            } else {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+            }
+            EXPECT_FALSE(w->isVisible());
+        });
+        frmBackup::showBackupWindow(&owner, {});
+        EXPECT_TRUE(minimisedWhileOpen) << closeBox;
+        EXPECT_FALSE(owner.isMinimized()) << closeBox;
+        EXPECT_FALSE(iconBar.isMinimized()) << closeBox;
+        EXPECT_EQ(settings().get("CColors", "buOPD"), QLatin1String("1")) << closeBox;
+        EXPECT_EQ(settings().get("CColors", "buGL"), QLatin1String("0")) << closeBox;
+        Forms::instance().remove(&iconBar);
+    }
+}
+
+TEST_F(BackupWindowTest, DuringTheFinalExitTheMainWindowStaysMinimised)
+{
+    QWidget owner;
+    owner.show();
+    onModal([](QWidget *shown) {
+        ExitAllFlag = -1;
+        shown->close();
+    });
+    frmBackup::showBackupWindow(&owner, {});
+    EXPECT_TRUE(owner.isMinimized());
+}
+
+TEST_F(BackupWindowTest, AHardDiskBackupCopiesTheChosenFilesWithTheirTimes)
+{
+    load();
+    dataFile("fontlst.ovfts", "\"Arial\"\r\n");
+    dataFile("Iconlsts/Mine.ovilst", "icons");
+    dataFile("Palettes/Stdpal.ovcp", "palette");
+    dataFile("Palettes/sub/inner.ovcp", "not copied");
+    dataFile("Pictures/p.ovp", "not chosen");
+    choose({1, 4, 7});
+    const QString target = tempPath("disk");
+    backUpTo(target);
+
+    const QString backup = target + QLatin1String("/OrvantaBackUp/");
+    const auto manifest = readBackupFile(backup + QLatin1String("OrvantaBup.ovrbf"), 100);
+    ASSERT_TRUE(std::holds_alternative<QStringList>(manifest));
+    const QStringList lines = std::get<QStringList>(manifest);
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines.mid(7, 3), (QStringList{"fontlst.ovfts", "Iconlsts", "Palettes"}));
+    for (const char *file :
+         {"CColors.ovrbu", "CCF.ovrbu", "CCRM.ovrbu", "CCRMs.ovrbu", "CCur.ovrbu", "QLNFts.ovrbu", "Pboard.ovrbu"}) {
+        EXPECT_TRUE(QFile::exists(backup + QLatin1String(file))) << file;
+        EXPECT_FALSE(QFile::exists(programPath(QLatin1String(file)))) << file;
+    }
+    for (const QString &copy : {QStringLiteral("fontlst.ovfts"), QStringLiteral("Iconlsts/Mine.ovilst"),
+                                QStringLiteral("Palettes/Stdpal.ovcp")})
+        EXPECT_EQ(QFileInfo(backup + copy).lastModified(), kFileTime) << copy.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(backup + QLatin1String("Palettes/sub")));
+    EXPECT_FALSE(QFileInfo::exists(backup + QLatin1String("Pictures")));
+    EXPECT_EQ(settings().get("CColors", "BKUPTH"), target + u'/');
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+    EXPECT_EQ(window->inProg, 0);
+    EXPECT_TRUE(window->cmd->isEnabled());
+    EXPECT_EQ(window->txtDest->text(), backup);
+
+    const Prompt &confirm = dialogs().last();
+    EXPECT_EQ(confirm.title, QLatin1String("Path Confirmation?"));
+    EXPECT_EQ(confirm.style, vbYesNo + vbInformation + vbSystemModal);
+    EXPECT_EQ(confirm.text, QStringLiteral("The Folder;   OrvantaBackUp \r\nwill be created in      %1/\r\n  \r\n"
+                                           "Save to Path;  \r\n  \r\n%1/OrvantaBackUp")
+                                .arg(target));
+}
+
+TEST_F(BackupWindowTest, TheFloppyNeverTakesAFolderTickedEarlier)
+{
+    load();
+    dataFile("Pictures/p.ovp", "picture");
+    choose({1, 9});
+    window->optDisktype[0]->click();
+    const QString target = tempPath("disk");
+    backUpTo(target);
+    const auto manifest = readBackupFile(target + QLatin1String("/OrvantaBackUp/OrvantaBup.ovrbf"), 100);
+    ASSERT_TRUE(std::holds_alternative<QStringList>(manifest));
+    EXPECT_FALSE(std::get<QStringList>(manifest).contains(QLatin1String("Pictures")));
+    EXPECT_FALSE(QFileInfo::exists(target + QLatin1String("/OrvantaBackUp/Pictures")));
+    EXPECT_TRUE(window->chkReg[9]->isChecked());
+}
+
+TEST_F(BackupWindowTest, CancellingTheBrowserOrThePathWritesNothing)
+{
+    load();
+    dialogs().queue(Answer::cancel());
+    window->cmd->click();
+    EXPECT_FALSE(window->status->fmStatus->isVisibleTo(window.get()));
+    dialogs().queue({Answer::text(tempPath("disk")), Answer::button(vbNo)});
+    window->cmd->click();
+    EXPECT_FALSE(window->status->fmStatus->isVisibleTo(window.get()));
+    EXPECT_FALSE(QFileInfo::exists(tempPath("disk/OrvantaBackUp")));
+    EXPECT_FALSE(QFileInfo::exists(programPath("CColors.ovrbu")));
+}
+
+TEST_F(BackupWindowTest, AppendingToAPreviousBackupAddsOnlyItsCategories)
+{
+    load();
+    dataFile("fontlst.ovfts", "\"Arial\"\r\n");
+    dataFile("Pictures/p.ovp", "picture");
+    choose({1});
+    const QString target = tempPath("disk");
+    backUpTo(target);
+
+    choose({1, 9});
+    QString promptText;
+    onModal([&promptText](QWidget *shown) {
+        auto *prompt = static_cast<frmPromtprevious *>(shown);
+        promptText = prompt->lblPrevious->text();
+        showActive(prompt);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : prompt, Qt::Key_Escape);
+        EXPECT_TRUE(prompt->isVisible()); // no Cancel by Escape: only the buttons answer
+        QTest::mouseClick(prompt->cmdprevious[frmPromtprevious::kAppend], Qt::LeftButton);
+    });
+    backUpTo(target);
+    EXPECT_TRUE(
+        promptText.startsWith(QStringLiteral("You have a previous backup already in  %1/OrvantaBackUp").arg(target)));
+    EXPECT_TRUE(promptText.contains(QLatin1String("\r\n(Registry Backup)\r\n(Fonts List)\r\n")));
+    EXPECT_FALSE(window->chkReg[9]->isChecked());
+    EXPECT_FALSE(QFileInfo::exists(target + QLatin1String("/OrvantaBackUp/Pictures")));
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+}
+
+TEST_F(BackupWindowTest, DeletingThePreviousBackupDropsWhatItHeld)
+{
+    load();
+    dataFile("Pictures/p.ovp", "picture");
+    choose({9});
+    const QString target = tempPath("disk");
+    backUpTo(target);
+    choose({});
+    onModal([](QWidget *shown) {
+        static_cast<frmPromtprevious *>(shown)->cmdprevious[frmPromtprevious::kDeletePrevious]->click();
+    });
+    backUpTo(target);
+    EXPECT_FALSE(QFileInfo::exists(target + QLatin1String("/OrvantaBackUp/Pictures")));
+    EXPECT_TRUE(QFileInfo::exists(target + QLatin1String("/OrvantaBackUp/OrvantaBup.ovrbf")));
+    onModal([](QWidget *shown) {
+        static_cast<frmPromtprevious *>(shown)->cmdprevious[frmPromtprevious::kCancelBackup]->click();
+    });
+    const int prompts = dialogs().prompts().size();
+    backUpTo(target);
+    EXPECT_EQ(dialogs().prompts().size(), prompts + 2);
+    EXPECT_FALSE(window->status->fmStatus->isVisibleTo(window.get()));
+}
+
+TEST_F(BackupWindowTest, ClosingDuringABackupAsksAndAbortEndsItAsCancelled)
+{
+    load();
+    dataFile("fontlst.ovfts", "\"Arial\"\r\n");
+    choose({1});
+    // The close box is pressed once the work has begun.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [this, &closer] {
+        if (window->inProg == -1) {
+            closer.stop();
+            window->close();
+        }
+    });
+    closer.start(0);
+    QDir().mkpath(tempPath("disk"));
+    dialogs().queue({Answer::text(tempPath("disk")), Answer::button(vbYes), Answer::button(vbYes)});
+    window->cmd->click();
+    const Prompt &abort = dialogs().last();
+    EXPECT_EQ(abort.title, QLatin1String("Abort or Continue?"));
+    EXPECT_EQ(abort.style, vbYesNo + vbExclamation + vbDefaultButton2);
+    EXPECT_TRUE(abort.text.endsWith(QLatin1String("[current folder] operation has finished.")));
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Canceled by User  Error: 0 0"));
+    EXPECT_FALSE(QFileInfo::exists(tempPath("disk/OrvantaBackUp/fontlst.ovfts")));
+    EXPECT_EQ(window->inProg, 0);
+    EXPECT_TRUE(window->cmdpp->isEnabled());
+
+    // Answering No lets the work go on.
+    window->inProg = -1;
+    dialogs().queue(Answer::button(vbNo));
+    window->close();
+    EXPECT_EQ(window->inProg, -1);
+    window->inProg = 0;
+}
+
+TEST_F(BackupWindowTest, ThePreviousBackupPromptAnswersByItsButtonsOrCancelsWhenClosed)
+{
+    const struct {
+        int button; // -1: the window system's close
+        int answer;
+        bool busy;
+    } cases[] = {{0, frmPromtprevious::kDeletePrevious, true},
+                 {1, frmPromtprevious::kAppend, true},
+                 {2, frmPromtprevious::kCancelBackup, false},
+                 {-1, frmPromtprevious::kCancelBackup, false}};
+    for (const auto &c : cases) {
+        QList<int> trnumonof;
+        const int beeps = sound().beeps();
+        onModal([&c](QWidget *shown) {
+            auto *prompt = static_cast<frmPromtprevious *>(shown);
+            showActive(prompt);
+            if (c.button < 0) {
+                QCloseEvent close;
+                QApplication::sendEvent(prompt->windowHandle(), &close);
+            } else {
+                QTest::mouseClick(prompt->cmdprevious[size_t(c.button)], Qt::LeftButton);
+            }
+            EXPECT_FALSE(prompt->isVisible());
+        });
+        EXPECT_EQ(frmPromtprevious::ask(
+                      QStringLiteral("text"), [&](int busy) { trnumonof << busy; }, nullptr),
+                  c.answer)
+            << c.button;
+        EXPECT_EQ(trnumonof, c.busy ? QList<int>{-1} : QList<int>{}) << c.button;
+        EXPECT_EQ(sound().beeps(), beeps + 1) << c.button;
+    }
+}
+
+class RestoreWindowTest : public BackupWindowTest {
+  protected:
+    void SetUp() override
+    {
+        load();
+        a = dataFile("Pictures/a.ovp", "a as backed up");
+        b = dataFile("Pictures/b.ovp", "b as backed up");
+        c = dataFile("Pictures/c.ovp", "c as backed up");
+        settings().save("CColors", "CC1", "255");
+        choose({9});
+        backUpTo(target);
+        settings().save("CColors", "CC1", "0");
+        dataFile("Pictures/a.ovp", "a edited", kFileTime.addSecs(3600));
+        QFile::remove(b);
+        dataFile("Pictures/c.ovp", "c same date", kFileTime);
+    }
+
+    const QString target = tempPath("disk");
+    QString a, b, c;
+};
+
+TEST_F(RestoreWindowTest, AnOlderCopyIsPutBackOnlyWhenTheUserSaysSo)
+{
+    QStringList asked;
+    onModal([&asked](QWidget *shown) {
+        auto *prompt = static_cast<frmFileReplace *>(shown);
+        asked << prompt->QfileinQ;
+        prompt->cmdORFS[frmFileReplace::kNo]->click();
+    });
+    restoreFrom(target);
+    EXPECT_EQ(asked, QStringList{"a.ovp"});
+    EXPECT_EQ(contents(a), "a edited");
+    EXPECT_EQ(contents(b), "b as backed up");
+    EXPECT_EQ(contents(c), "c same date");
+    EXPECT_EQ(settings().get("CColors", "CC1"), QLatin1String("255"));
+    EXPECT_EQ(colourBarReloads, 1);
+    EXPECT_EQ(banner(), QLatin1String("Restore Operation Successful"));
+
+    onModal([](QWidget *shown) { static_cast<frmFileReplace *>(shown)->cmdORFS[frmFileReplace::kYes]->click(); });
+    restoreFrom(target);
+    EXPECT_EQ(contents(a), "a as backed up");
+}
+
+TEST_F(RestoreWindowTest, NeverReplacingKeepsOlderCopiesWithoutAsking)
+{
+    window->mnuDiskOperations[2]->setChecked(true);
+    restoreFrom(target);
+    EXPECT_EQ(contents(a), "a edited");
+    EXPECT_EQ(contents(b), "b as backed up");
+}
+
+TEST_F(RestoreWindowTest, CancellingThePromptOrTheOpenDialogEndsAsCancelled)
+{
+    onModal([](QWidget *shown) { static_cast<frmFileReplace *>(shown)->cmdORFS[frmFileReplace::kCancel]->click(); });
+    restoreFrom(target);
+    EXPECT_EQ(banner(), QLatin1String("Restore Operation Canceled by User  Error: 0"));
+    EXPECT_EQ(contents(a), "a edited");
+    EXPECT_EQ(colourBarReloads, 0);
+
+    dialogs().queue(Answer::cancel());
+    window->cmddum2->click();
+    const Prompt &open = dialogs().last();
+    EXPECT_EQ(open.title, QLatin1String("Restore Orvanta Registry Settings From BackUp"));
+    EXPECT_EQ(open.file.initialDir, target + QLatin1String("/OrvantaBackUp/"));
+    EXPECT_EQ(open.file.fileName, QLatin1String("OrvantaBup.ovrbf"));
+    EXPECT_EQ(banner(), QLatin1String("Restore Operation Canceled by User  Error: 0"));
+    EXPECT_TRUE(window->cmd->isEnabled());
+}
+
+TEST_F(RestoreWindowTest, ABrokenManifestEndsWithItsErrorNumber)
+{
+    writeFile(target + QLatin1String("/OrvantaBackUp/OrvantaBup.ovrbf"), "\"CColors.ovrbu\"\r\n\"many\"\r\n");
+    restoreFrom(target);
+    EXPECT_EQ(banner(), QLatin1String("Restore Operation Failed!!  Error: 13"));
+    EXPECT_EQ(settings().get("CColors", "CC1"), QLatin1String("0"));
+}
+
+} // namespace
+} // namespace orv::test
