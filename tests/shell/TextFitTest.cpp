@@ -7,6 +7,8 @@
 #include "fonts/ui/frmFontpreview.h"
 #include "fonts/ui/frmPorLan.h"
 #include "fonts/ui/frmfntBook.h"
+#include "icons/ui/PictureSearchPreviews.h"
+#include "icons/ui/frmDvPicQLN.h"
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
 #include "paint/ui/picScroll.h"
@@ -20,6 +22,7 @@
 #include "projects/ui/frmCaseProjects.h"
 #include "projects/ui/frmSaveOpt.h"
 #include "shell/ui/DesignerTools.h"
+#include "shell/ui/PictureMenuCommands.h"
 #include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/frmADRM.h"
 #include "shell/ui/frmContact.h"
@@ -33,7 +36,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -168,6 +173,22 @@ TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
         {"tips", [](frmQuillon &w) { frmTip::showTips(&w); }},
         {"contact", [](frmQuillon &w) { frmContact::showContacts(&w); }},
         {"splash", [](frmQuillon &) { frmSplashqln::showSplash([] {}); }},
+        {"picture search", [](frmQuillon &w) { showPictureSearch(w, false); }},
+        {"picture search, bottom mode, searching",
+         [](frmQuillon &w) {
+             showPictureSearch(w, false);
+             frmDvPicQLN *search = frmDvPicQLN::showPictureSearch({}, &w);
+             search->previews->chooseMode(PreviewMode::Bottom);
+             search->LockSearchControls();
+             search->Label1->show();
+         }},
+        {"picture search, top mode, folder",
+         [](frmQuillon &w) {
+             showPictureSearch(w, false);
+             frmDvPicQLN *search = frmDvPicQLN::showPictureSearch({}, &w);
+             search->previews->chooseMode(PreviewMode::Top);
+             search->WLoptINALL[0]->click();
+         }},
     };
     for (const auto &window : windows) {
         SCOPED_TRACE(window.name);

@@ -29,7 +29,8 @@ class PictureCommands {
     void rotateTop();
     // The quarter turn of a panel; a turn asked for while one runs is refused.
     void QuarterTurnTop(PictureBox &picture);
-    // "&PictureSearch", "&Capture Tool", "Button &Dropper".
+    // "&Capture Tool" (1) and "Button &Dropper" (2); the picture search (0)
+    // is the icon tools' window, which the shell opens.
     void mnuPictureSearch_Click(int index);
 
   private:
