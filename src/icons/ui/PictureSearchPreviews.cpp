@@ -92,6 +92,7 @@ void PictureSearchPreviews::build()
     Picture2->canvas().setScaleMode(ScaleMode::Twips);
     Picture2->canvas().setAutoRedraw(true);
     Picture2->canvas().setFontTransparent(true);
+    Picture2->canvas().setFont(w_.font());
     Command5 = previewButton(&w_, QStringLiteral("Command5"), {}, 4425, 3885, 1620);
     Command6 = previewButton(&w_, QStringLiteral("Command6"), {}, 6090, 3885, 1620);
     Command7 = previewButton(&w_, QStringLiteral("Command7"), {}, 7755, 3885, 1605);

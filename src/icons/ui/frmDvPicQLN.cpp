@@ -162,12 +162,12 @@ void frmDvPicQLN::buildSearchControls()
     connect(Wserengine, &QComboBox::activated, this, [this] { Wserengine_Click(); });
     ImageCombo1 = new QComboBox(this);
     ImageCombo1->setObjectName(QStringLiteral("ImageCombo1"));
-    ImageCombo1->setGeometry(px(2745), px(45), px(1395), px(315));
+    ImageCombo1->setGeometry(px(2745), px(45), px(1590), px(315));
     Image4 = new QLabel(this);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(16, 16));
     Image4->setToolTip(QStringLiteral("Right click: drive types to skip"));
-    Image4->setGeometry(px(4155), px(90), px(225), px(240));
+    Image4->setGeometry(px(1845), px(413), px(240), px(240));
     const std::array<const char *, 2> modes{"Folder", "Drives"};
     for (int i = 0; i < 2; ++i) {
         WLoptINALL[size_t(i)] = new QRadioButton(QLatin1String(modes[size_t(i)]), this);
@@ -177,7 +177,7 @@ void frmDvPicQLN::buildSearchControls()
     }
     lblHopin = new QLabel(this);
     lblHopin->setObjectName(QStringLiteral("lblHopin"));
-    lblHopin->setGeometry(px(1845), px(405), px(2535), px(255));
+    lblHopin->setGeometry(px(2130), px(405), px(2250), px(255));
     for (int k = 1; k <= 7; ++k) {
         const bool analysis = k == 7;
         const QString caption =
@@ -216,6 +216,7 @@ void frmDvPicQLN::buildStrip()
     picMovedumy->setGeometry(0, px(690), px(4380), px(3660));
     picMovedumy->canvas().setScaleMode(ScaleMode::Twips);
     picMovedumy->canvas().setAutoRedraw(true);
+    picMovedumy->canvas().setFont(font());
     picMove = new QWidget(picMovedumy);
     picMove->setObjectName(QStringLiteral("picMove"));
     picMove->setGeometry(0, px(kStripTop), px(33000), px(3660 - kStripTop));
@@ -238,6 +239,7 @@ void frmDvPicQLN::buildStrip()
         bar->canvas().setBackColor(kCounterBarBack);
         bar->canvas().setForeColor(BgrColor(0xFFFFFF));
         bar->canvas().setFontTransparent(true);
+        bar->canvas().setFont(font());
         picTFPDrive[size_t(i)] = bar;
     }
     for (int i = 0; i < kScanFrameCount; ++i) {
