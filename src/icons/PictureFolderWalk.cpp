@@ -19,10 +19,9 @@ struct PictureFolderWalk::Listing {
 
 namespace {
 
-bool walkNamesInOrder(const WalkEntry &a, const WalkEntry &b)
+bool walkEntriesInOrder(const WalkEntry &a, const WalkEntry &b)
 {
-    const int byLetters = a.name.compare(b.name, Qt::CaseInsensitive);
-    return byLetters != 0 ? byLetters < 0 : a.name < b.name;
+    return inNameOrder(a.name, b.name);
 }
 
 std::optional<struct stat> statFolder(const QString &folder)
@@ -34,6 +33,12 @@ std::optional<struct stat> statFolder(const QString &folder)
 }
 
 } // namespace
+
+bool inNameOrder(const QString &a, const QString &b)
+{
+    const int byLetters = a.compare(b, Qt::CaseInsensitive);
+    return byLetters != 0 ? byLetters < 0 : a < b;
+}
 
 QString withTrailingSlash(const QString &path)
 {
@@ -117,7 +122,7 @@ bool PictureFolderWalk::readFolder(const QString &folder, quint64 device, Listin
     ::closedir(dir);
     if (stopped_)
         return false;
-    std::sort(listing.entries.begin(), listing.entries.end(), walkNamesInOrder);
+    std::sort(listing.entries.begin(), listing.entries.end(), walkEntriesInOrder);
     return true;
 }
 

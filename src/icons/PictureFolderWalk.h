@@ -54,6 +54,10 @@ class PictureFolderWalk {
     bool stopped_ = false;
 };
 
+// The order of names and paths in the walk and in the lists it fills:
+// letter case aside, and by exact text among names that differ only in case.
+bool inNameOrder(const QString &a, const QString &b);
+
 // Ends a path in "/" unless it already does.
 QString withTrailingSlash(const QString &path);
 

@@ -73,13 +73,9 @@ void PictureSearch::listFolder(const QString &folder, const QList<WalkEntry> &en
 
 void PictureSearch::sortResults(int type)
 {
-    const auto inOrder = [](const QString &a, const QString &b) {
-        const int byLetters = a.compare(b, Qt::CaseInsensitive);
-        return byLetters != 0 ? byLetters < 0 : a < b;
-    };
     for (int k = 0; k < kPictureTypeCount; ++k)
         if (type == allTypes() || type == k)
-            std::sort(results_[size_t(k)].begin(), results_[size_t(k)].end(), inOrder);
+            std::sort(results_[size_t(k)].begin(), results_[size_t(k)].end(), inNameOrder);
 }
 
 void PictureSearch::stop()

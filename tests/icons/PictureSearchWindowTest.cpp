@@ -311,7 +311,11 @@ TEST_F(PictureSearchWindowTest, AResultPreviewsAndLoadsStretchedOverTheWholePane
     EXPECT_EQ(w.previews->topPicture().size(), QSize(1000, 500)) << "an arrow key previews the next result";
     EXPECT_EQ(w.previews->bottomPicture().size(), QSize(100, 100));
 
+    const QImage blankBottom = c.picSPictureB->image();
+    const QImage blankTop = c.picTPictureT->image();
     QTest::mouseClick(w.previews->Command3, Qt::LeftButton);
+    EXPECT_EQ(c.picSPictureB->image(), blankBottom) << "Clean still has its blank pictures";
+    EXPECT_EQ(c.picTPictureT->image(), blankTop);
     const QImage bottom = c.picDPictureB->image();
     ASSERT_EQ(bottom.size(), QSize(263, 301));
     EXPECT_EQ(bottom.pixelColor(130, 300), QColor(Qt::red));
@@ -437,6 +441,11 @@ TEST_F(PictureSearchWindowTest, CopyAndSaveTakeTheWholePreview)
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.image.size(), QSize(40, 20));
     EXPECT_EQ(back.image.pixelColor(0, 0), QColor(Qt::red));
+
+    dialogs().queue({Answer::saveAs(tempPath("no/such/folder/x.bmp"), 1), Answer::button(vbOK)});
+    w.previews->mnuBottom->trigger();
+    EXPECT_EQ(dialogs().last().kind, Prompt::MsgBox) << "a failed save says so";
+    EXPECT_TRUE(dialogs().last().text.endsWith("x.bmp"));
 }
 
 TEST_F(PictureSearchWindowTest, F1OpensTheWindowsHelp)
