@@ -123,6 +123,7 @@ frmDvPicQLN::frmDvPicQLN(QWidget *parent)
     setObjectName(QStringLiteral("frmDvPicQLN"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kSearchCaption);
+    setWindowIcon(windowPicture_);
     setFixedSize(px(9405), px(5115));
     buildSearchControls();
     buildStrip();
@@ -550,6 +551,7 @@ void frmDvPicQLN::Command4_Click()
 {
     if (isMinimized() || isMaximized() || !engine_.running()) {
         setWindowTitle(kSearchCaption);
+        setWindowIcon(windowPicture_);
         hide();
     } else {
         setWindowTitle(QStringLiteral("Working"));
@@ -582,6 +584,8 @@ void frmDvPicQLN::changeEvent(QEvent *event)
             setWindowTitle(QStringLiteral("Working"));
         else if (!windowTitle().startsWith(kSearchCaption))
             setWindowTitle(kSearchCaption);
+        if (!isMinimized())
+            setWindowIcon(windowPicture_);
     }
     QWidget::changeEvent(event);
 }

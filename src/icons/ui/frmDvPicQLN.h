@@ -1,7 +1,10 @@
 #pragma once
 
 #include "icons/PictureSearch.h"
+#include "icons/PictureSearchArt.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -121,6 +124,9 @@ class frmDvPicQLN : public QWidget {
     void writeChoices();
     void finishSearchWindow(bool allTypes, double seconds);
 
+    // The window's own picture, which the scanning pictures replace while
+    // the window waits minimized for a search.
+    const QIcon windowPicture_{QPixmap::fromImage(scanFramePicture(0))};
     PictureSearch engine_;
     PictureSearchDesign design_;
     QList<Drive> drives_;
