@@ -448,6 +448,25 @@ TEST_F(PictureSearchWindowTest, CopyAndSaveTakeTheWholePreview)
     EXPECT_TRUE(dialogs().last().text.endsWith("x.bmp"));
 }
 
+TEST_F(PictureSearchWindowTest, ADriveThatCannotBeReadSaysSoAndTheFolderListStays)
+{
+    file("a.gif");
+    drives().setDrives({{root, DriveType::Fixed}, {tempPath("gone/"), DriveType::CdRom}});
+    frmDvPicQLN &w = open();
+    w.WLoptINALL[0]->click();
+    w.Wserengine->setCurrentIndex(6);
+    ASSERT_TRUE(w.Dir1->setPath(root));
+    EXPECT_TRUE(samePixmap(w.ImgInFold[6], folderIndicatorPicture(true)));
+    w.Drive1->setCurrentIndex(0);
+    w.Drive1->setFocus();
+    dialogs().queue(Answer::button(vbOK));
+    QTest::keyClick(w.Drive1, Qt::Key_Down);
+    EXPECT_EQ(dialogs().last().text, tempPath("gone/") + " - Drive not ready.");
+    EXPECT_EQ(dialogs().last().style, vbExclamation | vbSystemModal);
+    EXPECT_EQ(w.Drive1->currentIndex(), 0);
+    EXPECT_EQ(w.Dir1->path(), root);
+}
+
 TEST_F(PictureSearchWindowTest, F1OpensTheWindowsHelp)
 {
     frmDvPicQLN &w = open();
