@@ -13,7 +13,6 @@
 #include "platform/Images.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"

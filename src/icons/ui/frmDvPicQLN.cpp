@@ -2,7 +2,6 @@
 
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
-#include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
 #include "common/StringTable.h"
 #include "common/ui/WindowHelpers.h"
