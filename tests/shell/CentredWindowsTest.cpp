@@ -1,3 +1,4 @@
+#include "icons/ui/frmDvPicQLN.h"
 #include "shell/ui/frmADRM.h"
 #include "shell/ui/frmContact.h"
 #include "shell/ui/frmDragMenus.h"
@@ -26,6 +27,7 @@ TEST_F(CentredWindowsTest, SecondaryWindowsStandInTheMiddleOfTheScreen)
         {"frmContact", [&owner] { return std::make_unique<frmContact>(&owner); }},
         {"frmADRM", [&owner] { return std::make_unique<frmADRM>(PopupGroupChoice{}, &owner); }},
         {"frmDragMenus", [&owner] { return std::make_unique<frmDragMenus>(&owner); }},
+        {"frmDvPicQLN", [&owner] { return std::make_unique<frmDvPicQLN>(&owner); }},
     };
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const auto &window : windows) {

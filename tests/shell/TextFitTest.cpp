@@ -16,8 +16,10 @@
 #include "fonts/ui/frmFontpreview.h"
 #include "fonts/ui/frmPorLan.h"
 #include "fonts/ui/frmfntBook.h"
+#include "icons/ui/PictureSearchPreviews.h"
 #include "icons/ui/frmButViewer.h"
 #include "icons/ui/frmCusPallet.h"
+#include "icons/ui/frmDvPicQLN.h"
 #include "icons/ui/frmICSERCH.h"
 #include "icons/ui/frmIconV.h"
 #include "icons/ui/frmPalletCur.h"
@@ -36,6 +38,7 @@
 #include "projects/ui/frmSaveOpt.h"
 #include "shell/ui/DesignerTools.h"
 #include "shell/ui/MainOptionsHost.h"
+#include "shell/ui/PictureMenuCommands.h"
 #include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/frmADRM.h"
 #include "shell/ui/frmContact.h"
@@ -52,7 +55,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
@@ -236,6 +241,22 @@ TEST_F(TextFitTest, EveryShownTextFitsItsControlAndNothingCoversIt)
              frmFileReplace::ask({answers, inProg, {}}, QStringLiteral("Christmas Compilation 2024 (Disc 2).ovp"),
                                  QStringLiteral("/media/user/USB DISK/OrvantaBackUp/Pictures/a.ovp"),
                                  QStringLiteral("/home/user/.local/share/Orvanta/Pictures/a.ovp"), &w);
+         }},
+        {"picture search", [](frmQuillon &w) { showPictureSearch(w, false); }},
+        {"picture search, bottom mode, searching",
+         [](frmQuillon &w) {
+             showPictureSearch(w, false);
+             frmDvPicQLN *search = frmDvPicQLN::showPictureSearch({}, &w);
+             search->previews->chooseMode(PreviewMode::Bottom);
+             search->LockSearchControls();
+             search->Label1->show();
+         }},
+        {"picture search, top mode, folder",
+         [](frmQuillon &w) {
+             showPictureSearch(w, false);
+             frmDvPicQLN *search = frmDvPicQLN::showPictureSearch({}, &w);
+             search->previews->chooseMode(PreviewMode::Top);
+             search->WLoptINALL[0]->click();
          }},
     };
     for (const auto &window : windows) {

@@ -4,6 +4,7 @@
 #include "designer/ColorBarDefaults.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
+#include "icons/ui/frmDvPicQLN.h"
 #include "icons/ui/frmIconV.h"
 #include "paint/GradientSettings.h"
 #include "platform/Canvas.h"
@@ -14,8 +15,10 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
+#include "projects/ProjectState.h"
 #include "shell/ui/DesignerTools.h"
 #include "shell/ui/MenuStates.h"
+#include "shell/ui/PictureMenuCommands.h"
 #include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/ToolsMenuView.h"
 #include "support/PlatformFixture.h"
@@ -742,6 +745,36 @@ TEST_F(MainWindowTest, PaletteAndCursorCommandsOpenTheirWindows)
     w.mnuCusCurs->trigger();
     EXPECT_EQ(w.picTpictureB->cursor().pixmap().toImage(), resourceCursorImage(320));
     EXPECT_EQ(w.picDPictureB->cursor().pixmap().toImage(), resourceCursorImage(320));
+}
+
+TEST_F(MainWindowTest, PictureSearchReadsTheOpenersChangeFlagAndComesBackAfterSaveAs)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    w.mnuPictureSearch[0]->trigger();
+    auto *search = qobject_cast<frmDvPicQLN *>(Forms::instance().find(QStringLiteral("frmDvPicQLN")));
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_FALSE(search->design().changed());
+    w.DirtyFlag = true;
+    EXPECT_TRUE(search->design().changed()) << "read at the press, not when the window was shown";
+
+    w.DirtyFlag = false;
+    paintToolState().ZoomPainted = -1;
+    EXPECT_FALSE(search->design().changed()) << "the designer's own opening ignores the zoom window";
+    showPictureSearch(w, true);
+    EXPECT_TRUE(search->design().changed()) << "painting in the zoom window counts";
+    paintToolState().ZoomPainted = 0;
+
+    // The load's save runs the designer's own Save As, which brings the search back.
+    search->showMinimized();
+    projectState().ReturnToPictureSearch = -1;
+    dialogs().queue(Answer::cancel());
+    search->design().saveAs();
+    EXPECT_EQ(dialogs().last().kind, Prompt::SaveFile);
+    EXPECT_FALSE(search->isMinimized());
+    EXPECT_EQ(projectState().ReturnToPictureSearch, 0);
+    search->close();
 }
 
 TEST_F(MainWindowTest, FilterAndGradientCommandsOpenTheirWindows)

@@ -119,10 +119,6 @@ void PictureCommands::QuarterTurnTop(PictureBox &picture)
 void PictureCommands::mnuPictureSearch_Click(int index)
 {
     switch (index) {
-    case 0:
-        showNotAvailable(QStringLiteral("The picture search"));
-        paintToolState().PopupPending = 0;
-        break;
     case 1:
         startCaptureTool();
         break;

@@ -31,7 +31,8 @@ class PictureCommands {
     void rotateTop();
     // The quarter turn of a panel; a turn asked for while one runs is refused.
     void QuarterTurnTop(PictureBox &picture);
-    // "&PictureSearch", "&Capture Tool", "Button &Dropper".
+    // "&Capture Tool" (1) and "Button &Dropper" (2); the picture search (0)
+    // is the icon tools' window, which the shell opens.
     void mnuPictureSearch_Click(int index);
     // Opens the button dropper; set by the program, which owns the dropper.
     std::function<void()> openButtonDropper;

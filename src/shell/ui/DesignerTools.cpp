@@ -3,7 +3,6 @@
 #include "shell/ui/PictureMenuCommands.h"
 #include "shell/ui/frmQuillon.h"
 
-#include "common/ui/NotAvailable.h"
 #include "designer/EndLabelFormat.h"
 #include "designer/ui/StrokeStart.h"
 #include "designer/ui/frmMultiLinepic.h"
@@ -75,8 +74,7 @@ DesignerTools::DesignerTools(frmQuillon &w)
     bindIconTools(w);
     setZoomWindowOpener([this, &w] {
         picScroll::showZoomWindow(w, &w,
-                                  {[this] { palette.takeBackPointer(); },
-                                   [] { showNotAvailable(QStringLiteral("The picture search")); },
+                                  {[this] { palette.takeBackPointer(); }, [&w] { showPictureSearch(w, true); },
                                    [this] {
                                        int current = 0;
                                        palette.ResetToolButtons(current);

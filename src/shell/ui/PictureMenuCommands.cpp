@@ -3,6 +3,10 @@
 #include "shell/ui/DesignerTools.h"
 #include "shell/ui/frmQuillon.h"
 
+#include "designer/PaintTools.h"
+#include "icons/ui/frmDvPicQLN.h"
+#include "projects/ui/ProjectCommands.h"
+
 namespace orv {
 
 void bindPictureMenuCommands(frmQuillon &w, DesignerTools &tools)
@@ -19,8 +23,24 @@ void bindPictureMenuCommands(frmQuillon &w, DesignerTools &tools)
     commands.bind(w.mnuAddTexttopic[3], [&pictures] { pictures.flipTop(); });
     commands.bind(w.mnuAddTexttopic[4], [&pictures] { pictures.rotateTop(); });
     // Filter effects (3) is the filter window's own command.
-    for (int i = 0; i < 3; ++i)
+    commands.bind(w.mnuPictureSearch[0], [&w] {
+        showPictureSearch(w, false);
+        paintToolState().PopupPending = 0;
+    });
+    for (int i = 1; i < 3; ++i)
         commands.bind(w.mnuPictureSearch[size_t(i)], [&pictures, i] { pictures.mnuPictureSearch_Click(i); });
+}
+
+void showPictureSearch(frmQuillon &w, bool fromZoomWindow)
+{
+    PictureSearchDesign design;
+    design.controls = &w;
+    design.designer = &w;
+    design.changed = [&w, fromZoomWindow] {
+        return w.DirtyFlag || (fromZoomWindow && paintToolState().ZoomPainted != 0);
+    };
+    design.saveAs = [&w] { w.projects->saving.mnuSaveAs_Click(); };
+    frmDvPicQLN::showPictureSearch(design, &w);
 }
 
 } // namespace orv

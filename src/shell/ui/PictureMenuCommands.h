@@ -10,4 +10,8 @@ class frmQuillon;
 // windows of the Pictures menu.
 void bindPictureMenuCommands(frmQuillon &window, DesignerTools &tools);
 
+// Opens the picture search for the designer, or for the zoom window, whose
+// painting counts as a change of the design too.
+void showPictureSearch(frmQuillon &window, bool fromZoomWindow);
+
 } // namespace orv
