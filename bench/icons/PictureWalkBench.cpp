@@ -30,7 +30,7 @@ QCoreApplication &benchApplication()
 }
 
 // 200 folders of 100 folders of 10 files each, one a picture.
-const QString &generatedTree()
+const QString &generatedPictureTree()
 {
     static QTemporaryDir dir;
     static const QString root = [] {
@@ -50,7 +50,7 @@ const QString &generatedTree()
 
 QString treeOf(int which)
 {
-    return which == 0 ? generatedTree() : QStringLiteral("/usr/");
+    return which == 0 ? generatedPictureTree() : QStringLiteral("/usr/");
 }
 
 void BM_PictureWalk(benchmark::State &state)

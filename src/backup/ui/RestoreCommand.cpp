@@ -16,6 +16,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
