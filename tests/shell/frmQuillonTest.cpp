@@ -711,13 +711,28 @@ TEST_F(MainWindowTest, IconDropperControlsExplainThemselvesOnTheHintLine)
     }
 }
 
-TEST_F(MainWindowTest, CommandNotBuiltYetSaysSo)
+// Every item of the menu bar runs a command of its own, except the Color
+// menu's "AddText to Picture", hidden and disabled for good.
+TEST_F(MainWindowTest, EveryMenuItemHasItsCommand)
 {
     settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
     frmQuillon &w = start();
-    dialogs().queue(Answer::button(vbOK));
-    w.mnuAssembly[1]->trigger();
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("\"LUO\" is not available yet."));
+    QStringList unbound;
+    std::function<void(QMenu *)> visit = [&](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            if (action->menu())
+                visit(action->menu());
+            else if (!w.commands.isBound(action) && action != w.mnuAddTexttopicColor)
+                unbound << action->objectName() + QLatin1Char(' ') + action->text();
+        }
+    };
+    for (QMenu *menu : {w.mnuFile, w.mnuEdit, w.mnuPictureS, w.mnuCustomColor, w.mnuPrinting, w.mnuFonts, w.mnuIcon,
+                        w.mnuViewOP, w.mnuAllM, w.mnuInstruc, w.mnuHelp, w.mnuSprybrs})
+        visit(menu);
+    EXPECT_TRUE(w.commands.isBound(w.mnuExitEndBar));
+    EXPECT_EQ(unbound, QStringList());
 }
 
 TEST_F(MainWindowTest, PaletteAndCursorCommandsOpenTheirWindows)

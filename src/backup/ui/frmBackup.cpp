@@ -12,6 +12,7 @@
 #include "common/ui/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "platform/Units.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"

@@ -2,7 +2,6 @@
 
 #include "common/CursorHandOver.h"
 #include "common/ErrorBoxStep.h"
-#include "common/ui/NotAvailable.h"
 #include "designer/PaintTools.h"
 #include "designer/PictureFileFilter.h"
 #include "designer/PictureOps.h"

@@ -1,6 +1,5 @@
 #include "designer/ui/SidePanelView.h"
 
-#include "common/ui/NotAvailable.h"
 #include "designer/PaintTools.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/ToolPalette.h"

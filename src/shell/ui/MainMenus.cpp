@@ -4,7 +4,6 @@
 
 #include "shell/PopupSettings.h"
 
-#include "common/ui/NotAvailable.h"
 #include "shell/ui/ToolsMenuView.h"
 
 #include <QAction>
@@ -233,15 +232,6 @@ void createReplacerPopup(MainMenus &m, QMenuBar *bar)
         m.mnuSpraybars[i] = item(m.mnuSprybrs, captions[i], "mnuSpraybars");
 }
 
-QString plainCaption(const QAction *action)
-{
-    QString text = action->text();
-    text = text.left(text.indexOf(QLatin1Char('\t')) < 0 ? text.size() : text.indexOf(QLatin1Char('\t')));
-    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
-        .remove(QLatin1Char('&'))
-        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
-}
-
 void forEachCommand(QMenu *menu, const std::function<void(QAction *)> &visit)
 {
     for (QAction *action : menu->actions()) {
@@ -294,12 +284,10 @@ void MenuCommands::run(QAction *item) const
 {
     // A command ends whatever a right click left pending over a picture.
     paintToolState().PopupPending = 0;
+    // Only the Color menu's hidden, disabled "AddText to Picture" has none.
     const auto command = commands_.constFind(item);
-    if (command != commands_.constEnd()) {
+    if (command != commands_.constEnd())
         (*command)();
-        return;
-    }
-    showNotAvailable(QStringLiteral("\"%1\"").arg(plainCaption(item)));
 }
 
 } // namespace orv

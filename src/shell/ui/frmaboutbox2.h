@@ -43,8 +43,8 @@ class frmaboutbox2 : public QDialog {
     // Loads the window and shows it modal through the forms collection.
     static void showAbout(QWidget *owner = nullptr);
 
-    // What a click on the logo opens. Until the options window exists the
-    // default says that it is not available yet.
+    // What a click on the logo opens: the options window, which lives
+    // above this window's layer.
     using OptionsOpener = std::function<void()>;
     static void setOptionsOpener(OptionsOpener opener);
 
