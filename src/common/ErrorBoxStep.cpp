@@ -1,6 +1,7 @@
 #include "common/ErrorBoxStep.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Platform.h"
 #include "platform/VbRuntime.h"
 
 #include <new>

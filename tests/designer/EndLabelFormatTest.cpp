@@ -1,6 +1,7 @@
 #include "designer/EndLabelFormat.h"
 #include "designer/EndLabelLayout.h"
 
+#include <QFont>
 #include <gtest/gtest.h>
 
 namespace orv {

@@ -15,6 +15,7 @@
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
+#include "platform/ui/VbShape.h"
 #include "support/PlatformFixture.h"
 
 #include <QAction>

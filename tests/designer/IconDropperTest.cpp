@@ -10,6 +10,7 @@
 #include "designer/ui/SidePanelView.h"
 #include "designer/ui/ToolPalette.h"
 #include "platform/Images.h"
+#include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "support/PlatformFixture.h"
 

@@ -10,8 +10,10 @@
 #include "platform/ui/VbShape.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 namespace orv {
 namespace {

@@ -3,6 +3,7 @@
 #include "support/PlatformFixture.h"
 
 #include <QAction>
+#include <QWidget>
 
 namespace orv::test {
 namespace {

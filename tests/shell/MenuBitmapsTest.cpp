@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QSet>
+#include <gtest/gtest.h>
 
 namespace orv {
 namespace {

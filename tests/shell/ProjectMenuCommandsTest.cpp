@@ -1,5 +1,6 @@
 #include "designer/EndLabelFormat.h"
 #include "designer/UndoStore.h"
+#include "platform/Canvas.h"
 #include "platform/ImageSurface.h"
 #include "platform/Printer.h"
 #include "platform/Settings.h"

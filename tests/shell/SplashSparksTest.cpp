@@ -1,6 +1,7 @@
 #include "shell/SplashSparks.h"
 #include "common/FileHelpers.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <cmath>

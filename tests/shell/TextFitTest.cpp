@@ -27,6 +27,8 @@
 #include "paint/ui/frmGradfrm.h"
 #include "paint/ui/frmPaintFilters.h"
 #include "paint/ui/picScroll.h"
+#include "platform/Settings.h"
+#include "platform/ui/VbLabel.h"
 #include "printing/PreviewLayouts.h"
 #include "printing/ui/DesignPrintHost.h"
 #include "printing/ui/frmCodePrint.h"

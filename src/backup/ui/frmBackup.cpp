@@ -4,6 +4,7 @@
 #include "backup/BackupSounds.h"
 #include "backup/ui/BackupCommands.h"
 #include "backup/ui/BackupStatusDisplay.h"
+#include "backup/ui/StatusBanner.h"
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
@@ -12,8 +13,8 @@
 #include "common/ui/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
-#include "platform/Units.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
 

@@ -6,6 +6,7 @@
 
 #include <QDataStream>
 #include <QDrag>
+#include <QIODevice>
 #include <QMimeData>
 #include <QPixmap>
 #include <QWidget>

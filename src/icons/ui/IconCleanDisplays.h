@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icons/IconCleanEstimate.h"
+#include "platform/Colors.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -13,6 +13,7 @@
 #include "paint/GradientSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
 

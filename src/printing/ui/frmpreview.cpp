@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/Printer.h"
 #include "platform/Units.h"
+#include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
