@@ -329,11 +329,7 @@ void frmDvPicQLN::FillDriveCombo()
     }
     ImageCombo1->setCurrentIndex(0);
     const QString home = QDir::homePath();
-    int best = -1;
-    for (int i = 0; i < drives_.size(); ++i)
-        if (withTrailingSlash(home).startsWith(drives_[i].root) &&
-            (best < 0 || drives_[i].root.size() > drives_[best].root.size()))
-            best = i;
+    const int best = int(driveIndexHolding(drives_, home));
     Drive1->setCurrentIndex(best);
     if (!Dir1->setPath(home) && best >= 0)
         Dir1->setPath(drives_[best].root);
