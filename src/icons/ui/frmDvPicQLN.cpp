@@ -363,9 +363,8 @@ void frmDvPicQLN::Drive1_Change()
         return;
     platform::dialogs().msgBox(drives_[index].root + QStringLiteral(" - Drive not ready."),
                                vbExclamation | vbSystemModal, QString());
-    for (int i = 0; i < drives_.size(); ++i)
-        if (Dir1->path().startsWith(drives_[i].root))
-            Drive1->setCurrentIndex(i);
+    if (const qsizetype holding = driveIndexHolding(drives_, Dir1->path()); holding >= 0)
+        Drive1->setCurrentIndex(int(holding));
 }
 
 void frmDvPicQLN::RefreshFolderIndicators()
