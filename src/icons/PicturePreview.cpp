@@ -26,11 +26,10 @@ QString previewModeText(PreviewMode mode)
 
 bool onRemovableDrive(const QString &path, const QList<Drive> &drives)
 {
-    for (const Drive &drive : drives)
-        if ((drive.type == DriveType::CdRom || drive.type == DriveType::Removable) &&
-            drive.root != QLatin1String("/") && path.startsWith(drive.root))
-            return true;
-    return false;
+    const qsizetype at = driveIndexHolding(drives, path);
+    if (at < 0 || drives[at].root == QLatin1String("/"))
+        return false;
+    return drives[at].type == DriveType::CdRom || drives[at].type == DriveType::Removable;
 }
 
 const QString kCrLf = QStringLiteral("\r\n");

@@ -1,9 +1,16 @@
 #include "platform/Drives.h"
 
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
+#include <sys/statvfs.h>
+
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace orv {
@@ -34,7 +41,8 @@ bool isUnder(const QString &mountPoint, const char *folder)
 }
 
 // The kind of a mounted file system; empty for the ones that are no drive.
-std::optional<DriveType> mountedDriveType(const QString &device, const QString &mountPoint, const QString &fsType)
+std::optional<DriveType> mountedDriveType(const QString &device, const QString &mountPoint, const QString &fsType,
+                                          const RemovableDeviceLookup &isRemovable)
 {
     static const QStringList optical{QStringLiteral("iso9660"), QStringLiteral("udf")};
     static const QStringList remote{QStringLiteral("nfs"),   QStringLiteral("nfs4"),  QStringLiteral("cifs"),
@@ -55,16 +63,43 @@ std::optional<DriveType> mountedDriveType(const QString &device, const QString &
         return DriveType::RamDisk;
     // Containers and pooled disks name no device file.
     static const QStringList deviceless{QStringLiteral("overlay"), QStringLiteral("zfs")};
-    if (device.startsWith(QLatin1String("/dev/")) || deviceless.contains(fsType))
+    if (device.startsWith(QLatin1String("/dev/")))
+        return isRemovable && isRemovable(device) ? DriveType::Removable : DriveType::Fixed;
+    if (deviceless.contains(fsType))
         return DriveType::Fixed;
     return std::nullopt;
 }
 
+struct MountedDrive {
+    Drive drive;
+    QString source;
+};
+
+// Whether the mount table's source names one file system wherever it is
+// mounted; a memory or overlay file system is a new one at each mount.
+bool sourceIsOneFileSystem(const MountedDrive &mounted)
+{
+    return mounted.source.startsWith(QLatin1String("/dev/")) || mounted.drive.type == DriveType::Remote;
+}
+
+qint64 clampedBytes(unsigned long long blocks, unsigned long long blockSize)
+{
+    constexpr auto most = std::numeric_limits<qint64>::max();
+    if (blockSize != 0 && blocks > static_cast<unsigned long long>(most) / blockSize)
+        return most;
+    return qint64(blocks * blockSize);
+}
+
+QString withClosingSlash(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
 } // namespace
 
-QList<Drive> drivesFromMountTable(const QByteArray &table)
+QList<Drive> drivesFromMountTable(const QByteArray &table, const RemovableDeviceLookup &isRemovable)
 {
-    QList<Drive> drives;
+    QList<MountedDrive> visible;
     for (const QByteArray &line : table.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() < 3)
@@ -72,16 +107,60 @@ QList<Drive> drivesFromMountTable(const QByteArray &table)
         const QString mountPoint = unescapedMountField(fields[1]);
         if (!mountPoint.startsWith(QLatin1Char('/')))
             continue;
+        const QString source = unescapedMountField(fields[0]);
         const std::optional<DriveType> type =
-            mountedDriveType(unescapedMountField(fields[0]), mountPoint, QString::fromLatin1(fields[2]));
-        const QString root = mountPoint.endsWith(QLatin1Char('/')) ? mountPoint : mountPoint + QLatin1Char('/');
-        const auto same = std::find_if(drives.begin(), drives.end(), [&](const Drive &d) { return d.root == root; });
-        if (same != drives.end())
-            drives.erase(same);
+            mountedDriveType(source, mountPoint, QString::fromLatin1(fields[2]), isRemovable);
+        const QString root = withClosingSlash(mountPoint);
+        visible.removeIf([&](const MountedDrive &m) { return m.drive.root == root; });
         if (type)
-            drives.append({root, *type});
+            visible.append({{root, *type}, source});
+    }
+    QList<Drive> drives;
+    for (qsizetype i = 0; i < visible.size(); ++i) {
+        const auto seenBefore = [&](const MountedDrive &earlier) { return earlier.source == visible[i].source; };
+        if (!sourceIsOneFileSystem(visible[i]) || std::none_of(visible.begin(), visible.begin() + i, seenBefore))
+            drives.append(visible[i].drive);
     }
     return drives;
+}
+
+bool kernelSaysRemovable(const QString &device, const QString &sysRoot)
+{
+    const QString name = QFileInfo(QFileInfo(device).canonicalFilePath()).fileName();
+    if (name.isEmpty())
+        return false;
+    // A partition's entry lies in the folder of its disk.
+    const QString entry = QFileInfo(sysRoot + QStringLiteral("/class/block/") + name).canonicalFilePath();
+    if (entry.isEmpty())
+        return false;
+    const bool partition = QFileInfo::exists(entry + QStringLiteral("/partition"));
+    const QString disk = partition ? QFileInfo(QFileInfo(entry).path()).fileName() : name;
+    QFile mark(sysRoot + QStringLiteral("/block/") + disk + QStringLiteral("/removable"));
+    return mark.open(QIODevice::ReadOnly) && mark.readAll().trimmed() == "1";
+}
+
+DriveSpace fileSystemSpace(const QString &path)
+{
+    struct statvfs info {};
+    if (path.isEmpty() || statvfs(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    const unsigned long long blockSize = info.f_frsize ? info.f_frsize : info.f_bsize;
+    return {clampedBytes(info.f_blocks, blockSize), clampedBytes(info.f_bavail, blockSize)};
+}
+
+qsizetype driveIndexHolding(const QList<Drive> &drives, const QString &path)
+{
+    QString full = QFileInfo(toSlashes(path)).canonicalFilePath();
+    if (full.isEmpty())
+        full = QDir::cleanPath(QDir(toSlashes(path)).absolutePath());
+    full = withClosingSlash(full);
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < drives.size(); ++i) {
+        const QString root = withClosingSlash(drives[i].root);
+        if (full.startsWith(root) && (best < 0 || root.size() > withClosingSlash(drives[best].root).size()))
+            best = i;
+    }
+    return best;
 }
 
 QStringList driveRoots(const QList<Drive> &drives, DriveType type)
@@ -100,7 +179,12 @@ QList<Drive> MountTableDrives::drives() const
     QFile table(QStringLiteral("/proc/self/mounts"));
     if (!table.open(QIODevice::ReadOnly))
         return {};
-    return drivesFromMountTable(table.readAll());
+    return drivesFromMountTable(table.readAll(), [](const QString &device) { return kernelSaysRemovable(device); });
+}
+
+DriveSpace MountTableDrives::space(const QString &root) const
+{
+    return fileSystemSpace(root);
 }
 
 } // namespace orv

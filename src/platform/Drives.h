@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace orv {
 
 // Kinds of drive, with the values of the old drive-type call so code that
@@ -23,18 +25,43 @@ struct Drive {
     DriveType type = DriveType::Fixed;
 };
 
+// The size of a drive and what the user may still write on it (the blocks
+// the file system keeps for the system are not theirs).
+struct DriveSpace {
+    qint64 total = 0;
+    qint64 available = 0;
+};
+
 // The drives of the machine, in the order of the mount table.
 class Drives {
   public:
     virtual ~Drives() = default;
     virtual QList<Drive> drives() const = 0;
+    // Nothing valid (total 0) when the drive cannot be asked.
+    virtual DriveSpace space(const QString &root) const = 0;
 };
+
+// Whether the kernel calls a block device (as the mount table names it)
+// removable. Passed in so tables can be read without the devices.
+using RemovableDeviceLookup = std::function<bool(const QString &device)>;
 
 // The drives a mount table (the text of /proc/self/mounts) names. Pseudo
 // file systems and the system's own mounts under /proc, /sys, /dev and /run
 // are left out; a file system mounted again on the same point hides the
-// earlier one, which is left out too.
-QList<Drive> drivesFromMountTable(const QByteArray &table);
+// earlier one, which is left out too. A device mounted at more than one
+// point (bind mounts) is one drive, at the first point the table names.
+QList<Drive> drivesFromMountTable(const QByteArray &table, const RemovableDeviceLookup &isRemovable);
+
+// The kernel's removable mark of the disk a device file belongs to (the
+// disk itself or one of its partitions), read under sysRoot.
+bool kernelSaysRemovable(const QString &device, const QString &sysRoot = QStringLiteral("/sys"));
+
+// The space of the file system that holds path.
+DriveSpace fileSystemSpace(const QString &path);
+
+// Where in drives the drive that holds a path is: the deepest mount point
+// the path lies under, links resolved while the path exists; -1 for none.
+qsizetype driveIndexHolding(const QList<Drive> &drives, const QString &path);
 
 // The roots of the drives of one kind, in their order.
 QStringList driveRoots(const QList<Drive> &drives, DriveType type);
@@ -44,6 +71,7 @@ QStringList driveRoots(const QList<Drive> &drives, DriveType type);
 class MountTableDrives : public Drives {
   public:
     QList<Drive> drives() const override;
+    DriveSpace space(const QString &root) const override;
 };
 
 } // namespace orv

@@ -86,24 +86,6 @@ TEST_F(BackupSpaceTest, RequiredSpaceTakesOnlyTheListFilesOnASmallDisk)
     EXPECT_FALSE(spaceIsShort(999, 1000));
 }
 
-TEST_F(BackupSpaceTest, DriveRootIsTheDeepestMountHoldingTheFolder)
-{
-    drives().setDrives({{"/", DriveType::Fixed},
-                        {tempPath("media/stick/"), DriveType::Removable},
-                        {tempPath("media/sticker/"), DriveType::Removable}});
-    QDir().mkpath(tempPath("media/stick/backups"));
-    QDir().mkpath(tempPath("media/sticker"));
-    EXPECT_EQ(driveRootOf(tempPath("media/stick/backups")), tempPath("media/stick/"));
-    EXPECT_EQ(driveRootOf(tempPath("media/sticker")), tempPath("media/sticker/"));
-    EXPECT_EQ(driveRootOf(tempPath("media")), "/");
-
-    const DriveSpace space = driveSpaceOf(tempPath());
-    EXPECT_GT(space.total, 0);
-    EXPECT_LE(space.free, space.total);
-    EXPECT_EQ(space.used, space.total - space.free);
-    EXPECT_EQ(driveSpaceOf(tempPath("no such folder")).total, 0);
-}
-
 TEST_F(BackupSpaceTest, MissingListFilesAreWrittenFromTheDefaults)
 {
     writeFile(programPath("Rings.ovrfl"), "\"mine\"\r\n");

@@ -196,15 +196,26 @@ TEST_F(BackupStatusDisplayTest, CategorySignsSitOnTheirRowsAndTheEraseKeepsWhatL
 TEST_F(BackupStatusDisplayTest, DriveStatsShowTheDriveAndTheSpaceTheChoiceNeeds)
 {
     BackupCategories chosen{};
+    drives().setSpace(tempPath(), {8'000'000'000, 3'000'000'000});
     const std::optional<bool> shortOfSpace = display.ShowDriveStats(tempPath(), chosen, false);
     ASSERT_TRUE(shortOfSpace);
     EXPECT_FALSE(*shortOfSpace);
     EXPECT_EQ(display.lblStats[3]->text(), "Selected Drive:  " + tempPath());
-    EXPECT_TRUE(display.lblStats[4]->text().startsWith("Total Bytes:  "));
-    EXPECT_TRUE(display.lblStats[4]->text().contains(','));
+    EXPECT_EQ(display.lblStats[4]->text(), "Total Bytes:  8,000,000,000 bytes");
+    EXPECT_EQ(display.lblStats[0]->text(), "Used Space:  5,000,000,000 bytes");
+    EXPECT_EQ(display.lblStats[1]->text(), "Free Space:  3,000,000,000 bytes");
     EXPECT_EQ(display.lblStats[2]->text(), "Required Space:  6,656 bytes");
-    EXPECT_NEAR(display.picStats[0]->filledShare() + display.picStats[1]->filledShare(), 1.0, 1e-6);
+    EXPECT_NEAR(display.picStats[0]->filledShare(), 0.625, 1e-6);
+    EXPECT_NEAR(display.picStats[1]->filledShare(), 0.375, 1e-6);
     EXPECT_GT(display.picStats[2]->filledShare(), 0);
+
+    // Exactly the space the choice needs is not enough.
+    drives().setSpace(tempPath(), {8'000'000'000, 6656});
+    EXPECT_EQ(display.ShowDriveStats(tempPath(), chosen, false), true);
+    drives().setSpace(tempPath(), {8'000'000'000, 6657});
+    EXPECT_EQ(display.ShowDriveStats(tempPath(), chosen, false), false);
+    drives().setSpace(tempPath(), {8'000'000'000, 3'000'000'000});
+    display.ShowDriveStats(tempPath(), chosen, false);
     EXPECT_TRUE(QFileInfo::exists(programPath("GrdFav.ovgfl"))) << "the space check makes missing list files";
 
     // The longest counts a disk of this age shows still fit their labels.

@@ -67,7 +67,8 @@ TEST_F(OptionsLogicTest, DriveCaptionsListEachKindsMountPoints)
     const QList<Drive> drives = drivesFromMountTable("/dev/sdb1 /media/stick vfat rw 0 0\n"
                                                      "/dev/vda / ext4 rw 0 0\n"
                                                      "/dev/vdb /home ext4 rw 0 0\n"
-                                                     "/dev/sr0 /media/cdrom0 iso9660 ro 0 0\n");
+                                                     "/dev/sr0 /media/cdrom0 iso9660 ro 0 0\n",
+                                                     {});
     const std::array<QString, kDriveSkipKinds> captions = FillDriveSkipCaptions(drives);
     EXPECT_EQ(captions[0], QStringLiteral("Removable drives (/media/stick,)"));
     EXPECT_EQ(captions[1], QStringLiteral("Fixed drives (/,/home,)"));

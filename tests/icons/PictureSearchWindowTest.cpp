@@ -451,7 +451,9 @@ TEST_F(PictureSearchWindowTest, CopyAndSaveTakeTheWholePreview)
 TEST_F(PictureSearchWindowTest, ADriveThatCannotBeReadSaysSoAndTheFolderListStays)
 {
     file("a.gif");
-    drives().setDrives({{root, DriveType::Fixed}, {tempPath("gone/"), DriveType::CdRom}});
+    // The folder's own drive is the deepest one holding it, whatever the order.
+    drives().setDrives(
+        {{root, DriveType::Fixed}, {tempPath("gone/"), DriveType::CdRom}, {tempPath(), DriveType::Fixed}});
     frmDvPicQLN &w = open();
     w.WLoptINALL[0]->click();
     w.Wserengine->setCurrentIndex(6);

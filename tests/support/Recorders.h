@@ -7,6 +7,7 @@
 #include "platform/Shell.h"
 #include "platform/Sound.h"
 
+#include <QHash>
 #include <QList>
 
 namespace orv::test {
@@ -109,14 +110,22 @@ class RecordingClipboard : public Clipboard {
     QString text_;
 };
 
-// Drives the test names (folders of its temporary directory), never the machine's.
+// Drives the test names (folders of its temporary directory), never the
+// machine's. A root given no space of its own reports the space of the file
+// system that holds it.
 class FixedDrives : public Drives {
   public:
     QList<Drive> drives() const override { return drives_; }
+    DriveSpace space(const QString &root) const override
+    {
+        return spaces_.contains(root) ? spaces_.value(root) : fileSystemSpace(root);
+    }
     void setDrives(QList<Drive> drives) { drives_ = std::move(drives); }
+    void setSpace(const QString &root, DriveSpace space) { spaces_.insert(root, space); }
 
   private:
     QList<Drive> drives_;
+    QHash<QString, DriveSpace> spaces_;
 };
 
 } // namespace orv::test

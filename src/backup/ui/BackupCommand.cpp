@@ -16,6 +16,7 @@
 #include "common/CursorHandOver.h"
 #include "common/FileHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/Drives.h"
 #include "platform/FileCopy.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -83,9 +84,10 @@ void deleteStagedFiles()
 // The drive the target is on; a folder no known drive holds is asked about itself.
 QString driveRootFor(const QString &target)
 {
-    const QString root = driveRootOf(target);
-    if (!root.isEmpty())
-        return root;
+    const QList<Drive> drives = platform::drives().drives();
+    const qsizetype at = driveIndexHolding(drives, target);
+    if (at >= 0)
+        return drives[at].root;
     QFileInfo existing(target);
     while (!existing.exists() && !existing.isRoot())
         existing.setFile(existing.absolutePath());

@@ -10,6 +10,7 @@
 #include "backup/ui/StatsBar.h"
 #include "backup/ui/StatusBanner.h"
 #include "platform/Dialogs.h"
+#include "platform/Drives.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
@@ -129,19 +130,20 @@ std::optional<bool> BackupStatusDisplay::ShowDriveStats(const QString &root, con
     for (StatsBar *bar : picStats)
         bar->clear();
     lblStats[kDriveStat]->setText(QStringLiteral("Selected Drive:  ") + root);
-    const DriveSpace space = driveSpaceOf(root);
+    const DriveSpace space = platform::drives().space(root);
     if (space.total <= 0)
         return std::nullopt;
+    const qint64 used = space.total - space.available;
     const int factor = DriveScaleFactor(space.total);
     for (StatsBar *bar : picStats)
         bar->setScale(double(space.total) / factor);
-    picStats[kUsedStat]->fillTo(double(space.used) / factor);
-    picStats[kFreeStat]->fillTo(double(space.free) / factor);
-    setStatLabel(kUsedStat, QStringLiteral("Used Space:  "), space.used);
-    setStatLabel(kFreeStat, QStringLiteral("Free Space:  "), space.free);
+    picStats[kUsedStat]->fillTo(double(used) / factor);
+    picStats[kFreeStat]->fillTo(double(space.available) / factor);
+    setStatLabel(kUsedStat, QStringLiteral("Used Space:  "), used);
+    setStatLabel(kFreeStat, QStringLiteral("Free Space:  "), space.available);
     setStatLabel(kTotalStat, QStringLiteral("Total Bytes:  "), space.total);
     const qint64 required = ShowRequiredSpace(factor, chosen, threeAndHalfInchDisk);
-    return spaceIsShort(required, space.free);
+    return spaceIsShort(required, space.available);
 }
 
 qint64 BackupStatusDisplay::ShowRequiredSpace(int scaleFactor, const BackupCategories &chosen,

@@ -329,11 +329,7 @@ void frmDvPicQLN::FillDriveCombo()
     }
     ImageCombo1->setCurrentIndex(0);
     const QString home = QDir::homePath();
-    int best = -1;
-    for (int i = 0; i < drives_.size(); ++i)
-        if (withTrailingSlash(home).startsWith(drives_[i].root) &&
-            (best < 0 || drives_[i].root.size() > drives_[best].root.size()))
-            best = i;
+    const int best = int(driveIndexHolding(drives_, home));
     Drive1->setCurrentIndex(best);
     if (!Dir1->setPath(home) && best >= 0)
         Dir1->setPath(drives_[best].root);
@@ -367,9 +363,8 @@ void frmDvPicQLN::Drive1_Change()
         return;
     platform::dialogs().msgBox(drives_[index].root + QStringLiteral(" - Drive not ready."),
                                vbExclamation | vbSystemModal, QString());
-    for (int i = 0; i < drives_.size(); ++i)
-        if (Dir1->path().startsWith(drives_[i].root))
-            Drive1->setCurrentIndex(i);
+    if (const qsizetype holding = driveIndexHolding(drives_, Dir1->path()); holding >= 0)
+        Drive1->setCurrentIndex(int(holding));
 }
 
 void frmDvPicQLN::RefreshFolderIndicators()
