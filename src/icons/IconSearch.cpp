@@ -1,5 +1,6 @@
 #include "icons/IconSearch.h"
 
+#include "icons/IconFolderSearch.h"
 #include "icons/IconSearchTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -80,7 +81,8 @@ void IconSearch::runSteps()
             steps_.start();
             return;
         case FolderWalker::Step::Match:
-            ListFolderIcons(path);
+            if (listableSearchName(path))
+                ListFolderIcons(path);
             if (slice.elapsed() >= kFileSliceMs) {
                 steps_.start();
                 return;

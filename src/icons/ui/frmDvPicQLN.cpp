@@ -108,8 +108,7 @@ void printCentred(Canvas &canvas, const QString &text, double width)
 frmDvPicQLN::frmDvPicQLN(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      engine_({[] { QCoreApplication::processEvents(QEventLoop::AllEvents); },
-               [this](const QString &folder) {
+      engine_({[this](const QString &folder) {
                    lblHopin->setText(searchingFolderText(Wserengine->currentIndex() == 0,
                                                          std::max(0, Wserengine->currentIndex() - 1), folder));
                },
@@ -132,6 +131,7 @@ frmDvPicQLN::frmDvPicQLN(QWidget *parent)
     // The window sees every key before its controls do.
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+    connect(&engine_, &PictureSearch::finished, this, &frmDvPicQLN::searchFinished);
     loadWindow();
 }
 
@@ -432,7 +432,6 @@ void frmDvPicQLN::LockSearchControls()
 {
     setSearchControlsEnabled(false);
     FramInd->move(px(kFramIndHidden), FramInd->y());
-    QCoreApplication::processEvents();
 }
 
 void frmDvPicQLN::UnlockSearchControls()
@@ -466,24 +465,18 @@ void frmDvPicQLN::Command1_Click()
         Label1->hide();
         return;
     }
-    runSearch(k == 0 ? PictureSearch::allTypes() : k - 1);
-    UnlockSearchControls();
-    cmdFiletype_Click(k == 0 ? 7 : k);
-    Label1->hide();
-    if (closeAfterSearch_)
-        close();
+    startSearch(k == 0 ? PictureSearch::allTypes() : k - 1);
 }
 
-void frmDvPicQLN::runSearch(int type)
+void frmDvPicQLN::startSearch(int type)
 {
-    const bool allTypes = type == PictureSearch::allTypes();
-    QElapsedTimer clock;
-    clock.start();
+    searchedType_ = type;
+    searchClock_.start();
     Timer1->start();
     ImgScn[0]->show();
     Check1->setChecked(false);
     for (int k = 0; k < kPictureTypeCount; ++k)
-        if (allTypes || k == type) {
+        if (type == PictureSearch::allTypes() || k == type) {
             clearCounter(k);
             List1[size_t(k) + 1]->hide();
         }
@@ -493,14 +486,22 @@ void frmDvPicQLN::runSearch(int type)
     DriveSkips skips{};
     for (int k = 0; k < kDriveSkipCount; ++k)
         skips[size_t(k)] = mnuDriveSkips[size_t(k)]->isChecked();
-    engine_.run(
+    engine_.start(
         type, pictureSearchPlan(WLoptINALL[0]->isChecked(), Dir1->path(), ImageCombo1->currentIndex(), drives_, skips));
+}
+
+void frmDvPicQLN::searchFinished()
+{
+    const bool allTypes = searchedType_ == PictureSearch::allTypes();
     for (int k = 0; k < kPictureTypeCount; ++k)
-        if (allTypes || k == type) {
+        if (allTypes || k == searchedType_) {
             models_[size_t(k)]->setStringList(engine_.results(k));
             List1[size_t(k) + 1]->show();
         }
-    finishSearchWindow(allTypes, double(clock.elapsed()) / 1000);
+    finishSearchWindow(allTypes, double(searchClock_.elapsed()) / 1000);
+    UnlockSearchControls();
+    cmdFiletype_Click(allTypes ? 7 : searchedType_ + 1);
+    Label1->hide();
 }
 
 void frmDvPicQLN::finishSearchWindow(bool allTypes, double seconds)
@@ -630,13 +631,11 @@ void frmDvPicQLN::writeChoices()
 
 void frmDvPicQLN::closeEvent(QCloseEvent *event)
 {
+    // A running search ends before the window goes, so nothing of it is left
+    // to reach a window that is no more.
     if (engine_.running()) {
-        // The search's loop is still on the stack: it ends first, and the
-        // window closes as soon as it has.
-        closeAfterSearch_ = true;
-        stopSearch();
-        event->ignore();
-        return;
+        Check1->setChecked(true);
+        engine_.finishNow();
     }
     writeChoices();
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);

@@ -3,6 +3,7 @@
 #include "icons/PictureSearch.h"
 #include "icons/PictureSearchArt.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
@@ -114,7 +115,8 @@ class frmDvPicQLN : public QWidget {
     void Wserengine_Click();
     void Drive1_Change();
     void CheckCurrentFolder(int mode);
-    void runSearch(int type);
+    void startSearch(int type);
+    void searchFinished();
     void drawCounter(int type);
     void clearCounter(int type);
     void stopSearch();
@@ -135,7 +137,9 @@ class frmDvPicQLN : public QWidget {
     std::array<QString, kPictureTypeCount> counterTexts_;
     QString stripText_;
     int stripLeft_ = 0;
-    bool closeAfterSearch_ = false;
+    // The type of the search under way or last run, and its clock.
+    int searchedType_ = PictureSearch::allTypes();
+    QElapsedTimer searchClock_;
 };
 
 } // namespace orv
