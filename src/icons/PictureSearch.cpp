@@ -5,11 +5,6 @@
 
 namespace orv {
 
-int driveSkipIndex(DriveType type)
-{
-    return int(type) - int(DriveType::Removable);
-}
-
 PictureSearchPlan pictureSearchPlan(bool folderMode, const QString &folder, int driveIndex, const QList<Drive> &drives,
                                     const DriveSkips &skips)
 {

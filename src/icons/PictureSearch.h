@@ -2,7 +2,7 @@
 
 #include "icons/FolderWalker.h"
 #include "icons/PictureTypes.h"
-#include "platform/Drives.h"
+#include "icons/SearchDriveSkips.h"
 
 #include <QObject>
 #include <QStringList>
@@ -12,12 +12,6 @@
 #include <optional>
 
 namespace orv {
-
-// The drive-type marks of a search window's drive-skip menu, by the menu's
-// order: removable, fixed, remote, CD-ROM, RAM disk.
-inline constexpr int kDriveSkipCount = 5;
-using DriveSkips = std::array<bool, kDriveSkipCount>;
-int driveSkipIndex(DriveType type);
 
 // What one search walks.
 struct PictureSearchPlan {

@@ -14,7 +14,6 @@
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/Units.h"
-#include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
 
@@ -53,7 +52,6 @@ constexpr BgrColor kCounterBarBack{0x800000};
 const char *const kSop1 = "SOP1";
 const char *const kSop2 = "SOP2";
 const char *const kChoicesSection = "CColors";
-const char *const kDriveSkipsSection = "DRVS";
 
 const std::array<int, 6> kListLefts{45, 4710, 9390, 14055, 18720, 28000};
 
@@ -61,29 +59,6 @@ QPointer<frmDvPicQLN> &pictureSearchInstance()
 {
     static QPointer<frmDvPicQLN> instance;
     return instance;
-}
-
-bool driveSkipSetting(int k)
-{
-    try {
-        return vb::CBool(platform::settings().get(kDriveSkipsSection, QString::number(k), QStringLiteral("0")));
-    } catch (const vb::VbError &) {
-        return false;
-    }
-}
-
-QIcon driveIcon(const QStyle *style, DriveType type)
-{
-    switch (type) {
-    case DriveType::CdRom:
-        return style->standardIcon(QStyle::SP_DriveCDIcon);
-    case DriveType::Remote:
-        return style->standardIcon(QStyle::SP_DriveNetIcon);
-    case DriveType::Removable:
-        return style->standardIcon(QStyle::SP_DriveFDIcon);
-    default:
-        return style->standardIcon(QStyle::SP_DriveHDIcon);
-    }
 }
 
 QPushButton *searchButton(QWidget *parent, const QString &name, const QString &caption, QRect twips)
@@ -289,16 +264,7 @@ void frmDvPicQLN::buildFolderFrame()
 
 void frmDvPicQLN::buildMenus()
 {
-    mnuDrives = new QMenu(this);
-    mnuDrives->setObjectName(QStringLiteral("mnuDrives"));
-    mnuDrives->addAction(QStringLiteral("Check to skip drives of this type on - All Drives"))->setEnabled(false);
-    mnuDrives->addSeparator();
-    const std::array<const char *, kDriveSkipCount> names{"REMOVABLE DRIVES", "FIXED DRIVES", "REMOTE DRIVES",
-                                                          "CDROM DRIVES", "RAMDISK DRIVES"};
-    for (int k = 0; k < kDriveSkipCount; ++k) {
-        mnuDriveSkips[size_t(k)] = mnuDrives->addAction(QLatin1String(names[size_t(k)]));
-        mnuDriveSkips[size_t(k)]->setCheckable(true);
-    }
+    mnuDrives = makeDriveSkipMenu(this, mnuDriveSkips);
 }
 
 void frmDvPicQLN::loadWindow()
@@ -311,8 +277,6 @@ void frmDvPicQLN::loadWindow()
     WLoptINALL[1]->setChecked(true);
     chooseMode(false);
     Wserengine_Click();
-    for (int k = 0; k < kDriveSkipCount; ++k)
-        mnuDriveSkips[size_t(k)]->setChecked(driveSkipSetting(k));
     ShowStripText(QString());
     cmdFiletype_Click(1);
 }
@@ -320,14 +284,10 @@ void frmDvPicQLN::loadWindow()
 void frmDvPicQLN::FillDriveCombo()
 {
     drives_ = platform::drives().drives();
-    ImageCombo1->clear();
+    fillDriveChoice(ImageCombo1, drives_);
     Drive1->clear();
-    ImageCombo1->addItem(style()->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("All Drives"));
-    for (const Drive &drive : drives_) {
-        ImageCombo1->addItem(driveIcon(style(), drive.type), drive.root);
-        Drive1->addItem(driveIcon(style(), drive.type), drive.root);
-    }
-    ImageCombo1->setCurrentIndex(0);
+    for (const Drive &drive : drives_)
+        Drive1->addItem(driveTypeIcon(style(), drive.type), drive.root);
     const QString home = QDir::homePath();
     int best = -1;
     for (int i = 0; i < drives_.size(); ++i)
@@ -483,11 +443,8 @@ void frmDvPicQLN::startSearch(int type)
     SetAppStartCursor();
     Command1->setText(QStringLiteral("Searching"));
     Command1->setEnabled(false);
-    DriveSkips skips{};
-    for (int k = 0; k < kDriveSkipCount; ++k)
-        skips[size_t(k)] = mnuDriveSkips[size_t(k)]->isChecked();
-    engine_.start(
-        type, pictureSearchPlan(WLoptINALL[0]->isChecked(), Dir1->path(), ImageCombo1->currentIndex(), drives_, skips));
+    engine_.start(type, pictureSearchPlan(WLoptINALL[0]->isChecked(), Dir1->path(), ImageCombo1->currentIndex(),
+                                          drives_, checkedDriveSkips(mnuDriveSkips)));
 }
 
 void frmDvPicQLN::searchFinished()

@@ -2,6 +2,7 @@
 
 #include "icons/PictureSearch.h"
 #include "icons/PictureSearchArt.h"
+#include "icons/ui/SearchDriveControls.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -78,7 +79,7 @@ class frmDvPicQLN : public QWidget {
     QComboBox *ImageCombo1 = nullptr;
     QLabel *Image4 = nullptr;
     QMenu *mnuDrives = nullptr;
-    std::array<QAction *, kDriveSkipCount> mnuDriveSkips{};
+    DriveSkipMarks mnuDriveSkips{};
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
     QPushButton *Command4 = nullptr;
