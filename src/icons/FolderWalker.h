@@ -52,6 +52,10 @@ class FolderWalker {
         End,          // the walk is done or stopped
     };
 
+    // How long a search takes one folder's entries before it lets the event
+    // loop run; it also lets it run at every folder.
+    static constexpr int kEventSliceMs = 20;
+
     explicit FolderWalker(const QString &mask, WalkStatusReader status = readWalkEntryStatus);
 
     // Begins a walk of root, dropping what was left of an earlier one;

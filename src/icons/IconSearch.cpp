@@ -83,7 +83,7 @@ void IconSearch::runSteps()
         case FolderWalker::Step::Match:
             if (listableSearchName(path))
                 ListFolderIcons(path);
-            if (slice.elapsed() >= kFileSliceMs) {
+            if (slice.elapsed() >= FolderWalker::kEventSliceMs) {
                 steps_.start();
                 return;
             }

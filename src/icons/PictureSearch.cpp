@@ -77,7 +77,7 @@ void PictureSearch::runSteps()
             return;
         case FolderWalker::Step::Match:
             addedInFolder_ = listEntry(path) || addedInFolder_;
-            if (slice.elapsed() >= kEntrySliceMs) {
+            if (slice.elapsed() >= FolderWalker::kEventSliceMs) {
                 steps_.start();
                 return;
             }

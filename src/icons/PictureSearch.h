@@ -37,9 +37,6 @@ PictureSearchPlan pictureSearchPlan(bool folderMode, const QString &folder, int 
 class PictureSearch : public QObject {
     Q_OBJECT
   public:
-    // How long the entries of one folder are taken before the event loop runs.
-    static constexpr int kEntrySliceMs = 20;
-
     struct Host {
         std::function<void(const QString &folder)> folderEntered; // before a folder is listed
         std::function<void()> countsChanged;                      // after a folder added paths
