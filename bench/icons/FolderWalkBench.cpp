@@ -1,3 +1,10 @@
+// The disk searches' folder walk beside `find -xdev -iname '*.ico'` over the
+// same trees: a generated one of 200000 files in 20000 folders (made once,
+// in a temporary folder, one file in ten an icon) and /usr. Both are timed
+// warm, after a first walk has filled the system's caches:
+//   build/bench/bench_icons --benchmark_filter=Walk
+// The walker should stay within a small factor of find.
+
 #include "icons/FolderWalker.h"
 
 #include <QDir>
@@ -8,73 +15,68 @@
 
 namespace {
 
-// 20000 folders of 10 files each (one in ten an icon), below 20 top folders:
-// made once for every benchmark of the run.
-const QString &generatedTree()
+constexpr int kWalkTopFolders = 20;
+constexpr int kWalkFoldersEach = 1000;
+constexpr int kWalkFilesEach = 10;
+
+const QString &generatedWalkTree()
 {
     static QTemporaryDir dir;
-    static bool made = false;
-    if (!made) {
-        for (int top = 0; top < 20; ++top) {
-            for (int folder = 0; folder < 1000; ++folder) {
-                const QString path = dir.filePath(QStringLiteral("t%1/f%2").arg(top).arg(folder));
+    static const QString root = [] {
+        for (int top = 0; top < kWalkTopFolders; ++top) {
+            for (int folder = 0; folder < kWalkFoldersEach; ++folder) {
+                const QString path = dir.filePath(QStringLiteral("t%1/f%2/").arg(top).arg(folder));
                 QDir().mkpath(path);
-                for (int file = 0; file < 10; ++file) {
-                    QFile made(path + QStringLiteral("/n%1.%2").arg(file).arg(file == 0 ? "ICO" : "dat"));
+                for (int file = 0; file < kWalkFilesEach; ++file) {
+                    QFile made(path + QStringLiteral("n%1.%2").arg(file).arg(file == 0 ? "ICO" : "dat"));
                     made.open(QIODevice::WriteOnly);
                 }
             }
         }
-        made = true;
-    }
-    static const QString root = dir.path();
+        return dir.path();
+    }();
     return root;
 }
 
-void walkWithWalker(benchmark::State &state, const QString &root)
+QString walkTreeOf(int which)
+{
+    return which == 0 ? generatedWalkTree() : QStringLiteral("/usr");
+}
+
+long walkOnce(const QString &root)
 {
     long found = 0;
-    for (auto _ : state) {
-        found = 0;
-        orv::FolderWalker walker(QStringLiteral("*.ico"));
-        walker.walk(root, [&found](const QString &) { ++found; });
-    }
+    orv::FolderWalker walker(QStringLiteral("*.ico"));
+    walker.walk(root, [&found](const QString &) { ++found; });
+    return found;
+}
+
+void BM_WalkWithFolderWalker(benchmark::State &state)
+{
+    const QString root = walkTreeOf(int(state.range(0)));
+    long found = walkOnce(root);
+    for (auto _ : state)
+        found = walkOnce(root);
     state.counters["found"] = double(found);
 }
 
-// The same walk by find, on one file system, its output thrown away.
-void walkWithFind(benchmark::State &state, const QString &root)
+// The same walk by find, on one file system like the walker.
+void BM_WalkWithFind(benchmark::State &state)
 {
+    const QString root = walkTreeOf(int(state.range(0)));
+    qint64 found = 0;
     for (auto _ : state) {
         QProcess find;
-        find.setStandardOutputFile(QProcess::nullDevice());
         find.setStandardErrorFile(QProcess::nullDevice());
         find.start(QStringLiteral("find"),
                    {root, QStringLiteral("-xdev"), QStringLiteral("-iname"), QStringLiteral("*.ico")});
         find.waitForFinished(-1);
+        found = find.readAllStandardOutput().count('\n');
     }
+    state.counters["found"] = double(found);
 }
-
-void BM_WalkerGeneratedTree(benchmark::State &state)
-{
-    walkWithWalker(state, generatedTree());
-}
-void BM_FindGeneratedTree(benchmark::State &state)
-{
-    walkWithFind(state, generatedTree());
-}
-void BM_WalkerUsr(benchmark::State &state)
-{
-    walkWithWalker(state, QStringLiteral("/usr"));
-}
-void BM_FindUsr(benchmark::State &state)
-{
-    walkWithFind(state, QStringLiteral("/usr"));
-}
-
-BENCHMARK(BM_WalkerGeneratedTree)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FindGeneratedTree)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WalkerUsr)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FindUsr)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+BENCHMARK(BM_WalkWithFolderWalker)->ArgName("usr")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WalkWithFind)->ArgName("usr")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

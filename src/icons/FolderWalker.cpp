@@ -1,7 +1,5 @@
 #include "icons/FolderWalker.h"
 
-#include "icons/IconFolderSearch.h"
-
 #include <QFile>
 
 #include <algorithm>
@@ -43,6 +41,17 @@ bool NameMask::matches(const QString &name) const
     return everything_ || maskWildcardMatch(pattern_, name);
 }
 
+bool inNameOrder(const QString &a, const QString &b)
+{
+    const int byLetters = a.compare(b, Qt::CaseInsensitive);
+    return byLetters != 0 ? byLetters < 0 : a < b;
+}
+
+QString withTrailingSlash(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
 std::optional<WalkEntryStatus> readWalkEntryStatus(const QString &path)
 {
     struct stat info {};
@@ -74,8 +83,6 @@ QList<FolderWalker::Entry> FolderWalker::readFolder(const QString &folder) const
         if (type != DT_REG && type != DT_DIR && type != DT_UNKNOWN)
             continue;
         Entry entry{QFile::decodeName(item->d_name), false};
-        if (!listableSearchName(entry.name))
-            continue;
         // The kind the listing gives saves asking for each file; folders are
         // asked all the same, for the device they lie on.
         if (type != DT_REG) {
@@ -89,20 +96,19 @@ QList<FolderWalker::Entry> FolderWalker::readFolder(const QString &folder) const
         entries.append(std::move(entry));
     }
     ::closedir(dir);
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        const int byLetters = a.name.compare(b.name, Qt::CaseInsensitive);
-        return byLetters != 0 ? byLetters < 0 : a.name < b.name;
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry &a, const Entry &b) { return inNameOrder(a.name, b.name); });
     return entries;
 }
 
-void FolderWalker::start(const QString &root)
+void FolderWalker::start(const QString &root, bool intoSubFolders)
 {
     stopped_ = false;
+    intoSubFolders_ = intoSubFolders;
     pending_.clear();
     entries_.clear();
     phase_ = Phase::Between;
-    const QString folder = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    const QString folder = withTrailingSlash(root);
     const std::optional<WalkEntryStatus> status = status_(folder);
     if (!status || status->kind != WalkEntryStatus::Folder)
         return;
@@ -127,7 +133,7 @@ FolderWalker::Step FolderWalker::next(QString &path)
                 return Step::Match;
             }
         }
-        for (auto it = entries_.crbegin(); it != entries_.crend(); ++it) {
+        for (auto it = entries_.crbegin(); intoSubFolders_ && it != entries_.crend(); ++it) {
             if (it->folder)
                 pending_.append(folder_ + it->name + QLatin1Char('/'));
         }

@@ -52,10 +52,15 @@ class FolderWalker {
         End,          // the walk is done or stopped
     };
 
+    // How long a search takes one folder's entries before it lets the event
+    // loop run; it also lets it run at every folder.
+    static constexpr int kEventSliceMs = 20;
+
     explicit FolderWalker(const QString &mask, WalkStatusReader status = readWalkEntryStatus);
 
-    // Begins a walk of root, dropping what was left of an earlier one.
-    void start(const QString &root);
+    // Begins a walk of root, dropping what was left of an earlier one;
+    // without intoSubFolders the root's own entries alone are walked.
+    void start(const QString &root, bool intoSubFolders = true);
     // The next step; path is the folder or the matching entry's path.
     Step next(QString &path);
     // Ends the walk: the next step is End.
@@ -76,6 +81,7 @@ class FolderWalker {
     NameMask mask_;
     WalkStatusReader status_;
     bool stopped_ = false;
+    bool intoSubFolders_ = true;
     dev_t device_ = 0;
     QStringList pending_;
     QString folder_;
@@ -83,5 +89,12 @@ class FolderWalker {
     qsizetype nextEntry_ = 0;
     Phase phase_ = Phase::Between;
 };
+
+// The order of names and paths in a walk and in the lists it fills: letter
+// case aside, and by exact text among names that differ only in case.
+bool inNameOrder(const QString &a, const QString &b);
+
+// Ends a path in "/" unless it already does.
+QString withTrailingSlash(const QString &path);
 
 } // namespace orv

@@ -1,5 +1,7 @@
 #include "icons/IconFolderSearch.h"
 
+#include "icons/FolderWalker.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -20,10 +22,7 @@ QStringList AddFolderIcons(const QString &folder, int limit)
         return !listableSearchName(name) || !name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ||
                !QFileInfo(dir.filePath(name)).isFile();
     });
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int byLetters = a.compare(b, Qt::CaseInsensitive);
-        return byLetters != 0 ? byLetters < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), inNameOrder);
     QStringList paths;
     for (const QString &name : names) {
         if (paths.size() >= limit)

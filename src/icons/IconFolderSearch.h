@@ -8,9 +8,9 @@ namespace orv {
 // The most icon files one folder search lists.
 inline constexpr int kFolderIconLimit = 32000;
 
-// Whether a disk search lists or enters a name: not one beginning with ".",
-// nor one holding a double quote or a line break, which an icon list file
-// cannot carry.
+// Whether the icon searches list a name or a path: not a name beginning
+// with ".", nor anything holding a double quote or a line break, which an
+// icon list file cannot carry.
 bool listableSearchName(const QString &name);
 
 // The icon files of folder (not of its sub-folders): regular files whose name

@@ -1,5 +1,6 @@
 #include "icons/IconSearch.h"
 
+#include "icons/IconFolderSearch.h"
 #include "icons/IconSearchTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -80,8 +81,9 @@ void IconSearch::runSteps()
             steps_.start();
             return;
         case FolderWalker::Step::Match:
-            ListFolderIcons(path);
-            if (slice.elapsed() >= kFileSliceMs) {
+            if (listableSearchName(path))
+                ListFolderIcons(path);
+            if (slice.elapsed() >= FolderWalker::kEventSliceMs) {
                 steps_.start();
                 return;
             }

@@ -59,9 +59,6 @@ class IconSearchHost {
 class IconSearch : public QObject {
     Q_OBJECT
   public:
-    // How long the files of one folder are taken before the event loop runs.
-    static constexpr int kFileSliceMs = 20;
-
     explicit IconSearch(IconSearchHost &host, WalkStatusReader status = readWalkEntryStatus, QObject *parent = nullptr);
 
     // The limit in force and its text as the window shows it.

@@ -1,13 +1,9 @@
 #include "icons/PictureSearch.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 
 namespace orv {
-
-int driveSkipIndex(DriveType type)
-{
-    return int(type) - int(DriveType::Removable);
-}
 
 PictureSearchPlan pictureSearchPlan(bool folderMode, const QString &folder, int driveIndex, const QList<Drive> &drives,
                                     const DriveSkips &skips)
@@ -28,60 +24,112 @@ PictureSearchPlan pictureSearchPlan(bool folderMode, const QString &folder, int 
     return plan;
 }
 
-PictureSearch::PictureSearch(Host host) : host_(std::move(host)), walk_(host_.yield) {}
+PictureSearch::PictureSearch(Host host) : host_(std::move(host))
+{
+    steps_.setSingleShot(true);
+    steps_.setInterval(0);
+    connect(&steps_, &QTimer::timeout, this, &PictureSearch::runSteps);
+}
 
-void PictureSearch::run(int type, const PictureSearchPlan &plan)
+void PictureSearch::start(int type, const PictureSearchPlan &plan)
 {
     if (running_)
         return;
     running_ = true;
-    walk_.reset();
+    type_ = type;
+    walker_ = FolderWalker(QStringLiteral("*.*"), status_);
     counts_.fill(0);
     for (int k = 0; k < kPictureTypeCount; ++k)
         if (type == allTypes() || type == k)
             results_[size_t(k)].clear();
-    for (const QString &root : plan.roots) {
-        walk_.walk(root, plan.intoSubFolders, [this, type](const QString &folder, const QList<WalkEntry> &entries) {
-            listFolder(folder, entries, type);
-        });
-        if (walk_.stopped())
-            break;
-    }
-    sortResults(type);
-    running_ = false;
+    roots_ = plan.roots;
+    intoSubFolders_ = plan.intoSubFolders;
+    if (!nextRoot())
+        walker_.stop();
+    steps_.start();
 }
 
-void PictureSearch::listFolder(const QString &folder, const QList<WalkEntry> &entries, int type)
+bool PictureSearch::nextRoot()
 {
-    if (host_.folderEntered)
-        host_.folderEntered(folder);
-    bool added = false;
-    for (int k = 0; k < kPictureTypeCount; ++k) {
-        if (type != allTypes() && type != k)
-            continue;
-        for (const WalkEntry &entry : entries) {
-            if (!matchesPictureType(entry.name, k))
-                continue;
-            results_[size_t(k)] << folder + entry.name;
-            ++counts_[size_t(k)];
-            added = true;
+    if (roots_.isEmpty())
+        return false;
+    walker_.start(roots_.takeFirst(), intoSubFolders_);
+    return true;
+}
+
+void PictureSearch::runSteps()
+{
+    QElapsedTimer slice;
+    slice.start();
+    QString path;
+    for (;;) {
+        switch (walker_.next(path)) {
+        case FolderWalker::Step::End:
+            if (walker_.stopped() || !nextRoot()) {
+                endRun();
+                return;
+            }
+            break;
+        case FolderWalker::Step::Folder:
+            if (host_.folderEntered)
+                host_.folderEntered(path);
+            steps_.start();
+            return;
+        case FolderWalker::Step::Match:
+            addedInFolder_ = listEntry(path) || addedInFolder_;
+            if (slice.elapsed() >= FolderWalker::kEventSliceMs) {
+                steps_.start();
+                return;
+            }
+            break;
+        case FolderWalker::Step::FolderListed:
+            if (addedInFolder_ && host_.countsChanged)
+                host_.countsChanged();
+            addedInFolder_ = false;
+            break;
         }
     }
-    if (added && host_.countsChanged)
-        host_.countsChanged();
 }
 
-void PictureSearch::sortResults(int type)
+// Adds path to the list of each searched type it is of; false when none.
+bool PictureSearch::listEntry(const QString &path)
 {
-    for (int k = 0; k < kPictureTypeCount; ++k)
-        if (type == allTypes() || type == k)
-            std::sort(results_[size_t(k)].begin(), results_[size_t(k)].end(), inNameOrder);
+    bool added = false;
+    for (int k = 0; k < kPictureTypeCount; ++k) {
+        if ((type_ != allTypes() && type_ != k) || !matchesPictureType(path, k))
+            continue;
+        results_[size_t(k)] << path;
+        ++counts_[size_t(k)];
+        added = true;
+    }
+    return added;
 }
 
 void PictureSearch::stop()
 {
     if (running_)
-        walk_.stop();
+        walker_.stop();
+}
+
+void PictureSearch::finishNow()
+{
+    if (running_)
+        endRun();
+}
+
+void PictureSearch::endRun()
+{
+    steps_.stop();
+    walker_.stop();
+    roots_.clear();
+    if (addedInFolder_ && host_.countsChanged)
+        host_.countsChanged();
+    addedInFolder_ = false;
+    for (int k = 0; k < kPictureTypeCount; ++k)
+        if (type_ == allTypes() || type_ == k)
+            std::sort(results_[size_t(k)].begin(), results_[size_t(k)].end(), inNameOrder);
+    running_ = false;
+    emit finished();
 }
 
 qint64 PictureSearch::totalListed() const
@@ -99,13 +147,13 @@ std::optional<std::array<bool, kPictureTypeCount>> PictureSearch::folderTypes(co
     std::array<bool, kPictureTypeCount> lit{};
     // One folder is read at once, without letting events in, so nothing can
     // start a search in the middle of the test.
-    PictureFolderWalk single;
-    single.walk(folder, false, [&lit, type](const QString &, const QList<WalkEntry> &entries) {
-        for (int k = 0; k < kPictureTypeCount; ++k)
-            lit[size_t(k)] = (type == allTypes() || type == k) &&
-                             std::any_of(entries.begin(), entries.end(),
-                                         [k](const WalkEntry &entry) { return matchesPictureType(entry.name, k); });
-    });
+    FolderWalker single(QStringLiteral("*.*"), status_);
+    single.start(folder, false);
+    QString path;
+    for (FolderWalker::Step step = single.next(path); step != FolderWalker::Step::End; step = single.next(path)) {
+        for (int k = 0; step == FolderWalker::Step::Match && k < kPictureTypeCount; ++k)
+            lit[size_t(k)] = lit[size_t(k)] || ((type == allTypes() || type == k) && matchesPictureType(path, k));
+    }
     return lit;
 }
 

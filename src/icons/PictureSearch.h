@@ -1,21 +1,17 @@
 #pragma once
 
-#include "icons/PictureFolderWalk.h"
+#include "icons/FolderWalker.h"
 #include "icons/PictureTypes.h"
-#include "platform/Drives.h"
+#include "icons/SearchDriveSkips.h"
 
+#include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <optional>
 
 namespace orv {
-
-// The drive-type marks of a search window's drive-skip menu, by the menu's
-// order: removable, fixed, remote, CD-ROM, RAM disk.
-inline constexpr int kDriveSkipCount = 5;
-using DriveSkips = std::array<bool, kDriveSkipCount>;
-int driveSkipIndex(DriveType type);
 
 // What one search walks.
 struct PictureSearchPlan {
@@ -33,10 +29,15 @@ PictureSearchPlan pictureSearchPlan(bool folderMode, const QString &folder, int 
 // order, letter case aside, as the old sorted list boxes kept them, and
 // without their 32767-entry limit), the count of each type in the current
 // search, and the test that lights the folder indicators.
-class PictureSearch {
+//
+// A run goes in steps between which the event loop runs (at every folder,
+// and every 20 ms between entries), so the window stays live; nothing of the
+// walk is on the stack while the event loop runs, so closing the window or
+// ending the program meanwhile is never held up by it.
+class PictureSearch : public QObject {
+    Q_OBJECT
   public:
     struct Host {
-        std::function<void()> yield;                              // lets events through
         std::function<void(const QString &folder)> folderEntered; // before a folder is listed
         std::function<void()> countsChanged;                      // after a folder added paths
     };
@@ -44,13 +45,19 @@ class PictureSearch {
     explicit PictureSearch(Host host);
 
     // One type (0..5) clears only its own list; all types (allTypes()) clear
-    // all six. Every count starts at 0 either way. Returns when the walk has
-    // ended or was stopped; what was found so far stays listed.
-    void run(int type, const PictureSearchPlan &plan);
+    // all six. Every count starts at 0 either way. Returns at once; finished()
+    // says when the walk has ended or was stopped, and what was found so far
+    // stays listed.
+    void start(int type, const PictureSearchPlan &plan);
     static constexpr int allTypes() { return -1; }
-    // Ends a running search at its next entry; nothing when none runs.
+    // Ends a running search at its next step; nothing when none runs.
     void stop();
+    // Ends a running search now, finished() included (its window is going).
+    void finishNow();
     bool running() const { return running_; }
+    // How the walk reads an entry's kind and device; tests slow it or move a
+    // folder to another device with it. A running search keeps its own.
+    void setStatusReader(WalkStatusReader status) { status_ = std::move(status); }
 
     const QStringList &results(int type) const { return results_[size_t(type)]; }
     qint64 count(int type) const { return counts_[size_t(type)]; }
@@ -61,16 +68,25 @@ class PictureSearch {
     // search runs.
     std::optional<std::array<bool, kPictureTypeCount>> folderTypes(const QString &folder, int type);
 
-    PictureFolderWalk &walker() { return walk_; }
+  signals:
+    void finished();
 
   private:
-    void listFolder(const QString &folder, const QList<WalkEntry> &entries, int type);
-    void sortResults(int type);
+    void runSteps();
+    bool nextRoot();
+    bool listEntry(const QString &path);
+    void endRun();
 
     Host host_;
-    PictureFolderWalk walk_;
+    WalkStatusReader status_ = readWalkEntryStatus;
+    FolderWalker walker_{QStringLiteral("*.*")};
+    QTimer steps_;
     std::array<QStringList, kPictureTypeCount> results_;
     std::array<qint64, kPictureTypeCount> counts_{};
+    int type_ = allTypes();
+    QStringList roots_; // still to walk
+    bool intoSubFolders_ = false;
+    bool addedInFolder_ = false;
     bool running_ = false;
 };
 

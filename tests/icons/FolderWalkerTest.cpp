@@ -48,14 +48,14 @@ TEST(NameMask, TakesNamesAsTheOldFileSearchDid)
 }
 
 // A folder's matches first, then its sub-folders one after another, each in
-// name order without regard to case; dot names, links and names no list
-// file can hold stay out; a folder named like an icon is listed and entered.
+// name order without regard to case; dot names and links stay out; a folder
+// named like an icon is listed and entered.
 TEST(FolderWalker, WalksDepthFirstInNameOrderPastDotsLinksAndLoops)
 {
     QTemporaryDir dir;
     const QString root = dir.path();
     makeWalkTree(root, {"b.ico", "A.ICO", "c.txt", ".hidden/z.ico", ".dot.ico", "x.ico/y.ico", "sub/d.ico",
-                        "sub/deep/f.ico", "Sub2/e.Ico", "quo\"te.ico", "line\nbreak.ico"});
+                        "sub/deep/f.ico", "Sub2/e.Ico"});
     ASSERT_TRUE(QFile::link(root, root + QStringLiteral("/loop")));
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/b.ico"), root + QStringLiteral("/linked.ico")));
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/sub"), root + QStringLiteral("/sub/deep/back.ico")));
@@ -102,6 +102,13 @@ TEST(FolderWalker, GivesItsStepsInOrderAndEndsAtTheNextStepOnceStopped)
     };
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(walker.next(path), Step::End);
+
+    QStringList ownEntries;
+    walker.start(root, false);
+    for (Step step = walker.next(path); step != Step::End; step = walker.next(path))
+        if (step == Step::Match)
+            ownEntries << path.mid(root.size());
+    EXPECT_EQ(ownEntries, QStringList({"/a.ico", "/b.ico"})) << "without sub-folders, the root's own entries";
 
     walker.start(root + QStringLiteral("/gone"));
     EXPECT_EQ(walker.next(path), Step::End);

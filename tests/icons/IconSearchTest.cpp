@@ -214,6 +214,17 @@ TEST_F(IconSearchTest, AllDrivesPassOverTheMarkedTypesAndOneDriveIsWalkedAlone)
     }
 }
 
+// No icon list file can hold a path with a double quote or a line break, so
+// the search passes such files over, also below a folder named so.
+TEST_F(IconSearchTest, PathsNoListFileCanHoldAreNotListed)
+{
+    const QString root = tempPath(QStringLiteral("odd/"));
+    for (const char *name : {"a.ico", "quo\"te.ico", "line\nbreak.ico", "quo\"ted/in.ico", "plain/b.ico"})
+        writeFile(root + QLatin1String(name), {});
+    run({{root, DriveType::Fixed}});
+    EXPECT_EQ(host.list, QStringList({root + "a.ico", root + "plain/b.ico"}));
+}
+
 // The stop box ticked by an event while the search runs ends it at its next step.
 TEST_F(IconSearchTest, TheStopBoxTickedThroughTheEventLoopEndsTheWalk)
 {

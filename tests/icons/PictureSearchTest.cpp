@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace orv::test {
 namespace {
@@ -43,13 +45,20 @@ PictureSearchPlan walkAll(const QString &root)
     return {{root}, true};
 }
 
+// Runs a search through the event loop to its end.
+void runSearch(PictureSearch &search, int type, const PictureSearchPlan &plan)
+{
+    search.start(type, plan);
+    ASSERT_TRUE(QTest::qWaitFor([&search] { return !search.running(); }));
+}
+
 constexpr int kBmp = 0, kJpg = 1, kGif = 5;
 
 TEST(PictureSearch, FolderModeListsEachTypeSortedAndAOneTypeSearchKeepsTheOtherLists)
 {
     PictureTree tree({"a.BMP", "b.bmp", "c.gif", "sub/d.bmp", "e.jpg"});
     PictureSearch search({});
-    search.run(PictureSearch::allTypes(), pictureSearchPlan(true, tree.dir.path(), 3, {}, {}));
+    runSearch(search, PictureSearch::allTypes(), pictureSearchPlan(true, tree.dir.path(), 3, {}, {}));
 
     EXPECT_EQ(tree.relative(search.results(kBmp)), QStringList({"a.BMP", "b.bmp"}));
     EXPECT_EQ(tree.relative(search.results(kGif)), QStringList({"c.gif"}));
@@ -57,7 +66,7 @@ TEST(PictureSearch, FolderModeListsEachTypeSortedAndAOneTypeSearchKeepsTheOtherL
     EXPECT_EQ(search.totalListed(), 4);
 
     QFile::remove(tree.dir.filePath("e.jpg"));
-    search.run(kJpg, pictureSearchPlan(true, tree.dir.path(), 0, {}, {}));
+    runSearch(search, kJpg, pictureSearchPlan(true, tree.dir.path(), 0, {}, {}));
     EXPECT_TRUE(search.results(kJpg).isEmpty());
     EXPECT_EQ(search.results(kBmp).size(), 2) << "the other lists keep their results";
     EXPECT_EQ(search.count(kBmp), 0) << "every counter starts again";
@@ -69,43 +78,33 @@ TEST(PictureSearch, DrivesModeWalksFoldersFirstInNameOrderAndSkipsDotsLinksAndLo
     PictureTree tree({"B/x.gif", "a/z.gif", "a/y.gif/", "a/Inner/w.gif", ".hidden/h.gif", ".h.gif", "loop -> a",
                       "a/back -> ", "a/l.gif -> a/z.gif"});
     QStringList folders;
-    PictureSearch search({{}, [&folders](const QString &folder) { folders << folder; }, {}});
-    search.run(kGif, walkAll(tree.root()));
+    PictureSearch search({[&folders](const QString &folder) { folders << folder; }, {}});
+    runSearch(search, kGif, walkAll(tree.root()));
 
     EXPECT_EQ(tree.relative(folders), QStringList({"", "a/", "a/Inner/", "a/y.gif/", "B/"}));
     // Within a folder the list is sorted; over the walk it is sorted as a whole.
     EXPECT_EQ(tree.relative(search.results(kGif)), QStringList({"a/Inner/w.gif", "a/y.gif", "a/z.gif", "B/x.gif"}));
 }
 
-TEST(PictureSearch, NeverEntersAFolderOnAnotherDevice)
-{
-    PictureTree tree({"mount/m.bmp", "own/o.bmp"});
-    PictureSearch search({});
-    search.walker().setDeviceOf([&tree](const QString &folder, quint64 real) {
-        return folder == tree.root() + QStringLiteral("mount/") ? real + 1 : real;
-    });
-    search.run(kBmp, walkAll(tree.root()));
-    EXPECT_EQ(tree.relative(search.results(kBmp)), QStringList({"own/o.bmp"}));
-}
-
-TEST(PictureSearch, StopEndsTheWalkAndKeepsWhatWasFound)
+TEST(PictureSearch, StopEndsTheWalkAtItsNextStepAndKeepsWhatWasFound)
 {
     PictureTree tree({"a/1.bmp", "b/2.bmp", "c/3.bmp"});
     PictureSearch *running = nullptr;
-    int yields = 0;
-    PictureSearch search({[&] {
-                              if (++yields == 3)
+    bool stopped = false;
+    PictureSearch search({[&](const QString &folder) {
+                              if (folder.endsWith(QLatin1String("/b/")) && !std::exchange(stopped, true))
                                   running->stop();
                           },
-                          {},
                           {}});
     running = &search;
-    search.run(kBmp, walkAll(tree.root()));
-    EXPECT_FALSE(search.running());
+    runSearch(search, kBmp, walkAll(tree.root()));
     EXPECT_EQ(tree.relative(search.results(kBmp)), QStringList({"a/1.bmp"}));
 
-    search.run(kBmp, walkAll(tree.root()));
+    runSearch(search, kBmp, walkAll(tree.root()));
     EXPECT_EQ(search.results(kBmp).size(), 3) << "a stop ends only the search it reached";
+    search.start(kBmp, {{tree.root()}, true});
+    search.finishNow();
+    EXPECT_FALSE(search.running()) << "a closing window ends the run at once";
 }
 
 TEST(PictureSearch, PlansTheRootsByModeDriveAndSkips)
@@ -147,9 +146,10 @@ TEST(PictureSearch, FolderIndicatorsTestTheFolderItselfAndWaitForNoSearch)
 
     std::optional<Lit> duringSearch = Lit{};
     PictureSearch *running = nullptr;
-    PictureSearch busy({[&] { duringSearch = running->folderTypes(tree.root(), PictureSearch::allTypes()); }, {}, {}});
+    PictureSearch busy(
+        {[&](const QString &) { duringSearch = running->folderTypes(tree.root(), PictureSearch::allTypes()); }, {}});
     running = &busy;
-    busy.run(kBmp, walkAll(tree.root()));
+    runSearch(busy, kBmp, walkAll(tree.root()));
     EXPECT_FALSE(duringSearch.has_value());
 }
 

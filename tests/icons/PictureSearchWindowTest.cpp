@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace orv::test {
@@ -93,7 +94,13 @@ class PictureSearchWindowTest : public PlatformFixture {
         window->WLoptINALL[0]->click();
         window->Dir1->setPath(root);
         window->Wserengine->setCurrentIndex(engineEntry);
+        pressSearch();
+    }
+    // Search pressed, and the search waited for to its end.
+    void pressSearch()
+    {
         QTest::mouseClick(window->Command1, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->searching(); }));
     }
     // Runs at the first moment the search under way lets events through,
     // as a key or a press the user makes then would come.
@@ -112,6 +119,15 @@ class PictureSearchWindowTest : public PlatformFixture {
                 pendingStep();
             },
             Qt::QueuedConnection);
+    }
+    // Every folder read takes a while, so that the search outlasts a few
+    // rounds of the event loop.
+    void slowWalk()
+    {
+        window->engine().setStatusReader([](const QString &path) {
+            QThread::msleep(3);
+            return readWalkEntryStatus(path);
+        });
     }
     // Folders f0000/x.<extension> and on.
     void manyFolders(int count, const QString &extension)
@@ -209,13 +225,13 @@ TEST_F(PictureSearchWindowTest, AllDrivesWithEveryTypeSkippedSearchesNothingAndE
     for (QAction *mark : w.mnuDriveSkips)
         mark->setChecked(true);
     w.Wserengine->setCurrentIndex(1);
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    pressSearch();
     EXPECT_EQ(w.resultList(0)->model()->rowCount(), 0);
     EXPECT_EQ(sound().beeps(), 1);
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("   Sec's")));
 
     w.mnuDriveSkips[1]->setChecked(false);
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    pressSearch();
     EXPECT_EQ(listedNames(w.resultList(0)), QStringList({"a.bmp"}));
 }
 
@@ -234,25 +250,18 @@ TEST_F(PictureSearchWindowTest, EscapeAndTheStopButtonStopARunningSearch)
         QWidget *focused = QApplication::focusWidget();
         QTest::keyClick(focused ? focused : &w, Qt::Key_Escape);
     });
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    pressSearch();
     EXPECT_TRUE(ranDuringSearch);
     EXPECT_TRUE(w.Check1->isChecked());
     EXPECT_LT(w.resultList(0)->model()->rowCount(), kManyFolders);
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("   Sec's")));
 
-    // QTest still holds the button of its click on Search, so the press on
-    // Stop is made by hand.
-    duringSearch([&] {
-        const QPointF centre = w.Command2->rect().center();
-        QMouseEvent press(QEvent::MouseButtonPress, centre, w.Command2->mapToGlobal(centre), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w.Command2, &press);
-    });
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    duringSearch([&] { QTest::mouseClick(w.Command2, Qt::LeftButton); });
+    pressSearch();
     EXPECT_LT(w.resultList(0)->model()->rowCount(), kManyFolders);
     EXPECT_TRUE(w.Command1->isEnabled());
 
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    pressSearch();
     EXPECT_EQ(w.resultList(0)->model()->rowCount(), kManyFolders) << "a search not stopped lists everything";
 }
 
@@ -260,6 +269,7 @@ TEST_F(PictureSearchWindowTest, CancelDuringASearchMinimizesAndTheScanAnimates)
 {
     manyFolders(kManyFolders, "gif");
     frmDvPicQLN &w = open();
+    slowWalk();
     EXPECT_EQ(w.Timer1->interval(), 3000);
     w.Timer1->setInterval(1);
     w.Wserengine->setCurrentIndex(6);
@@ -270,24 +280,25 @@ TEST_F(PictureSearchWindowTest, CancelDuringASearchMinimizesAndTheScanAnimates)
         QTRY_VERIFY(w.windowTitle().startsWith(QStringLiteral("Working - ||||||||")));
         QTest::keyClick(&w, Qt::Key_Escape);
     });
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    pressSearch();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("P.S. Done"));
 }
 
-TEST_F(PictureSearchWindowTest, ClosingDuringASearchStopsItBeforeTheWindowGoes)
+// The search never holds the window: a close during a search ends the
+// search with what it found so far, and the window goes at once.
+TEST_F(PictureSearchWindowTest, ClosingDuringASearchEndsItAndTheWindowGoesAtTheFirstTry)
 {
     manyFolders(kManyFolders, "bmp");
     frmDvPicQLN &w = open();
     w.Wserengine->setCurrentIndex(1);
-    qint64 listed = -1;
+    bool closed = false;
     duringSearch([&] {
-        w.close();
-        EXPECT_FALSE(window.isNull()) << "the window stays while the walk unwinds";
-        listed = 0;
+        closed = w.close();
+        EXPECT_FALSE(w.searching());
     });
     QTest::mouseClick(w.Command1, Qt::LeftButton);
-    EXPECT_EQ(listed, 0);
-    QTRY_VERIFY(window.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    EXPECT_TRUE(closed);
     EXPECT_EQ(settings().get("CColors", "SOP1"), QStringLiteral("1"));
 }
 

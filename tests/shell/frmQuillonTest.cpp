@@ -32,10 +32,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionMenuItem>
 #include <QTest>
+#include <QThread>
 
 namespace orv::test {
 namespace {
@@ -790,6 +792,34 @@ TEST_F(MainWindowTest, PictureSearchReadsTheOpenersChangeFlagAndComesBackAfterSa
     EXPECT_FALSE(search->isMinimized());
     EXPECT_EQ(projectState().ReturnToPictureSearch, 0);
     search->close();
+}
+
+// Exit from the menu while a picture search walks a slow drive: the search
+// window ends its walk and goes, and the program's exit goes through at once.
+TEST_F(MainWindowTest, ExitDuringAPictureSearchGoesThroughAtTheFirstTry)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    const QString root = tempPath(QStringLiteral("pictures/"));
+    for (int i = 0; i < 200; ++i)
+        writeFile(root + QStringLiteral("f%1/x.bmp").arg(i, 3, 10, QLatin1Char('0')), {});
+    drives().setDrives({{root, DriveType::Fixed}});
+    frmQuillon &w = start();
+    w.mnuPictureSearch[0]->trigger();
+    QPointer<frmDvPicQLN> search = qobject_cast<frmDvPicQLN *>(Forms::instance().find(QStringLiteral("frmDvPicQLN")));
+    ASSERT_FALSE(search.isNull());
+    search->engine().setStatusReader([](const QString &path) {
+        QThread::msleep(3);
+        return readWalkEntryStatus(path);
+    });
+    bool searchShownAtExit = true;
+    QObject::connect(&w, &frmQuillon::unloaded, [&] { searchShownAtExit = search && search->isVisible(); });
+    QTest::mouseClick(search->Command1, Qt::LeftButton);
+    ASSERT_TRUE(search->searching());
+
+    w.mnuExit->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isUnloaded(); }));
+    EXPECT_FALSE(searchShownAtExit);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return search.isNull(); }));
 }
 
 TEST_F(MainWindowTest, FilterAndGradientCommandsOpenTheirWindows)

@@ -1,10 +1,12 @@
 #include "icons/ui/FolderListBox.h"
 
-#include "icons/PictureFolderWalk.h"
+#include "icons/FolderWalker.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QStyle>
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -21,17 +23,12 @@ FolderListBox::FolderListBox(QWidget *parent) : QListWidget(parent)
 bool FolderListBox::setPath(const QString &folder)
 {
     const QString open = withTrailingSlash(folder);
-    QList<WalkEntry> subFolders;
-    bool readable = false;
-    PictureFolderWalk single;
-    single.walk(open, false, [&](const QString &, const QList<WalkEntry> &entries) {
-        readable = true;
-        for (const WalkEntry &entry : entries)
-            if (entry.folder)
-                subFolders << entry;
-    });
-    if (!readable)
+    const QDir dir(open);
+    if (!dir.exists() || !dir.isReadable())
         return false;
+    // Hidden folders stay out, as the searches never enter them.
+    QStringList subFolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
+    std::sort(subFolders.begin(), subFolders.end(), inNameOrder);
     path_ = open;
     clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
@@ -49,8 +46,8 @@ bool FolderListBox::setPath(const QString &folder)
         add(openIcon, parts[i], walked, i + 1);
     }
     setCurrentRow(count() - 1);
-    for (const WalkEntry &entry : subFolders)
-        add(closedIcon, entry.name, open + entry.name + QLatin1Char('/'), int(parts.size()) + 1);
+    for (const QString &name : subFolders)
+        add(closedIcon, name, open + name + QLatin1Char('/'), int(parts.size()) + 1);
     emit pathChanged(path_);
     return true;
 }

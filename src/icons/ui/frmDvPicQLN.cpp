@@ -14,7 +14,6 @@
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/Units.h"
-#include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
 
@@ -53,7 +52,6 @@ constexpr BgrColor kCounterBarBack{0x800000};
 const char *const kSop1 = "SOP1";
 const char *const kSop2 = "SOP2";
 const char *const kChoicesSection = "CColors";
-const char *const kDriveSkipsSection = "DRVS";
 
 const std::array<int, 6> kListLefts{45, 4710, 9390, 14055, 18720, 28000};
 
@@ -61,29 +59,6 @@ QPointer<frmDvPicQLN> &pictureSearchInstance()
 {
     static QPointer<frmDvPicQLN> instance;
     return instance;
-}
-
-bool driveSkipSetting(int k)
-{
-    try {
-        return vb::CBool(platform::settings().get(kDriveSkipsSection, QString::number(k), QStringLiteral("0")));
-    } catch (const vb::VbError &) {
-        return false;
-    }
-}
-
-QIcon driveIcon(const QStyle *style, DriveType type)
-{
-    switch (type) {
-    case DriveType::CdRom:
-        return style->standardIcon(QStyle::SP_DriveCDIcon);
-    case DriveType::Remote:
-        return style->standardIcon(QStyle::SP_DriveNetIcon);
-    case DriveType::Removable:
-        return style->standardIcon(QStyle::SP_DriveFDIcon);
-    default:
-        return style->standardIcon(QStyle::SP_DriveHDIcon);
-    }
 }
 
 QPushButton *searchButton(QWidget *parent, const QString &name, const QString &caption, QRect twips)
@@ -108,8 +83,7 @@ void printCentred(Canvas &canvas, const QString &text, double width)
 frmDvPicQLN::frmDvPicQLN(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      engine_({[] { QCoreApplication::processEvents(QEventLoop::AllEvents); },
-               [this](const QString &folder) {
+      engine_({[this](const QString &folder) {
                    lblHopin->setText(searchingFolderText(Wserengine->currentIndex() == 0,
                                                          std::max(0, Wserengine->currentIndex() - 1), folder));
                },
@@ -132,6 +106,7 @@ frmDvPicQLN::frmDvPicQLN(QWidget *parent)
     // The window sees every key before its controls do.
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+    connect(&engine_, &PictureSearch::finished, this, &frmDvPicQLN::searchFinished);
     loadWindow();
 }
 
@@ -289,16 +264,7 @@ void frmDvPicQLN::buildFolderFrame()
 
 void frmDvPicQLN::buildMenus()
 {
-    mnuDrives = new QMenu(this);
-    mnuDrives->setObjectName(QStringLiteral("mnuDrives"));
-    mnuDrives->addAction(QStringLiteral("Check to skip drives of this type on - All Drives"))->setEnabled(false);
-    mnuDrives->addSeparator();
-    const std::array<const char *, kDriveSkipCount> names{"REMOVABLE DRIVES", "FIXED DRIVES", "REMOTE DRIVES",
-                                                          "CDROM DRIVES", "RAMDISK DRIVES"};
-    for (int k = 0; k < kDriveSkipCount; ++k) {
-        mnuDriveSkips[size_t(k)] = mnuDrives->addAction(QLatin1String(names[size_t(k)]));
-        mnuDriveSkips[size_t(k)]->setCheckable(true);
-    }
+    mnuDrives = makeDriveSkipMenu(this, mnuDriveSkips);
 }
 
 void frmDvPicQLN::loadWindow()
@@ -311,8 +277,6 @@ void frmDvPicQLN::loadWindow()
     WLoptINALL[1]->setChecked(true);
     chooseMode(false);
     Wserengine_Click();
-    for (int k = 0; k < kDriveSkipCount; ++k)
-        mnuDriveSkips[size_t(k)]->setChecked(driveSkipSetting(k));
     ShowStripText(QString());
     cmdFiletype_Click(1);
 }
@@ -320,14 +284,10 @@ void frmDvPicQLN::loadWindow()
 void frmDvPicQLN::FillDriveCombo()
 {
     drives_ = platform::drives().drives();
-    ImageCombo1->clear();
+    fillDriveChoice(ImageCombo1, drives_);
     Drive1->clear();
-    ImageCombo1->addItem(style()->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("All Drives"));
-    for (const Drive &drive : drives_) {
-        ImageCombo1->addItem(driveIcon(style(), drive.type), drive.root);
-        Drive1->addItem(driveIcon(style(), drive.type), drive.root);
-    }
-    ImageCombo1->setCurrentIndex(0);
+    for (const Drive &drive : drives_)
+        Drive1->addItem(driveTypeIcon(style(), drive.type), drive.root);
     const QString home = QDir::homePath();
     const int best = int(driveIndexHolding(drives_, home));
     Drive1->setCurrentIndex(best);
@@ -427,7 +387,6 @@ void frmDvPicQLN::LockSearchControls()
 {
     setSearchControlsEnabled(false);
     FramInd->move(px(kFramIndHidden), FramInd->y());
-    QCoreApplication::processEvents();
 }
 
 void frmDvPicQLN::UnlockSearchControls()
@@ -461,41 +420,40 @@ void frmDvPicQLN::Command1_Click()
         Label1->hide();
         return;
     }
-    runSearch(k == 0 ? PictureSearch::allTypes() : k - 1);
-    UnlockSearchControls();
-    cmdFiletype_Click(k == 0 ? 7 : k);
-    Label1->hide();
-    if (closeAfterSearch_)
-        close();
+    startSearch(k == 0 ? PictureSearch::allTypes() : k - 1);
 }
 
-void frmDvPicQLN::runSearch(int type)
+void frmDvPicQLN::startSearch(int type)
 {
-    const bool allTypes = type == PictureSearch::allTypes();
-    QElapsedTimer clock;
-    clock.start();
+    searchedType_ = type;
+    searchClock_.start();
     Timer1->start();
     ImgScn[0]->show();
     Check1->setChecked(false);
     for (int k = 0; k < kPictureTypeCount; ++k)
-        if (allTypes || k == type) {
+        if (type == PictureSearch::allTypes() || k == type) {
             clearCounter(k);
             List1[size_t(k) + 1]->hide();
         }
     SetAppStartCursor();
     Command1->setText(QStringLiteral("Searching"));
     Command1->setEnabled(false);
-    DriveSkips skips{};
-    for (int k = 0; k < kDriveSkipCount; ++k)
-        skips[size_t(k)] = mnuDriveSkips[size_t(k)]->isChecked();
-    engine_.run(
-        type, pictureSearchPlan(WLoptINALL[0]->isChecked(), Dir1->path(), ImageCombo1->currentIndex(), drives_, skips));
+    engine_.start(type, pictureSearchPlan(WLoptINALL[0]->isChecked(), Dir1->path(), ImageCombo1->currentIndex(),
+                                          drives_, checkedDriveSkips(mnuDriveSkips)));
+}
+
+void frmDvPicQLN::searchFinished()
+{
+    const bool allTypes = searchedType_ == PictureSearch::allTypes();
     for (int k = 0; k < kPictureTypeCount; ++k)
-        if (allTypes || k == type) {
+        if (allTypes || k == searchedType_) {
             models_[size_t(k)]->setStringList(engine_.results(k));
             List1[size_t(k) + 1]->show();
         }
-    finishSearchWindow(allTypes, double(clock.elapsed()) / 1000);
+    finishSearchWindow(allTypes, double(searchClock_.elapsed()) / 1000);
+    UnlockSearchControls();
+    cmdFiletype_Click(allTypes ? 7 : searchedType_ + 1);
+    Label1->hide();
 }
 
 void frmDvPicQLN::finishSearchWindow(bool allTypes, double seconds)
@@ -625,13 +583,11 @@ void frmDvPicQLN::writeChoices()
 
 void frmDvPicQLN::closeEvent(QCloseEvent *event)
 {
+    // A running search ends before the window goes, so nothing of it is left
+    // to reach a window that is no more.
     if (engine_.running()) {
-        // The search's loop is still on the stack: it ends first, and the
-        // window closes as soon as it has.
-        closeAfterSearch_ = true;
-        stopSearch();
-        event->ignore();
-        return;
+        Check1->setChecked(true);
+        engine_.finishNow();
     }
     writeChoices();
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);

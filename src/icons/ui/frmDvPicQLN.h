@@ -2,7 +2,9 @@
 
 #include "icons/PictureSearch.h"
 #include "icons/PictureSearchArt.h"
+#include "icons/ui/SearchDriveControls.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
@@ -77,7 +79,7 @@ class frmDvPicQLN : public QWidget {
     QComboBox *ImageCombo1 = nullptr;
     QLabel *Image4 = nullptr;
     QMenu *mnuDrives = nullptr;
-    std::array<QAction *, kDriveSkipCount> mnuDriveSkips{};
+    DriveSkipMarks mnuDriveSkips{};
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
     QPushButton *Command4 = nullptr;
@@ -114,7 +116,8 @@ class frmDvPicQLN : public QWidget {
     void Wserengine_Click();
     void Drive1_Change();
     void CheckCurrentFolder(int mode);
-    void runSearch(int type);
+    void startSearch(int type);
+    void searchFinished();
     void drawCounter(int type);
     void clearCounter(int type);
     void stopSearch();
@@ -135,7 +138,9 @@ class frmDvPicQLN : public QWidget {
     std::array<QString, kPictureTypeCount> counterTexts_;
     QString stripText_;
     int stripLeft_ = 0;
-    bool closeAfterSearch_ = false;
+    // The type of the search under way or last run, and its clock.
+    int searchedType_ = PictureSearch::allTypes();
+    QElapsedTimer searchClock_;
 };
 
 } // namespace orv

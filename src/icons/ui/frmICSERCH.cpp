@@ -58,47 +58,11 @@ constexpr int kBaseNameLength = 26;
 constexpr std::pair<int, int> kIconSearchBarPlaces[] = {{0, 8}, {0, 8}, {8, 20}};
 
 const char *const kIconSearchMasks[] = {"*.ico", "*.cur", "*.bmp", "*.jpg", "*.rle", "*.wmf", "*.emf", "*.gif"};
-const char *const kIconSearchSkipCaptions[] = {"REMOVABLE DRIVES", "FIXED DRIVES", "REMOTE DRIVES", "CDROM DRIVES",
-                                               "RAMDISK DRIVES"};
 
 QPointer<frmICSERCH> &openIconSearch()
 {
     static QPointer<frmICSERCH> window;
     return window;
-}
-
-int iconSearchSkipIndex(DriveType type)
-{
-    switch (type) {
-    case DriveType::Removable:
-        return 0;
-    case DriveType::Fixed:
-        return 1;
-    case DriveType::Remote:
-        return 2;
-    case DriveType::CdRom:
-        return 3;
-    case DriveType::RamDisk:
-        return 4;
-    }
-    return 1;
-}
-
-QIcon iconSearchDriveIcon(const QStyle *style, DriveType type)
-{
-    switch (type) {
-    case DriveType::Removable:
-        return style->standardIcon(QStyle::SP_DriveFDIcon);
-    case DriveType::Remote:
-        return style->standardIcon(QStyle::SP_DriveNetIcon);
-    case DriveType::CdRom:
-        return style->standardIcon(QStyle::SP_DriveCDIcon);
-    case DriveType::RamDisk:
-        return style->standardIcon(QStyle::SP_DriveDVDIcon);
-    case DriveType::Fixed:
-        break;
-    }
-    return style->standardIcon(QStyle::SP_DriveHDIcon);
 }
 
 // A computer, a folder and a drive: what the search goes through.
@@ -321,14 +285,7 @@ void frmICSERCH::buildDriveControls()
     Image3->setGeometry(417, 150, 16, 16);
     Image3->installEventFilter(this);
 
-    mnuDrives = new QMenu(this);
-    mnuDrives->setObjectName(QStringLiteral("mnuDrives"));
-    mnuDrives->addAction(QStringLiteral("Check to skip drives of this type on - All Drives"))->setEnabled(false);
-    mnuDrives->addSeparator();
-    for (size_t k = 0; k < mnuDriveSkips.size(); ++k) {
-        mnuDriveSkips[k] = mnuDrives->addAction(QLatin1String(kIconSearchSkipCaptions[k]));
-        mnuDriveSkips[k]->setCheckable(true);
-    }
+    mnuDrives = makeDriveSkipMenu(this, mnuDriveSkips);
 }
 
 void frmICSERCH::Load()
@@ -352,25 +309,18 @@ void frmICSERCH::Load()
     Picture1->canvas().setForeColor(qbColor(ProgressForeColor).value_or(BgrColor(0x000080)));
     cmbType->setCurrentIndex(0);
     Image2->setPixmap(iconSearchPathPicture(style()));
-    for (size_t k = 0; k < mnuDriveSkips.size(); ++k) {
-        mnuDriveSkips[k]->setChecked(iconsearchkeys::readsTrue(platform::settings().get(
-            QLatin1String(iconsearchkeys::kDriveSkipSection), QString::number(k), QStringLiteral("0"))));
-    }
 }
 
 void frmICSERCH::FillDriveCombo()
 {
-    ImageCombo1->clear();
     Combo1->clear();
     drives_ = platform::drives().drives();
+    fillDriveChoice(ImageCombo1, drives_);
     QStringList roots;
     for (const Drive &drive : drives_) {
-        ImageCombo1->addItem(iconSearchDriveIcon(style(), drive.type), drive.root);
         Combo1->addItem(drive.root);
         roots << drive.root;
     }
-    ImageCombo1->insertItem(0, style()->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("All Drives"));
-    ImageCombo1->setCurrentIndex(0);
     Combo1->insertItem(0, roots.isEmpty() ? QString() : roots.join(u' ') + u' ');
     Combo1->setCurrentIndex(0);
 }
@@ -610,7 +560,7 @@ bool frmICSERCH::autoIncrement() const
 
 bool frmICSERCH::skipsDrive(DriveType type) const
 {
-    return mnuDriveSkips[size_t(iconSearchSkipIndex(type))]->isChecked();
+    return mnuDriveSkips[size_t(driveSkipIndex(type))]->isChecked();
 }
 
 void frmICSERCH::searchStarted()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icons/IconSearch.h"
+#include "icons/ui/SearchDriveControls.h"
 
 #include <QDialog>
 #include <array>
@@ -70,7 +71,7 @@ class frmICSERCH : public QDialog, private IconSearchHost {
     QLabel *Image2 = nullptr;
     QLabel *Image3 = nullptr;
     QMenu *mnuDrives = nullptr;
-    std::array<QAction *, 5> mnuDriveSkips{};
+    DriveSkipMarks mnuDriveSkips{};
     QPushButton *Command2 = nullptr;
     QTimer *Timer1 = nullptr;
 
