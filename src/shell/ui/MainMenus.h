@@ -101,8 +101,8 @@ struct MainMenus {
 
 void createMainMenus(MainMenus &menus, QMenuBar *bar);
 
-// Runs the commands of the menu items. Every command item is dispatched here;
-// one that nothing has bound yet says plainly that it is not available.
+// Runs the commands of the menu items. Every command item is dispatched here,
+// to the command its subsystem bound to it.
 class MenuCommands {
   public:
     using Command = std::function<void()>;
