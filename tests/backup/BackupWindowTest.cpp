@@ -252,6 +252,35 @@ TEST_F(BackupWindowTest, AHardDiskBackupCopiesTheChosenFilesWithTheirTimes)
                                 .arg(target));
 }
 
+TEST_F(BackupWindowTest, AShortDriveSaysSoOrOffersToDeleteThePreviousBackup)
+{
+    load();
+    dataFile("fontlst.ovfts", "\"Arial\"\r\n");
+    choose({1});
+    const QString target = tempPath("disk");
+    const QString root = target + u'/';
+    const QString manifest = target + QLatin1String("/OrvantaBackUp/OrvantaBup.ovrbf");
+    backUpTo(target);
+    ASSERT_TRUE(QFileInfo::exists(manifest));
+    drives().setDrives({{root, DriveType::Removable}});
+    drives().setSpace(root, {1'440'000, 10});
+
+    // A previous backup that is kept: nothing changes.
+    dialogs().queue({Answer::text(target), Answer::button(vbNo)});
+    window->cmd->click();
+    EXPECT_EQ(dialogs().last().title, QLatin1String("Disk Space..."));
+    EXPECT_EQ(dialogs().last().style, vbYesNo + vbExclamation + vbDefaultButton2);
+    EXPECT_TRUE(QFileInfo::exists(manifest));
+
+    // Deleting it makes no room here: the check runs again and says so.
+    dialogs().queue({Answer::text(target), Answer::button(vbYes), Answer::button(vbOK)});
+    window->cmd->click();
+    EXPECT_FALSE(QFileInfo::exists(manifest));
+    EXPECT_EQ(dialogs().last().title, QLatin1String("Not Enough Disk Space!"));
+    EXPECT_EQ(dialogs().last().text, "There is not enough disk space on drive:\r\n  \r\n" + root);
+    EXPECT_TRUE(window->cmd->isEnabled());
+}
+
 TEST_F(BackupWindowTest, TheFloppyNeverTakesAFolderTickedEarlier)
 {
     load();
