@@ -1,13 +1,9 @@
 #include "backup/DriveSkips.h"
 
-#include "backup/OptionsSettingsKeys.h"
-#include "platform/Platform.h"
-#include "platform/Settings.h"
-
 namespace orv {
 namespace {
 
-const char *const kDriveSkipCaptionHeads[kDriveSkipKinds] = {"Removable drives (", "Fixed drives (", "Remote drives (",
+const char *const kDriveSkipCaptionHeads[kDriveSkipCount] = {"Removable drives (", "Fixed drives (", "Remote drives (",
                                                              "Cdrom drives (", "Ramdisk drives ("};
 
 // A mount point as the caption shows it: without its closing "/", except the root itself.
@@ -18,36 +14,16 @@ QString shownRoot(const QString &root)
 
 } // namespace
 
-DriveType driveSkipType(int k)
+std::array<QString, kDriveSkipCount> FillDriveSkipCaptions(const QList<Drive> &drives)
 {
-    static constexpr DriveType kinds[kDriveSkipKinds] = {DriveType::Removable, DriveType::Fixed, DriveType::Remote,
-                                                         DriveType::CdRom, DriveType::RamDisk};
-    return kinds[k];
-}
-
-std::array<QString, kDriveSkipKinds> FillDriveSkipCaptions(const QList<Drive> &drives)
-{
-    std::array<QString, kDriveSkipKinds> captions;
-    for (int k = 0; k < kDriveSkipKinds; ++k) {
+    std::array<QString, kDriveSkipCount> captions;
+    for (int k = 0; k < kDriveSkipCount; ++k) {
         QString caption = QLatin1String(kDriveSkipCaptionHeads[k]);
         for (const QString &root : driveRoots(drives, driveSkipType(k)))
             caption += shownRoot(root) + QLatin1Char(',');
         captions[size_t(k)] = caption + QLatin1Char(')');
     }
     return captions;
-}
-
-bool driveSkipped(int k)
-{
-    return platform::settings()
-               .get(QLatin1String(optionkeys::DRVS), QString::number(k), QStringLiteral("0"))
-               .trimmed() == QLatin1String("1");
-}
-
-void saveDriveSkip(int k, bool skip)
-{
-    platform::settings().save(QLatin1String(optionkeys::DRVS), QString::number(k),
-                              skip ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace orv

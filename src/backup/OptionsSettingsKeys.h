@@ -22,9 +22,4 @@ inline constexpr Key PreclenNiF{"CColors", "PreclenNiF", "1"};
 inline constexpr Key buOSS{"CColors", "buOSS", "0"};
 inline constexpr Key BDr{"CColors", "BDr", "1"};
 
-// The drive types the searches of all drives pass over, by key "0" removable,
-// "1" fixed, "2" remote, "3" CD-ROM, "4" RAM disk: "1" skip, "0" search.
-inline constexpr const char *DRVS = "DRVS";
-inline constexpr int kDriveSkipCount = 5;
-
 } // namespace orv::optionkeys

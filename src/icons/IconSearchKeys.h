@@ -20,8 +20,6 @@ inline constexpr Key sec2{"CColors", "sec2", "False"};
 // "Start Search on Load" and "Load Icon Viewer after search", "0" or "1".
 inline constexpr Key ICS{"CColors", "ICS", "0"};
 inline constexpr Key ICSV{"CColors", "ICSV", "0"};
-// The drive-skip marks live in section DRVS under the keys "0" to "4".
-inline constexpr char kDriveSkipSection[] = "DRVS";
 
 // Whether a stored Boolean reads as set: "True" in any case, or a number other than 0.
 bool readsTrue(const QString &stored);

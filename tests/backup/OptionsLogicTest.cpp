@@ -69,7 +69,7 @@ TEST_F(OptionsLogicTest, DriveCaptionsListEachKindsMountPoints)
                                                      "/dev/vdb /home ext4 rw 0 0\n"
                                                      "/dev/sr0 /media/cdrom0 iso9660 ro 0 0\n",
                                                      {});
-    const std::array<QString, kDriveSkipKinds> captions = FillDriveSkipCaptions(drives);
+    const std::array<QString, kDriveSkipCount> captions = FillDriveSkipCaptions(drives);
     EXPECT_EQ(captions[0], QStringLiteral("Removable drives (/media/stick,)"));
     EXPECT_EQ(captions[1], QStringLiteral("Fixed drives (/,/home,)"));
     EXPECT_EQ(captions[2], QStringLiteral("Remote drives ()"));
@@ -117,7 +117,7 @@ TEST_F(OptionsLogicTest, SavingNamesRefuseFileNameCharactersAndFallBackToAValidN
     for (const char *good : {"", "Icnlst", "my list.1", "a-b_c"})
         EXPECT_FALSE(hasInvalidFileNameCharacter(QLatin1String(good))) << good;
     EXPECT_EQ(invalidSavingNameMessage(), QStringLiteral("A Name cannot contain any of the following characters: \n  \n"
-                                                   "                        *  <  >  /  \\  :  ?  \"  |"));
+                                                         "                        *  <  >  /  \\  :  ?  \"  |"));
 
     settings().save(QStringLiteral("CColors"), QStringLiteral("iName"), QStringLiteral("Mine"));
     EXPECT_EQ(savingNameFallback(3), QStringLiteral("Mine"));

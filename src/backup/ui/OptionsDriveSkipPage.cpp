@@ -21,9 +21,9 @@ OptionsDriveSkipPage::OptionsDriveSkipPage(QWidget *parent) : QWidget(parent)
     Shape2 = new QFrame(this);
     Shape2->setFrameShape(QFrame::Box);
     Shape2->setGeometry(px(240), px(840), px(5520), px(2160));
-    static const char *const captions[kDriveSkipKinds] = {"Removable drives", "Fixed drives", "Remote drives",
+    static const char *const captions[kDriveSkipCount] = {"Removable drives", "Fixed drives", "Remote drives",
                                                           "Cdrom drives", "Ramdisk drives"};
-    for (int k = 0; k < kDriveSkipKinds; ++k) {
+    for (int k = 0; k < kDriveSkipCount; ++k) {
         QCheckBox *box = new QCheckBox(QLatin1String(captions[k]), this);
         box->setObjectName(QStringLiteral("WLchkDrvSkp_%1").arg(k));
         box->setGeometry(px(420), px(990 + 390 * k), px(5220), px(300));
@@ -33,8 +33,8 @@ OptionsDriveSkipPage::OptionsDriveSkipPage(QWidget *parent) : QWidget(parent)
 
 void OptionsDriveSkipPage::load()
 {
-    const std::array<QString, kDriveSkipKinds> captions = FillDriveSkipCaptions(platform::drives().drives());
-    for (int k = 0; k < kDriveSkipKinds; ++k) {
+    const std::array<QString, kDriveSkipCount> captions = FillDriveSkipCaptions(platform::drives().drives());
+    for (int k = 0; k < kDriveSkipCount; ++k) {
         WLchkDrvSkp[size_t(k)]->setChecked(driveSkipped(k));
         QCheckBox *box = WLchkDrvSkp[size_t(k)];
         // The box's mark and its gap take part of its width.
@@ -47,7 +47,7 @@ void OptionsDriveSkipPage::load()
 
 void OptionsDriveSkipPage::save() const
 {
-    for (int k = 0; k < kDriveSkipKinds; ++k)
+    for (int k = 0; k < kDriveSkipCount; ++k)
         saveDriveSkip(k, WLchkDrvSkp[size_t(k)]->isChecked());
 }
 

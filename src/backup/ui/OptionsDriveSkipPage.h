@@ -25,7 +25,7 @@ class OptionsDriveSkipPage : public QWidget {
 
     QLabel *Label4 = nullptr;
     QFrame *Shape2 = nullptr;
-    std::array<QCheckBox *, kDriveSkipKinds> WLchkDrvSkp{};
+    std::array<QCheckBox *, kDriveSkipCount> WLchkDrvSkp{};
 };
 
 } // namespace orv

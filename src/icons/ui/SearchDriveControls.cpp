@@ -13,7 +13,7 @@ QMenu *makeDriveSkipMenu(QWidget *parent, DriveSkipMarks &marks)
     menu->setObjectName(QStringLiteral("mnuDrives"));
     menu->addAction(QStringLiteral("Check to skip drives of this type on - All Drives"))->setEnabled(false);
     menu->addSeparator();
-    const DriveSkips stored = storedSearchDriveSkips();
+    const DriveSkips stored = storedDriveSkips();
     for (int k = 0; k < kDriveSkipCount; ++k) {
         marks[size_t(k)] = menu->addAction(QLatin1String(driveSkipCaption(k)));
         marks[size_t(k)]->setCheckable(true);
