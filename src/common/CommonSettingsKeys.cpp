@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/VbRuntime.h"
 
 namespace orv::commonkeys {
 
@@ -10,6 +11,12 @@ QString readText(const Key &key)
 {
     return platform::settings().get(QString::fromLatin1(key.section), QString::fromLatin1(key.name),
                                     QString::fromLatin1(key.defaultValue));
+}
+
+bool readsTrue(const QString &stored)
+{
+    const QString text = stored.trimmed();
+    return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || vb::Val(text) != 0;
 }
 
 void writeText(const Key &key, const QString &value)

@@ -69,6 +69,9 @@ QString readText(const Key &key);
 // left the value at 0 before.
 int readNumber(const Key &key);
 void writeText(const Key &key, const QString &value);
+// Whether a stored Boolean reads as set: "True" in any case, or a number
+// other than 0 (text that is no number reads as 0).
+bool readsTrue(const QString &stored);
 // A path setting; the default is taken below the program folder.
 QString readPath(const Key &key);
 

@@ -1,8 +1,8 @@
 #include "common/DriveSkipSettings.h"
 
+#include "common/CommonSettingsKeys.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
-#include "platform/VbRuntime.h"
 
 #include <QString>
 
@@ -25,9 +25,8 @@ int driveSkipIndex(DriveType type)
 
 bool driveSkipped(int k)
 {
-    const QString stored =
-        platform::settings().get(kDriveSkipSettingsSection, QString::number(k), QStringLiteral("0")).trimmed();
-    return stored.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || vb::Val(stored) != 0;
+    return commonkeys::readsTrue(
+        platform::settings().get(kDriveSkipSettingsSection, QString::number(k), QStringLiteral("0")));
 }
 
 DriveSkips storedDriveSkips()

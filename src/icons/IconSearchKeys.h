@@ -6,6 +6,7 @@
 namespace orv::iconsearchkeys {
 
 using commonkeys::Key;
+using commonkeys::readsTrue;
 using commonkeys::readText;
 using commonkeys::writeText;
 
@@ -20,8 +21,5 @@ inline constexpr Key sec2{"CColors", "sec2", "False"};
 // "Start Search on Load" and "Load Icon Viewer after search", "0" or "1".
 inline constexpr Key ICS{"CColors", "ICS", "0"};
 inline constexpr Key ICSV{"CColors", "ICSV", "0"};
-
-// Whether a stored Boolean reads as set: "True" in any case, or a number other than 0.
-bool readsTrue(const QString &stored);
 
 } // namespace orv::iconsearchkeys
