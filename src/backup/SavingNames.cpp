@@ -1,6 +1,7 @@
 #include "backup/SavingNames.h"
 
 #include "backup/OptionsSettingsKeys.h"
+#include "common/FileHelpers.h"
 #include "paint/PaintSettingsKeys.h"
 #include "projects/ProjectSettingsKeys.h"
 
@@ -22,15 +23,6 @@ const std::array<SavingNameRow, kSavingNameCount> &savingNameRows()
     return rows;
 }
 
-bool hasInvalidFileNameCharacter(const QString &name)
-{
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (const QChar c : name)
-        if (forbidden.contains(c))
-            return true;
-    return false;
-}
-
 QString invalidSavingNameTitle()
 {
     return QStringLiteral("Invalid Characters in Name");
@@ -46,7 +38,7 @@ QString savingNameFallback(int row)
 {
     const commonkeys::Key &key = savingNameRows().at(size_t(row)).key;
     const QString saved = commonkeys::readText(key);
-    return hasInvalidFileNameCharacter(saved) ? QString::fromLatin1(key.defaultValue) : saved;
+    return holdsForbiddenFileNameCharacter(saved) ? QString::fromLatin1(key.defaultValue) : saved;
 }
 
 QString reservedTemplateName()

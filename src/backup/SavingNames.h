@@ -20,9 +20,6 @@ inline constexpr int kTemplateSavingName = 6;
 
 const std::array<SavingNameRow, kSavingNameCount> &savingNameRows();
 
-// True when the name holds a character that no file name may hold.
-bool hasInvalidFileNameCharacter(const QString &name);
-
 QString invalidSavingNameTitle();
 QString invalidSavingNameMessage();
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
+#include <string_view>
 
 // The resources are compiled into a static library, whose registration the
 // linker would drop unless something names it.
@@ -18,6 +19,15 @@ static void registerProgramResources()
 }
 
 namespace orv {
+
+bool holdsForbiddenFileNameCharacter(const QString &name)
+{
+    for (const char c : std::string_view(kForbiddenFileNameCharacters)) {
+        if (name.contains(QLatin1Char(c)))
+            return true;
+    }
+    return false;
+}
 
 bool FileExists(const QString &path)
 {

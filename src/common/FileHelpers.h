@@ -12,6 +12,11 @@ namespace orv {
 // paths stored by older files are read as "/".
 bool FileExists(const QString &path);
 
+// The characters no file name the user types may hold, in the order the
+// program's messages list them.
+inline constexpr char kForbiddenFileNameCharacters[] = "*<>/\\:?\"|";
+bool holdsForbiddenFileNameCharacter(const QString &name);
+
 // Makes the program's compiled-in resources readable; call it before the
 // first read of one.
 void useProgramResources();

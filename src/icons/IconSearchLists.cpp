@@ -1,5 +1,6 @@
 #include "icons/IconSearchLists.h"
 
+#include "common/FileHelpers.h"
 #include "icons/IconListFile.h"
 #include "icons/IconSearchKeys.h"
 #include "icons/IconSearchTexts.h"
@@ -52,7 +53,7 @@ bool writeNumberedIconList(NumberedIconLists &lists, const QStringList &entries,
 {
     QDir().mkpath(iconListFolder());
     // A base that names another folder is never written to.
-    while (holdsForbiddenNameCharacter(lists.base) || !SaveIconList(lists.nextPath(), entries)) {
+    while (holdsForbiddenFileNameCharacter(lists.base) || !SaveIconList(lists.nextPath(), entries)) {
         // An empty answer could never mend the name, so it ends the asking.
         const std::optional<QString> typed = platform::dialogs().inputBox(
             incorrectNameText(kIconListWriteError, vb::errorText(kIconListWriteError), lists.base),

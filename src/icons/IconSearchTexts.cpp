@@ -1,5 +1,7 @@
 #include "icons/IconSearchTexts.h"
 
+#include "common/FileHelpers.h"
+
 #include "icons/IconSearchKeys.h"
 #include "platform/VbRuntime.h"
 
@@ -20,7 +22,6 @@ QString iconSearchLines(std::initializer_list<const char *> lines)
 }
 
 // In the order the message lists them.
-constexpr char kIconListForbiddenCharacters[] = "*<>/\\:?\"|";
 
 } // namespace
 
@@ -96,19 +97,10 @@ QString baseNamePromptTitle()
     return QStringLiteral("Auto increment filename");
 }
 
-bool holdsForbiddenNameCharacter(const QString &name)
-{
-    for (const char c : std::string_view(kIconListForbiddenCharacters)) {
-        if (name.contains(QLatin1Char(c)))
-            return true;
-    }
-    return false;
-}
-
 QString invalidNameText()
 {
     QStringList shown;
-    for (const char c : std::string_view(kIconListForbiddenCharacters))
+    for (const char c : std::string_view(kForbiddenFileNameCharacters))
         shown << QString(QLatin1Char(c));
     return QStringLiteral("A FileName cannot contain any of the following characters: ") + kIconSearchCrLf +
            QStringLiteral("  ") + kIconSearchCrLf + QString(24, u' ') + shown.join(QStringLiteral("  "));

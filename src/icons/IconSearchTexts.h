@@ -34,8 +34,7 @@ QString hiddenTypesTitle();
 QString baseNamePromptText();
 QString baseNamePromptTitle();
 
-// The characters a base name cannot hold, and the message that says so.
-bool holdsForbiddenNameCharacter(const QString &name);
+// The message that says which characters a base name cannot hold.
 QString invalidNameText();
 QString invalidNameTitle();
 

@@ -113,9 +113,9 @@ TEST_F(OptionsLogicTest, CursorFilesAreKnownByTheirContent)
 TEST_F(OptionsLogicTest, SavingNamesRefuseFileNameCharactersAndFallBackToAValidName)
 {
     for (const char *bad : {"a/b", "a\\b", "a:b", "*", "x?", "\"q\"", "<", ">", "|"})
-        EXPECT_TRUE(hasInvalidFileNameCharacter(QLatin1String(bad))) << bad;
+        EXPECT_TRUE(holdsForbiddenFileNameCharacter(QLatin1String(bad))) << bad;
     for (const char *good : {"", "Icnlst", "my list.1", "a-b_c"})
-        EXPECT_FALSE(hasInvalidFileNameCharacter(QLatin1String(good))) << good;
+        EXPECT_FALSE(holdsForbiddenFileNameCharacter(QLatin1String(good))) << good;
     EXPECT_EQ(invalidSavingNameMessage(), QStringLiteral("A Name cannot contain any of the following characters: \n  \n"
                                                          "                        *  <  >  /  \\  :  ?  \"  |"));
 

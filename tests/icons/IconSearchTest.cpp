@@ -1,4 +1,5 @@
 #include "icons/IconSearch.h"
+#include "common/FileHelpers.h"
 #include "common/Progress.h"
 #include "icons/IconListFile.h"
 #include "icons/IconSearchBars.h"
@@ -256,8 +257,8 @@ TEST(IconSearchTexts, LimitsCaptionsAndCounts)
               QStringLiteral("--------------------------------------------- 7   \u00a4   Icons Found "
                              "---------------------------------------------"));
     EXPECT_EQ(TickSpan(1000, 1042), 42);
-    EXPECT_TRUE(holdsForbiddenNameCharacter(QStringLiteral("a|b")));
-    EXPECT_FALSE(holdsForbiddenNameCharacter(QStringLiteral("Icnlst 2")));
+    EXPECT_TRUE(holdsForbiddenFileNameCharacter(QStringLiteral("a|b")));
+    EXPECT_FALSE(holdsForbiddenFileNameCharacter(QStringLiteral("Icnlst 2")));
     EXPECT_TRUE(invalidNameText().endsWith(QString(24, u' ') + QStringLiteral("*  <  >  /  \\  :  ?  \"  |")));
 }
 

@@ -1,5 +1,6 @@
 #include "backup/ui/OptionsSavingNamesPage.h"
 
+#include "common/FileHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
@@ -60,7 +61,7 @@ void OptionsSavingNamesPage::txtdfnMs_Change(int row)
 // The box takes back a name that is sure to pass, so the check ends here.
 void OptionsSavingNamesPage::CheckSavingName(int row)
 {
-    if (!hasInvalidFileNameCharacter(txtdfnMs[size_t(row)]->text()))
+    if (!holdsForbiddenFileNameCharacter(txtdfnMs[size_t(row)]->text()))
         return;
     platform::dialogs().msgBox(invalidSavingNameMessage(), vbCritical, invalidSavingNameTitle());
     const QSignalBlocker quiet(txtdfnMs[size_t(row)]);

@@ -2,6 +2,7 @@
 
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
+#include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
 #include "common/Progress.h"
 #include "common/TextFitting.h"
@@ -81,10 +82,10 @@ QPixmap iconSearchPathPicture(const QStyle *style)
 // else the first default when even that holds a forbidden character.
 QString iconSearchBaseName(const QString &typed)
 {
-    if (!holdsForbiddenNameCharacter(typed))
+    if (!holdsForbiddenFileNameCharacter(typed))
         return typed;
     const QString stored = iconsearchkeys::readText(iconsearchkeys::iName);
-    return holdsForbiddenNameCharacter(stored) ? QString::fromLatin1(iconsearchkeys::iName.defaultValue) : stored;
+    return holdsForbiddenFileNameCharacter(stored) ? QString::fromLatin1(iconsearchkeys::iName.defaultValue) : stored;
 }
 
 } // namespace
@@ -353,7 +354,7 @@ void frmICSERCH::lblIcnLmt_Change(const QString &caption)
 
 void frmICSERCH::WLTxtnm_Change()
 {
-    if (!holdsForbiddenNameCharacter(WLTxtnm->text()))
+    if (!holdsForbiddenFileNameCharacter(WLTxtnm->text()))
         return;
     platform::dialogs().msgBox(invalidNameText(), vbCritical, invalidNameTitle());
     WLTxtnm->setText(iconSearchBaseName(WLTxtnm->text()));
