@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace orv {
+
+// The help is a folder of HTML pages in the program folder; the setting
+// dfHlpF names its index page, and every other page lies beside it.
+inline constexpr const char *kHelpFolderName = "Help";
+inline constexpr const char *kHelpIndexPage = "index.html";
+inline constexpr const char *kHelpOnHelpPage = "helponhelp.html";
+
+// A window's help: its context id, its page (with an anchor where one page
+// serves several ids) and the title the index lists it under.
+struct HelpTopic {
+    long contextId;
+    const char *page;
+    const char *title;
+};
+std::span<const HelpTopic> helpTopics();
+
+// The page of a context id; the index for an id the help has no page for.
+QString helpPageOf(long contextId);
+
+// The page and anchor of a control's What's This id; the index for an
+// unknown id.
+QString popupPageOf(long helpId);
+
+// The page (and anchor) beside the help file.
+QString helpPageBeside(const QString &helpFile, const QString &page);
+
+// The files of the help folder, as the program carries them in its
+// resources under ":/help/".
+QStringList helpFolderFiles();
+
+} // namespace orv
