@@ -7,35 +7,41 @@
 namespace orv {
 namespace {
 
+// A window's help: its context id and its page, with an anchor where one
+// page serves several ids.
+struct HelpTopic {
+    long contextId;
+    const char *page;
+};
 constexpr HelpTopic kHelpTopics[] = {
-    {20000, "options.html", "Options"},
-    {20001, "main-window.html", "The main window"},
-    {20002, "backup.html", "Backup and restore"},
-    {20003, "popup-menus.html", "Customising the popup menus"},
-    {20004, "character-map.html", "Character map"},
-    {20005, "cursors.html", "Custom cursors"},
-    {20006, "font-viewer.html", "Font viewer and printer"},
-    {20007, "gradients.html", "End-label gradients"},
-    {20010, "icon-bar.html", "Icon bar"},
-    {20011, "icon-search.html", "Icon search"},
-    {20012, "icon-viewer.html", "Icon list viewer and printer"},
-    {20016, "picture-search.html", "Picture search"},
-    {20018, "print-preview.html", "Print preview"},
-    {20019, "drag-menus.html", "Menus of a right-button drag"},
-    {20021, "zoom.html", "Zoom window"},
-    {20023, "font-book.html", "Font book test"},
-    {20024, "multiline-text.html", "Multiline text"},
-    {20026, "printer-error.html", "Printer errors"},
-    {20027, "case-projects.html", "Case-projects browser"},
-    {20029, "icon-cleaning.html", "Cleaning icon lists"},
-    {20030, "options.html#copy-settings", "Options: copying settings"},
-    {20031, "templates.html", "Templates browser"},
-    {20032, "button-dropper.html", "Button dropper"},
-    {20033, "registry-access.html", "Writing the program's registrations"},
-    {20035, "helponhelp.html", "Using the help"},
-    {20038, "file-replace.html", "Restoring older files"},
-    {20039, "filters.html", "Picture filters"},
-    {20040, "options.html#font-smoothing", "Options: font smoothing"},
+    {20000, "options.html"},
+    {20001, "main-window.html"},
+    {20002, "backup.html"},
+    {20003, "popup-menus.html"},
+    {20004, "character-map.html"},
+    {20005, "cursors.html"},
+    {20006, "font-viewer.html"},
+    {20007, "gradients.html"},
+    {20010, "icon-bar.html"},
+    {20011, "icon-search.html"},
+    {20012, "icon-viewer.html"},
+    {20016, "picture-search.html"},
+    {20018, "print-preview.html"},
+    {20019, "drag-menus.html"},
+    {20021, "zoom.html"},
+    {20023, "font-book.html"},
+    {20024, "multiline-text.html"},
+    {20026, "printer-error.html"},
+    {20027, "case-projects.html"},
+    {20029, "icon-cleaning.html"},
+    {20030, "options.html#copy-settings"},
+    {20031, "templates.html"},
+    {20032, "button-dropper.html"},
+    {20033, "registry-access.html"},
+    {20035, "helponhelp.html"},
+    {20038, "file-replace.html"},
+    {20039, "filters.html"},
+    {20040, "options.html#font-smoothing"},
 };
 
 // The What's This ids of the case-projects browser's controls: the projects
@@ -57,11 +63,6 @@ QString withoutAnchor(const char *page)
 }
 
 } // namespace
-
-std::span<const HelpTopic> helpTopics()
-{
-    return kHelpTopics;
-}
 
 QString helpPageOf(long contextId)
 {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <span>
 
 namespace orv {
 
@@ -11,15 +10,6 @@ namespace orv {
 inline constexpr const char *kHelpFolderName = "Help";
 inline constexpr const char *kHelpIndexPage = "index.html";
 inline constexpr const char *kHelpOnHelpPage = "helponhelp.html";
-
-// A window's help: its context id, its page (with an anchor where one page
-// serves several ids) and the title the index lists it under.
-struct HelpTopic {
-    long contextId;
-    const char *page;
-    const char *title;
-};
-std::span<const HelpTopic> helpTopics();
 
 // The page of a context id; the index for an id the help has no page for.
 QString helpPageOf(long contextId);
