@@ -104,7 +104,7 @@ constexpr std::array<CColorsBackupLine, kCColorsBackupLineCount> kCColorsCatalog
     {"CColors", "PEC9", "0", kCatText, kCatAsRead},
     {"CColors", "PEC10", "0", kCatText, kCatAsRead},
     {"CColors", "PEC11", "0", kCatText, kCatAsRead},
-    {"CColors", "dfHlpF", "RADida.chm", kCatInFolder, kCatFileOrDefault},
+    {"CColors", "dfHlpF", "Help/index.html", kCatInFolder, kCatFileOrDefault},
     {"CColors", "ForceDepRes", "0", kCatText, kCatAsRead},
     {"CColors", "CasPre", "1", kCatText, kCatAsRead},
     {"CColors", "tName", "Template", kCatText, kCatAsRead},

@@ -60,7 +60,7 @@ inline constexpr Key OUL{"LUO", "OUL", "0"};
 inline constexpr const char *CCRMs = "CCRMs";
 
 // The help file.
-inline constexpr Key dfHlpF{"CColors", "dfHlpF", "RADida.chm"};
+inline constexpr Key dfHlpF{"CColors", "dfHlpF", "Help/index.html"};
 
 // The stored text, or the key's default when the key is missing.
 QString readText(const Key &key);

@@ -1,6 +1,7 @@
 #include "common/HelpLauncher.h"
 
 #include "common/CommonSettingsKeys.h"
+#include "common/HelpPages.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 
@@ -13,9 +14,12 @@ HelpRequest htmlHelpRequest(const QString &NewFile, const QString &WindowPane, l
     if (ContextID == 0 && HHID >= HH_DISPLAY_TOC && HHID <= HH_DISPLAY_SEARCH) {
         request.command = int(HHID);
         request.data = 0;
+        // The index page holds the contents, and a browser's own find serves as index and search.
+        request.page = helpPageBeside(NewFile, QString::fromLatin1(kHelpIndexPage));
     } else {
         request.command = HH_HELP_CONTEXT;
         request.data = ContextID;
+        request.page = helpPageBeside(NewFile, helpPageOf(ContextID));
     }
     return request;
 }
@@ -27,7 +31,18 @@ void CHelp::ShowHTMLHlp(const QString &NewFile, const QString &WindowPane, long 
 
 QString helpFilePath()
 {
-    return commonkeys::readPath(commonkeys::dfHlpF);
+    // Earlier versions kept the help in one compiled .chm file, which no
+    // Linux desktop opens: a path to one means the program's own pages.
+    const QString stored = commonkeys::readPath(commonkeys::dfHlpF);
+    if (stored.endsWith(QLatin1String(".chm"), Qt::CaseInsensitive))
+        return defaultHelpFilePath();
+    return stored;
+}
+
+QString defaultHelpFilePath()
+{
+    return platform::programFolder().path(QString::fromLatin1(kHelpFolderName) + QLatin1Char('/') +
+                                          QString::fromLatin1(kHelpIndexPage));
 }
 
 void showContextHelp(long contextId, const QString &windowType)
@@ -37,13 +52,15 @@ void showContextHelp(long contextId, const QString &windowType)
 
 void showPopupHelp(long helpId)
 {
-    platform::help().show({helpFilePath() + QLatin1String(kPopupTopicSuffix), HH_DISPLAY_TEXT_POPUP, helpId});
+    const QString helpFile = helpFilePath();
+    platform::help().show({helpFile + QLatin1String(kPopupTopicSuffix), HH_DISPLAY_TEXT_POPUP, helpId,
+                           helpPageBeside(helpFile, popupPageOf(helpId))});
 }
 
 QString helpOnHelpFile(const QString &helpFile)
 {
     const qsizetype cut = toSlashes(helpFile).lastIndexOf(QLatin1Char('/'));
-    return helpFile.left(cut + 1) + QStringLiteral("OVHoh.chm");
+    return helpFile.left(cut + 1) + QString::fromLatin1(kHelpOnHelpPage);
 }
 
 } // namespace orv

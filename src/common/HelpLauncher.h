@@ -31,12 +31,14 @@ class CHelp {
     void ShowHTMLHlp(const QString &NewFile, const QString &WindowPane, long ContextID, long HHID);
 };
 
-// The help file of the setting dfHlpF (by default RADida.chm in the program folder).
+// The help file of the setting dfHlpF (by default the index page of the Help
+// folder in the program folder); a stored .chm file gives that default.
 QString helpFilePath();
+QString defaultHelpFilePath();
 
-// The help-on-help file beside the help file: the help path up to its last
-// "/" (or "\" in a path written on Windows) followed by "OVHoh.chm"; a bare
-// name gives "OVHoh.chm".
+// The help-on-help page beside the help file: the help path up to its last
+// "/" (or "\" in a path written on Windows) followed by "helponhelp.html"; a
+// bare name gives the bare page name.
 QString helpOnHelpFile(const QString &helpFile);
 
 // What every window's F1 does: its context topic in the help file, in the

@@ -33,6 +33,13 @@ QString DesktopHelp::helpFile(const QString &address)
 
 void DesktopHelp::show(const HelpRequest &request)
 {
+    const QString page = toSlashes(request.page.section(QLatin1Char('#'), 0, 0));
+    if (!page.isEmpty() && QFileInfo(page).isFile()) {
+        QUrl url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
+        url.setFragment(request.page.section(QLatin1Char('#'), 1));
+        QDesktopServices::openUrl(url);
+        return;
+    }
     const QString file = toSlashes(helpFile(request.address));
     if (!file.isEmpty() && QFileInfo(file).isFile())
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));

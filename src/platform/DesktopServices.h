@@ -6,8 +6,8 @@
 
 namespace orv {
 
-// Opens the help file named by the address with the desktop; an address
-// whose file is missing opens nothing.
+// Opens the request's page with the desktop, else the help file named by the
+// address; when neither exists nothing opens.
 class DesktopHelp : public HelpViewer {
   public:
     void show(const HelpRequest &request) override;

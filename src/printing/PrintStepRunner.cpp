@@ -4,7 +4,6 @@
 #include "common/HelpLauncher.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
 #include "printing/PrintCodes.h"
 
@@ -44,8 +43,7 @@ int PrintStepRunner::ask(int number, const QString &description) const
         return askErrorBox(number, description);
     if (printCodeOn(kSilentPrinterErrorsCode))
         return vbIgnore;
-    const HelpRequest help = htmlHelpRequest(platform::programFolder().path(QStringLiteral("RADida.chm")), QString(),
-                                             kPrinterErrorHelpContext, HH_HELP_CONTEXT);
+    const HelpRequest help = htmlHelpRequest(helpFilePath(), QString(), kPrinterErrorHelpContext, HH_HELP_CONTEXT);
     return platform::dialogs().msgBox(printerErrorText(number, description, tag_),
                                       style + vbDefaultButton3 + vbMsgBoxHelpButton,
                                       QStringLiteral("Orvanta Printing Error"), help);

@@ -2,7 +2,11 @@
 
 #include "common/CommonSettingsKeys.h"
 #include "common/FileHelpers.h"
+#include "common/HelpLauncher.h"
+#include "common/HelpPages.h"
+#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
+#include "platform/InputFile.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 
@@ -17,11 +21,6 @@ QString applicationHelpFile_;
 
 // The boxes were laid out with a carriage return alone between lines.
 constexpr QChar kLineBreak = QLatin1Char('\r');
-
-QString defaultHelpPath()
-{
-    return platform::programFolder().path(QString::fromLatin1(kHelpFileName));
-}
 
 void saveHelpPath(const QString &path)
 {
@@ -42,40 +41,22 @@ QString searchForHelpFile()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Search for Orvanta Help file");
-    request.filter = QStringLiteral("HTML Help Files (*.chm)|*.chm|");
+    request.filter = QStringLiteral("HTML Help Files (*.html)|*.html|");
     request.initialDir = platform::programFolder().root();
-    request.fileName = QString::fromLatin1(kHelpFileName);
+    request.fileName = QString::fromLatin1(kHelpIndexPage);
     request.mustExist = true;
     return platform::dialogs().openFile(request).value_or(request.fileName);
 }
 
 bool isUsableChoice(const QString &chosen)
 {
-    const QString name = QString::fromLatin1(kHelpFileName);
+    const QString name = QString::fromLatin1(kHelpIndexPage);
     return chosen.size() > name.size() && FileExists(chosen) && chosen.endsWith(name, Qt::CaseSensitive);
 }
 
-// Puts the chosen file where the default path points, in place of any help
-// file already there (the start writes the program's own copy before the
-// search can run).
-bool moveIntoProgramFolder(const QString &chosen)
-{
-    const QString target = defaultHelpPath();
-    if (QFileInfo(target).isFile() && !QFile::remove(target))
-        return false;
-    return QFile::rename(toSlashes(chosen), target);
-}
-
-void showHelpFileNotMoved(const QString &chosen)
-{
-    const QString text = QStringLiteral("The Help file") + kLineBreak + kLineBreak + chosen + kLineBreak + kLineBreak +
-                         QStringLiteral("could not be moved to") + kLineBreak + kLineBreak + defaultHelpPath() +
-                         kLineBreak + kLineBreak + QStringLiteral("It will be used from where it is.") + kLineBreak;
-    platform::dialogs().msgBox(text, vbOKOnly + vbExclamation, QStringLiteral("Orvanta Help"));
-}
-
-// The user's search: the path of the usable file chosen, in the program
-// folder when it could be moved there; nothing when no usable file was chosen.
+// The path of the usable index page the user chose; nothing when no usable
+// file was chosen. The help is a folder of pages that link to each other, so
+// the chosen page is used where it is, among its neighbours.
 std::optional<QString> locateByUser(const QString &path)
 {
     if (!askToSearch(path))
@@ -83,9 +64,6 @@ std::optional<QString> locateByUser(const QString &path)
     const QString chosen = searchForHelpFile();
     if (!isUsableChoice(chosen))
         return std::nullopt;
-    if (moveIntoProgramFolder(chosen))
-        return defaultHelpPath();
-    showHelpFileNotMoved(chosen);
     return toSlashes(chosen);
 }
 
@@ -103,12 +81,12 @@ void setApplicationHelpFile(const QString &address)
 
 QString SetHTMLHelpStrings(int intSelHelpFile)
 {
-    QString path = commonkeys::readPath(commonkeys::dfHlpF);
+    QString path = helpFilePath();
     if (FileExists(path)) {
         saveHelpPath(path);
     } else {
         const std::optional<QString> located = locateByUser(path);
-        path = located.value_or(defaultHelpPath());
+        path = located.value_or(defaultHelpFilePath());
         if (located)
             saveHelpPath(path);
         else
@@ -119,8 +97,8 @@ QString SetHTMLHelpStrings(int intSelHelpFile)
 
 void ShowHelpFileMissing()
 {
-    const QString text = QStringLiteral("Cannot find the") + kLineBreak + kLineBreak + defaultHelpPath() + kLineBreak +
-                         kLineBreak + QStringLiteral("Help File") + kLineBreak +
+    const QString text = QStringLiteral("Cannot find the") + kLineBreak + kLineBreak + defaultHelpFilePath() +
+                         kLineBreak + kLineBreak + QStringLiteral("Help File") + kLineBreak +
                          QStringLiteral("Check to see that the file exists on your hard drive. If it doesn't, you "
                                         "need to reinstall it.") +
                          kLineBreak;
@@ -129,9 +107,19 @@ void ShowHelpFileMissing()
 
 void InstallDefaultHelpFile()
 {
-    const QString path = defaultHelpPath();
-    if (!FileExists(path))
-        ExtractResource(1, QStringLiteral("HELP"), path);
+    const QString folder = QFileInfo(defaultHelpFilePath()).path();
+    for (const QString &name : helpFolderFiles()) {
+        QFile resource(QStringLiteral(":/help/") + name);
+        if (!resource.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = resource.readAll();
+        const QString path = folder + QLatin1Char('/') + name;
+        // A page already as the program carries it is left untouched, so a
+        // start writes nothing once the help is in place; an older page is
+        // replaced by the one this version carries.
+        if (InputFile(path, bytes.size()).readAll() != bytes)
+            writeFileAtomically(path, bytes, MissingFolder::Make);
+    }
 }
 
 } // namespace orv

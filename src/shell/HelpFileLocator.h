@@ -4,9 +4,6 @@
 
 namespace orv {
 
-// The name the help file has in the program folder.
-inline constexpr const char *kHelpFileName = "RADida.chm";
-
 // The application-wide help file that context help falls back to (help file
 // path + "::/OVPops.txt"); empty until the start-up has located the help file.
 QString applicationHelpFile();
@@ -17,8 +14,9 @@ void setApplicationHelpFile(const QString &address);
 // an empty text for any other value.
 QString SetHTMLHelpStrings(int intSelHelpFile);
 
-// Writes the help file the program carries into the program folder when no
-// file of that name is there, so a fresh install finds its help.
+// Writes the help pages the program carries into the Help folder of the
+// program folder, each page that is missing or differs from the carried one,
+// so a fresh install finds its help and an update brings its new pages.
 void InstallDefaultHelpFile();
 
 // The warning that the help file is missing (default path named).

@@ -32,7 +32,7 @@ constexpr char kCatalogueLines[] = R"(
     dfCPdrg=0 RFbut=True IncLmt=32000 sTipsD=1 sNTip=0
     Exprt=0 exName=Ex_Proj PEC0=0 PEC1=1 PEC2=0
     PEC3=0 PEC4=0 PEC5=0 PEC6=0 PEC7=0
-    PEC8=0 PEC9=0 PEC10=0 PEC11=0 dfHlpF=<folder>/RADida.chm
+    PEC8=0 PEC9=0 PEC10=0 PEC11=0 dfHlpF=<folder>/Help/index.html
     ForceDepRes=0 CasPre=1 tName=Template tmpM=1 zCI=1
     zII=1 Strmr=6 sGrips=4 cGrips=2 BDr=1
     BdrOT=0 BdrDTDP=0 BdrFSCS=0 DNTE=0 HNTP=0
@@ -203,7 +203,7 @@ TEST_F(BackupFilesTest, RestoreTrimsTheLabelStylesAndTakesOnlyAHelpFileThatExist
     EXPECT_EQ(lines, 126);
     EXPECT_EQ(settings().get("CColors", "FNB"), "True");
     EXPECT_EQ(settings().get("CColors", "FNI"), "False");
-    EXPECT_EQ(settings().get("CColors", "dfHlpF"), programPath(QStringLiteral("RADida.chm")));
+    EXPECT_EQ(settings().get("CColors", "dfHlpF"), programPath(QStringLiteral("Help/index.html")));
     EXPECT_EQ(settings().get("ANIM", "aniLp"), "x");
     EXPECT_FALSE(settings().contains("CColors", "aniLp"));
 
@@ -211,7 +211,7 @@ TEST_F(BackupFilesTest, RestoreTrimsTheLabelStylesAndTakesOnlyAHelpFileThatExist
     values[84] = tempPath();
     putBackupFile(QStringLiteral("CColors.ovrbu"), quotedLines(values));
     ASSERT_FALSE(RestoreCColorsBackup(backupFolder()));
-    EXPECT_EQ(settings().get("CColors", "dfHlpF"), programPath(QStringLiteral("RADida.chm")));
+    EXPECT_EQ(settings().get("CColors", "dfHlpF"), programPath(QStringLiteral("Help/index.html")));
 }
 
 TEST_F(BackupFilesTest, ALineBreakInAValueIsWrittenAsABlank)

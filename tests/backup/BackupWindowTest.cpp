@@ -160,7 +160,7 @@ TEST_F(BackupWindowTest, F1OpensItsHelpTopic)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_F1);
     ASSERT_EQ(help().requests().size(), 1);
-    EXPECT_EQ(help().requests()[0].address, programPath("RADida.chm") + QLatin1String(">MyWindow"));
+    EXPECT_EQ(help().requests()[0].address, programPath("Help/index.html") + QLatin1String(">MyWindow"));
     EXPECT_EQ(help().requests()[0].data, 20002);
 }
 

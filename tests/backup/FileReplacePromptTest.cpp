@@ -160,7 +160,7 @@ TEST_F(FileReplacePromptTest, ItShowsBothFilesAndOpensItsHelpOnF1)
         QTest::mouseClick(prompt.cmdORFS[frmFileReplace::kNo], Qt::LeftButton);
     });
     ASSERT_EQ(help().requests().size(), 1);
-    EXPECT_EQ(help().requests()[0].address, programPath("RADida.chm") + QLatin1String(">QLNHelp"));
+    EXPECT_EQ(help().requests()[0].address, programPath("Help/index.html") + QLatin1String(">QLNHelp"));
     EXPECT_EQ(help().requests()[0].data, 20038);
 }
 

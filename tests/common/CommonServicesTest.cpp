@@ -17,18 +17,24 @@ class ShellServicesTest : public test::PlatformFixture {
 
 TEST_F(ShellServicesTest, HelpGoesToTheViewer)
 {
-    CHelp().ShowHTMLHlp("/opt/RADida.chm", "MyWindow", 0, 2);
+    CHelp().ShowHTMLHlp("/opt/help/index.html", "MyWindow", 0, 2);
     showContextHelp(20024);
-    settings().save("CColors", "dfHlpF", "C:\\Orvanta\\Other.chm");
+    settings().save("CColors", "dfHlpF", "C:\\Orvanta\\help\\start.html");
     showContextHelp(20001, "QLNHelp");
+    settings().save("CColors", "dfHlpF", "C:\\Orvanta\\Other.CHM");
+    showContextHelp(20006);
 
-    ASSERT_EQ(help().requests().size(), 3);
-    EXPECT_EQ(help().requests()[0].address, "/opt/RADida.chm>MyWindow");
+    ASSERT_EQ(help().requests().size(), 4);
+    EXPECT_EQ(help().requests()[0].address, "/opt/help/index.html>MyWindow");
     EXPECT_EQ(help().requests()[0].command, HH_DISPLAY_INDEX);
-    EXPECT_EQ(help().requests()[1].address, programPath("RADida.chm") + ">MyWindow");
+    EXPECT_EQ(help().requests()[0].page, "/opt/help/index.html");
+    EXPECT_EQ(help().requests()[1].address, programPath("Help/index.html") + ">MyWindow");
     EXPECT_EQ(help().requests()[1].command, HH_HELP_CONTEXT);
     EXPECT_EQ(help().requests()[1].data, 20024);
-    EXPECT_EQ(help().requests()[2].address, "C:/Orvanta/Other.chm>QLNHelp");
+    EXPECT_EQ(help().requests()[1].page, programPath("Help/multiline-text.html"));
+    EXPECT_EQ(help().requests()[2].address, "C:/Orvanta/help/start.html>QLNHelp");
+    EXPECT_EQ(help().requests()[2].page, "C:/Orvanta/help/main-window.html");
+    EXPECT_EQ(help().requests()[3].page, programPath("Help/font-viewer.html")) << "an old .chm path gives our pages";
 }
 
 TEST_F(ShellServicesTest, FontListsFollowTheFilter)

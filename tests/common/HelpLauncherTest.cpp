@@ -31,17 +31,36 @@ TEST(HtmlHelpRequest, AddressNamesTheWindowTypeWhenGiven)
     EXPECT_EQ(htmlHelpRequest("/opt/RADida.chm", QString(), 20001, 0).address, "/opt/RADida.chm");
 }
 
-// The help-on-help file lies beside the help file, whichever separator its path was written with.
+// The help-on-help page lies beside the help file, whichever separator its path was written with.
 TEST(HelpOnHelpFile, ReplacesTheFileNameOfTheHelpPath)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"/opt/Orvanta/RADida.chm", "/opt/Orvanta/OVHoh.chm"},
-        {"C:\\Orvanta\\RADida.chm", "C:\\Orvanta\\OVHoh.chm"},
-        {"C:\\Orvanta/help\\RADida.chm", "C:\\Orvanta/help\\OVHoh.chm"},
-        {"RADida.chm", "OVHoh.chm"},
+        {"/opt/Orvanta/Help/index.html", "/opt/Orvanta/Help/helponhelp.html"},
+        {"C:\\Orvanta\\index.html", "C:\\Orvanta\\helponhelp.html"},
+        {"C:\\Orvanta/help\\index.html", "C:\\Orvanta/help\\helponhelp.html"},
+        {"index.html", "helponhelp.html"},
     };
     for (const auto &[help, expected] : cases)
         EXPECT_EQ(helpOnHelpFile(QString::fromLatin1(help)), QString::fromLatin1(expected)) << help;
+}
+
+// Each request names the page that answers it, beside the help file.
+TEST(HtmlHelpRequest, NamesThePageOfTheContextBesideTheHelpFile)
+{
+    struct Case {
+        long contextId;
+        long hhid;
+        const char *page;
+    };
+    const Case cases[] = {
+        {20006, 0, "/opt/Help/font-viewer.html"}, {20040, 0, "/opt/Help/options.html#font-smoothing"},
+        {20035, 0, "/opt/Help/helponhelp.html"},  {0, 1, "/opt/Help/index.html"},
+        {0, 3, "/opt/Help/index.html"},           {20999, 0, "/opt/Help/index.html"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(htmlHelpRequest("/opt/Help/index.html", "MyWindow", c.contextId, c.hhid).page,
+                  QString::fromLatin1(c.page))
+            << c.contextId;
 }
 
 } // namespace

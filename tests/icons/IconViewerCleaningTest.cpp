@@ -37,7 +37,7 @@ TEST_F(IconViewerCleaningTest, TheQuestionComesFirstAndCancelCleansWithoutAsking
     EXPECT_EQ(question.style, vbYesNoCancel + vbInformation + vbMsgBoxHelpButton);
     EXPECT_TRUE(question.text.startsWith(QStringLiteral("Estamated time for clean is   Less than a Minute\r\n")));
     EXPECT_EQ(question.help.data, 20029);
-    EXPECT_TRUE(question.help.address.startsWith(programPath(QStringLiteral("RADida.chm"))));
+    EXPECT_TRUE(question.help.address.startsWith(programPath(QStringLiteral("Help/index.html"))));
 
     dialogs().queue(Answer::button(vbCancel));
     viewer->Toolbar1[frmIconV::CleanPaths]->click();

@@ -121,7 +121,7 @@ TEST_F(InsertSetPrintTest, PrintCodesSwitchTheirStepsOffAndTagTheOthers)
                 EXPECT_EQ(box.title, QStringLiteral("Orvanta Printing Error"));
                 EXPECT_EQ(box.style, vbAbortRetryIgnore + vbExclamation + vbDefaultButton3 + vbMsgBoxHelpButton);
                 EXPECT_EQ(box.help.data, 20026);
-                EXPECT_TRUE(box.help.address.endsWith(QStringLiteral("RADida.chm")));
+                EXPECT_TRUE(box.help.address.endsWith(QStringLiteral("Help/index.html")));
             }
             EXPECT_EQ(jobs().size(), 1) << c.tag;
         }

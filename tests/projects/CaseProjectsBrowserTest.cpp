@@ -283,7 +283,7 @@ TEST_F(CaseProjectsBrowserTest, SavingUnderANewNameListsItInTheOpenBrowser)
 
 TEST_F(CaseProjectsBrowserTest, WhatsThisHelpShowsEachControlsPopupTopicForTheMode)
 {
-    settings().save("CColors", "dfHlpF", programPath("RADida.chm"));
+    settings().save("CColors", "dfHlpF", programPath("Help/index.html"));
     QDir().mkpath(programPath("Templates"));
     frmCaseProjects *browser = showProjects("1");
     for (const bool templates : {false, true}) {
@@ -302,7 +302,10 @@ TEST_F(CaseProjectsBrowserTest, WhatsThisHelpShowsEachControlsPopupTopicForTheMo
             ASSERT_EQ(help().requests().size(), 1) << id;
             EXPECT_EQ(help().requests()[0].data, id + (templates ? 1 : 0));
             EXPECT_EQ(help().requests()[0].command, 14);
-            EXPECT_EQ(help().requests()[0].address, programPath("RADida.chm") + "::/OVPops.txt");
+            EXPECT_EQ(help().requests()[0].address, programPath("Help/index.html") + "::/OVPops.txt");
+            EXPECT_TRUE(help().requests()[0].page.startsWith(
+                programPath(templates ? "Help/templates.html#" : "Help/case-projects.html#")))
+                << help().requests()[0].page.toStdString();
         }
     }
     EXPECT_TRUE(dialogs().prompts().isEmpty());

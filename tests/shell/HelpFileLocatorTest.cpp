@@ -4,8 +4,10 @@
 #include "platform/Settings.h"
 #include "support/PlatformFixture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace orv::test {
@@ -16,9 +18,9 @@ const QString kKey = QStringLiteral("dfHlpF");
 
 class HelpFileLocatorTest : public PlatformFixture {
   protected:
-    QString defaultPath() { return programPath(QStringLiteral("RADida.chm")); }
+    QString defaultPath() { return programPath(QStringLiteral("Help/index.html")); }
     QString stored() { return settings().get(kSection, kKey, QStringLiteral("<unset>")); }
-    void pointSettingAtMissingFile() { settings().save(kSection, kKey, tempPath(QStringLiteral("gone/RADida.chm"))); }
+    void pointSettingAtMissingFile() { settings().save(kSection, kKey, tempPath(QStringLiteral("gone/index.html"))); }
 
     void expectMissingBox(const Prompt &box)
     {
@@ -68,7 +70,7 @@ struct SearchCase {
 
 class HelpFileSearch : public HelpFileLocatorTest, public ::testing::WithParamInterface<SearchCase> {};
 
-TEST_P(HelpFileSearch, AcceptsOnlyAnExistingRADidaChm)
+TEST_P(HelpFileSearch, AcceptsOnlyAnExistingIndexPageAndUsesItWhereItIs)
 {
     const SearchCase &c = GetParam();
     pointSettingAtMissingFile();
@@ -80,65 +82,67 @@ TEST_P(HelpFileSearch, AcceptsOnlyAnExistingRADidaChm)
     if (!c.accepted)
         dialogs().queue(Answer::button(vbOK));
 
-    EXPECT_EQ(SetHTMLHelpStrings(1), defaultPath());
+    EXPECT_EQ(SetHTMLHelpStrings(1), c.accepted ? chosen : defaultPath());
 
     const Prompt &search = dialogs().prompts().at(1);
     EXPECT_EQ(search.kind, Prompt::OpenFile);
     EXPECT_EQ(search.title, "Search for Orvanta Help file");
-    EXPECT_EQ(search.file.filter, "HTML Help Files (*.chm)|*.chm|");
-    EXPECT_EQ(search.file.fileName, "RADida.chm");
+    EXPECT_EQ(search.file.filter, "HTML Help Files (*.html)|*.html|");
+    EXPECT_EQ(search.file.fileName, "index.html");
     EXPECT_EQ(search.file.initialDir, programFolder().root());
     if (c.accepted) {
         EXPECT_EQ(dialogs().prompts().size(), 2);
-        EXPECT_EQ(stored(), defaultPath());
-        EXPECT_TRUE(QFile::exists(defaultPath()));
-        EXPECT_FALSE(QFile::exists(chosen));
+        EXPECT_EQ(stored(), chosen);
+        EXPECT_TRUE(QFile::exists(chosen)) << "the page stays among the pages it links to";
     } else {
         ASSERT_EQ(dialogs().prompts().size(), 3);
         expectMissingBox(dialogs().prompts()[2]);
         EXPECT_EQ(stored(), before);
-        EXPECT_FALSE(QFile::exists(defaultPath()));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HelpFileSearch,
-    ::testing::Values(SearchCase{"rightNameElsewhere", "other/RADida.chm", "other/RADida.chm", true},
-                      SearchCase{"otherName", "other/Help.chm", "other/Help.chm", false},
-                      SearchCase{"otherCapitals", "other/radida.chm", "other/radida.chm", false},
-                      SearchCase{"fileMissing", "", "other/RADida.chm", false}, SearchCase{"cancelled", "", "", false}),
+    ::testing::Values(SearchCase{"rightNameElsewhere", "other/index.html", "other/index.html", true},
+                      SearchCase{"otherName", "other/Help.html", "other/Help.html", false},
+                      SearchCase{"otherCapitals", "other/Index.html", "other/Index.html", false},
+                      SearchCase{"fileMissing", "", "other/index.html", false}, SearchCase{"cancelled", "", "", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(HelpFileLocatorTest, ChosenFileReplacesTheOneInTheProgramFolder)
+// Earlier versions stored the path of a compiled help file that no Linux
+// desktop opens: such a path gives the program's own pages, without a question.
+TEST_F(HelpFileLocatorTest, AStoredChmPathFallsBackToTheProgramsPages)
 {
-    pointSettingAtMissingFile();
-    writeFile(defaultPath(), "old help");
-    const QString chosen = writeFile(tempPath(QStringLiteral("other/RADida.chm")), "new help");
-    dialogs().queue({Answer::button(vbYes), Answer::text(chosen)});
+    InstallDefaultHelpFile();
+    settings().save(kSection, kKey, programPath(QStringLiteral("RADida.chm")));
 
     EXPECT_EQ(SetHTMLHelpStrings(1), defaultPath());
     EXPECT_EQ(stored(), defaultPath());
-    EXPECT_FALSE(QFile::exists(chosen));
-    QFile moved(defaultPath());
-    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(moved.readAll(), "new help");
+    EXPECT_TRUE(dialogs().prompts().isEmpty());
 }
 
-TEST_F(HelpFileLocatorTest, FailedMoveIsReportedAndTheChosenFileIsUsedWhereItIs)
+TEST_F(HelpFileLocatorTest, InstallWritesEveryPageAndReplacesOnlyThoseThatDiffer)
 {
-    pointSettingAtMissingFile();
-    ASSERT_TRUE(QDir().mkpath(defaultPath())); // a folder of that name blocks the move
-    const QString chosen = writeFile(tempPath(QStringLiteral("other/RADida.chm")), "new help");
-    dialogs().queue({Answer::button(vbYes), Answer::text(chosen), Answer::button(vbOK)});
+    InstallDefaultHelpFile();
+    const QString page = programPath(QStringLiteral("Help/font-viewer.html"));
+    const QString index = defaultPath();
+    ASSERT_TRUE(QFile::exists(index));
+    ASSERT_TRUE(QFile::exists(page));
+    ASSERT_TRUE(QFile::exists(programPath(QStringLiteral("Help/help.css"))));
+    const QDateTime indexWritten = QFileInfo(index).lastModified();
+    writeFile(page, "an older page");
+    {
+        QFile touched(index);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        touched.setFileTime(indexWritten.addSecs(-60), QFileDevice::FileModificationTime);
+    }
 
-    EXPECT_EQ(SetHTMLHelpStrings(1), chosen);
-    EXPECT_EQ(stored(), chosen);
-    EXPECT_TRUE(QFile::exists(chosen));
-    ASSERT_EQ(dialogs().prompts().size(), 3);
-    const Prompt &report = dialogs().prompts()[2];
-    EXPECT_EQ(report.title, "Orvanta Help");
-    EXPECT_TRUE(report.text.contains(chosen));
-    EXPECT_TRUE(report.text.contains(defaultPath()));
+    InstallDefaultHelpFile();
+
+    QFile fresh(page);
+    ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fresh.readAll().contains("<html"));
+    EXPECT_EQ(QFileInfo(index).lastModified(), indexWritten.addSecs(-60)) << "an unchanged page is not written again";
 }
 
 } // namespace

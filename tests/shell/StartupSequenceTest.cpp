@@ -31,8 +31,6 @@ class RecordingTargets : public StartupTargets {
 
 class StartupSequenceTest : public PlatformFixture {
   protected:
-    StartupSequenceTest() { writeFile(programPath(QStringLiteral("RADida.chm")), "help"); }
-
     frmDeCdd::Result start(const QStringList &arguments = {}) { return frmDeCdd(targets).Form_Load(arguments); }
     QString setting(const char *key) { return settings().get("CColors", key, "<unset>"); }
     QByteArray errorLog()
@@ -49,16 +47,15 @@ TEST_F(StartupSequenceTest, WithoutCommandLineShowsSplashAfterSettingUp)
     EXPECT_EQ(start(), frmDeCdd::Result::Running);
     EXPECT_EQ(targets.splashes, 1);
     EXPECT_TRUE(targets.loaded.isEmpty());
-    EXPECT_EQ(applicationHelpFile(), programPath(QStringLiteral("RADida.chm")) + "::/OVPops.txt");
+    EXPECT_EQ(applicationHelpFile(), programPath(QStringLiteral("Help/index.html")) + "::/OVPops.txt");
     EXPECT_TRUE(QFileInfo(programPath(QStringLiteral("Buttons"))).isDir());
     EXPECT_TRUE(errorLog().isEmpty());
 }
 
 TEST_F(StartupSequenceTest, HelpFileTheUserLocatesIsTheOneUsed)
 {
-    QFile::remove(programPath(QStringLiteral("RADida.chm")));
-    settings().save("CColors", "dfHlpF", tempPath(QStringLiteral("gone/RADida.chm")));
-    const QString chosen = writeFile(tempPath(QStringLiteral("found/RADida.chm")), "located help");
+    settings().save("CColors", "dfHlpF", tempPath(QStringLiteral("gone/index.html")));
+    const QString chosen = writeFile(tempPath(QStringLiteral("found/index.html")), "located help");
     dialogs().queue({Answer::button(vbYes), Answer::text(chosen)});
 
     start();

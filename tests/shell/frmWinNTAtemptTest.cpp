@@ -205,7 +205,7 @@ TEST_F(NTPromptTest, EachAnswerClosesAndWritesTheBoxes)
 
 TEST_F(NTPromptTest, HelpButtonAndF1KeepThePromptOpen)
 {
-    settings().save(QStringLiteral("CColors"), QStringLiteral("dfHlpF"), QStringLiteral("/opt/help/RADida.chm"));
+    settings().save(QStringLiteral("CColors"), QStringLiteral("dfHlpF"), QStringLiteral("/opt/help/index.html"));
     NTPromptAnswer = 1;
     ask([&](frmWinNTAtempt &prompt) {
         prompt.cmdAtempt[kHelp]->click();
@@ -219,7 +219,7 @@ TEST_F(NTPromptTest, HelpButtonAndF1KeepThePromptOpen)
     });
     ASSERT_EQ(help().requests().size(), 3);
     for (const HelpRequest &request : help().requests()) {
-        EXPECT_EQ(request.address, QStringLiteral("/opt/help/RADida.chm>QLNHelp"));
+        EXPECT_EQ(request.address, QStringLiteral("/opt/help/index.html>QLNHelp"));
         EXPECT_EQ(request.command, 15);
         EXPECT_EQ(request.data, 20033);
     }
@@ -230,7 +230,8 @@ TEST_F(NTPromptTest, HelpFileDefaultsToTheProgramFolder)
 {
     loaded(2)->cmdAtempt[kHelp]->click();
     ASSERT_EQ(help().requests().size(), 1);
-    EXPECT_EQ(help().requests()[0].address, programPath(QStringLiteral("RADida.chm")) + QStringLiteral(">QLNHelp"));
+    EXPECT_EQ(help().requests()[0].address,
+              programPath(QStringLiteral("Help/index.html")) + QStringLiteral(">QLNHelp"));
 }
 
 TEST_F(NTPromptTest, ShowsTheArrowAndGivesBackTheBusyCursor)

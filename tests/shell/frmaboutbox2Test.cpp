@@ -60,8 +60,8 @@ TEST_F(AboutBoxTest, ListsSystemFactsThenSiblingTools)
 
 TEST_F(AboutBoxTest, HelpRowDatesTheFileBesideTheConfiguredHelp)
 {
-    writeFile(tempPath(QStringLiteral("help/RADida.chm")), "help");
-    settings().save(QStringLiteral("CColors"), QStringLiteral("dfHlpF"), tempPath(QStringLiteral("help/RADida.chm")));
+    writeFile(tempPath(QStringLiteral("help/index.html")), "help");
+    settings().save(QStringLiteral("CColors"), QStringLiteral("dfHlpF"), tempPath(QStringLiteral("help/index.html")));
     const auto about = loaded();
     EXPECT_NE(about->LstVFstatus->topLevelItem(4)->text(1), QStringLiteral("Missing"));
 }

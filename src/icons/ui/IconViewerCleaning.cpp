@@ -13,7 +13,6 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 #include "platform/ui/PictureBox.h"
 
 #include <QCoreApplication>
@@ -71,8 +70,7 @@ bool IconViewerCleaning::confirmed(IconCleaner cleaner)
     if (stored == QLatin1String("0"))
         return true;
     const QString timeText = cleanTimeText(estimate(cleaner));
-    const HelpRequest help =
-        htmlHelpRequest(platform::programFolder().path(QStringLiteral("RADida.chm")), QString(), kCleanHelpContext, 0);
+    const HelpRequest help = htmlHelpRequest(helpFilePath(), QString(), kCleanHelpContext, 0);
     const MsgBoxResult answer =
         platform::dialogs().msgBox(cleanQuestionText(cleaner, timeText),
                                    vbYesNoCancel + vbInformation + vbMsgBoxHelpButton, cleanQuestionTitle(), help);

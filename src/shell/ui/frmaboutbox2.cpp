@@ -4,6 +4,7 @@
 #include "common/EventSounds.h"
 #include "common/FileHelpers.h"
 #include "common/FileVersion.h"
+#include "common/HelpPages.h"
 #include "common/OSVersionInfo.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
@@ -228,7 +229,7 @@ void frmaboutbox2::fillInfoRows()
     AddInfoRow(QStringLiteral("Resolution"), GetResolution(false), 11);
     AddInfoRow(QStringLiteral("Total Physical Memory"), tMEMph(), 10);
     AddInfoRow(QStringLiteral("Color"), GetColor(), 3);
-    AddInfoRow(QStringLiteral("OV Help"), HelpFileDate(QStringLiteral("RADida.chm")), 4);
+    AddInfoRow(QStringLiteral("OV Help"), HelpFileDate(QString::fromLatin1(kHelpIndexPage)), 4);
     for (const SiblingHelpRow &row : siblingHelpRows())
         AddInfoRow(row.info, HelpFileDate(row.helpFile), 4);
     for (const SiblingProgramRow &row : siblingProgramRows())
