@@ -10,7 +10,6 @@ namespace {
 using orv::bench::iconViewerBench;
 using orv::bench::IconViewerBench;
 
-
 // Reading a list file of 32000 entries through the list codec.
 void BM_IconListFileOpen(benchmark::State &state)
 {

@@ -66,7 +66,9 @@ void IconCleanerThroughWindow(benchmark::State &state)
     const double reference = median(logic);
     state.counters["logic_ms"] = reference;
     state.counters["ratio"] = ours / reference;
-    benchRow(QStringLiteral("Icon list cleaner (%1), %2 entries").arg(paths ? "paths" : "formats").arg(IconViewerBench::kCleanedEntries),
+    benchRow(QStringLiteral("Icon list cleaner (%1), %2 entries")
+                 .arg(paths ? "paths" : "formats")
+                 .arg(IconViewerBench::kCleanedEntries),
              secondsText(ours), secondsText(reference) + QStringLiteral(" (logic alone)"),
              QStringLiteral("%1x").arg(ours / reference, 0, 'f', 2), QStringLiteral("<= 2x"));
 }
