@@ -72,7 +72,7 @@ void IconCleanerThroughWindow(benchmark::State &state)
              secondsText(ours), secondsText(reference) + QStringLiteral(" (logic alone)"),
              QStringLiteral("%1x").arg(ours / reference, 0, 'f', 2), QStringLiteral("<= 2x"));
 }
-BENCHMARK(IconCleanerThroughWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(IconCleanerThroughWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 qint64 residentKb()
 {
@@ -138,6 +138,10 @@ void PrintAllIconsThroughWindow(benchmark::State &state)
              QStringLiteral("%1x peak").arg(double(peak) / double(std::max<qint64>(before, 1)), 0, 'f', 2),
              QStringLiteral("<= 250 MB peak, +20 MB after"));
 }
-BENCHMARK(PrintAllIconsThroughWindow)->Arg(kPrintedEntries)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PrintAllIconsThroughWindow)
+    ->Arg(kPrintedEntries / 4)
+    ->Arg(kPrintedEntries)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

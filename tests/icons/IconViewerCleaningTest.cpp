@@ -114,7 +114,8 @@ class PaintCounter : public QObject {
 TEST_F(IconViewerCleaningTest, TheDisplaysAreRedrawnAtAPaceOfTimeNotForEveryEntry)
 {
     settings().save(QStringLiteral("CColors"), QStringLiteral("PreclenFP"), QStringLiteral("0"));
-    openViewer(listWithGaps(3000));
+    const QStringList list = listWithGaps(3000);
+    openViewer(list);
     IconCleanDisplays &displays = viewer->cleanDisplays();
     PaintCounter bar(displays.Picture2);
     PaintCounter number(viewer->Label2);
@@ -122,7 +123,9 @@ TEST_F(IconViewerCleaningTest, TheDisplaysAreRedrawnAtAPaceOfTimeNotForEveryEntr
     clock.start();
     viewer->Toolbar1[frmIconV::CleanPaths]->click();
     const qint64 frames = clock.elapsed() / RedrawPace::kRedrawInterval + 1;
-    EXPECT_EQ(viewer->List32->count(), 2000);
+    QStringList kept = list;
+    kept.removeIf([](const QString &path) { return path.contains(QStringLiteral("gone")); });
+    EXPECT_EQ(entries(viewer->List32), kept);
     EXPECT_LE(bar.paints, 2 * frames + 3);
     EXPECT_LE(number.paints, 2 * frames + 3);
 }

@@ -146,7 +146,6 @@ void IconViewerCleaning::walk(IconCleaner cleaner)
             barStep = nextRemovedBarStep(barStep);
             removed = step.removed;
             removedChanged = true;
-            delete v_.List32->takeItem(step.index);
         }
         if (const PowerMeter::Reading now = meter.entryDone(); now != PowerMeter::Reading::Unchanged) {
             reading = now;
@@ -160,7 +159,12 @@ void IconViewerCleaning::walk(IconCleaner cleaner)
         platform::dialogs().msgBox(QStringLiteral("ERROR %1  Please report this error # Thank You").arg(error),
                                    vbOKOnly, QString());
     };
-    cleanIconList(entries, cleaner, stepDone, reportError);
+    // The list is hidden while the walk runs and takes the cleaned entries
+    // at once: one removal at a time moves every entry after it.
+    if (cleanIconList(entries, cleaner, stepDone, reportError) > 0) {
+        v_.List32->clear();
+        v_.List32->addItems(entries);
+    }
 }
 
 void IconViewerCleaning::finish()
