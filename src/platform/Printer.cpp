@@ -25,6 +25,9 @@ Printer::~Printer() = default;
 
 void Printer::setBackEnd(std::unique_ptr<PrintBackEnd> backEnd)
 {
+    // A job streaming into the old back end is dropped with it, whole.
+    if (stream_)
+        killDoc();
     backEnd_ = std::move(backEnd);
     device_.reset();
     if (canvas_)

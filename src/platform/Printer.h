@@ -24,6 +24,7 @@ class Printer {
     ~Printer();
 
     // The device is taken afresh from the new back end; the settings stay.
+    // A job streaming into the old one is dropped whole.
     void setBackEnd(std::unique_ptr<PrintBackEnd> backEnd);
     PrintBackEnd &backEnd() { return *backEnd_; }
 

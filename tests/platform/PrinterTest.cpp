@@ -180,6 +180,13 @@ TEST_F(PrinterTest, AJobOfOneCopyGoesIntoItsPdfFilePageByPage)
     printer().endDoc();
     EXPECT_EQ(pageCount(chosen), 4);
     EXPECT_TRUE(pdf->lastFile().endsWith(QStringLiteral("001.pdf")));
+
+    // Another back end mid-job drops the job, which is partly in the old one.
+    drawPages(2);
+    usePrinter(RecordingPrintBackEnd::standardDevice());
+    printer().endDoc();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Orvanta print 001.pdf")});
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
 }
 
 } // namespace
