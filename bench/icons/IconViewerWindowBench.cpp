@@ -1,10 +1,13 @@
 #include "IconViewerBenchSetUp.h"
 #include "icons/IconListCleaner.h"
 #include "icons/IconSettingsKeys.h"
+#include "platform/PdfPrintBackEnd.h"
+#include "platform/Printer.h"
 #include "platform/Settings.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -126,6 +129,8 @@ void PrintAllIconsThroughWindow(benchmark::State &state)
     state.counters["before_MB"] = double(before) / 1024;
     state.counters["peak_MB"] = double(peak) / 1024;
     state.counters["after_MB"] = double(after) / 1024;
+    const auto &pdf = static_cast<orv::PdfPrintBackEnd &>(orv::platform::printer().backEnd());
+    state.counters["pdf_MB"] = double(QFileInfo(pdf.lastFile()).size()) / (1024 * 1024);
     const double perPage = ms / std::max(1.0, std::ceil(count / 528.0));
     benchRow(QStringLiteral("Print All icons, %1").arg(count),
              QStringLiteral("%1, peak %2 MB, after %3%4 MB (%5 a page)")
