@@ -242,15 +242,15 @@ PrintJob Printer::jobSettings()
 
 // Copies are drawn one after the other from the whole job, so a job of
 // several copies keeps its pages.
-bool Printer::streamEndedPages()
+void Printer::streamEndedPages()
 {
     if (!stream_) {
         if (copies_ != 1 || pages_->pages().isEmpty())
-            return false;
+            return;
         const PrintJob job = jobSettings();
         stream_ = nextJobFile_.isEmpty() ? backEnd_->openStream(job) : openPdfStream(job, nextJobFile_);
         if (!stream_)
-            return false;
+            return;
     }
     try {
         for (const PrintedPage &page : pages_->takePages())
@@ -259,7 +259,6 @@ bool Printer::streamEndedPages()
         killDoc();
         throw;
     }
-    return true;
 }
 
 void Printer::endDoc()

@@ -88,9 +88,9 @@ class Printer {
     QMarginsF unprintable();
     // The job under way with its settings, without its pages.
     PrintJob jobSettings();
-    // Sends the ended pages into the stream, opening it first; false when
-    // the job does not stream.
-    bool streamEndedPages();
+    // Sends the ended pages into the stream, opening it first where the job
+    // streams.
+    void streamEndedPages();
 
     std::unique_ptr<PrintBackEnd> backEnd_;
     std::optional<PrinterDevice> device_; // asked for on first use: a printer query is slow
