@@ -50,12 +50,16 @@ PictureFormat iconKind(QByteArrayView head)
 // its size.
 constexpr qint64 kPictureHeadBytes = 64 * 1024;
 
-PictureResult readWithQt(QIODevice &device, qint64 size, const char *format)
+PictureResult asRgb32(PictureResult result)
 {
-    PictureResult result = readPictureWithQt(device, size, format);
     if (result.ok())
         result.image = result.image.convertToFormat(QImage::Format_RGB32);
     return result;
+}
+
+PictureResult readWithQt(QIODevice &device, qint64 size, const char *format)
+{
+    return asRgb32(readPictureWithQt(device, size, format));
 }
 
 qint64 gifScreenPixels(QByteArrayView head)
@@ -103,9 +107,8 @@ PictureResult readPicture(QIODevice &device)
             return corruptPicture("the GIF screen is too large");
         return readWithQt(device, size, "gif");
     case PictureFormat::Ico:
-        return readWithQt(device, size, "ico");
     case PictureFormat::Cur:
-        return readWithQt(device, size, "cur");
+        return asRgb32(readIconWithQt(device, size, format == PictureFormat::Ico ? "ico" : "cur", kIconDrawSize));
     case PictureFormat::Wmf:
     case PictureFormat::Emf:
         return readMetafile(format, device, head, size);

@@ -3,6 +3,7 @@
 #include "platform/PictureResult.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -13,6 +14,10 @@ namespace orv {
 enum class PictureFormat { Unknown, Bmp, Jpeg, Gif, Ico, Cur, Wmf, Emf };
 
 PictureFormat sniffPictureFormat(QByteArrayView head);
+
+// Every icon is drawn in a cell of 32 x 32 pixels (480 twips): of an icon or
+// cursor file holding several sizes, the one nearest to that is read.
+inline constexpr QSize kIconDrawSize{32, 32};
 
 // LoadPicture: reads any supported picture from memory or from a file. The
 // program's own .ovp/.ovptmp files are plain bitmaps and need nothing special.

@@ -10,24 +10,83 @@
 
 namespace orv {
 
-void paintPrintJob(QPainter &painter, const PrintJob &job, const std::function<bool()> &newPage)
+void paintPrintedPage(QPainter &painter, const PrintJob &job, const PrintedPage &page)
 {
     const double toDevice = job.dpi / kTwipsPerInch;
     const QSize printable(int((job.paper.width() - job.margins.left() - job.margins.right()) * toDevice),
                           int((job.paper.height() - job.margins.top() - job.margins.bottom()) * toDevice));
+    painter.save();
+    painter.translate(job.margins.left() * toDevice, job.margins.top() * toDevice);
+    PainterSurface surface(painter, printable, job.dpi);
+    page.drawOn(surface);
+    painter.restore();
+}
+
+void paintPrintJob(QPainter &painter, const PrintJob &job, const std::function<bool()> &newPage)
+{
     bool first = true;
     for (int copy = 0; copy < job.copies; ++copy) {
         for (const PrintedPage &page : job.pages) {
             if (!first && !newPage())
                 throw vb::VbError(vb::PrinterError);
             first = false;
-            painter.save();
-            painter.translate(job.margins.left() * toDevice, job.margins.top() * toDevice);
-            PainterSurface surface(painter, printable, job.dpi);
-            page.drawOn(surface);
-            painter.restore();
+            paintPrintedPage(painter, job, page);
         }
     }
+}
+
+namespace {
+
+// A PDF file written page by page; done is told the file when it is whole.
+class PdfPrintStream : public PrintStream {
+  public:
+    PdfPrintStream(const PrintJob &job, const QString &file, std::function<void(const QString &)> done)
+        : job_(job), file_(file), writer_(file), done_(std::move(done))
+    {
+        writer_.setCreator(QStringLiteral("Orvanta"));
+        writer_.setResolution(int(job.dpi));
+        const QPageSize sheet(job.paper / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
+        writer_.setPageLayout(QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        if (!painter_.begin(&writer_))
+            throw vb::VbError(vb::PathFileAccessError);
+    }
+    ~PdfPrintStream() override
+    {
+        if (!painter_.isActive())
+            return;
+        painter_.end();
+        QFile::remove(file_);
+    }
+
+    void addPage(const PrintedPage &page) override
+    {
+        if (!first_ && !writer_.newPage())
+            throw vb::VbError(vb::PrinterError);
+        first_ = false;
+        paintPrintedPage(painter_, job_, page);
+    }
+    void finish() override
+    {
+        if (!painter_.end())
+            throw vb::VbError(vb::PathFileAccessError);
+        if (done_)
+            done_(file_);
+    }
+
+  private:
+    PrintJob job_;
+    QString file_;
+    QPdfWriter writer_;
+    QPainter painter_;
+    bool first_ = true;
+    std::function<void(const QString &)> done_;
+};
+
+} // namespace
+
+std::unique_ptr<PrintStream> openPdfStream(const PrintJob &job, const QString &file)
+{
+    return std::make_unique<PdfPrintStream>(job, file, nullptr);
 }
 
 PdfPrintBackEnd::PdfPrintBackEnd(QString folder) : folder_(std::move(folder)) {}
@@ -54,16 +113,11 @@ QString PdfPrintBackEnd::nextFileName() const
 
 void writePdfFile(const PrintJob &job, const QString &file)
 {
-    QPdfWriter writer(file);
-    writer.setCreator(QStringLiteral("Orvanta"));
-    writer.setResolution(int(job.dpi));
-    const QPageSize sheet(job.paper / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
-    writer.setPageLayout(QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw vb::VbError(vb::PathFileAccessError);
-    paintPrintJob(painter, job, [&writer] { return writer.newPage(); });
-    painter.end();
+    PdfPrintStream stream(job, file, nullptr);
+    for (int copy = 0; copy < job.copies; ++copy)
+        for (const PrintedPage &page : job.pages)
+            stream.addPage(page);
+    stream.finish();
 }
 
 void PdfPrintBackEnd::render(const PrintJob &job)
@@ -73,6 +127,13 @@ void PdfPrintBackEnd::render(const PrintJob &job)
     const QString file = nextFileName();
     writePdfFile(job, file);
     lastFile_ = file;
+}
+
+std::unique_ptr<PrintStream> PdfPrintBackEnd::openStream(const PrintJob &job)
+{
+    if (!QDir().mkpath(folder_))
+        throw vb::VbError(vb::PathNotFound);
+    return std::make_unique<PdfPrintStream>(job, nextFileName(), [this](const QString &file) { lastFile_ = file; });
 }
 
 } // namespace orv

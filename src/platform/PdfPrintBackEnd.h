@@ -17,6 +17,7 @@ class PdfPrintBackEnd : public PrintBackEnd {
 
     PrinterDevice device() const override;
     void render(const PrintJob &job) override;
+    std::unique_ptr<PrintStream> openStream(const PrintJob &job) override;
     // The file the last job went to; empty before the first.
     QString lastFile() const { return lastFile_; }
 
@@ -30,10 +31,16 @@ class PdfPrintBackEnd : public PrintBackEnd {
 // Writes a job into that PDF file, one twip a unit; throws vb::VbError when
 // the file cannot be written.
 void writePdfFile(const PrintJob &job, const QString &file);
+// The same page by page: a job set up as job says (its pages are not used)
+// whose pages go into that file as they come. A stream dropped unfinished
+// removes the file.
+std::unique_ptr<PrintStream> openPdfStream(const PrintJob &job, const QString &file);
 
 // Draws a job onto a paint device that is already set up for its sheet.
 // The painter's origin must be the sheet's corner at the job's resolution;
 // newPage is called between sheets.
 void paintPrintJob(QPainter &painter, const PrintJob &job, const std::function<bool()> &newPage);
+// Draws one page of a job the same way.
+void paintPrintedPage(QPainter &painter, const PrintJob &job, const PrintedPage &page);
 
 } // namespace orv

@@ -7,6 +7,7 @@
 #include <QMarginsF>
 #include <QSizeF>
 #include <functional>
+#include <memory>
 
 namespace orv {
 
@@ -71,6 +72,17 @@ enum class PrinterProperty {
     BackgroundMode
 };
 
+// A job under way whose pages go out one by one as they end, so that a job
+// of any length holds one page at a time. Dropped before finish(), it puts
+// nothing out.
+class PrintStream {
+  public:
+    virtual ~PrintStream() = default;
+    // Each throws vb::VbError when the job cannot be put out.
+    virtual void addPage(const PrintedPage &page) = 0;
+    virtual void finish() = 0;
+};
+
 // Where ended jobs go: a system printer, PDF files, or a recorder in tests.
 class PrintBackEnd {
   public:
@@ -81,6 +93,10 @@ class PrintBackEnd {
     virtual bool choosesDevice() const { return false; }
     // Throws vb::VbError when the job cannot be put out.
     virtual void render(const PrintJob &job) = 0;
+    // A job that takes its pages as they end, set up as job says (its pages
+    // are empty); nothing where the back end takes only whole jobs. Throws
+    // vb::VbError when the job cannot be begun.
+    virtual std::unique_ptr<PrintStream> openStream(const PrintJob &) { return nullptr; }
 };
 
 } // namespace orv

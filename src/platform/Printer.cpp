@@ -25,6 +25,9 @@ Printer::~Printer() = default;
 
 void Printer::setBackEnd(std::unique_ptr<PrintBackEnd> backEnd)
 {
+    // A job streaming into the old back end is dropped with it, whole.
+    if (stream_)
+        killDoc();
     backEnd_ = std::move(backEnd);
     device_.reset();
     if (canvas_)
@@ -218,24 +221,59 @@ void Printer::newPage()
 {
     canvas();
     pages_->endPage();
+    streamEndedPages();
     canvas_->setCurrentX(0);
     canvas_->setCurrentY(0);
+}
+
+PrintJob Printer::jobSettings()
+{
+    PrintJob job;
+    job.deviceName = device().name;
+    job.copies = copies_;
+    job.orientation = orientation_;
+    job.colorMode = colorMode_;
+    job.paperSize = device().paperSize;
+    job.paper = sheet();
+    job.margins = unprintable();
+    job.dpi = device().dpi;
+    return job;
+}
+
+// Copies are drawn one after the other from the whole job, so a job of
+// several copies keeps its pages.
+void Printer::streamEndedPages()
+{
+    if (!stream_) {
+        if (copies_ != 1 || pages_->pages().isEmpty())
+            return;
+        const PrintJob job = jobSettings();
+        stream_ = nextJobFile_.isEmpty() ? backEnd_->openStream(job) : openPdfStream(job, nextJobFile_);
+        if (!stream_)
+            return;
+    }
+    try {
+        for (const PrintedPage &page : pages_->takePages())
+            stream_->addPage(page);
+    } catch (const vb::VbError &) {
+        killDoc();
+        throw;
+    }
 }
 
 void Printer::endDoc()
 {
     canvas();
+    if (stream_) {
+        streamEndedPages();
+        const std::unique_ptr<PrintStream> stream = std::move(stream_);
+        killDoc();
+        stream->finish();
+        return;
+    }
     if (!pages_->pages().isEmpty()) {
-        PrintJob job;
-        job.deviceName = device().name;
+        PrintJob job = jobSettings();
         job.pages = pages_->pages();
-        job.copies = copies_;
-        job.orientation = orientation_;
-        job.colorMode = colorMode_;
-        job.paperSize = device().paperSize;
-        job.paper = sheet();
-        job.margins = unprintable();
-        job.dpi = device().dpi;
         if (nextJobFile_.isEmpty())
             backEnd_->render(job);
         else
@@ -247,6 +285,7 @@ void Printer::endDoc()
 void Printer::killDoc()
 {
     canvas();
+    stream_.reset();
     nextJobFile_.clear();
     pages_->takePages();
     canvas_->setCurrentX(0);

@@ -24,6 +24,7 @@ class Printer {
     ~Printer();
 
     // The device is taken afresh from the new back end; the settings stay.
+    // A job streaming into the old one is dropped whole.
     void setBackEnd(std::unique_ptr<PrintBackEnd> backEnd);
     PrintBackEnd &backEnd() { return *backEnd_; }
 
@@ -65,11 +66,17 @@ class Printer {
     double printableHeight();
     double dotsPerInch();
 
-    // The pages drawn so far in the job under way.
+    // The pages of the job under way that are still held: all of them, or,
+    // once the job streams, the page under way.
     const QList<PrintedPage> &pages();
+    // Ends the page under way. From the first new page on, a job of one copy
+    // streams where the back end can take pages one by one: every ended page
+    // goes out at once and is dropped, so a long job holds one page; its
+    // copies are then fixed.
     void newPage();
     // Hands the job to the back end; a job with no page puts nothing out.
-    // When the back end fails the job stays, so the call can be made again.
+    // When the back end fails a job that did not stream stays, so the call
+    // can be made again; a streamed job is dropped.
     void endDoc();
     void killDoc();
 
@@ -79,11 +86,17 @@ class Printer {
     void applyDevice();
     QSizeF sheet();
     QMarginsF unprintable();
+    // The job under way with its settings, without its pages.
+    PrintJob jobSettings();
+    // Sends the ended pages into the stream, opening it first where the job
+    // streams.
+    void streamEndedPages();
 
     std::unique_ptr<PrintBackEnd> backEnd_;
     std::optional<PrinterDevice> device_; // asked for on first use: a printer query is slow
     std::unique_ptr<Canvas> canvas_;
     PrinterPageSurface *pages_ = nullptr;
+    std::unique_ptr<PrintStream> stream_;
     QString nextJobFile_;
     int orientation_ = kPortrait;
     int copies_ = 1;

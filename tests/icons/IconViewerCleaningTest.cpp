@@ -1,9 +1,11 @@
 #include "IconViewerFixture.h"
+#include "common/RedrawPace.h"
 #include "icons/ui/IconCleanDisplays.h"
 #include "icons/ui/IconPowerSelector.h"
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -91,6 +93,69 @@ TEST_F(IconViewerCleaningTest, TheClockCountsTheSecondsOfAClean)
     EXPECT_EQ(displays.tmrSec->interval(), 1000);
     QTRY_COMPARE_WITH_TIMEOUT(displays.lblSec->text(), QStringLiteral("00:00:01"), 3000);
     displays.stopClock();
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// However fast the entries go, the displays are drawn at a pace of time and
+// not once for every entry, so the drawing never outweighs the clean.
+TEST_F(IconViewerCleaningTest, TheDisplaysAreRedrawnAtAPaceOfTimeNotForEveryEntry)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("PreclenFP"), QStringLiteral("0"));
+    const QStringList list = listWithGaps(3000);
+    openViewer(list);
+    IconCleanDisplays &displays = viewer->cleanDisplays();
+    PaintCounter bar(displays.Picture2);
+    PaintCounter number(viewer->Label2);
+    QElapsedTimer clock;
+    clock.start();
+    viewer->Toolbar1[frmIconV::CleanPaths]->click();
+    const qint64 frames = clock.elapsed() / RedrawPace::kRedrawInterval + 1;
+    QStringList kept = list;
+    kept.removeIf([](const QString &path) { return path.contains(QStringLiteral("gone")); });
+    EXPECT_EQ(entries(viewer->List32), kept);
+    EXPECT_LE(bar.paints, 2 * frames + 3);
+    EXPECT_LE(number.paints, 2 * frames + 3);
+}
+
+// The message loop runs while a clean walks: another timer sees the progress
+// bar change from entry to entry and the clock tick, here with entries slowed
+// down by that timer to more than a second in all.
+TEST_F(IconViewerCleaningTest, TheProgressAndTheClockMoveWhileACleanRuns)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("PreclenFP"), QStringLiteral("0"));
+    openViewer(listWithGaps(12));
+    IconCleanDisplays &displays = viewer->cleanDisplays();
+    QSet<QByteArray> bars;
+    QSet<QString> clockTexts;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!displays.Picture2->isVisible())
+            return;
+        const QImage &bar = displays.Picture2->image();
+        bars.insert(QByteArray(reinterpret_cast<const char *>(bar.constBits()), bar.sizeInBytes()));
+        clockTexts.insert(displays.lblSec->text());
+        QTest::qSleep(120);
+    });
+    watcher.start();
+    viewer->Toolbar1[frmIconV::CleanPaths]->click();
+    watcher.stop();
+    EXPECT_EQ(viewer->List32->count(), 8);
+    EXPECT_GE(bars.size(), 8);
+    EXPECT_TRUE(clockTexts.contains(QStringLiteral("00:00:01")));
 }
 
 TEST_F(IconViewerCleaningTest, ThePowerButtonStepsThroughItsThreePowers)

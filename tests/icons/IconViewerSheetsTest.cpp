@@ -36,6 +36,27 @@ class IconViewerSheetsTest : public IconViewerFixture {
     }
 };
 
+// An icon of 16, 32 and 48 pixels, each of its own colour, is shown on the
+// sheet, previewed and printed from its 32 x 32 picture, the cell's size, and
+// not from its first one scaled up.
+TEST_F(IconViewerSheetsTest, AnIconOfSeveralSizesIsDrawnFromThePictureOfTheCellSize)
+{
+    const QString icon =
+        writeFile(tempPath(QStringLiteral("icons/three sizes.ico")),
+                  multiSizeIcon({{16, QColor(255, 0, 0)}, {32, QColor(0, 255, 0)}, {48, QColor(0, 0, 255)}}));
+    openViewer({icon});
+    EXPECT_EQ(viewer->picIn->image().pixelColor(16, 16), QColor(0, 255, 0));
+    EXPECT_EQ(viewer->Image1->pixmap().size(), QSize(32, 32));
+
+    dialogs().queue({Answer::button(vbYes), Answer::enter()});
+    viewer->Toolbar1[frmIconV::PrintAll]->click();
+    ASSERT_EQ(printBackEnd().jobs.size(), 1);
+    const QStringList pictures =
+        printBackEnd().jobs[0].pages[0].describe().filter(QRegularExpression(QStringLiteral("^picture ")));
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_TRUE(pictures[0].startsWith(QStringLiteral("picture 32x32 "))) << pictures[0].toStdString();
+}
+
 TEST_F(IconViewerSheetsTest, ThePageCountExplainsItselfUntilTheUserSaysNo)
 {
     useSheetOf300Dpi();

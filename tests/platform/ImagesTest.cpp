@@ -1,6 +1,8 @@
 #include "platform/Images.h"
 #include "platform/BmpCodec.h"
+#include "platform/QtPictureReader.h"
 #include "support/LimitedChild.h"
+#include "support/TestData.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -184,6 +186,38 @@ TEST_F(Images, MetafilesGoToTheInstalledRenderer)
     EXPECT_TRUE(loadPicture(emf).ok());
     EXPECT_EQ(seen, PictureFormat::Emf);
     setMetafileRenderer({});
+}
+
+// An icon or cursor of several sizes is read at the size every icon is drawn
+// (32 x 32) or the nearest to it: of two as near the larger, and of frames of
+// one size the one of more colours.
+TEST_F(Images, AnIconOfSeveralSizesIsReadAtTheSizeItIsDrawn)
+{
+    const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255);
+    const struct {
+        const char *name;
+        QList<QPair<int, QColor>> frames;
+        int side;
+        QColor colour;
+    } cases[] = {
+        {"16 32 48", {{16, red}, {32, green}, {48, blue}}, 32, green},
+        {"48 16 32", {{48, blue}, {16, red}, {32, green}}, 32, green},
+        {"16 48", {{16, red}, {48, blue}}, 48, blue},
+        {"24 64", {{24, red}, {64, blue}}, 24, red},
+        {"16 alone", {{16, red}}, 16, red},
+    };
+    for (const auto &c : cases) {
+        const QByteArray icon = test::multiSizeIcon(c.frames);
+        for (const QByteArray &file : {icon, asCursor(icon)}) {
+            const PictureResult r = loadPicture(file);
+            ASSERT_TRUE(r.ok()) << c.name << ": " << r.detail.toStdString();
+            EXPECT_EQ(r.image.size(), QSize(c.side, c.side)) << c.name;
+            EXPECT_EQ(r.image.pixelColor(c.side / 2, c.side / 2), c.colour) << c.name;
+        }
+    }
+    const QList<IconFrame> oneSize{{QSize(32, 32), 4}, {QSize(32, 32), 32}, {QSize(32, 32), 8}, {QSize(16, 16), 32}};
+    EXPECT_EQ(nearestIconFrame(oneSize, kIconDrawSize), 1);
+    EXPECT_EQ(nearestIconFrame({}, kIconDrawSize), -1);
 }
 
 } // namespace

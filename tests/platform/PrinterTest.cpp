@@ -124,10 +124,10 @@ TEST_F(PrinterTest, PdfFilesAreNumberedAndRepeatThePagesForEachCopy)
     EXPECT_EQ(printer().offsetLeft(), 0);
     EXPECT_EQ(printer().deviceName(), QStringLiteral("PDF"));
 
+    printer().setCopies(3);
     printer().canvas().line(QPointF(0, 0), QPointF(1440, 1440));
     printer().newPage();
     printer().canvas().line(QPointF(0, 0), QPointF(1440, 1440));
-    printer().setCopies(3);
     printer().endDoc();
     printer().canvas().pset(QPointF(10, 10));
     printer().endDoc();
@@ -139,6 +139,54 @@ TEST_F(PrinterTest, PdfFilesAreNumberedAndRepeatThePagesForEachCopy)
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     const QString content = QString::fromLatin1(first.readAll());
     EXPECT_EQ(content.count(QRegularExpression(QStringLiteral("/Type /Page\\b"))), 6);
+}
+
+// A long job of one copy holds no page but the one under way: each ended
+// page is already in its file, and a job dropped halfway leaves no file.
+TEST_F(PrinterTest, AJobOfOneCopyGoesIntoItsPdfFilePageByPage)
+{
+    const QString folder = tempPath(QStringLiteral("pdf"));
+    auto backEnd = std::make_unique<PdfPrintBackEnd>(folder);
+    const PdfPrintBackEnd *pdf = backEnd.get();
+    printer().setBackEnd(std::move(backEnd));
+    const auto pageCount = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type /Page\\b")))
+                   : -1;
+    };
+    const auto drawPages = [this](int pages) {
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) {
+                printer().newPage();
+                EXPECT_TRUE(printer().pages().isEmpty()) << page;
+            }
+            printer().canvas().line(QPointF(0, 0), QPointF(1440, 1440 + page));
+        }
+    };
+
+    drawPages(5);
+    printer().endDoc();
+    EXPECT_TRUE(pdf->lastFile().endsWith(QStringLiteral("001.pdf")));
+    EXPECT_EQ(pageCount(pdf->lastFile()), 5);
+
+    drawPages(3);
+    printer().killDoc();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Orvanta print 001.pdf")});
+
+    const QString chosen = tempPath(QStringLiteral("chosen.pdf"));
+    printer().printNextJobToFile(chosen);
+    drawPages(4);
+    printer().endDoc();
+    EXPECT_EQ(pageCount(chosen), 4);
+    EXPECT_TRUE(pdf->lastFile().endsWith(QStringLiteral("001.pdf")));
+
+    // Another back end mid-job drops the job, which is partly in the old one.
+    drawPages(2);
+    usePrinter(RecordingPrintBackEnd::standardDevice());
+    printer().endDoc();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Orvanta print 001.pdf")});
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
 }
 
 } // namespace

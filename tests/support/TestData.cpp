@@ -1,8 +1,11 @@
 #include "support/TestData.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 
 namespace orv::test {
 
@@ -18,6 +21,45 @@ QByteArray fileContents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each frame is written as an icon file of its own by Qt; their directory
+// entries (16 bytes after a 6-byte header) and pictures are put together.
+QByteArray multiSizeIcon(const QList<QImage> &frames)
+{
+    constexpr int kHead = 6;
+    constexpr int kEntry = 16;
+    QList<QByteArray> singles;
+    for (const QImage &frame : frames) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "ico").write(frame);
+        singles << buffer.data();
+    }
+    QByteArray icon;
+    QDataStream out(&icon, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(frames.size());
+    quint32 offset = kHead + kEntry * quint32(frames.size());
+    for (const QByteArray &single : singles) {
+        out.writeRawData(single.constData() + kHead, kEntry - 4);
+        out << offset;
+        offset += quint32(single.size() - kHead - kEntry);
+    }
+    for (const QByteArray &single : singles)
+        out.writeRawData(single.constData() + kHead + kEntry, int(single.size() - kHead - kEntry));
+    return icon;
+}
+
+QByteArray multiSizeIcon(const QList<QPair<int, QColor>> &frames)
+{
+    QList<QImage> images;
+    for (const auto &[side, colour] : frames) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(colour);
+        images << image;
+    }
+    return multiSizeIcon(images);
 }
 
 } // namespace orv::test

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace orv::test {
@@ -11,5 +15,11 @@ QString testDataPath(const QString &relative);
 
 // The file's bytes; empty when it cannot be read.
 QByteArray fileContents(const QString &path);
+
+// An icon file holding each of frames, in that order: one picture of each
+// size, as the icons of a desktop come.
+QByteArray multiSizeIcon(const QList<QImage> &frames);
+// Square frames of those sides, each of its own colour.
+QByteArray multiSizeIcon(const QList<QPair<int, QColor>> &frames);
 
 } // namespace orv::test

@@ -3,6 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
+#include "common/RedrawPace.h"
 #include "common/TextFitting.h"
 #include "icons/IconEntryLoad.h"
 #include "icons/IconListCleaner.h"
@@ -113,27 +114,55 @@ void IconViewerCleaning::walk(IconCleaner cleaner)
     PowerMeter meter(v_.power().power(), [&clock] { return clock.elapsed(); });
     QCoreApplication::processEvents();
     QStringList entries = v_.listedFiles();
+    // What changed since the displays were last drawn; they show the latest
+    // state when the pace allows, and at the last entry.
+    RedrawPace pace;
     int barStep = 0;
+    int removed = 0;
+    bool removedChanged = false;
+    std::optional<PowerMeter::Reading> reading;
+    qint64 baseline = 0;
+    qint64 stretch = 0;
     const int yieldEvery = cleaner == IconCleaner::Paths ? 100 : 500;
-    const auto stepDone = [&](const CleanStep &step) {
-        if (step.removedNow) {
-            barStep = nextRemovedBarStep(barStep);
-            displays.drawRemoved(cleaner, step.removed, barStep);
+    const auto drawDisplays = [&](const CleanStep &step) {
+        if (removedChanged) {
+            displays.drawRemoved(cleaner, removed, barStep);
             v_.showPreview(v_.placeholder());
-            delete v_.List32->takeItem(step.index);
+            removedChanged = false;
         }
         v_.Label2->setText(QString::number(step.index + 1));
         v_.Label2->repaint();
         displays.drawCleanProgress(step.processed, step.count);
-        const PowerMeter::Reading reading = meter.entryDone();
-        displays.drawMeter(reading, meter.baseline(), meter.lastStretch());
+        if (reading) {
+            displays.drawMeter(*reading, baseline, stretch);
+            reading.reset();
+        }
         YieldToInput(step.index, yieldEvery);
+    };
+    const auto stepDone = [&](const CleanStep &step) {
+        if (step.removedNow) {
+            barStep = nextRemovedBarStep(barStep);
+            removed = step.removed;
+            removedChanged = true;
+        }
+        if (const PowerMeter::Reading now = meter.entryDone(); now != PowerMeter::Reading::Unchanged) {
+            reading = now;
+            baseline = meter.baseline();
+            stretch = meter.lastStretch();
+        }
+        if (pace.due() || step.index == 0)
+            drawDisplays(step);
     };
     const auto reportError = [](int error) {
         platform::dialogs().msgBox(QStringLiteral("ERROR %1  Please report this error # Thank You").arg(error),
                                    vbOKOnly, QString());
     };
-    cleanIconList(entries, cleaner, stepDone, reportError);
+    // The list is hidden while the walk runs and takes the cleaned entries
+    // at once: one removal at a time moves every entry after it.
+    if (cleanIconList(entries, cleaner, stepDone, reportError) > 0) {
+        v_.List32->clear();
+        v_.List32->addItems(entries);
+    }
 }
 
 void IconViewerCleaning::finish()

@@ -1,0 +1,152 @@
+#include "IconViewerBenchSetUp.h"
+#include "icons/IconListCleaner.h"
+#include "icons/IconSettingsKeys.h"
+#include "platform/PdfPrintBackEnd.h"
+#include "platform/Printer.h"
+#include "platform/Settings.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+using orv::bench::iconViewerBench;
+using orv::bench::IconViewerBench;
+
+constexpr int kPrintedEntries = 32000;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QString secondsText(double ms)
+{
+    return ms < 1000 ? QStringLiteral("%1 ms").arg(ms, 0, 'f', 0) : QStringLiteral("%1 s").arg(ms / 1000, 0, 'f', 2);
+}
+
+void benchRow(const QString &tool, const QString &ours, const QString &reference, const QString &ratio,
+              const QString &goal)
+{
+    std::printf("BENCHROW|%s|%s|%s|%s|%s\n", qPrintable(tool), qPrintable(ours), qPrintable(reference),
+                qPrintable(ratio), qPrintable(goal));
+    std::fflush(stdout);
+}
+
+// A toolbar cleaner of the viewer over 10000 entries, every other one
+// missing, without its question, beside the cleaning logic alone on the same
+// list in the same run. Arg 0: "Clean File Paths", 1: the non-icon formats.
+void IconCleanerThroughWindow(benchmark::State &state)
+{
+    IconViewerBench &bench = iconViewerBench();
+    const bool paths = state.range(0) == 0;
+    const auto cleaner = paths ? orv::IconCleaner::Paths : orv::IconCleaner::Formats;
+    orv::commonkeys::writeText(orv::iconkeys::PreclenFP, QStringLiteral("0"));
+    orv::commonkeys::writeText(orv::iconkeys::PreclenNiF, QStringLiteral("0"));
+    const QStringList list = bench.entries(IconViewerBench::kCleanedEntries, true);
+    std::vector<double> window;
+    std::vector<double> logic;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QStringList entries = list;
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(orv::cleanIconList(entries, cleaner, {}));
+        logic.push_back(double(clock.nsecsElapsed()) / 1e6);
+        bench.setViewerList(list);
+        state.ResumeTiming();
+        clock.restart();
+        bench.viewer->Toolbar1_ButtonClick(paths ? orv::frmIconV::CleanPaths : orv::frmIconV::CleanFormats);
+        window.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    const double ours = median(window);
+    const double reference = median(logic);
+    state.counters["logic_ms"] = reference;
+    state.counters["ratio"] = ours / reference;
+    benchRow(QStringLiteral("Icon list cleaner (%1), %2 entries")
+                 .arg(paths ? "paths" : "formats")
+                 .arg(IconViewerBench::kCleanedEntries),
+             secondsText(ours), secondsText(reference) + QStringLiteral(" (logic alone)"),
+             QStringLiteral("%1x").arg(ours / reference, 0, 'f', 2), QStringLiteral("<= 2x"));
+}
+BENCHMARK(IconCleanerThroughWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// Lets the process's peak resident size start again from what it holds now.
+void resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+qint64 peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// "Print All Icons" of the viewer over 32000 real icons into a PDF file, the
+// peak resident size during the print and the resident size after it, both
+// beside the resident size before it. Pages are 528 icons; the time per page
+// is printed too, so pages of a longer list can be compared.
+void PrintAllIconsThroughWindow(benchmark::State &state)
+{
+    IconViewerBench &bench = iconViewerBench();
+    const int count = int(state.range(0));
+    bench.setViewerList(bench.entries(count, false));
+    double ms = 0;
+    qint64 before = 0;
+    qint64 peak = 0;
+    qint64 after = 0;
+    for (auto _ : state) {
+        before = residentKb();
+        resetPeakResident();
+        QElapsedTimer clock;
+        clock.start();
+        bench.viewer->Toolbar1_ButtonClick(orv::frmIconV::PrintAll);
+        ms = double(clock.nsecsElapsed()) / 1e6;
+        peak = std::max(peakResidentKb(), before);
+        after = residentKb();
+    }
+    state.counters["before_MB"] = double(before) / 1024;
+    state.counters["peak_MB"] = double(peak) / 1024;
+    state.counters["after_MB"] = double(after) / 1024;
+    const auto &pdf = static_cast<orv::PdfPrintBackEnd &>(orv::platform::printer().backEnd());
+    state.counters["pdf_MB"] = double(QFileInfo(pdf.lastFile()).size()) / (1024 * 1024);
+    const double perPage = ms / std::max(1.0, std::ceil(count / 528.0));
+    benchRow(QStringLiteral("Print All icons, %1").arg(count),
+             QStringLiteral("%1, peak %2 MB, after %3%4 MB (%5 a page)")
+                 .arg(secondsText(ms))
+                 .arg(peak / 1024)
+                 .arg(after >= before ? "+" : "")
+                 .arg((after - before) / 1024)
+                 .arg(secondsText(perPage)),
+             QStringLiteral("before %1 MB").arg(before / 1024),
+             QStringLiteral("%1x peak").arg(double(peak) / double(std::max<qint64>(before, 1)), 0, 'f', 2),
+             QStringLiteral("<= 250 MB peak, +20 MB after"));
+}
+BENCHMARK(PrintAllIconsThroughWindow)
+    ->Arg(kPrintedEntries / 4)
+    ->Arg(kPrintedEntries)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
