@@ -1,4 +1,5 @@
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/SystemPrintBackEnd.h"
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
 #include "support/RecordingPrinter.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +175,22 @@ TEST(QtDialogsTest, PrintOffersAPdfFileAndSetUpChoosesThePrinter)
     EXPECT_FALSE(dialogs.printerDialog(printer, PrinterDialogKind::Setup));
     EXPECT_EQ(title, QStringLiteral("Printer Setup"));
     EXPECT_FALSE(choices.contains(QStringLiteral("Print to File (PDF)")));
+}
+
+// The margins typed into the print dialog's page set-up only place text;
+// the unprintable edge is what the printer cannot reach (none for a file).
+TEST(QtDialogsTest, TheUnprintableEdgeIsThePrintersNotTheDialogsMargins)
+{
+    QPrinter file(QPrinter::HighResolution);
+    file.setOutputFormat(QPrinter::PdfFormat);
+    file.setPageSize(QPageSize(QPageSize::A4));
+    for (const QMarginsF typed : {QMarginsF(10, 10, 10, 10), QMarginsF(3.53, 3.53, 3.53, 3.53)}) {
+        file.setPageMargins(typed, QPageLayout::Millimeter);
+        const PrinterDevice device = printerDeviceOf(file);
+        EXPECT_EQ(device.margins, QMarginsF()) << typed.left() << " mm";
+        EXPECT_EQ(device.paper, QSizeF(11900, 16840)); // 595 x 842 points
+        EXPECT_EQ(device.paperSize, 9);
+    }
 }
 
 } // namespace
