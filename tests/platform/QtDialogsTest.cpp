@@ -2,6 +2,7 @@
 #include "platform/ui/SystemPrintBackEnd.h"
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
+#include "support/PrivateCupsQueue.h"
 #include "support/RecordingPrinter.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +177,64 @@ TEST(QtDialogsTest, PrintOffersAPdfFileAndSetUpChoosesThePrinter)
     EXPECT_FALSE(dialogs.printerDialog(printer, PrinterDialogKind::Setup));
     EXPECT_EQ(title, QStringLiteral("Printer Setup"));
     EXPECT_FALSE(choices.contains(QStringLiteral("Print to File (PDF)")));
+}
+
+// Shown: visible as the dialog lays it out, not merely not hidden.
+bool shown(const QWidget &root, const char *name)
+{
+    const QWidget *widget = root.findChild<QWidget *>(QLatin1String(name));
+    return widget && widget->isVisibleTo(root.window());
+}
+
+// Neither dialog offers what would never reach the job or would shrink the
+// insert (pages per sheet), whatever the user clicks: Options >> and the
+// printer's Properties are opened as a user opens them.
+TEST(QtDialogsTest, PrintAndSetUpOfferNothingThatChangesTheInsertsSize)
+{
+    test::PrivateCupsQueue queue;
+    ASSERT_TRUE(queue.failure().isEmpty()) << queue.failure().toStdString();
+    Printer printer(std::make_unique<SystemPrintBackEnd>());
+    QtDialogs dialogs;
+    for (const PrinterDialogKind kind : {PrinterDialogKind::Setup, PrinterDialogKind::Print}) {
+        const bool setUp = kind == PrinterDialogKind::Setup;
+        const char *what = setUp ? "Printer Setup" : "Print";
+        bool propertiesSeen = false;
+        answerPrintDialog([&](QPrintDialog &dialog) {
+            QAbstractButton *options = nullptr;
+            for (QAbstractButton *button : dialog.findChild<QDialogButtonBox *>()->buttons())
+                if (button->text().contains(QLatin1String("Options")))
+                    options = button;
+            ASSERT_NE(options, nullptr) << what;
+            EXPECT_EQ(options->isVisibleTo(&dialog), !setUp) << what;
+            if (!setUp)
+                options->click();
+            EXPECT_EQ(shown(dialog, "copies"), !setUp) << what;
+            for (const char *runControl : {"gbPrintRange", "printRange", "pageSetCombo", "reverse", "collate"})
+                EXPECT_FALSE(shown(dialog, runControl)) << what << ": " << runControl;
+
+            QTimer::singleShot(0, [&] {
+                auto *properties = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                ASSERT_NE(properties, nullptr);
+                ASSERT_NE(properties, &dialog);
+                propertiesSeen = true;
+                EXPECT_TRUE(shown(*properties, "pageSizeCombo")) << what;
+                EXPECT_TRUE(shown(*properties, "landscape")) << what;
+                for (const char *shrinking : {"pagesPerSheetCombo", "pagesPerSheetLayoutCombo", "topMargin", "leftMargin"})
+                    EXPECT_FALSE(shown(*properties, shrinking)) << what << ": " << shrinking;
+                const auto *job = properties->findChild<QWidget *>(QStringLiteral("QCupsJobWidget"));
+                for (auto *tabs : properties->findChildren<QTabWidget *>())
+                    if (job && tabs->indexOf(job) >= 0)
+                        EXPECT_EQ(tabs->isTabVisible(tabs->indexOf(job)), !setUp) << what;
+                properties->reject();
+            });
+            auto *open = dialog.findChild<QPushButton *>(QStringLiteral("properties"));
+            ASSERT_NE(open, nullptr);
+            ASSERT_TRUE(open->isEnabled());
+            QTest::mouseClick(open, Qt::LeftButton);
+        });
+        EXPECT_FALSE(dialogs.printerDialog(printer, kind));
+        EXPECT_TRUE(propertiesSeen) << what;
+    }
 }
 
 // The margins typed into the print dialog's page set-up only place text;
