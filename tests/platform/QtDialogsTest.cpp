@@ -1,7 +1,7 @@
 #include "platform/ui/QtDialogs.h"
-#include "platform/ui/SystemPrintBackEnd.h"
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
+#include "platform/ui/SystemPrintBackEnd.h"
 #include "support/PrivateCupsQueue.h"
 #include "support/RecordingPrinter.h"
 
@@ -219,7 +219,8 @@ TEST(QtDialogsTest, PrintAndSetUpOfferNothingThatChangesTheInsertsSize)
                 propertiesSeen = true;
                 EXPECT_TRUE(shown(*properties, "pageSizeCombo")) << what;
                 EXPECT_TRUE(shown(*properties, "landscape")) << what;
-                for (const char *shrinking : {"pagesPerSheetCombo", "pagesPerSheetLayoutCombo", "topMargin", "leftMargin"})
+                for (const char *shrinking :
+                     {"pagesPerSheetCombo", "pagesPerSheetLayoutCombo", "topMargin", "leftMargin"})
                     EXPECT_FALSE(shown(*properties, shrinking)) << what << ": " << shrinking;
                 const auto *job = properties->findChild<QWidget *>(QStringLiteral("QCupsJobWidget"));
                 for (auto *tabs : properties->findChildren<QTabWidget *>())

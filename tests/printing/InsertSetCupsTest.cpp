@@ -66,7 +66,6 @@ TEST_F(InsertSetCupsTest, SharedPageLandsWhereThePdfBackEndPutsIt)
     }
 }
 
-
 // A job the queue turns away shows the print's error box; nothing reaches
 // the paper, and a job let go never comes out in front of the next one.
 TEST_F(InsertSetCupsTest, AJobTheQueueRefusesShowsThePrinterErrorBox)
@@ -80,34 +79,39 @@ TEST_F(InsertSetCupsTest, AJobTheQueueRefusesShowsThePrinterErrorBox)
         QStringList undo;
         QString reason;
     } refusals[] = {
-        {"a queue that rejects jobs", "cupsreject", {"-r", "Paper jam in tray 2", queueName}, "cupsaccept", {queueName},
+        {"a queue that rejects jobs",
+         "cupsreject",
+         {"-r", "Paper jam in tray 2", queueName},
+         "cupsaccept",
+         {queueName},
          "is not accepting jobs (Paper jam in tray 2)"},
         // The job printed first has used the quota up: the queue refuses the next one as it comes.
-        {"a queue over its quota", "lpadmin", {"-p", queueName, "-o", "job-quota-period=86400", "-o", "job-k-limit=1"},
-         "lpadmin", {"-p", queueName, "-o", "job-quota-period=0", "-o", "job-k-limit=0"},
+        {"a queue over its quota",
+         "lpadmin",
+         {"-p", queueName, "-o", "job-quota-period=86400", "-o", "job-k-limit=1"},
+         "lpadmin",
+         {"-p", queueName, "-o", "job-quota-period=0", "-o", "job-k-limit=0"},
          "did not take the job (Quota limit reached.)"},
     };
+    int unattendedPrinted = 0; // the unattended print tells whether its job went out
     const struct {
         const char *name;
-        std::function<bool()> print; // true when the print says the job went out
-        QList<Answer> answers;       // the print dialog's, then the error boxes'
+        std::function<void()> print;
+        QList<Answer> answers; // the print dialog's, then the error boxes'
         QString boxTitle;
         int boxes;
     } prints[] = {
         {"Printing > Print",
-         [this] {
-             PrintAllPictures(host);
-             return true;
-         },
-         {Answer::enter(), Answer::button(vbRetry), Answer::button(vbAbort)}, "Orvanta Printing Error", 2},
-        {"the unattended print", [this] { return asPrtunld(host); },
-         {Answer::button(vbRetry), Answer::button(vbIgnore)}, "Orvanta Error", 2},
-        {"the preview's Print Top",
-         [this] {
-             PrintTopPanel(host);
-             return true;
-         },
-         {Answer::button(vbIgnore)}, "Orvanta Error", 1},
+         [this] { PrintAllPictures(host); },
+         {Answer::enter(), Answer::button(vbRetry), Answer::button(vbAbort)},
+         "Orvanta Printing Error",
+         2},
+        {"the unattended print",
+         [&] { unattendedPrinted += asPrtunld(host); },
+         {Answer::button(vbRetry), Answer::button(vbIgnore)},
+         "Orvanta Error",
+         2},
+        {"the preview's Print Top", [this] { PrintTopPanel(host); }, {Answer::button(vbIgnore)}, "Orvanta Error", 1},
     };
     PrintTopPanel(host);
     ASSERT_EQ(queue.printedFiles().size(), 1) << queue.logs().toStdString();
@@ -118,9 +122,7 @@ TEST_F(InsertSetCupsTest, AJobTheQueueRefusesShowsThePrinterErrorBox)
             dialogs().clear();
             for (const Answer &answer : print.answers)
                 dialogs().queue(answer);
-            const bool wentOut = print.print();
-            if (print.answers.size() == 2 && print.boxTitle == QLatin1String("Orvanta Error"))
-                EXPECT_FALSE(wentOut) << what;
+            print.print();
             QList<Prompt> boxes;
             for (const Prompt &p : dialogs().prompts())
                 if (p.kind == Prompt::MsgBox)
@@ -139,17 +141,21 @@ TEST_F(InsertSetCupsTest, AJobTheQueueRefusesShowsThePrinterErrorBox)
         }
         queueTool(refusal.undoTool, refusal.undo);
     }
+    EXPECT_EQ(unattendedPrinted, 0);
     EXPECT_EQ(queue.printedFiles().size(), 1) << queue.logs().toStdString();
 
+    // The next print, of the other panel, carries nothing of the job let go.
     dialogs().clear();
-    PrintTopPanel(host);
+    PrintBottomPanel(host);
     EXPECT_TRUE(dialogs().prompts().isEmpty());
     const QStringList files = queue.printedFiles();
     ASSERT_EQ(files.size(), 2) << queue.logs().toStdString();
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {files.last()});
-    ASSERT_TRUE(pdfinfo.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages: +1\n"))));
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), files.last()});
+    ASSERT_TRUE(pdfimages.waitForFinished(30000));
+    const QString pictures = QString::fromUtf8(pdfimages.readAllStandardOutput());
+    EXPECT_TRUE(pictures.contains(QRegularExpression(QStringLiteral(" 263 +301 ")))) << pictures.toStdString();
+    EXPECT_FALSE(pictures.contains(QRegularExpression(QStringLiteral(" 270 +270 ")))) << pictures.toStdString();
 }
 
 } // namespace

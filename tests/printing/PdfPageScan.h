@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QList>
 #include <QProcess>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace orv::test {
@@ -18,9 +18,9 @@ inline QImage renderedPdfPage(const QString &pdf, const QString &prefix)
 {
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-q"), QStringLiteral("-r"), QString::number(72 * kPdfPixelsPerPoint), QStringLiteral("-gray"),
-                    QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
-                    QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
+                   {QStringLiteral("-q"), QStringLiteral("-r"), QString::number(72 * kPdfPixelsPerPoint),
+                    QStringLiteral("-gray"), QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                    QStringLiteral("no"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
     EXPECT_TRUE(pdftoppm.waitForFinished(30000)) << "pdftoppm (poppler-utils) is needed";
     return QImage(prefix + QStringLiteral(".png"));
 }

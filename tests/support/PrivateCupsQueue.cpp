@@ -91,10 +91,11 @@ QString PrivateCupsQueue::setUp()
         return QStringLiteral("the private print queue needs root: cupsd and the cups-pdf back end run as root");
     if (!root_.isValid())
         return QStringLiteral("no temporary folder: ") + root_.errorString();
-    for (const QString &tool : {QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("/usr/lib/cups/backend/cups-pdf"),
-                                kCupsPdfPpd})
+    for (const QString &tool :
+         {QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("/usr/lib/cups/backend/cups-pdf"), kCupsPdfPpd})
         if (!QFileInfo::exists(tool))
-            return tool + QStringLiteral(" is missing: install cups and printer-driver-cups-pdf (scripts/install-deps.sh)");
+            return tool +
+                   QStringLiteral(" is missing: install cups and printer-driver-cups-pdf (scripts/install-deps.sh)");
     // The scheduler's filters run as the user lp, who must reach the folder.
     QFile::setPermissions(root_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
@@ -128,10 +129,10 @@ QString PrivateCupsQueue::setUp()
 
     if (QString why = startScheduler(); !why.isEmpty())
         return why;
-    if (QString why = run(QStringLiteral("lpadmin"),
-                          {QStringLiteral("-p"), name(), QStringLiteral("-E"), QStringLiteral("-v"),
-                           QStringLiteral("cups-pdf:/") + id, QStringLiteral("-P"), kCupsPdfPpd, QStringLiteral("-o"),
-                           QStringLiteral("printer-error-policy=abort-job")});
+    if (QString why =
+            run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name(), QStringLiteral("-E"), QStringLiteral("-v"),
+                                            QStringLiteral("cups-pdf:/") + id, QStringLiteral("-P"), kCupsPdfPpd,
+                                            QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")});
         !why.isEmpty())
         return QStringLiteral("lpadmin could not add the queue: ") + why;
     if (QString why = run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name()}); !why.isEmpty())
@@ -159,7 +160,8 @@ QString PrivateCupsQueue::startScheduler()
                 .arg(scheduler_.exitCode())
                 .arg(QString::fromLocal8Bit(scheduler_.readAll()));
         if (QFileInfo::exists(QString::fromLocal8Bit(socket)) &&
-            runTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}).output.startsWith(QLatin1String("scheduler is running")))
+            runTool(QStringLiteral("lpstat"), {QStringLiteral("-r")})
+                .output.startsWith(QLatin1String("scheduler is running")))
             return {};
     }
     return QStringLiteral("cupsd did not answer within %1 s: %2")
@@ -187,7 +189,8 @@ QStringList PrivateCupsQueue::printedFiles()
     }
     QStringList files;
     for (const QFileInfo &file :
-         QDir(path(QStringLiteral("out"))).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
+         QDir(path(QStringLiteral("out")))
+             .entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
         files << file.filePath();
     return files;
 }
@@ -195,7 +198,8 @@ QStringList PrivateCupsQueue::printedFiles()
 QString PrivateCupsQueue::logs() const
 {
     QString text = QStringLiteral("--- cupsd error_log\n") + readText(path(QStringLiteral("log/error_log")));
-    for (const QFileInfo &log : QDir(path(QStringLiteral("log"))).entryInfoList({QStringLiteral("cups-pdf*")}, QDir::Files))
+    for (const QFileInfo &log :
+         QDir(path(QStringLiteral("log"))).entryInfoList({QStringLiteral("cups-pdf*")}, QDir::Files))
         text += QStringLiteral("--- ") + log.fileName() + QStringLiteral("\n") + readText(log.filePath());
     return text;
 }

@@ -19,7 +19,8 @@ DestPtr findDest(const QString &queue)
     const qsizetype slash = queue.indexOf(QLatin1Char('/'));
     const QByteArray name = queue.left(slash).toLocal8Bit();
     const QByteArray instance = slash < 0 ? QByteArray() : queue.mid(slash + 1).toLocal8Bit();
-    return DestPtr(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData()));
+    return DestPtr(
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData()));
 }
 
 QString destOption(const cups_dest_t &dest, const char *name)
@@ -41,8 +42,7 @@ QString stateMessage(const cups_dest_t &dest)
         return {};
     ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-state-message");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
     ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     ipp_attribute_t *message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
     const QString text = message ? QString::fromUtf8(ippGetString(message, 0, nullptr)) : QString();
@@ -79,12 +79,9 @@ void submitPdf(const QString &queue, const QString &pdfFile, const QString &titl
         count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, &jobOptions);
     const QByteArray media = options.media.toUtf8();
     const std::pair<const char *, const char *> fixed[] = {
-        {"number-up", "1"},
-        {"fit-to-page", "false"},
-        {"print-scaling", "none"},
-        {"scaling", "100"},
-        {"natural-scaling", "100"},
-        {"print-color-mode", options.color ? "color" : "monochrome"},
+        {"number-up", "1"},           {"fit-to-page", "false"},
+        {"print-scaling", "none"},    {"scaling", "100"},
+        {"natural-scaling", "100"},   {"print-color-mode", options.color ? "color" : "monochrome"},
         {"media", media.constData()},
     };
     for (const auto &[name, value] : fixed)

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QChildEvent>
-#include <QTabWidget>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QPrintDialog>
@@ -12,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 
 namespace orv {
 namespace {
@@ -82,7 +82,8 @@ class PrintDialogTrimmer : public QObject {
         if (kind_ != PrinterDialogKind::Setup)
             return;
         for (auto *tabs : properties.findChildren<QTabWidget *>())
-            if (auto *job = tabs->findChild<QWidget *>(QStringLiteral("QCupsJobWidget")); job && tabs->indexOf(job) >= 0)
+            if (auto *job = tabs->findChild<QWidget *>(QStringLiteral("QCupsJobWidget"));
+                job && tabs->indexOf(job) >= 0)
                 tabs->setTabVisible(tabs->indexOf(job), false);
     }
 

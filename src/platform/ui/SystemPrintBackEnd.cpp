@@ -20,7 +20,9 @@ QString mediaOf(const PrintJob &job)
     if (job.paperSize != kPaperSizeNone && named.isValid())
         return named.key();
     const QSizeF upright = job.orientation == kLandscape ? job.paper.transposed() : job.paper;
-    return QStringLiteral("Custom.%1x%2").arg(std::lround(upright.width() / 20)).arg(std::lround(upright.height() / 20));
+    return QStringLiteral("Custom.%1x%2")
+        .arg(std::lround(upright.width() / 20))
+        .arg(std::lround(upright.height() / 20));
 }
 
 } // namespace
