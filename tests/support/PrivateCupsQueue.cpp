@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <cups/cups.h>
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace orv::test {
@@ -148,6 +150,8 @@ QString PrivateCupsQueue::startScheduler()
     // Qt's) go to the private one from now on.
     cupsSetServer(socket.constData());
     scheduler_.setProcessChannelMode(QProcess::MergedChannels);
+    // A test killed on its time-out takes its scheduler with it.
+    scheduler_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     scheduler_.start(QStringLiteral("/usr/sbin/cupsd"),
                      {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("etc/cupsd.conf")),
                       QStringLiteral("-s"), path(QStringLiteral("etc/cups-files.conf"))});
