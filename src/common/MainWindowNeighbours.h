@@ -22,8 +22,8 @@ class MainWindowNeighbours {
     virtual int showSaveOpt() = 0;
     // The project picture viewer for one picture file.
     virtual void showPictureViewer(const QString &path) = 0;
-    // Prints the top and bottom panels.
-    virtual void asPrtunld() = 0;
+    // Prints the top and bottom panels; true when the printer took the job.
+    virtual bool asPrtunld() = 0;
     // The print preview, modal, of the given layout, with its own Print item.
     virtual void showPrintPreview(int whPreview) = 0;
     virtual void RegisterAtStartup() = 0;

@@ -41,7 +41,7 @@ class InsertSetJob {
     Canvas &out() { return printer_.canvas(); }
     Printer &printer() { return printer_; }
 
-    void run(const std::function<void()> &statement) { runner_.run(statement); }
+    bool run(const std::function<void()> &statement) { return runner_.run(statement); }
     // A step the unattended print always makes and a menu command only while its code is off.
     void step(int code, const std::function<void()> &statement)
     {
@@ -67,11 +67,13 @@ class InsertSetJob {
     }
 
     // A job the printer would not take and the user let go is dropped, so
-    // that it never comes out in front of the next one.
-    void endDoc()
+    // that it never comes out in front of the next one. True when the
+    // printer took it.
+    bool endDoc()
     {
-        run([&] { printer_.endDoc(); });
+        const bool taken = run([&] { printer_.endDoc(); });
         printer_.killDoc();
+        return taken;
     }
 
     void setUpPrinter(InsertPage page);
@@ -324,14 +326,15 @@ void PrintTopPicture(PrintCommandHost &host)
     runMenuPrint(host, {InsertPage::Top, nullptr, 2, drawTopPage});
 }
 
-void asPrtunld(PrintCommandHost &host)
+bool asPrtunld(PrintCommandHost &host)
 {
     if (printJobRunning)
-        return;
+        return false;
     const QScopedValueRollback running(printJobRunning, true);
     InsertSetJob job(host, false);
     if (refusedForEmptyTitle(job.design(), QStringLiteral(" Need some Label text")) || refusedForMissingPrinter())
-        return;
+        return false;
+    bool printed = false;
     try {
         job.run([] { SetBusyCursor(); });
         job.smooth(0);
@@ -353,12 +356,14 @@ void asPrtunld(PrintCommandHost &host)
             job.run([&] { PlaceTopPicture(job.out(), d, at.topLeft, at.topTop); });
         job.penForOutlines();
         job.run([&] { DrawBottomOutline(job.out(), at.bottomLeft, at.bottomTop, StripLines::AsLines); });
-        job.endDoc();
+        printed = job.endDoc();
         job.smooth(3);
     } catch (const PrintAborted &) {
         job.printer().killDoc();
+        printed = false;
     }
     RestoreCursor();
+    return printed;
 }
 
 void mnuPrinterSU_Click()

@@ -34,8 +34,9 @@ void PrintAllPictures(PrintCommandHost &host);
 void PrintBottomPicture(PrintCommandHost &host);
 void PrintTopPicture(PrintCommandHost &host);
 // The shared page without a dialog, a sound or progress (the "/p" command
-// line and the preview's Print). Abort drops the job.
-void asPrtunld(PrintCommandHost &host);
+// line and the preview's Print). Abort drops the job. True when the printer
+// took the job; false when nothing went out (refused, ignored or aborted).
+bool asPrtunld(PrintCommandHost &host);
 // Printing > Printer Setup.
 void mnuPrinterSU_Click();
 

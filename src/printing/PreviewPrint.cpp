@@ -60,6 +60,9 @@ class PreviewJob {
     void finish(int smoothingMode)
     {
         run([&] { printer_.endDoc(); });
+        // A job the printer refused and the user let go is dropped, so that
+        // it never comes out in front of the next one.
+        printer_.killDoc();
         smooth(smoothingMode);
         RestoreCursor();
     }

@@ -49,11 +49,13 @@ int PrintStepRunner::ask(int number, const QString &description) const
                                       QStringLiteral("Orvanta Printing Error"), help);
 }
 
-void PrintStepRunner::run(const std::function<void()> &statement)
+bool PrintStepRunner::run(const std::function<void()> &statement)
 {
     const auto ask = [this](int number, const QString &description) { return this->ask(number, description); };
-    if (runStepUnderErrorBox(statement, ask) == StepOutcome::Aborted)
+    const StepOutcome outcome = runStepUnderErrorBox(statement, ask);
+    if (outcome == StepOutcome::Aborted)
         throw PrintAborted{};
+    return outcome == StepOutcome::Done;
 }
 
 void PrintStepRunner::runUnlessCode(int n, const std::function<void()> &statement)

@@ -21,7 +21,8 @@ class PrintStepRunner {
     explicit PrintStepRunner(ErrorBox box) : box_(box) {}
 
     void setTag(const QString &tag) { tag_ = tag; }
-    void run(const std::function<void()> &statement);
+    // True when the statement ran through, false when it was ignored.
+    bool run(const std::function<void()> &statement);
     // The step of print code n: skipped while the code is on, else tagged with the code's caption and run.
     void runUnlessCode(int n, const std::function<void()> &statement);
 

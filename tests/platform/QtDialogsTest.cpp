@@ -1,6 +1,8 @@
 #include "platform/ui/QtDialogs.h"
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
+#include "platform/ui/SystemPrintBackEnd.h"
+#include "support/PrivateCupsQueue.h"
 #include "support/RecordingPrinter.h"
 
 #include <QApplication>
@@ -11,7 +13,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +177,81 @@ TEST(QtDialogsTest, PrintOffersAPdfFileAndSetUpChoosesThePrinter)
     EXPECT_FALSE(dialogs.printerDialog(printer, PrinterDialogKind::Setup));
     EXPECT_EQ(title, QStringLiteral("Printer Setup"));
     EXPECT_FALSE(choices.contains(QStringLiteral("Print to File (PDF)")));
+}
+
+// Shown: visible as the dialog lays it out, not merely not hidden.
+bool shown(const QWidget &root, const char *name)
+{
+    const QWidget *widget = root.findChild<QWidget *>(QLatin1String(name));
+    return widget && widget->isVisibleTo(root.window());
+}
+
+// Neither dialog offers what would never reach the job or would shrink the
+// insert (pages per sheet), whatever the user clicks: Options >> and the
+// printer's Properties are opened as a user opens them.
+TEST(QtDialogsTest, PrintAndSetUpOfferNothingThatChangesTheInsertsSize)
+{
+    test::PrivateCupsQueue queue;
+    ASSERT_TRUE(queue.failure().isEmpty()) << queue.failure().toStdString();
+    Printer printer(std::make_unique<SystemPrintBackEnd>());
+    QtDialogs dialogs;
+    for (const PrinterDialogKind kind : {PrinterDialogKind::Setup, PrinterDialogKind::Print}) {
+        const bool setUp = kind == PrinterDialogKind::Setup;
+        const char *what = setUp ? "Printer Setup" : "Print";
+        bool propertiesSeen = false;
+        answerPrintDialog([&](QPrintDialog &dialog) {
+            QAbstractButton *options = nullptr;
+            for (QAbstractButton *button : dialog.findChild<QDialogButtonBox *>()->buttons())
+                if (button->text().contains(QLatin1String("Options")))
+                    options = button;
+            ASSERT_NE(options, nullptr) << what;
+            EXPECT_EQ(options->isVisibleTo(&dialog), !setUp) << what;
+            if (!setUp)
+                options->click();
+            EXPECT_EQ(shown(dialog, "copies"), !setUp) << what;
+            for (const char *runControl : {"gbPrintRange", "printRange", "pageSetCombo", "reverse", "collate"})
+                EXPECT_FALSE(shown(dialog, runControl)) << what << ": " << runControl;
+
+            QTimer::singleShot(0, [&] {
+                auto *properties = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                ASSERT_NE(properties, nullptr);
+                ASSERT_NE(properties, &dialog);
+                propertiesSeen = true;
+                EXPECT_TRUE(shown(*properties, "pageSizeCombo")) << what;
+                EXPECT_TRUE(shown(*properties, "landscape")) << what;
+                for (const char *shrinking :
+                     {"pagesPerSheetCombo", "pagesPerSheetLayoutCombo", "topMargin", "leftMargin"})
+                    EXPECT_FALSE(shown(*properties, shrinking)) << what << ": " << shrinking;
+                const auto *job = properties->findChild<QWidget *>(QStringLiteral("QCupsJobWidget"));
+                for (auto *tabs : properties->findChildren<QTabWidget *>())
+                    if (job && tabs->indexOf(job) >= 0)
+                        EXPECT_EQ(tabs->isTabVisible(tabs->indexOf(job)), !setUp) << what;
+                properties->reject();
+            });
+            auto *open = dialog.findChild<QPushButton *>(QStringLiteral("properties"));
+            ASSERT_NE(open, nullptr);
+            ASSERT_TRUE(open->isEnabled());
+            QTest::mouseClick(open, Qt::LeftButton);
+        });
+        EXPECT_FALSE(dialogs.printerDialog(printer, kind));
+        EXPECT_TRUE(propertiesSeen) << what;
+    }
+}
+
+// The margins typed into the print dialog's page set-up only place text;
+// the unprintable edge is what the printer cannot reach (none for a file).
+TEST(QtDialogsTest, TheUnprintableEdgeIsThePrintersNotTheDialogsMargins)
+{
+    QPrinter file(QPrinter::HighResolution);
+    file.setOutputFormat(QPrinter::PdfFormat);
+    file.setPageSize(QPageSize(QPageSize::A4));
+    for (const QMarginsF typed : {QMarginsF(10, 10, 10, 10), QMarginsF(3.53, 3.53, 3.53, 3.53)}) {
+        file.setPageMargins(typed, QPageLayout::Millimeter);
+        const PrinterDevice device = printerDeviceOf(file);
+        EXPECT_EQ(device.margins, QMarginsF()) << typed.left() << " mm";
+        EXPECT_EQ(device.paper, QSizeF(11900, 16840)); // 595 x 842 points
+        EXPECT_EQ(device.paperSize, 9);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "PdfPageScan.h"
 #include "PrintJobFixture.h"
 #include "platform/PdfPrintBackEnd.h"
 #include "printing/PreviewPrint.h"
@@ -11,51 +12,11 @@
 namespace orv::test {
 namespace {
 
-constexpr int kPdfPixelsPerPoint = 4;
 const QString kNoPrinterText = QStringLiteral("There is no printer to print on.\r\nChoose \"Print to File (PDF)\" in "
                                               "the Print dialog (Printing > Print) to print into a PDF file.");
 
-// Where a column (down) or a row (across) of the rendered page crosses dark
-// lines, in points from the page's top or left: the middle of each dark run.
-enum class Scan { Down, Across };
-QList<double> darkRuns(const QImage &page, Scan scan, double atPoints)
-{
-    const int at = int(atPoints * kPdfPixelsPerPoint);
-    const int length = scan == Scan::Down ? page.height() : page.width();
-    QList<double> runs;
-    int start = -1;
-    for (int i = 0; i <= length; ++i) {
-        const bool dark = i < length && qGray(scan == Scan::Down ? page.pixel(at, i) : page.pixel(i, at)) < 128;
-        if (dark && start < 0)
-            start = i;
-        if (!dark && start >= 0) {
-            runs << (start + i) / 2.0 / kPdfPixelsPerPoint;
-            start = -1;
-        }
-    }
-    return runs;
-}
-
-void expectNear(const QList<double> &found, const QList<double> &expected, const char *what)
-{
-    ASSERT_EQ(found.size(), expected.size()) << what;
-    for (qsizetype i = 0; i < found.size(); ++i)
-        EXPECT_NEAR(found[i], expected[i], 0.5) << what << " line " << i;
-}
-
 class InsertSetPdfTest : public PrintJobFixture {
   protected:
-    QImage renderedPage(const QString &pdf)
-    {
-        const QString prefix = tempPath(QStringLiteral("page"));
-        QProcess pdftoppm;
-        pdftoppm.start(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QString::number(72 * kPdfPixelsPerPoint), QStringLiteral("-gray"),
-                        QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
-                        QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
-        EXPECT_TRUE(pdftoppm.waitForFinished(30000)) << "pdftoppm (poppler-utils) is needed";
-        return QImage(prefix + QStringLiteral(".png"));
-    }
     // The output of one of poppler's tools.
     QString poppler(const QString &tool, const QStringList &arguments)
     {
@@ -76,17 +37,7 @@ TEST_F(InsertSetPdfTest, SharedPageLinesLieWhereTheLayoutPutsThem)
 
     ASSERT_FALSE(pdf->lastFile().isEmpty());
     EXPECT_EQ(QDir(tempPath(QStringLiteral("pdf"))).entryList(QDir::Files).size(), 1);
-    const QImage page = renderedPage(pdf->lastFile());
-    ASSERT_FALSE(page.isNull());
-    EXPECT_GT(page.width(), page.height()); // landscape
-
-    // The top panel: outline and fold lines, beside the picture.
-    expectNear(darkRuns(page, Scan::Down, 355.25), {5, 55.5, 107.5, 452.5, 501.25, 555}, "top panel");
-    // Across the page above the bottom panel: the top panel's two sides.
-    expectNear(darkRuns(page, Scan::Across, 30), {355, 698.75}, "top panel sides");
-    // The bottom panel: outline and strip lines, and its sides across the picture.
-    expectNear(darkRuns(page, Scan::Down, 170), {60, 77.5, 469.5, 487}, "bottom panel");
-    expectNear(darkRuns(page, Scan::Across, 300), {5, 338.25, 355, 698.75}, "both panels' sides");
+    expectSharedPageLines(renderedPdfPage(pdf->lastFile(), tempPath(QStringLiteral("page"))), "PDF back end");
 }
 
 TEST_F(InsertSetPdfTest, PicturesArePrintedPixelForPixel)

@@ -196,7 +196,7 @@ TEST_F(InsertSetPrintTest, EmptyTitleRefusesThePagesWithEndLabelsOnly)
     };
     for (const Case &c :
          {Case{PrintAllPictures, " Need some Label text"}, Case{PrintBottomPicture, " Enter some Label text"},
-          Case{asPrtunld, " Need some Label text"}}) {
+          Case{[](PrintCommandHost &h) { asPrtunld(h); }, " Need some Label text"}}) {
         dialogs().clear();
         dialogs().queue(Answer::enter());
         c.command(host);

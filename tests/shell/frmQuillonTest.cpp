@@ -51,6 +51,7 @@ class RecordingNeighbours : public MainWindowNeighbours {
     std::function<void()> onOpen;
 
     bool opens = true;
+    bool prints = true;
 
     bool OpenProjectOrTemplate(const QString &path, bool asTemplate) override
     {
@@ -67,7 +68,11 @@ class RecordingNeighbours : public MainWindowNeighbours {
         return saveAnswer;
     }
     void showPictureViewer(const QString &path) override { calls << QStringLiteral("viewer ") + path; }
-    void asPrtunld() override { calls << QStringLiteral("print"); }
+    bool asPrtunld() override
+    {
+        calls << QStringLiteral("print");
+        return prints;
+    }
     void showPrintPreview(int whPreview) override { calls << QStringLiteral("preview %1").arg(whPreview); }
     void RegisterAtStartup() override { calls << QStringLiteral("register"); }
     void showTipOfTheDay() override { calls << QStringLiteral("tip"); }
@@ -180,11 +185,15 @@ TEST_F(MainWindowTest, CommandLineDispatch)
         QStringList calls;
         bool ends;
         bool opens = true;
+        bool prints = true;
+        int exitCode = 0;
     };
     const Case cases[] = {
         {{"/p", "/home/me/My Discs/rock.QLN"}, {"project /home/me/My Discs/rock.QLN", "print"}, true},
+        // A print the printer refused ends the program with a failure status.
+        {{"/p", "rock.QLN"}, {"project rock.QLN", "print"}, true, true, false, 1},
         // A design that did not open is neither printed nor previewed.
-        {{"/p", "gone.QLN"}, {"project gone.QLN"}, true, false},
+        {{"/p", "gone.QLN"}, {"project gone.QLN"}, true, false, true, 1},
         {{"/v", "gone.QLN"}, {"project gone.QLN"}, true, false},
         {{"/v", "rock.QLN"}, {"project rock.QLN", "preview 1"}, true},
         {{"/a", "/tmp/a picture.ovp"}, {"viewer /tmp/a picture.ovp"}, true},
@@ -195,8 +204,10 @@ TEST_F(MainWindowTest, CommandLineDispatch)
     for (const Case &c : cases) {
         neighbours.calls.clear();
         neighbours.opens = c.opens;
+        neighbours.prints = c.prints;
         frmQuillon &w = start(c.arguments);
         EXPECT_EQ(neighbours.calls, c.calls) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(w.exitCode(), c.exitCode) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(w.tmrExiting.isActive(), c.ends);
         EXPECT_EQ(w.isVisible(), !c.ends);
         EXPECT_EQ(w.mnuOpen->icon().isNull(), c.ends); // no menu pictures when the program only prints or shows

@@ -11,7 +11,7 @@ class QuietNeighbours : public MainWindowNeighbours {
     bool OpenProjectOrTemplate(const QString &, bool) override { return true; }
     int showSaveOpt() override { return DontSave; }
     void showPictureViewer(const QString &) override {}
-    void asPrtunld() override {}
+    bool asPrtunld() override { return true; }
     void showPrintPreview(int) override {}
     void RegisterAtStartup() override {}
     void showTipOfTheDay() override {}

@@ -3,6 +3,7 @@
 #include "platform/ui/SystemPrintBackEnd.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QPrintDialog>
@@ -10,12 +11,92 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 
 namespace orv {
 namespace {
 
-// Set-up chooses the printer, its sheet and its orientation; nothing of a
-// print run, and no file, which belongs to one print only.
+void hideNamed(const QWidget &root, std::initializer_list<const char *> names)
+{
+    for (const char *name : names)
+        for (QWidget *widget : root.findChildren<QWidget *>(QLatin1String(name)))
+            widget->hide();
+}
+
+// Hides what the dialog would offer beyond what this program's printer
+// takes, each time Qt has laid the dialog out for showing (it sets the
+// visibility of its own parts then). Set-up chooses the printer, its sheet
+// and its orientation: nothing of a print run (its Options part with
+// copies, range and order, and the job options of Properties) and no file,
+// which belongs to one print only. Print keeps its copies; a page range or
+// a reverse order would never reach the job, whose pages are the insert's.
+// In the printer's Properties window (made when first asked for), pages per
+// sheet would shrink the insert and the margins only place text: neither is
+// offered.
+class PrintDialogTrimmer : public QObject {
+  public:
+    PrintDialogTrimmer(QPrintDialog &dialog, PrinterDialogKind kind) : QObject(&dialog), kind_(kind)
+    {
+        watch(&dialog);
+        for (QWidget *child : dialog.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            watch(child);
+    }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+                watch(child);
+        if (event->type() == QEvent::Show) {
+            if (watched == parent())
+                trimDialog(*static_cast<QPrintDialog *>(watched));
+            else if (auto *properties = qobject_cast<QDialog *>(watched))
+                trimProperties(*properties);
+        }
+        return false;
+    }
+
+  private:
+    void watch(QWidget *widget) { widget->installEventFilter(this); }
+
+    void trimDialog(QPrintDialog &dialog) const
+    {
+        if (kind_ == PrinterDialogKind::Print) {
+            hideNamed(dialog, {"gbPrintRange", "collate", "reverse", "outputIcon"});
+            return;
+        }
+        hideNamed(dialog, {"QPrintSettingsOutput"});
+        if (auto *buttons = dialog.findChild<QDialogButtonBox *>())
+            for (QAbstractButton *button : buttons->buttons()) // all but OK and Cancel: "Options >>"
+                if (const auto role = buttons->buttonRole(button);
+                    role != QDialogButtonBox::AcceptRole && role != QDialogButtonBox::RejectRole)
+                    button->hide();
+    }
+
+    void trimProperties(QDialog &properties) const
+    {
+        hideNamed(properties, {"pagesPerSheetButtonGroup"});
+        if (auto *margin = properties.findChild<QWidget *>(QStringLiteral("topMargin")))
+            margin->parentWidget()->hide();
+        if (kind_ != PrinterDialogKind::Setup)
+            return;
+        for (auto *tabs : properties.findChildren<QTabWidget *>())
+            if (auto *job = tabs->findChild<QWidget *>(QStringLiteral("QCupsJobWidget"));
+                job && tabs->indexOf(job) >= 0)
+                tabs->setTabVisible(tabs->indexOf(job), false);
+    }
+
+    static void hideNamed(const QWidget &root, std::initializer_list<const char *> names)
+    {
+        for (const char *name : names)
+            for (QWidget *widget : root.findChildren<QWidget *>(QLatin1String(name)))
+                widget->hide();
+    }
+
+    PrinterDialogKind kind_;
+};
+
 void makeSetUpDialog(QPrintDialog &dialog)
 {
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
@@ -55,6 +136,7 @@ bool QtDialogs::printerDialog(Printer &printer, PrinterDialogKind kind)
         makeSetUpDialog(dialog);
     else
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    new PrintDialogTrimmer(dialog, kind);
     if (dialog.exec() != QDialog::Accepted)
         return false;
 

@@ -2,25 +2,45 @@
 
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/VbRuntime.h"
+#include "platform/ui/CupsQueue.h"
 
 #include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <cmath>
 
 namespace orv {
+namespace {
 
+// The queue's name for the job's sheet: the sheet's own name, or its size in points.
+QString mediaOf(const PrintJob &job)
+{
+    const QPageSize named(QPageSize::id(job.paperSize));
+    if (job.paperSize != kPaperSizeNone && named.isValid())
+        return named.key();
+    const QSizeF upright = job.orientation == kLandscape ? job.paper.transposed() : job.paper;
+    return QStringLiteral("Custom.%1x%2")
+        .arg(std::lround(upright.width() / 20))
+        .arg(std::lround(upright.height() / 20));
+}
+
+} // namespace
+
+// The unprintable edge is the printer's own (its imageable area), never the
+// margins a user may type into the print dialog, which only place text.
 PrinterDevice printerDeviceOf(const QPrinter &printer)
 {
     QPageLayout layout = printer.pageLayout();
     layout.setOrientation(QPageLayout::Portrait);
+    layout.setUnits(QPageLayout::Point);
     PrinterDevice d;
     d.name = printer.printerName();
     d.paperSize = layout.pageSize().windowsId();
     if (d.paperSize <= 0)
         d.paperSize = kPaperSizeNone;
     d.paper = layout.fullRect(QPageLayout::Point).size() * 20.0;
-    const QMarginsF m = layout.margins(QPageLayout::Point);
+    const QMarginsF m = layout.minimumMargins();
     d.margins = QMarginsF(m.left() * 20, m.top() * 20, m.right() * 20, m.bottom() * 20);
     d.dpi = printer.resolution();
     return d;
@@ -31,28 +51,18 @@ PrinterDevice SystemPrintBackEnd::device() const
     return printerDeviceOf(QPrinter(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution));
 }
 
+// The job goes to the queue as the same PDF the PDF back end writes: the
+// sheet whole, the drawing placed at the unprintable edge, so that the
+// preview, a PDF file and the paper agree.
 void SystemPrintBackEnd::render(const PrintJob &job)
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(job.deviceName);
-    if (info.isNull())
-        throw vb::VbError(vb::PrinterError);
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setResolution(int(job.dpi));
-    printer.setFullPage(true);
-    const QSizeF upright = job.orientation == kLandscape ? job.paper.transposed() : job.paper;
-    const QPageSize sheet = job.paperSize != kPaperSizeNone && QPageSize(QPageSize::id(job.paperSize)).isValid()
-                                ? QPageSize(QPageSize::id(job.paperSize))
-                                : QPageSize(upright / 20.0, QPageSize::Point);
-    printer.setPageLayout(QPageLayout(
-        sheet, job.orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    printer.setColorMode(job.colorMode == kColorModeColor ? QPrinter::Color : QPrinter::GrayScale);
-    printer.setDocName(QStringLiteral("Orvanta"));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw vb::VbError(vb::PrinterError);
-    // The copies are drawn here, so that every printer repeats them alike.
-    paintPrintJob(painter, job, [&printer] { return printer.newPage(); });
-    painter.end();
+    const QTemporaryDir spool;
+    if (!spool.isValid())
+        throw vb::VbError(vb::PathFileAccessError);
+    const QString pdf = spool.filePath(QStringLiteral("Orvanta.pdf"));
+    writePdfFile(job, pdf);
+    cupsqueue::submitPdf(job.deviceName, pdf, QStringLiteral("Orvanta"),
+                         {mediaOf(job), job.colorMode == kColorModeColor});
 }
 
 } // namespace orv

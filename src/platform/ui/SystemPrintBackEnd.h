@@ -6,10 +6,12 @@ class QPrinter;
 
 namespace orv {
 
-// What a Qt printer is set to, upright: its name, sheet, margins and resolution.
+// What a Qt printer is set to, upright: its name, sheet, unprintable edge and
+// resolution.
 PrinterDevice printerDeviceOf(const QPrinter &printer);
 
-// A printer of the system (CUPS) through Qt's printer support. The device
+// A printer of the system (CUPS): its device through Qt's printer support,
+// its jobs as PDF files handed to the queue through libcups. The device
 // is the chosen printer, or the system's default one until a dialog chose
 // another; the choice belongs to this program alone.
 class SystemPrintBackEnd : public PrintBackEnd {

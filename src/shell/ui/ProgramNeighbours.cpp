@@ -28,12 +28,12 @@ void ProgramNeighbours::showPictureViewer(const QString &path)
     Forms::instance().unload(viewer);
 }
 
-void ProgramNeighbours::asPrtunld()
+bool ProgramNeighbours::asPrtunld()
 {
     if (!design_)
-        return;
+        return false;
     DesignPrintHost host(*design_);
-    orv::asPrtunld(host);
+    return orv::asPrtunld(host);
 }
 
 void ProgramNeighbours::showPrintPreview(int whPreview)

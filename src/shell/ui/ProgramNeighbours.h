@@ -20,7 +20,7 @@ class ProgramNeighbours : public MainWindowNeighbours {
     bool OpenProjectOrTemplate(const QString &path, bool asTemplate) override;
     int showSaveOpt() override;
     void showPictureViewer(const QString &path) override;
-    void asPrtunld() override;
+    bool asPrtunld() override;
     void showPrintPreview(int whPreview) override;
     void RegisterAtStartup() override;
     void showTipOfTheDay() override;

@@ -20,7 +20,9 @@ void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
     main_ = std::make_unique<frmQuillon>(commandLine, neighbours_);
     neighbours_.setDesign(main_.get());
     neighbours_.attach(main_->projects.get());
-    QObject::connect(main_.get(), &frmQuillon::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(
+        main_.get(), &frmQuillon::unloaded, qApp, [this] { QCoreApplication::exit(main_->exitCode()); },
+        Qt::QueuedConnection);
     main_->Load();
 }
 

@@ -529,9 +529,10 @@ bool frmQuillon::dispatchCommandLine()
     switch (commandLine_.kind) {
     case CommandLine::Switch::Print:
         PlayEventSound(QStringLiteral("Print"), 0);
-        // A design that did not open is not handed to the printer.
-        if (neighbours_.OpenProjectOrTemplate(commandLine_.file, false))
-            neighbours_.asPrtunld();
+        // A design that did not open is not handed to the printer. A print
+        // that did not go out ends the program with a failure status.
+        if (!neighbours_.OpenProjectOrTemplate(commandLine_.file, false) || !neighbours_.asPrtunld())
+            exitCode_ = 1;
         return true;
     case CommandLine::Switch::Preview:
         if (neighbours_.OpenProjectOrTemplate(commandLine_.file, false))

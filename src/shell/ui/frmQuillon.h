@@ -44,6 +44,8 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     // The shut-down; false when the user chose to stay.
     bool Unload();
     bool isUnloaded() const { return unloaded_; }
+    // The program's exit status: not 0 when the "/p" print did not go out.
+    int exitCode() const { return exitCode_; }
 
     // Every menu command runs through this table.
     MenuCommands commands;
@@ -110,6 +112,7 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     QString previousFontCount_;
     HintBar *hints_ = nullptr;
     bool unloaded_ = false;
+    int exitCode_ = 0;
 };
 
 } // namespace orv

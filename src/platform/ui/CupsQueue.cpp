@@ -1,0 +1,98 @@
+#include "platform/ui/CupsQueue.h"
+
+#include "platform/VbRuntime.h"
+
+#include <cups/cups.h>
+
+#include <memory>
+
+namespace orv::cupsqueue {
+namespace {
+
+struct DestFree {
+    void operator()(cups_dest_t *dest) const { cupsFreeDests(1, dest); }
+};
+using DestPtr = std::unique_ptr<cups_dest_t, DestFree>;
+
+DestPtr findDest(const QString &queue)
+{
+    const qsizetype slash = queue.indexOf(QLatin1Char('/'));
+    const QByteArray name = queue.left(slash).toLocal8Bit();
+    const QByteArray instance = slash < 0 ? QByteArray() : queue.mid(slash + 1).toLocal8Bit();
+    return DestPtr(
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData()));
+}
+
+QString destOption(const cups_dest_t &dest, const char *name)
+{
+    return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
+}
+
+[[noreturn]] void refuse(const QString &reason)
+{
+    const vb::VbError plain(vb::PrinterError);
+    throw vb::VbError(vb::PrinterError, plain.description() + QStringLiteral(": ") + reason);
+}
+
+// The message the queue's keeper left, e.g. why it rejects jobs.
+QString stateMessage(const cups_dest_t &dest)
+{
+    const QByteArray uri = destOption(dest, "printer-uri-supported").toUtf8();
+    if (uri.isEmpty())
+        return {};
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_attribute_t *message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+    const QString text = message ? QString::fromUtf8(ippGetString(message, 0, nullptr)) : QString();
+    ippDelete(response);
+    return text;
+}
+
+// A queue that turns jobs away says so before the job is sent, with the
+// reason its keeper gave, which tells the user more than the answer to the
+// job would.
+void refuseUnlessAccepting(const QString &queue, const cups_dest_t &dest)
+{
+    if (destOption(dest, "printer-is-accepting-jobs").compare(QLatin1String("false"), Qt::CaseInsensitive) != 0)
+        return;
+    const QString reason = stateMessage(dest);
+    refuse(QStringLiteral("the printer \"%1\" is not accepting jobs%2")
+               .arg(queue, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
+}
+
+} // namespace
+
+void submitPdf(const QString &queue, const QString &pdfFile, const QString &title, const JobOptions &options)
+{
+    const DestPtr dest = findDest(queue);
+    if (!dest)
+        refuse(QStringLiteral("the printer \"%1\" is not there (%2)")
+                   .arg(queue, QString::fromUtf8(cupsLastErrorString())));
+    refuseUnlessAccepting(queue, *dest);
+    // The queue's and the user's saved choices first (as lp takes them), then
+    // ours over them: the insert is cut to size, so nothing may scale it.
+    cups_option_t *jobOptions = nullptr;
+    int count = 0;
+    for (int i = 0; i < dest->num_options; ++i)
+        count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, &jobOptions);
+    const QByteArray media = options.media.toUtf8();
+    const std::pair<const char *, const char *> fixed[] = {
+        {"number-up", "1"},           {"fit-to-page", "false"},
+        {"print-scaling", "none"},    {"scaling", "100"},
+        {"natural-scaling", "100"},   {"print-color-mode", options.color ? "color" : "monochrome"},
+        {"media", media.constData()},
+    };
+    for (const auto &[name, value] : fixed)
+        if (*value)
+            count = cupsAddOption(name, value, count, &jobOptions);
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, pdfFile.toLocal8Bit().constData(),
+                                   title.toUtf8().constData(), count, jobOptions);
+    cupsFreeOptions(count, jobOptions);
+    if (job <= 0)
+        refuse(QStringLiteral("the printer \"%1\" did not take the job (%2)")
+                   .arg(queue, QString::fromUtf8(cupsLastErrorString())));
+}
+
+} // namespace orv::cupsqueue

@@ -1,0 +1,211 @@
+#include "support/PrivateCupsQueue.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <cups/cups.h>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace orv::test {
+namespace {
+
+const QString kCupsPdfPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+// cups-pdf reads its settings from one folder only; a device "cups-pdf:/x"
+// takes them from cups-pdf-x.conf there.
+const QString kCupsPdfConfigFolder = QStringLiteral("/etc/cups");
+constexpr int kStartWaitMs = 15000;
+constexpr int kJobWaitMs = 60000;
+constexpr int kToolWaitMs = 15000;
+
+bool writeText(const QString &file, const QString &text)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+QString readText(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+struct ToolRun {
+    bool ok = false;
+    QString output;
+};
+
+ToolRun runTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(kToolWaitMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {false, tool + QStringLiteral(" did not finish: ") + process.errorString()};
+    }
+    return {process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            QString::fromLocal8Bit(process.readAll())};
+}
+
+// A test that was killed leaves its cups-pdf settings behind: those whose
+// output folder is gone go.
+void removeStaleCupsPdfConfigs()
+{
+    static const QRegularExpression out(QStringLiteral("^Out (.*)$"), QRegularExpression::MultilineOption);
+    for (const QFileInfo &config :
+         QDir(kCupsPdfConfigFolder).entryInfoList({QStringLiteral("cups-pdf-orvanta*.conf")}, QDir::Files))
+        if (const auto m = out.match(readText(config.filePath())); m.hasMatch() && !QFileInfo::exists(m.captured(1)))
+            QFile::remove(config.filePath());
+}
+
+} // namespace
+
+PrivateCupsQueue::PrivateCupsQueue() : root_(QDir::tempPath() + QStringLiteral("/orvanta-cups-XXXXXX"))
+{
+    failure_ = setUp();
+    if (!failure_.isEmpty())
+        failure_ += QStringLiteral("\n") + logs();
+}
+
+PrivateCupsQueue::~PrivateCupsQueue()
+{
+    cupsSetServer(nullptr);
+    if (scheduler_.state() != QProcess::NotRunning) {
+        scheduler_.terminate();
+        if (!scheduler_.waitForFinished(10000)) {
+            scheduler_.kill();
+            scheduler_.waitForFinished(5000);
+        }
+    }
+    if (!cupsPdfConfig_.isEmpty())
+        QFile::remove(cupsPdfConfig_);
+}
+
+QString PrivateCupsQueue::setUp()
+{
+    if (geteuid() != 0)
+        return QStringLiteral("the private print queue needs root: cupsd and the cups-pdf back end run as root");
+    if (!root_.isValid())
+        return QStringLiteral("no temporary folder: ") + root_.errorString();
+    for (const QString &tool :
+         {QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("/usr/lib/cups/backend/cups-pdf"), kCupsPdfPpd})
+        if (!QFileInfo::exists(tool))
+            return tool +
+                   QStringLiteral(" is missing: install cups and printer-driver-cups-pdf (scripts/install-deps.sh)");
+    // The scheduler's filters run as the user lp, who must reach the folder.
+    QFile::setPermissions(root_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther);
+    for (const char *folder : {"etc/ppd", "spool/tmp", "cache", "state", "log", "out", "cups-pdf-spool", "ssl"})
+        if (!QDir().mkpath(path(QLatin1String(folder))))
+            return QStringLiteral("cannot make ") + path(QLatin1String(folder));
+
+    const QString files = QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
+                                         "CacheDir %1/cache\nStateDir %1/state\nServerKeychain %1/ssl\n"
+                                         "ErrorLog %1/log/error_log\n"
+                                         "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
+                                         "User lp\nGroup lp\nSystemGroup root\nSandboxing Relaxed\n")
+                              .arg(root_.path());
+    const QString daemon = QStringLiteral("LogLevel info\nListen %1\nBrowsing No\nWebInterface No\n"
+                                          "DefaultAuthType None\n"
+                                          "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                                          "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
+                               .arg(path(QStringLiteral("cups.sock")));
+    removeStaleCupsPdfConfigs();
+    const QString id = QStringLiteral("orvanta") + QFileInfo(root_.path()).fileName().section(u'-', -1);
+    cupsPdfConfig_ = kCupsPdfConfigFolder + QStringLiteral("/cups-pdf-%1.conf").arg(id);
+    const QString cupsPdf = QStringLiteral("Out %1/out\nAnonDirName %1/out\nSpool %1/cups-pdf-spool\nLog %1/log\n"
+                                           "Grp root\nUserUMask 0022\n")
+                                .arg(root_.path());
+    if (!writeText(path(QStringLiteral("etc/cups-files.conf")), files) ||
+        !writeText(path(QStringLiteral("etc/cupsd.conf")), daemon))
+        return QStringLiteral("cannot write the scheduler's configuration in ") + root_.path();
+    if (!writeText(cupsPdfConfig_, cupsPdf))
+        return QStringLiteral("cannot write %1, where cups-pdf reads the queue's output folder").arg(cupsPdfConfig_);
+
+    if (QString why = startScheduler(); !why.isEmpty())
+        return why;
+    if (QString why =
+            run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name(), QStringLiteral("-E"), QStringLiteral("-v"),
+                                            QStringLiteral("cups-pdf:/") + id, QStringLiteral("-P"), kCupsPdfPpd,
+                                            QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")});
+        !why.isEmpty())
+        return QStringLiteral("lpadmin could not add the queue: ") + why;
+    if (QString why = run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name()}); !why.isEmpty())
+        return QStringLiteral("lpadmin could not make the queue the default: ") + why;
+    return {};
+}
+
+QString PrivateCupsQueue::startScheduler()
+{
+    const QByteArray socket = path(QStringLiteral("cups.sock")).toLocal8Bit();
+    qputenv("CUPS_SERVER", socket);
+    // libcups keeps the server it found first; this process's calls (and
+    // Qt's) go to the private one from now on.
+    cupsSetServer(socket.constData());
+    scheduler_.setProcessChannelMode(QProcess::MergedChannels);
+    // A test killed on its time-out takes its scheduler with it.
+    scheduler_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    scheduler_.start(QStringLiteral("/usr/sbin/cupsd"),
+                     {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("etc/cupsd.conf")),
+                      QStringLiteral("-s"), path(QStringLiteral("etc/cups-files.conf"))});
+    if (!scheduler_.waitForStarted(kToolWaitMs))
+        return QStringLiteral("cupsd did not start: ") + scheduler_.errorString();
+    const QDeadlineTimer deadline(kStartWaitMs);
+    while (!deadline.hasExpired()) {
+        if (scheduler_.waitForFinished(50))
+            return QStringLiteral("cupsd ended at once (exit %1): %2")
+                .arg(scheduler_.exitCode())
+                .arg(QString::fromLocal8Bit(scheduler_.readAll()));
+        if (QFileInfo::exists(QString::fromLocal8Bit(socket)) &&
+            runTool(QStringLiteral("lpstat"), {QStringLiteral("-r")})
+                .output.startsWith(QLatin1String("scheduler is running")))
+            return {};
+    }
+    return QStringLiteral("cupsd did not answer within %1 s: %2")
+        .arg(kStartWaitMs / 1000)
+        .arg(runTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}).output +
+             QString::fromLocal8Bit(scheduler_.readAll()));
+}
+
+QString PrivateCupsQueue::run(const QString &tool, const QStringList &arguments)
+{
+    const ToolRun result = runTool(tool, arguments);
+    if (result.ok)
+        return {};
+    return result.output.isEmpty() ? tool + QStringLiteral(" failed") : result.output;
+}
+
+QStringList PrivateCupsQueue::printedFiles()
+{
+    const QDeadlineTimer deadline(kJobWaitMs);
+    while (!deadline.hasExpired()) {
+        const ToolRun jobs = runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), name()});
+        if (jobs.ok && jobs.output.trimmed().isEmpty())
+            break;
+        QThread::msleep(100);
+    }
+    QStringList files;
+    for (const QFileInfo &file :
+         QDir(path(QStringLiteral("out")))
+             .entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
+        files << file.filePath();
+    return files;
+}
+
+QString PrivateCupsQueue::logs() const
+{
+    QString text = QStringLiteral("--- cupsd error_log\n") + readText(path(QStringLiteral("log/error_log")));
+    for (const QFileInfo &log :
+         QDir(path(QStringLiteral("log"))).entryInfoList({QStringLiteral("cups-pdf*")}, QDir::Files))
+        text += QStringLiteral("--- ") + log.fileName() + QStringLiteral("\n") + readText(log.filePath());
+    return text;
+}
+
+} // namespace orv::test
