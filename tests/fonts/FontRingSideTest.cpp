@@ -193,6 +193,35 @@ TEST_F(FontRingSideTest, ChoosingASetUpAppliesItAndDOrDeleteRemovesIt)
     EXPECT_EQ(ringFileBytes(), QByteArray());
 }
 
+TEST_F(FontRingSideTest, EachRemovalIsOnePressOnAChosenSetUp)
+{
+    writeFile(ringFile(), "\"alpha     >4<>300<>100<>200<>300<>400<\"\r\n"
+                          "\"beta      >2<>200<>500<>900<\"\r\n" +
+                              kDefaultLine);
+    frmFontpreview w;
+    FontRingSide &side = openRingSide(w);
+    choose(side, 1);
+    ASSERT_EQ(side.Combo1->currentText().left(4), QStringLiteral("beta"));
+    EXPECT_EQ(ringSetup().count, 2);
+
+    // Three presses, as a held key repeats: the chosen set-up goes, the others stay.
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(side.Combo1, Qt::Key_D);
+    ASSERT_EQ(side.Combo1->count(), 2);
+    EXPECT_EQ(side.Combo1->currentIndex(), -1);
+    EXPECT_TRUE(side.Combo1->currentText().isEmpty()) << "no set-up shows that the controls do not hold";
+    EXPECT_EQ(ringSetup().count, 2);
+    QTest::keyClick(side.Combo1, Qt::Key_Delete);
+    EXPECT_EQ(side.Combo1->count(), 2);
+
+    choose(side, 0);
+    QTest::keyClick(side.Combo1, Qt::Key_Delete);
+    QTest::keyClick(side.Combo1, Qt::Key_Delete);
+    ASSERT_EQ(side.Combo1->count(), 1);
+    w.close();
+    EXPECT_EQ(ringFileBytes(), kDefaultLine);
+}
+
 TEST_F(FontRingSideTest, SlidersAndTheCountFollowTheKeysAndTheMouse)
 {
     frmFontpreview w;

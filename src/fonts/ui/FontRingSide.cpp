@@ -401,7 +401,11 @@ bool FontRingSide::eventFilter(QObject *watched, QEvent *event)
     if (watched == Combo1 && type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_D || key == Qt::Key_Delete) && Combo1->currentIndex() >= 0) {
+            // The list would select a neighbour by itself, which the next
+            // press (or the key's repeat) would remove unasked, and which it
+            // would show although it was never applied: nothing stays chosen.
             Combo1->removeItem(Combo1->currentIndex());
+            Combo1->setCurrentIndex(-1);
             return true;
         }
         return false;
