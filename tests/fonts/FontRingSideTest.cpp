@@ -1,5 +1,6 @@
 #include "fonts/ui/FontRingSide.h"
 #include "fonts/BinderRings.h"
+#include "fonts/RingSetupFile.h"
 #include "fonts/ui/frmFontpreview.h"
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
@@ -220,6 +221,32 @@ TEST_F(FontRingSideTest, EachRemovalIsOnePressOnAChosenSetUp)
     ASSERT_EQ(side.Combo1->count(), 1);
     w.close();
     EXPECT_EQ(ringFileBytes(), kDefaultLine);
+}
+
+TEST_F(FontRingSideTest, TheListSortsWhateverTheCaseAndKeepsEqualSetUpsInTheirOrder)
+{
+    const auto record = [](const char *name, int x) {
+        RingSetup rings;
+        rings.x = x;
+        return ringSetupRecord(QString::fromLatin1(name), rings);
+    };
+    QByteArray file;
+    for (const QString &r : {record("beta", 1), record("Alpha", 2), record("b", 3), record("alpha", 4),
+                             record("ALPHA", 5), record("Beta", 6)})
+        file += '"' + r.toUtf8() + "\"\r\n";
+    writeFile(ringFile(), file);
+    frmFontpreview w;
+    FontRingSide &side = openRingSide(w);
+    ringSetup().x = 7;
+    dialogs().queue(Answer::text(QStringLiteral("aLPHA")));
+    QTest::mouseClick(side.cmdSRings, Qt::LeftButton);
+
+    const QStringList expected = {record("Alpha", 2), record("alpha", 4), record("ALPHA", 5), record("aLPHA", 7),
+                                  record("b", 3),     record("beta", 1),  record("Beta", 6)};
+    QStringList listed;
+    for (int i = 0; i < side.Combo1->count(); ++i)
+        listed << side.Combo1->itemText(i);
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(FontRingSideTest, SlidersAndTheCountFollowTheKeysAndTheMouse)

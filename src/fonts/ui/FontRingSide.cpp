@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -63,6 +64,12 @@ QString ringNamePrompt()
 void showRingMessage(const QString &text)
 {
     platform::dialogs().msgBox(text, vbOKOnly, QString());
+}
+
+// The list keeps itself in order as a sorted list box does, whatever the case.
+bool setupOrder(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
 bool printerReachable()
@@ -194,9 +201,12 @@ void FontRingSide::LoadRingSetups(const QString &path)
     const std::optional<QStringList> records = loadRingSetups(path);
     if (!records)
         return;
+    // Sorted once and put in at once: the order the list would reach adding
+    // the records one by one, equal ones in the file's order.
+    QStringList sorted = *records;
+    std::stable_sort(sorted.begin(), sorted.end(), setupOrder);
     Combo1->clear();
-    for (const QString &record : *records)
-        addSetup(record);
+    Combo1->addItems(sorted);
     Combo1->setCurrentIndex(-1);
     listLoaded_ = true;
 }
@@ -368,11 +378,17 @@ void FontRingSide::cmdSRings_Click()
 
 void FontRingSide::addSetup(const QString &record)
 {
-    // The list keeps itself in order as a sorted list box does, whatever the case.
-    int at = 0;
-    while (at < Combo1->count() && Combo1->itemText(at).compare(record, Qt::CaseInsensitive) <= 0)
-        ++at;
-    Combo1->insertItem(at, record);
+    // After the entries that sort before it or equal to it.
+    int low = 0;
+    int high = Combo1->count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (setupOrder(record, Combo1->itemText(middle)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    Combo1->insertItem(low, record);
 }
 
 void FontRingSide::Combo1_Click(int index)
