@@ -52,17 +52,46 @@ QString PdfPrintBackEnd::nextFileName() const
     }
 }
 
+namespace {
+
+QPageLayout pdfSheetOf(const PrintJob &job)
+{
+    const QPageSize sheet(job.paper / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
+    return QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+} // namespace
+
 void writePdfFile(const PrintJob &job, const QString &file)
 {
+    writePdfFile(QList<PrintJob>{job}, file);
+}
+
+void writePdfFile(const QList<PrintJob> &jobs, const QString &file)
+{
+    if (jobs.isEmpty())
+        return;
+    const double dpi = jobs.front().dpi;
     QPdfWriter writer(file);
     writer.setCreator(QStringLiteral("Orvanta"));
-    writer.setResolution(int(job.dpi));
-    const QPageSize sheet(job.paper / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
-    writer.setPageLayout(QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setResolution(int(dpi));
+    writer.setPageLayout(pdfSheetOf(jobs.front()));
     QPainter painter;
     if (!painter.begin(&writer))
         throw vb::VbError(vb::PathFileAccessError);
-    paintPrintJob(painter, job, [&writer] { return writer.newPage(); });
+    const auto newPage = [&writer] { return writer.newPage(); };
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
+        const PrintJob &job = jobs[i];
+        if (i > 0) {
+            writer.setPageLayout(pdfSheetOf(job));
+            if (!newPage())
+                throw vb::VbError(vb::PrinterError);
+        }
+        painter.save();
+        painter.scale(dpi / job.dpi, dpi / job.dpi);
+        paintPrintJob(painter, job, newPage);
+        painter.restore();
+    }
     painter.end();
 }
 

@@ -30,6 +30,9 @@ class PdfPrintBackEnd : public PrintBackEnd {
 // Writes a job into that PDF file, one twip a unit; throws vb::VbError when
 // the file cannot be written.
 void writePdfFile(const PrintJob &job, const QString &file);
+// The same for several jobs one after another, each on its own sheet, at
+// the first job's resolution.
+void writePdfFile(const QList<PrintJob> &jobs, const QString &file);
 
 // Draws a job onto a paint device that is already set up for its sheet.
 // The painter's origin must be the sheet's corner at the job's resolution;

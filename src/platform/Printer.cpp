@@ -5,7 +5,9 @@
 #include "platform/PrinterPageSurface.h"
 #include "platform/VbRuntime.h"
 
+#include <QDir>
 #include <QPageSize>
+#include <QStandardPaths>
 #include <cmath>
 
 namespace orv {
@@ -18,6 +20,12 @@ QSize devicePixels(QSizeF twips, double dpi)
 }
 
 } // namespace
+
+QString proposedPdfFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
 
 Printer::Printer(std::unique_ptr<PrintBackEnd> backEnd) : backEnd_(std::move(backEnd)) {}
 
@@ -203,9 +211,31 @@ double Printer::dotsPerInch()
     return device().dpi;
 }
 
+void Printer::beginFileRun(const QString &pdfPath)
+{
+    runFile_ = pdfPath;
+    runJobs_.clear();
+}
+
+void Printer::endFileRun()
+{
+    runFile_.clear();
+    runJobs_.clear();
+}
+
 bool Printer::hasOutput()
 {
-    return !nextJobFile_.isEmpty() || !device().name.isEmpty();
+    return !nextJobFile_.isEmpty() || !runFile_.isEmpty() || !onlyFileOutput();
+}
+
+bool Printer::onlyFileOutput()
+{
+    return device().name.isEmpty();
+}
+
+QString Printer::usableName()
+{
+    return onlyFileOutput() ? kPdfFilePrinterName : device().name;
 }
 
 const QList<PrintedPage> &Printer::pages()
@@ -236,10 +266,16 @@ void Printer::endDoc()
         job.paper = sheet();
         job.margins = unprintable();
         job.dpi = device().dpi;
-        if (nextJobFile_.isEmpty())
+        if (!runFile_.isEmpty()) {
+            QList<PrintJob> run = runJobs_;
+            run.append(job);
+            writePdfFile(run, runFile_);
+            runJobs_ = run;
+        } else if (nextJobFile_.isEmpty()) {
             backEnd_->render(job);
-        else
+        } else {
             writePdfFile(job, nextJobFile_);
+        }
     }
     killDoc();
 }

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -130,18 +131,17 @@ TEST_F(FontRingSideTest, TheRingFileIsCreatedKeptAndRewrittenWithTheSavedSetUps)
 
 TEST_F(FontRingSideTest, TheStoredSetUpsSurviveAWindowThatCouldNotReadOrWriteThem)
 {
-    writeFile(ringFile(), kDefaultLine + "\"other\"\r\n");
-    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
-    none.name.clear();
-    usePrinter(none);
+    // Something of that name that cannot be read as a list is not replaced.
+    QDir().mkpath(ringFile());
     {
         frmFontpreview w;
         w.show();
+        EXPECT_EQ(w.ringSide->Combo1->count(), 0);
         w.close();
     }
-    EXPECT_EQ(ringFileBytes(), kDefaultLine + "\"other\"\r\n");
+    EXPECT_TRUE(QFileInfo(ringFile()).isDir());
+    QDir().rmdir(ringFile());
 
-    usePrinter(RecordingPrintBackEnd::standardDevice());
     dialogs().setDefault(Answer::enter());
     {
         frmFontpreview w;

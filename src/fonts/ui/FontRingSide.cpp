@@ -72,11 +72,6 @@ bool setupOrder(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
-bool printerReachable()
-{
-    return !platform::printer().deviceName().isEmpty();
-}
-
 } // namespace
 
 FontRingSide::FontRingSide(QWidget *viewer) : QObject(viewer)
@@ -261,9 +256,6 @@ RingLimits FontRingSide::limits() const
 
 void FontRingSide::PrepareRingView()
 {
-    // Without a printer there is no page to show: the side stays as it is.
-    if (!printerReachable())
-        return;
     for (int i = 0; i < 2; ++i)
         picRuler[i]->canvas().setPicture(ringRulerWood(i == 1));
     page_ = MeasureRingPage(platform::printer());
@@ -304,7 +296,7 @@ void FontRingSide::drawRulers(bool inMillimetres)
 
 void FontRingSide::DrawRingView()
 {
-    if (pageMeasured_ && printerReachable())
+    if (pageMeasured_)
         orv::DrawRingView(picRgView->canvas(), page_, ringSetup());
 }
 
@@ -353,8 +345,7 @@ void FontRingSide::cmd_Click()
     cmd->setText(toMillimetres ? kMmCaption : kInchCaption);
     platform::settings().save(kRingUnitSection, kRingUnitKey,
                               toMillimetres ? QStringLiteral("1") : QStringLiteral("0"));
-    if (printerReachable())
-        drawRulers(toMillimetres);
+    drawRulers(toMillimetres);
     ShowRingCoordinates(LastRingSlider);
 }
 
