@@ -42,7 +42,7 @@ QStringList ringRecords(int count)
     return records;
 }
 
-double seconds(const QElapsedTimer &timer)
+double elapsedRingSeconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e9;
 }
@@ -62,7 +62,7 @@ void RingSetupListAtViewerLoad(benchmark::State &state)
     QElapsedTimer reading;
     reading.start();
     const auto records = orv::loadRingSetups(file);
-    const double readSeconds = seconds(reading);
+    const double readSeconds = elapsedRingSeconds(reading);
     if (!records || records->size() != count) {
         state.SkipWithError("the ring file was not read back whole");
         return;
@@ -75,7 +75,7 @@ void RingSetupListAtViewerLoad(benchmark::State &state)
         auto viewer = std::make_unique<orv::frmFontpreview>();
         viewer->show();
         QCoreApplication::processEvents();
-        const double taken = seconds(timer);
+        const double taken = elapsedRingSeconds(timer);
         best = best == 0 ? taken : std::min(best, taken);
         state.PauseTiming();
         viewer.reset();
