@@ -78,9 +78,7 @@ bool DesktopShell::moveToTrash(const QString &path)
 
 QList<FontFamily> SystemFontCatalog::families() const
 {
-    return installedFontFamilies(
-        QFontDatabase::families(), [](const QString &family) { return QFontDatabase::isSmoothlyScalable(family); },
-        fontconfigFamilyNames());
+    return installedFontFamilies(QFontDatabase::families(), trueTypeByFamily(fontconfigFontFiles()));
 }
 
 } // namespace orv

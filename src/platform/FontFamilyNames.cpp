@@ -1,7 +1,7 @@
 #include "platform/FontFamilyNames.h"
 
-#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <fontconfig/fontconfig.h>
 
 namespace orv {
@@ -12,44 +12,52 @@ QString familyWithoutFoundry(const QString &name)
     return QString(name).remove(foundry);
 }
 
-QList<FontFamily> installedFontFamilies(const QStringList &databaseNames,
-                                        const std::function<bool(const QString &)> &scalable,
-                                        const QSet<QString> &installedNames)
+QHash<QString, bool> trueTypeByFamily(const QList<InstalledFontFile> &files)
 {
-    QList<FontFamily> families;
-    QHash<QString, qsizetype> listedAt;
-    for (const QString &databaseName : databaseNames) {
-        const QString name = familyWithoutFoundry(databaseName);
-        if (!installedNames.contains(name))
-            continue;
-        const bool trueType = scalable(databaseName);
-        const auto listed = listedAt.constFind(name);
-        if (listed != listedAt.constEnd()) {
-            families[*listed].trueType = families[*listed].trueType || trueType;
-            continue;
-        }
-        listedAt.insert(name, families.size());
-        families.append({name, trueType});
+    QHash<QString, bool> families;
+    for (const InstalledFontFile &file : files) {
+        const bool trueType = file.format == QLatin1String("TrueType");
+        for (const QString &family : file.families)
+            families[family] = families.value(family) || trueType;
     }
     return families;
 }
 
-QSet<QString> fontconfigFamilyNames()
+QList<FontFamily> installedFontFamilies(const QStringList &databaseNames, const QHash<QString, bool> &installed)
 {
-    QSet<QString> names;
+    QList<FontFamily> families;
+    QSet<QString> listed;
+    for (const QString &databaseName : databaseNames) {
+        const QString name = familyWithoutFoundry(databaseName);
+        const auto found = installed.constFind(name);
+        if (found == installed.constEnd() || listed.contains(name))
+            continue;
+        listed.insert(name);
+        families.append({name, *found});
+    }
+    return families;
+}
+
+QList<InstalledFontFile> fontconfigFontFiles()
+{
+    QList<InstalledFontFile> files;
     FcPattern *pattern = FcPatternCreate();
-    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, nullptr);
     FcFontSet *fonts = FcFontList(nullptr, pattern, objects);
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
-        FcChar8 *family = nullptr;
-        for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &family) == FcResultMatch; ++k)
-            names.insert(QString::fromUtf8(reinterpret_cast<const char *>(family)));
+        InstalledFontFile file;
+        FcChar8 *text = nullptr;
+        for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &text) == FcResultMatch; ++k)
+            file.families << QString::fromUtf8(reinterpret_cast<const char *>(text));
+        if (FcPatternGetString(fonts->fonts[i], FC_FONTFORMAT, 0, &text) == FcResultMatch)
+            file.format = QString::fromUtf8(reinterpret_cast<const char *>(text));
+        files << file;
     }
     if (fonts)
         FcFontSetDestroy(fonts);
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
-    return names;
+    return files;
 }
 
 } // namespace orv

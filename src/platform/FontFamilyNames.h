@@ -2,9 +2,8 @@
 
 #include "platform/Fonts.h"
 
-#include <QSet>
+#include <QHash>
 #include <QStringList>
-#include <functional>
 
 namespace orv {
 
@@ -12,15 +11,24 @@ namespace orv {
 // foundries install the same family ("C059 [urw]" is "C059").
 QString familyWithoutFoundry(const QString &name);
 
-// The installed families from the font database's names: each once, by its
-// own name, in the database's order; a name that is none of the installed
-// fonts' families (the database's generic aliases such as "Sans Serif") is
-// left out. A family counts as TrueType when any foundry's copy is scalable.
-QList<FontFamily> installedFontFamilies(const QStringList &databaseNames,
-                                        const std::function<bool(const QString &)> &scalable,
-                                        const QSet<QString> &installedNames);
+// One installed font file as fontconfig describes it: the family names it
+// carries and its format ("TrueType", "CFF", "Type 1", "PCF" ...).
+struct InstalledFontFile {
+    QStringList families;
+    QString format;
+};
 
-// Every family name of the fonts fontconfig finds installed.
-QSet<QString> fontconfigFamilyNames();
+// Every family of those files, true for the families that have a TrueType
+// file; CFF, Type 1 and bitmap files alone do not make a family TrueType.
+QHash<QString, bool> trueTypeByFamily(const QList<InstalledFontFile> &files);
+
+// The installed families from the font database's names: each once, by its
+// own name, in the database's order, TrueType as `installed` says; a name
+// that is none of the installed fonts' families (the database's generic
+// aliases such as "Sans Serif") is left out.
+QList<FontFamily> installedFontFamilies(const QStringList &databaseNames, const QHash<QString, bool> &installed);
+
+// The font files fontconfig finds installed.
+QList<InstalledFontFile> fontconfigFontFiles();
 
 } // namespace orv

@@ -7,7 +7,7 @@ namespace orv {
 
 struct FontFamily {
     QString name;
-    bool trueType = false; // a scalable outline font
+    bool trueType = false; // it has a TrueType font file
 };
 
 // The system's font families, in the order the font database gives them.

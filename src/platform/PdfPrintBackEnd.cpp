@@ -37,6 +37,12 @@ void paintPrintJob(QPainter &painter, const PrintJob &job, const std::function<b
 
 namespace {
 
+QPageLayout pdfSheetOf(const PrintJob &job)
+{
+    const QPageSize sheet(job.paper / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
+    return QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 // A PDF file written page by page; done is told the file when it is whole.
 class PdfPrintStream : public PrintStream {
   public:
@@ -45,8 +51,7 @@ class PdfPrintStream : public PrintStream {
     {
         writer_.setCreator(QStringLiteral("Orvanta"));
         writer_.setResolution(int(job.dpi));
-        const QPageSize sheet(job.paper / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
-        writer_.setPageLayout(QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer_.setPageLayout(pdfSheetOf(job));
         if (!painter_.begin(&writer_))
             throw vb::VbError(vb::PathFileAccessError);
     }
@@ -118,6 +123,34 @@ void writePdfFile(const PrintJob &job, const QString &file)
         for (const PrintedPage &page : job.pages)
             stream.addPage(page);
     stream.finish();
+}
+
+void writePdfFile(const QList<PrintJob> &jobs, const QString &file)
+{
+    if (jobs.isEmpty())
+        return;
+    const double dpi = jobs.front().dpi;
+    QPdfWriter writer(file);
+    writer.setCreator(QStringLiteral("Orvanta"));
+    writer.setResolution(int(dpi));
+    writer.setPageLayout(pdfSheetOf(jobs.front()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw vb::VbError(vb::PathFileAccessError);
+    const auto newPage = [&writer] { return writer.newPage(); };
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
+        const PrintJob &job = jobs[i];
+        if (i > 0) {
+            writer.setPageLayout(pdfSheetOf(job));
+            if (!newPage())
+                throw vb::VbError(vb::PrinterError);
+        }
+        painter.save();
+        painter.scale(dpi / job.dpi, dpi / job.dpi);
+        paintPrintJob(painter, job, newPage);
+        painter.restore();
+    }
+    painter.end();
 }
 
 void PdfPrintBackEnd::render(const PrintJob &job)

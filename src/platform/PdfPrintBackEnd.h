@@ -35,6 +35,9 @@ void writePdfFile(const PrintJob &job, const QString &file);
 // whose pages go into that file as they come. A stream dropped unfinished
 // removes the file.
 std::unique_ptr<PrintStream> openPdfStream(const PrintJob &job, const QString &file);
+// Several jobs one after another into one file, each on its own sheet, at
+// the first job's resolution.
+void writePdfFile(const QList<PrintJob> &jobs, const QString &file);
 
 // Draws a job onto a paint device that is already set up for its sheet.
 // The painter's origin must be the sheet's corner at the job's resolution;

@@ -5,7 +5,9 @@
 #include "platform/PrinterPageSurface.h"
 #include "platform/VbRuntime.h"
 
+#include <QDir>
 #include <QPageSize>
+#include <QStandardPaths>
 #include <cmath>
 
 namespace orv {
@@ -18,6 +20,12 @@ QSize devicePixels(QSizeF twips, double dpi)
 }
 
 } // namespace
+
+QString proposedPdfFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
 
 Printer::Printer(std::unique_ptr<PrintBackEnd> backEnd) : backEnd_(std::move(backEnd)) {}
 
@@ -206,9 +214,31 @@ double Printer::dotsPerInch()
     return device().dpi;
 }
 
+void Printer::beginFileRun(const QString &pdfPath)
+{
+    runFile_ = pdfPath;
+    runJobs_.clear();
+}
+
+void Printer::endFileRun()
+{
+    runFile_.clear();
+    runJobs_.clear();
+}
+
 bool Printer::hasOutput()
 {
-    return !nextJobFile_.isEmpty() || !device().name.isEmpty();
+    return !nextJobFile_.isEmpty() || !runFile_.isEmpty() || !onlyFileOutput();
+}
+
+bool Printer::onlyFileOutput()
+{
+    return device().name.isEmpty();
+}
+
+QString Printer::usableName()
+{
+    return onlyFileOutput() ? kPdfFilePrinterName : device().name;
 }
 
 const QList<PrintedPage> &Printer::pages()
@@ -241,11 +271,12 @@ PrintJob Printer::jobSettings()
 }
 
 // Copies are drawn one after the other from the whole job, so a job of
-// several copies keeps its pages.
+// several copies keeps its pages; so does a job of a file run, which is
+// written again with every job that joins the file.
 void Printer::streamEndedPages()
 {
     if (!stream_) {
-        if (copies_ != 1 || pages_->pages().isEmpty())
+        if (copies_ != 1 || !runFile_.isEmpty() || pages_->pages().isEmpty())
             return;
         const PrintJob job = jobSettings();
         stream_ = nextJobFile_.isEmpty() ? backEnd_->openStream(job) : openPdfStream(job, nextJobFile_);
@@ -274,10 +305,16 @@ void Printer::endDoc()
     if (!pages_->pages().isEmpty()) {
         PrintJob job = jobSettings();
         job.pages = pages_->pages();
-        if (nextJobFile_.isEmpty())
+        if (!runFile_.isEmpty()) {
+            QList<PrintJob> run = runJobs_;
+            run.append(job);
+            writePdfFile(run, runFile_);
+            runJobs_ = run;
+        } else if (nextJobFile_.isEmpty()) {
             backEnd_->render(job);
-        else
+        } else {
             writePdfFile(job, nextJobFile_);
+        }
     }
     killDoc();
 }

@@ -8,6 +8,13 @@
 
 namespace orv {
 
+// Where the system has no printer this one stands in: its jobs go into a PDF
+// file that the print asks for.
+inline const QString kPdfFilePrinterName = QStringLiteral("Print to File (PDF)");
+
+// The folder a PDF file is proposed in: the documents folder, else home.
+QString proposedPdfFolder();
+
 class Canvas;
 class PrinterPageSurface;
 enum class ScaleMode : int;
@@ -44,8 +51,16 @@ class Printer {
     // The next ended job goes into this PDF file instead of to the printer
     // (the print dialog's print-to-file choice); it holds for that job only.
     void printNextJobToFile(const QString &pdfPath) { nextJobFile_ = pdfPath; }
+    // Every job ended until endFileRun() goes into this one PDF file, after
+    // the jobs of the run before it: a print of several documents in one file.
+    void beginFileRun(const QString &pdfPath);
+    void endFileRun();
     // Whether an ended job has somewhere to go: a printer, or a file chosen.
     bool hasOutput();
+    // Whether the system has no printer, so that only a file can take a job.
+    bool onlyFileOutput();
+    // The printer's name, or the PDF-file printer's where there is none.
+    QString usableName();
     int copies() const { return copies_; }
     void setCopies(int copies);
     int colorMode() const { return colorMode_; }
@@ -98,6 +113,8 @@ class Printer {
     PrinterPageSurface *pages_ = nullptr;
     std::unique_ptr<PrintStream> stream_;
     QString nextJobFile_;
+    QString runFile_;
+    QList<PrintJob> runJobs_; // the jobs already in runFile_
     int orientation_ = kPortrait;
     int copies_ = 1;
     int colorMode_ = kColorModeColor;

@@ -2,10 +2,10 @@
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
+#include "support/PdfPages.h"
 #include "support/PlatformFixture.h"
 
 #include <QDir>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace orv::test {
@@ -43,22 +43,6 @@ class FontCataloguePdfTest : public PlatformFixture {
             files << f.filePath();
         return files;
     }
-    static QString poppler(const QString &tool, const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(tool, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString() << " (poppler-utils) is needed";
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-    // The text of each page of a PDF file.
-    static QStringList pageTexts(const QString &pdf)
-    {
-        QStringList pages = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                                .split(QLatin1Char('\f'));
-        pages.removeLast(); // after the last page's form feed
-        return pages;
-    }
-
     Catalogue catalogue;
     CatalogueLayout layout;
     UncancelledHost host;
@@ -69,7 +53,7 @@ TEST_F(FontCataloguePdfTest, AOneSidedPrintWritesExactlyTheCountedPages)
     catalogueOf(3);
     PrintFontPages(platform::printer(), catalogue, layout, host);
     ASSERT_EQ(pdfs().size(), 1);
-    const QStringList pages = pageTexts(pdfs()[0]);
+    const QStringList pages = pdfPageTexts(pdfs()[0]);
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("%1 Available Printer Fonts For").arg(catalogue.fonts.size())));
     for (int k = 0; k < 3; ++k)
@@ -94,7 +78,7 @@ TEST_F(FontCataloguePdfTest, AFlipBookWritesTheFrontsThenTheBacksWithABlankLastB
         const QStringList files = pdfs();
         ASSERT_EQ(files.size(), 2) << c.pages;
         for (int d = 0; d < 2; ++d) {
-            const QStringList pages = pageTexts(files[d]);
+            const QStringList pages = pdfPageTexts(files[d]);
             ASSERT_EQ(pages.size(), c.documents[d].size()) << c.pages << " document " << d;
             for (int k = 0; k < pages.size(); ++k) {
                 if (c.documents[d][k].isEmpty())

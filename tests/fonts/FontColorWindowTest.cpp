@@ -52,7 +52,11 @@ class FontColorWindowTest : public PlatformFixture {
         settings().save("CColors", "funws", "1");
         writeFile(programPath("ASounds/funw16.wav"), "RIFF");
     }
-    ~FontColorWindowTest() override { Forms::instance().discardAll(); }
+    ~FontColorWindowTest() override
+    {
+        delete window;
+        Forms::instance().discardAll();
+    }
 
     // A fresh window over a viewer and recorders that have seen nothing yet.
     frmCusColor *open()

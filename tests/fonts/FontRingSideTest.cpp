@@ -1,5 +1,6 @@
 #include "fonts/ui/FontRingSide.h"
 #include "fonts/BinderRings.h"
+#include "fonts/RingSetupFile.h"
 #include "fonts/ui/frmFontpreview.h"
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -129,18 +131,17 @@ TEST_F(FontRingSideTest, TheRingFileIsCreatedKeptAndRewrittenWithTheSavedSetUps)
 
 TEST_F(FontRingSideTest, TheStoredSetUpsSurviveAWindowThatCouldNotReadOrWriteThem)
 {
-    writeFile(ringFile(), kDefaultLine + "\"other\"\r\n");
-    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
-    none.name.clear();
-    usePrinter(none);
+    // Something of that name that cannot be read as a list is not replaced.
+    QDir().mkpath(ringFile());
     {
         frmFontpreview w;
         w.show();
+        EXPECT_EQ(w.ringSide->Combo1->count(), 0);
         w.close();
     }
-    EXPECT_EQ(ringFileBytes(), kDefaultLine + "\"other\"\r\n");
+    EXPECT_TRUE(QFileInfo(ringFile()).isDir());
+    QDir().rmdir(ringFile());
 
-    usePrinter(RecordingPrintBackEnd::standardDevice());
     dialogs().setDefault(Answer::enter());
     {
         frmFontpreview w;
@@ -191,6 +192,61 @@ TEST_F(FontRingSideTest, ChoosingASetUpAppliesItAndDOrDeleteRemovesIt)
     }
     w.close();
     EXPECT_EQ(ringFileBytes(), QByteArray());
+}
+
+TEST_F(FontRingSideTest, EachRemovalIsOnePressOnAChosenSetUp)
+{
+    writeFile(ringFile(), "\"alpha     >4<>300<>100<>200<>300<>400<\"\r\n"
+                          "\"beta      >2<>200<>500<>900<\"\r\n" +
+                              kDefaultLine);
+    frmFontpreview w;
+    FontRingSide &side = openRingSide(w);
+    choose(side, 1);
+    ASSERT_EQ(side.Combo1->currentText().left(4), QStringLiteral("beta"));
+    EXPECT_EQ(ringSetup().count, 2);
+
+    // Three presses, as a held key repeats: the chosen set-up goes, the others stay.
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(side.Combo1, Qt::Key_D);
+    ASSERT_EQ(side.Combo1->count(), 2);
+    EXPECT_EQ(side.Combo1->currentIndex(), -1);
+    EXPECT_TRUE(side.Combo1->currentText().isEmpty()) << "no set-up shows that the controls do not hold";
+    EXPECT_EQ(ringSetup().count, 2);
+    QTest::keyClick(side.Combo1, Qt::Key_Delete);
+    EXPECT_EQ(side.Combo1->count(), 2);
+
+    choose(side, 0);
+    QTest::keyClick(side.Combo1, Qt::Key_Delete);
+    QTest::keyClick(side.Combo1, Qt::Key_Delete);
+    ASSERT_EQ(side.Combo1->count(), 1);
+    w.close();
+    EXPECT_EQ(ringFileBytes(), kDefaultLine);
+}
+
+TEST_F(FontRingSideTest, TheListSortsWhateverTheCaseAndKeepsEqualSetUpsInTheirOrder)
+{
+    const auto record = [](const char *name, int x) {
+        RingSetup rings;
+        rings.x = x;
+        return ringSetupRecord(QString::fromLatin1(name), rings);
+    };
+    QByteArray file;
+    for (const QString &r : {record("beta", 1), record("Alpha", 2), record("b", 3), record("alpha", 4),
+                             record("ALPHA", 5), record("Beta", 6)})
+        file += '"' + r.toUtf8() + "\"\r\n";
+    writeFile(ringFile(), file);
+    frmFontpreview w;
+    FontRingSide &side = openRingSide(w);
+    ringSetup().x = 7;
+    dialogs().queue(Answer::text(QStringLiteral("aLPHA")));
+    QTest::mouseClick(side.cmdSRings, Qt::LeftButton);
+
+    const QStringList expected = {record("Alpha", 2), record("alpha", 4), record("ALPHA", 5), record("aLPHA", 7),
+                                  record("b", 3),     record("beta", 1),  record("Beta", 6)};
+    QStringList listed;
+    for (int i = 0; i < side.Combo1->count(); ++i)
+        listed << side.Combo1->itemText(i);
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(FontRingSideTest, SlidersAndTheCountFollowTheKeysAndTheMouse)

@@ -5,6 +5,7 @@
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "support/PdfPages.h"
 #include "support/PlatformFixture.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -312,6 +313,37 @@ TEST_F(CharacterMapWindowTest, OrientationWindowPrintsTheChosenFamilyOrNothingOn
     click(window->wlToolbar1[7]);
     EXPECT_TRUE(printBackEnd().jobs.isEmpty());
     EXPECT_EQ(MapPrintCancel, -1);
+}
+
+TEST_F(CharacterMapWindowTest, WithoutAPrinterTheTubePrintsIntoOnePdfFileAskedForOnce)
+{
+    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
+    none.name.clear();
+    usePrinter(none);
+    showTube();
+    window->lstTube->addItems({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans")});
+    window->wlToolbar1[11]->setEnabled(true);
+    Forms::instance().setModalHandler([](QWidget *w) {
+        QTest::mouseClick(qobject_cast<frmPorLan *>(w)->Command1, Qt::LeftButton);
+    });
+    const QString pdf = tempPath(QStringLiteral("maps.pdf"));
+    dialogs().queue(Answer::saveAs(pdf, 1));
+    click(window->wlToolbar1[11]);
+
+    ASSERT_EQ(dialogs().prompts().size(), 1);
+    EXPECT_EQ(dialogs().last().kind, Prompt::SaveFile);
+    EXPECT_EQ(dialogs().last().file.fileName, QStringLiteral("Orvanta fonts.pdf"));
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+    const QString text = pdfPageTexts(pdf).join(QString());
+    const qsizetype serif = text.indexOf(QStringLiteral("Liberation Serif"));
+    EXPECT_GE(serif, 0);
+    EXPECT_GT(text.indexOf(QStringLiteral("DejaVu Sans")), serif);
+
+    // The print's file is not the next print's: that one asks again.
+    dialogs().queue(Answer::cancel());
+    click(window->wlToolbar1[11]);
+    EXPECT_EQ(dialogs().prompts().size(), 2);
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
 }
 
 } // namespace

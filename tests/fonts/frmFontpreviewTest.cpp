@@ -4,12 +4,16 @@
 #include "platform/Printer.h"
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
+#include "support/PdfPages.h"
 #include "support/PlatformFixture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -70,7 +74,7 @@ TEST_F(FontViewerTest, TitleScrollRangeAndPagesFollowTheTrueTypeFamilies)
     EXPECT_EQ(w.shownRows().last, 36);
 }
 
-TEST_F(FontViewerTest, StoredColoursAreShownAndSavedAgainOnlyWhenThePrinterWorked)
+TEST_F(FontViewerTest, StoredColoursAreShownAndSavedAgain)
 {
     settings().save(QStringLiteral("CColors"), QStringLiteral("fFC"), QStringLiteral("255"));
     settings().save(QStringLiteral("CColors"), QStringLiteral("fBC"), QStringLiteral("65535"));
@@ -84,18 +88,50 @@ TEST_F(FontViewerTest, StoredColoursAreShownAndSavedAgainOnlyWhenThePrinterWorke
         w.close();
     }
     EXPECT_EQ(stored(QStringLiteral("fFC")), QString::number(0x800000));
+    EXPECT_EQ(stored(QStringLiteral("fBC")), QStringLiteral("65535"));
+}
 
+TEST_F(FontViewerTest, WithoutAPrinterTheFontsListAndPrintIntoOnePdfFileAskedForOnce)
+{
+    const EnvGuard home("HOME");
+    qputenv("HOME", tempPath(QStringLiteral("home")).toUtf8());
+    QDir().mkpath(tempPath(QStringLiteral("home/Documents")));
     PrinterDevice none = RecordingPrintBackEnd::standardDevice();
     none.name.clear();
     usePrinter(none);
+    families(60);
     frmFontpreview w;
     w.show();
-    EXPECT_EQ(w.lblAmt->text(), QStringLiteral("Available Printer Fonts"));
-    EXPECT_TRUE(w.fontList().isEmpty());
-    w.ApplyBackColor(BgrColor(0));
-    w.close();
-    EXPECT_EQ(stored(QStringLiteral("fFC")), QString::number(0x800000));
-    EXPECT_EQ(stored(QStringLiteral("fBC")), QStringLiteral("65535"));
+    EXPECT_EQ(w.lblAmt->text(), QStringLiteral("      60      Available Printer Fonts For - Print to File (PDF)"));
+    ASSERT_EQ(w.fontList().size(), 60);
+
+    // A flip book: both passes go into the one file, the re-order message between them.
+    const QString pdf = tempPath(QStringLiteral("fonts.pdf"));
+    dialogs().queue({Answer::button(vbYes), Answer::saveAs(pdf, 1), Answer::enter()});
+    QTest::mouseClick(w.wlToolbar1[2], Qt::LeftButton);
+    QList<Prompt> asked;
+    for (const Prompt &p : dialogs().prompts())
+        if (p.kind == Prompt::SaveFile)
+            asked << p;
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Print to File (PDF)"));
+    EXPECT_EQ(QDir(asked[0].file.initialDir).filePath(asked[0].file.fileName),
+              tempPath(QStringLiteral("home/Documents/Orvanta fonts.pdf")));
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+    const qsizetype sheets = flipBookSheets(catalogueLayout(platform::printer(), 60).pages).size();
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2 * sheets);
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("Print to File \\(PDF\\) +\\*\\*\\*"))))
+        << pages[0].toStdString();
+    EXPECT_EQ(dialogs().unansweredCount(), 0);
+
+    // No file, no print.
+    QFile::remove(pdf);
+    dialogs().queue({Answer::button(vbNo), Answer::cancel()});
+    QTest::mouseClick(w.wlToolbar1[2], Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+    EXPECT_TRUE(w.wlToolbar1[2]->isEnabled());
 }
 
 TEST_F(FontViewerTest, PrintAsksTheFlipBookQuestionThenPrintsOneSidedWithTheControlsAtRest)

@@ -1,15 +1,16 @@
 #include "fonts/ui/frmfntBook.h"
 #include "fonts/ui/FontBookOption.h"
 #include "platform/PdfPrintBackEnd.h"
+#include "platform/Canvas.h"
 #include "platform/Printer.h"
 #include "platform/Registry.h"
+#include "support/PdfPages.h"
 #include "support/PlatformFixture.h"
 
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -267,16 +268,38 @@ TEST_F(FontBookWindowTest, TheThreeStepsWriteThreePdfs)
     QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
     ASSERT_EQ(pdfs.size(), 3);
     QStringList texts;
-    for (const QString &pdf : pdfs) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QDir(folder).filePath(pdf), QStringLiteral("-")});
-        ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
-        texts << QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
-    }
+    for (const QString &pdf : pdfs)
+        texts << pdfPageTexts(QDir(folder).filePath(pdf)).join(QString()).simplified();
     EXPECT_EQ(texts[0], QStringLiteral("Page 1"));
     EXPECT_EQ(texts[1], QStringLiteral("Page 2"));
     EXPECT_TRUE(texts[2].contains(QStringLiteral("with the printed side facing up.")));
     EXPECT_TRUE(texts[2].contains(QStringLiteral("Printer")));
+}
+
+TEST_F(FontBookWindowTest, WithoutAPrinterTheThreeStepsGoIntoOnePdfFileAskedForOnce)
+{
+    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
+    none.name.clear();
+    usePrinter(none);
+    const QString pdf = tempPath(QStringLiteral("book.pdf"));
+    click(book->optCollect[9]);
+    dialogs().queue({Answer::enter(), Answer::saveAs(pdf, 1)});
+    for (int step = 0; step < 3; ++step)
+        press(Press::Mouse);
+    EXPECT_EQ(dialogs().prompts().size(), 2); // the set-up dialog and the file
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(pages[0].simplified(), QStringLiteral("Page 1"));
+    EXPECT_EQ(pages[1].simplified(), QStringLiteral("Page 2"));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Printer")));
+
+    // Closing the test ends its file: later jobs go to the printer's back end again.
+    book->close();
+    platform::printer().canvas().pset(QPointF(1, 1));
+    platform::printer().endDoc();
+    EXPECT_EQ(printBackEnd().jobs.size(), 1);
+    EXPECT_EQ(pdfPageTexts(pdf).size(), 3);
 }
 
 } // namespace

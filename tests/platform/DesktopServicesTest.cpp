@@ -59,13 +59,22 @@ TEST_F(DesktopServicesTest, TrashTakesTheFileAway)
     EXPECT_FALSE(desktop.moveToTrash(file));
 }
 
-TEST_F(DesktopServicesTest, FontCatalogMarksOutlineFontsTrueType)
+TEST_F(DesktopServicesTest, FontCatalogMarksOnlyFamiliesWithATrueTypeFileTrueType)
 {
     const QList<FontFamily> families = SystemFontCatalog().families();
-    const auto dejavu = std::find_if(families.begin(), families.end(),
-                                     [](const FontFamily &f) { return f.name == QStringLiteral("DejaVu Sans"); });
-    ASSERT_NE(dejavu, families.end()) << "fonts-dejavu-core is part of the set-up";
-    EXPECT_TRUE(dejavu->trueType);
+    // fonts-dejavu-core and fonts-liberation2 install TrueType files,
+    // fonts-urw-base35 CFF and Type 1 ones only.
+    const struct {
+        const char *name;
+        bool trueType;
+    } cases[] = {{"DejaVu Sans", true},  {"Liberation Serif", true}, {"C059", false},
+                 {"Nimbus Sans", false}, {"URW Gothic", false},      {"Z003", false}};
+    for (const auto &c : cases) {
+        const auto family = std::find_if(families.begin(), families.end(),
+                                         [&](const FontFamily &f) { return f.name == QLatin1String(c.name); });
+        ASSERT_NE(family, families.end()) << c.name << " is installed by scripts/install-deps.sh";
+        EXPECT_EQ(family->trueType, c.trueType) << c.name;
+    }
 }
 
 TEST_F(DesktopServicesTest, SoundRefusesWhatItCannotPlayWithoutHanging)

@@ -7,22 +7,34 @@
 namespace orv {
 namespace {
 
-TEST(FontFamilyNames, EachInstalledFamilyOnceByItsOwnName)
+TEST(FontFamilyNames, EachInstalledFamilyOnceByItsOwnNameTrueTypeByItsFiles)
 {
     const QStringList database = {"C059 [UKWN]", "C059 [urw]", "Monospace",   "DejaVu Sans", "Sans Serif",
                                   "Serif",       "Z003 [urw]", "Z003 [UKWN]", "Bitmap Only"};
-    const QSet<QString> installed = {"C059", "DejaVu Sans", "Z003", "Bitmap Only", "Unused"};
-    // Only the second foundry's Z003 is scalable: the family still counts as TrueType.
-    const auto scalable = [](const QString &name) { return name != "Bitmap Only" && name != "Z003 [urw]"; };
+    // Z003 has a TrueType file beside its CFF one; C059 scales but has none.
+    const QList<InstalledFontFile> files = {
+        {{"C059"}, "CFF"},
+        {{"C059"}, "Type 1"},
+        {{"DejaVu Sans", "DejaVu Sans Condensed"}, "TrueType"},
+        {{"Z003"}, "CFF"},
+        {{"Z003"}, "TrueType"},
+        {{"Bitmap Only"}, "PCF"},
+        {{"Unused"}, "TrueType"},
+        {{"No Format"}, ""},
+    };
 
-    const QList<FontFamily> families = installedFontFamilies(database, scalable, installed);
+    const QHash<QString, bool> installed = trueTypeByFamily(files);
+    EXPECT_EQ(installed.size(), 7);
+    EXPECT_TRUE(installed.value("DejaVu Sans Condensed"));
+    EXPECT_FALSE(installed.value("No Format", true));
+    const QList<FontFamily> families = installedFontFamilies(database, installed);
 
-    ASSERT_EQ(families.size(), 4);
     const struct {
         const char *name;
         bool trueType;
-    } expected[] = {{"C059", true}, {"DejaVu Sans", true}, {"Z003", true}, {"Bitmap Only", false}};
-    for (int i = 0; i < 4; ++i) {
+    } expected[] = {{"C059", false}, {"DejaVu Sans", true}, {"Z003", true}, {"Bitmap Only", false}};
+    ASSERT_EQ(families.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(families[i].name, expected[i].name) << i;
         EXPECT_EQ(families[i].trueType, expected[i].trueType) << i;
     }

@@ -189,5 +189,40 @@ TEST_F(PrinterTest, AJobOfOneCopyGoesIntoItsPdfFilePageByPage)
     EXPECT_TRUE(printBackEnd().jobs.isEmpty());
 }
 
+TEST_F(PrinterTest, WithoutAPrinterOnlyAFileRunTakesJobsAndItHoldsEveryJobOfThePrint)
+{
+    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
+    none.name.clear();
+    usePrinter(none);
+    EXPECT_TRUE(printer().onlyFileOutput());
+    EXPECT_FALSE(printer().hasOutput());
+    EXPECT_EQ(printer().usableName(), QStringLiteral("Print to File (PDF)"));
+
+    const QString file = tempPath(QStringLiteral("run.pdf"));
+    printer().beginFileRun(file);
+    EXPECT_TRUE(printer().hasOutput());
+    printer().canvas().line(QPointF(0, 0), QPointF(1440, 1440));
+    printer().newPage();
+    printer().canvas().pset(QPointF(10, 10));
+    printer().endDoc();
+    // The second document, turned, comes after the first in the same file.
+    printer().setOrientation(kLandscape);
+    printer().canvas().pset(QPointF(20, 20));
+    printer().endDoc();
+    printer().endFileRun();
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(pdf.readAll());
+    EXPECT_EQ(content.count(QRegularExpression(QStringLiteral("/Type /Page\\b"))), 3);
+    EXPECT_EQ(content.count(QStringLiteral("/MediaBox [0 0 595.000000 842.000000]")), 2);
+    EXPECT_EQ(content.count(QStringLiteral("/MediaBox [0 0 842.000000 595.000000]")), 1);
+
+    // After the run a job goes where jobs go again.
+    printer().canvas().pset(QPointF(30, 30));
+    printer().endDoc();
+    EXPECT_EQ(printBackEnd().jobs.size(), 1);
+}
+
 } // namespace
 } // namespace orv::test

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +86,29 @@ TEST(QtDialogsTest, InputBoxGivesTextOrNothing)
         });
         const auto text = dialogs.inputBox(QStringLiteral("Name"), QStringLiteral("New"), QStringLiteral("Case 1"));
         EXPECT_EQ(text, accept ? std::optional(QStringLiteral("Case 1")) : std::nullopt);
+    }
+}
+
+TEST(QtDialogsTest, InputBoxIsWideEnoughForItsTitle)
+{
+    QtDialogs dialogs;
+    for (const QString title : {QStringLiteral("Save Binder Rings settings as"),
+                                QStringLiteral("A title much longer than any prompt of two words would make a box")}) {
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            // The title in the frame's bold font, beside at least three title buttons.
+            QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+            titleFont.setBold(true);
+            const int button = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+            needed = QFontMetrics(titleFont).horizontalAdvance(title) + 3 * button;
+            width = dialog->width();
+            dialog->reject();
+        });
+        dialogs.inputBox(QStringLiteral("Name"), title, QString());
+        EXPECT_GE(width, needed) << title.toStdString();
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -65,9 +66,10 @@ void showRingMessage(const QString &text)
     platform::dialogs().msgBox(text, vbOKOnly, QString());
 }
 
-bool printerReachable()
+// The list keeps itself in order as a sorted list box does, whatever the case.
+bool setupOrder(const QString &a, const QString &b)
 {
-    return !platform::printer().deviceName().isEmpty();
+    return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
 } // namespace
@@ -194,9 +196,12 @@ void FontRingSide::LoadRingSetups(const QString &path)
     const std::optional<QStringList> records = loadRingSetups(path);
     if (!records)
         return;
+    // Sorted once and put in at once: the order the list would reach adding
+    // the records one by one, equal ones in the file's order.
+    QStringList sorted = *records;
+    std::stable_sort(sorted.begin(), sorted.end(), setupOrder);
     Combo1->clear();
-    for (const QString &record : *records)
-        addSetup(record);
+    Combo1->addItems(sorted);
     Combo1->setCurrentIndex(-1);
     listLoaded_ = true;
 }
@@ -251,9 +256,6 @@ RingLimits FontRingSide::limits() const
 
 void FontRingSide::PrepareRingView()
 {
-    // Without a printer there is no page to show: the side stays as it is.
-    if (!printerReachable())
-        return;
     for (int i = 0; i < 2; ++i)
         picRuler[i]->canvas().setPicture(ringRulerWood(i == 1));
     page_ = MeasureRingPage(platform::printer());
@@ -294,7 +296,7 @@ void FontRingSide::drawRulers(bool inMillimetres)
 
 void FontRingSide::DrawRingView()
 {
-    if (pageMeasured_ && printerReachable())
+    if (pageMeasured_)
         orv::DrawRingView(picRgView->canvas(), page_, ringSetup());
 }
 
@@ -343,8 +345,7 @@ void FontRingSide::cmd_Click()
     cmd->setText(toMillimetres ? kMmCaption : kInchCaption);
     platform::settings().save(kRingUnitSection, kRingUnitKey,
                               toMillimetres ? QStringLiteral("1") : QStringLiteral("0"));
-    if (printerReachable())
-        drawRulers(toMillimetres);
+    drawRulers(toMillimetres);
     ShowRingCoordinates(LastRingSlider);
 }
 
@@ -368,11 +369,17 @@ void FontRingSide::cmdSRings_Click()
 
 void FontRingSide::addSetup(const QString &record)
 {
-    // The list keeps itself in order as a sorted list box does, whatever the case.
-    int at = 0;
-    while (at < Combo1->count() && Combo1->itemText(at).compare(record, Qt::CaseInsensitive) <= 0)
-        ++at;
-    Combo1->insertItem(at, record);
+    // After the entries that sort before it or equal to it.
+    int low = 0;
+    int high = Combo1->count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (setupOrder(record, Combo1->itemText(middle)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    Combo1->insertItem(low, record);
 }
 
 void FontRingSide::Combo1_Click(int index)
@@ -401,7 +408,11 @@ bool FontRingSide::eventFilter(QObject *watched, QEvent *event)
     if (watched == Combo1 && type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_D || key == Qt::Key_Delete) && Combo1->currentIndex() >= 0) {
+            // The list would select a neighbour by itself, which the next
+            // press (or the key's repeat) would remove unasked, and which it
+            // would show although it was never applied: nothing stays chosen.
             Combo1->removeItem(Combo1->currentIndex());
+            Combo1->setCurrentIndex(-1);
             return true;
         }
         return false;

@@ -9,6 +9,7 @@
 #include "common/ui/WindowHelpers.h"
 #include "fonts/CharacterMap.h"
 #include "fonts/CharacterMapPrint.h"
+#include "fonts/FontPrintFile.h"
 #include "fonts/ui/frmPorLan.h"
 #include "platform/Canvas.h"
 #include "platform/Clipboard.h"
@@ -664,6 +665,9 @@ void frmFontCHR::printMaps(int all)
     MapPrintAll = all;
     frmPorLan::showOrientation(
         [this](int flag, CharacterMapPrintHost &host) {
+            FontPrintFile file;
+            if (!file.choose())
+                return;
             if (MapPrintAll == -1)
                 pRtchrmap_s(flag, host);
             else

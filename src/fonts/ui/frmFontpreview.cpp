@@ -7,6 +7,7 @@
 #include "common/ui/ButtonFacePicture.h"
 #include "fonts/BinderRings.h"
 #include "fonts/ClockFaces.h"
+#include "fonts/FontPrintFile.h"
 #include "fonts/ui/FontRingSide.h"
 #include "fonts/ui/frmCusColor.h"
 #include "fonts/ui/frmfntBook.h"
@@ -187,27 +188,23 @@ void frmFontpreview::buildControls()
 void frmFontpreview::Form_Load()
 {
     SetBusyCursor();
-    Printer &printer = platform::printer();
-    // Without a usable printer the window keeps its design: no list, and the
-    // stored colours are neither read nor, at unload, written over.
-    if (!printer.deviceName().isEmpty()) {
-        FlipBookMode = false;
-        const Settings &settings = platform::settings();
-        Whatcolor_Fnts = BgrColor(quint32(settings.getInt(kViewerSection, kViewerForeKey, 0)));
-        listBack_ = BgrColor(quint32(settings.getInt(kViewerSection, kViewerBackKey, 0xC0C0C0)));
-        colorsLoaded_ = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
-        fitPreview();
-        FontEnumFilter = 0;
-        List1 = admittedFontFamilies();
-        // The list keeps itself in order, as a sorted list box does.
-        std::sort(List1.begin(), List1.end(),
-                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        showTitle();
-        VScroll1->setMaximum(FontListScrollMax(int(List1.size())));
-        ringSide->LoadRingSetups(ringFilePath());
-    }
+    // A machine without a printer still has the PDF-file printer, so the
+    // list always loads (FontPrintFile asks for the file at Print).
+    FlipBookMode = false;
+    const Settings &settings = platform::settings();
+    Whatcolor_Fnts = BgrColor(quint32(settings.getInt(kViewerSection, kViewerForeKey, 0)));
+    listBack_ = BgrColor(quint32(settings.getInt(kViewerSection, kViewerBackKey, 0xC0C0C0)));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    fitPreview();
+    FontEnumFilter = 0;
+    List1 = admittedFontFamilies();
+    // The list keeps itself in order, as a sorted list box does.
+    std::sort(List1.begin(), List1.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    showTitle();
+    VScroll1->setMaximum(FontListScrollMax(int(List1.size())));
+    ringSide->LoadRingSetups(ringFilePath());
     shpPFnt->setBackColor(Whatcolor_Fnts);
     picFntPre->canvas().setBackColor(listBack_);
     Reruncrud_Fnts();
@@ -227,7 +224,7 @@ void frmFontpreview::showTitle()
 {
     lblAmt->setText(QStringLiteral("      %1      Available Printer Fonts For - %2")
                         .arg(List1.size())
-                        .arg(platform::printer().deviceName()));
+                        .arg(platform::printer().usableName()));
 }
 
 void frmFontpreview::done(int result)
@@ -261,11 +258,9 @@ void frmFontpreview::Form_Unload()
     if (!ringSide->saveRingSetups(ringFilePath()))
         platform::dialogs().msgBox(QStringLiteral("The binder ring settings could not be saved in ") + ringFilePath(),
                                    vbOKOnly + vbExclamation, QString());
-    if (colorsLoaded_) {
-        Settings &settings = platform::settings();
-        settings.save(kViewerSection, kViewerForeKey, QString::number(Whatcolor_Fnts.value));
-        settings.save(kViewerSection, kViewerBackKey, QString::number(listBack_.value));
-    }
+    Settings &settings = platform::settings();
+    settings.save(kViewerSection, kViewerForeKey, QString::number(Whatcolor_Fnts.value));
+    settings.save(kViewerSection, kViewerBackKey, QString::number(listBack_.value));
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
 }
 
@@ -372,7 +367,7 @@ Catalogue frmFontpreview::catalogue() const
     c.fonts = List1;
     c.color = Whatcolor_Fnts;
     c.rings = chkRings->isChecked();
-    c.deviceName = platform::printer().deviceName();
+    c.deviceName = platform::printer().usableName();
     return c;
 }
 
@@ -462,6 +457,9 @@ void frmFontpreview::Print_Click()
     const MsgBoxResult answer =
         platform::dialogs().msgBox(flipBookQuestion(), vbYesNoCancel + vbQuestion + vbDefaultButton2, QString());
     if (answer != vbYes && answer != vbNo)
+        return;
+    FontPrintFile file;
+    if (!file.choose())
         return;
     setRunning(true);
     if (const auto layout = countPages(); layout && !printCancelled_) {

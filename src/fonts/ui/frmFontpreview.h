@@ -112,7 +112,6 @@ class frmFontpreview : public QDialog, public FontListColors, public CatalogueHo
     int clockStep_ = 0;
     int clockHour_ = -1;
     ScreenRows shownRows_;
-    bool colorsLoaded_ = false;
     bool running_ = false;
     bool closeRequested_ = false;
     bool unloaded_ = false;

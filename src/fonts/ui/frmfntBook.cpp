@@ -219,6 +219,11 @@ bool frmfntBook::printStartTest()
     Printer &printer = platform::printer();
     if (!platform::dialogs().printerDialog(printer, PrinterDialogKind::Setup))
         return false;
+    printFile_.emplace();
+    if (!printFile_->choose()) {
+        printFile_.reset();
+        return false;
+    }
     try {
         printer.setScaleMode(ScaleMode::Twips);
         printFontBookTestPage(printer.canvas(), QStringLiteral("Page  1"), kFontBookPage1Y);
@@ -274,6 +279,7 @@ void frmfntBook::done(int result)
 {
     if (!unloaded_) {
         unloaded_ = true;
+        printFile_.reset();
         PlayEventSound(QStringLiteral("CloseSecondary"), 0);
     }
     QDialog::done(result);

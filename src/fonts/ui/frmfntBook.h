@@ -1,9 +1,11 @@
 #pragma once
 
 #include "fonts/FontBookTest.h"
+#include "fonts/FontPrintFile.h"
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -53,6 +55,8 @@ class frmfntBook : public QDialog {
 
     FontBookStep step_ = FontBookStep::StartPrintTest;
     bool unloaded_ = false;
+    // Without a printer the test's pages go into one file, from the first step to the window's close.
+    std::optional<FontPrintFile> printFile_;
 };
 
 } // namespace orv

@@ -1,12 +1,15 @@
 #include "platform/ui/QtDialogs.h"
 
 #include "platform/Platform.h"
+#include "platform/ui/TitleWidth.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -147,9 +150,19 @@ MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &
 
 std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner(), titleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? std::optional(text) : std::nullopt;
+    QInputDialog box(owner());
+    box.setWindowTitle(titleOr(title));
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    // A box sized by its prompt alone would show only part of its title. The
+    // box takes its size from its layout, so the entry field is widened.
+    if (auto *entry = box.findChild<QLineEdit *>()) {
+        const QMargins frame = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        entry->setMinimumWidth(widthForWindowTitle(box) - frame.left() - frame.right());
+    }
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }
 
 std::optional<QString> QtDialogs::openFile(const FileDialogRequest &request)

@@ -1,0 +1,94 @@
+#include "BenchHome.h"
+#include "common/FileHelpers.h"
+#include "fonts/BinderRings.h"
+#include "fonts/RingSetupFile.h"
+#include "fonts/ui/frmFontpreview.h"
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+// The load of 16,000 set-ups is to take at most this long, and more set-ups
+// as long again for each further 16,000.
+constexpr double kRingGoalSeconds = 0.3;
+constexpr double kRingGoalRecords = 16000;
+
+// Set-ups as people name them: short names in either case, some saved twice.
+QStringList ringRecords(int count)
+{
+    QRandomGenerator random(20261215);
+    QStringList records;
+    records.reserve(count);
+    orv::RingSetup rings;
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        const int length = 1 + int(random.bounded(10));
+        for (int k = 0; k < length; ++k)
+            name += QChar(random.bounded(2) ? 'a' + random.bounded(26) : 'A' + random.bounded(26));
+        rings.count = 2 + int(random.bounded(9));
+        rings.x = int(random.bounded(1000));
+        records << orv::ringSetupRecord(name, rings);
+        if (random.bounded(50) == 0)
+            records << records.back();
+    }
+    records.resize(count);
+    return records;
+}
+
+double elapsedRingSeconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// The font viewer opened over a Rings.ovrfl of that many set-ups, until it
+// shows: its load fills the set-up list. The reference is the goal for that
+// many set-ups; reading the file alone is printed beside it as the floor.
+void RingSetupListAtViewerLoad(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QTemporaryDir dir;
+    qputenv("ORVANTA_PRINT_PDF", dir.filePath(QStringLiteral("pdf")).toUtf8());
+    orv::bench::startBenchHome(dir);
+    const QString file = orv::platform::programFolder().path(QStringLiteral("Rings.ovrfl"));
+    orv::writeTextListFile(file, ringRecords(count));
+
+    QElapsedTimer reading;
+    reading.start();
+    const auto records = orv::loadRingSetups(file);
+    const double readSeconds = elapsedRingSeconds(reading);
+    if (!records || records->size() != count) {
+        state.SkipWithError("the ring file was not read back whole");
+        return;
+    }
+
+    double best = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto viewer = std::make_unique<orv::frmFontpreview>();
+        viewer->show();
+        QCoreApplication::processEvents();
+        const double taken = elapsedRingSeconds(timer);
+        best = best == 0 ? taken : std::min(best, taken);
+        state.PauseTiming();
+        viewer.reset();
+        state.ResumeTiming();
+    }
+    const double goal = kRingGoalSeconds * count / kRingGoalRecords;
+    state.counters["read_s"] = readSeconds;
+    state.counters["load_s"] = best;
+    std::printf("Ring set-ups %d: viewer load %.3f s, reading the file alone %.3f s, goal %.3f s\n", count, best,
+                readSeconds, goal);
+    std::printf("BENCHROW|Ring set-up list at viewer load, %d records|%.3f s|%.3f s|%.2fx|<= 1.00x (0.3 s per 16000)\n",
+                count, best, goal, best / goal);
+}
+BENCHMARK(RingSetupListAtViewerLoad)->Arg(16000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
