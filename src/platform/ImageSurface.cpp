@@ -240,15 +240,19 @@ void ImageSurface::drawPicture(const QImage &picture, QPointF destTopLeft, QSize
         return;
     const QPoint at = pixelAt(destTopLeft + QPointF(std::min(w, 0), std::min(h, 0)));
     // The whole picture needs no copy of its own before it is scaled.
-    const QImage part = (src == picture.rect() ? picture : picture.copy(src))
-                            .scaled(std::abs(w), std::abs(h), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                            .mirrored(w < 0, h < 0)
-                            .convertToFormat(QImage::Format_RGB32);
+    const QImage scaled = (src == picture.rect() ? picture : picture.copy(src))
+                              .scaled(std::abs(w), std::abs(h), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                              .mirrored(w < 0, h < 0);
     if (rop == kSrcCopy) {
+        // An icon, a cursor or a GIF with a transparent colour is drawn
+        // through its mask, as a printed page draws it: what lies under its
+        // transparent pixels stays.
         QPainter painter(&image_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(at, part);
+        painter.setCompositionMode(scaled.hasAlphaChannel() ? QPainter::CompositionMode_SourceOver
+                                                            : QPainter::CompositionMode_Source);
+        painter.drawImage(at, scaled);
     } else {
+        const QImage part = scaled.convertToFormat(QImage::Format_RGB32);
         applyRop3(rop, part, image_, at, brush);
     }
 }

@@ -213,6 +213,22 @@ TEST_F(CanvasOnImage, PaintPictureStretchesAndCombines)
     EXPECT_EQ(image().pixel(3, 1), 0xFF000000u);
 }
 
+// An icon is drawn through its mask: the white page stays white under its
+// transparent pixels, as it does on a printed sheet.
+TEST_F(CanvasOnImage, PaintPictureKeepsWhatLiesUnderTransparentPixels)
+{
+    QImage icon(2, 1, QImage::Format_ARGB32);
+    icon.setPixel(0, 0, 0xFFFF0000);
+    icon.setPixel(1, 0, 0x00000000);
+    canvas.paintPicture(icon, {1, 1}, QSizeF(4, 2));
+    EXPECT_EQ(art(), "........\n"
+                     ".rr.....\n"
+                     ".rr.....\n"
+                     "........\n"
+                     "........\n"
+                     "........\n");
+}
+
 TEST_F(CanvasOnImage, BackColorAndClsRepaintTheBackgroundAndPicture)
 {
     canvas.line({0, 0}, {7, 5}, kBlack, LineShape::FilledBox);
