@@ -16,8 +16,8 @@ namespace {
 // Every line of the file turned into settings by settingOf (nothing for a
 // line that restores nothing), or the error.
 template <typename SettingOf>
-BackupSettingsRead readBackupLines(const QString &backupFolder, const QString &fileName,
-                                   const BackupLineRead &lineRead, SettingOf settingOf)
+BackupSettingsRead readBackupLines(const QString &backupFolder, const QString &fileName, const BackupLineRead &lineRead,
+                                   SettingOf settingOf)
 {
     auto read = readBackupFile(toSlashes(backupFolder) + QLatin1Char('/') + fileName, kMaxBackupFileLines);
     if (auto *failure = std::get_if<BackupFileError>(&read))
@@ -37,13 +37,13 @@ BackupSettingsRead readBackupLines(const QString &backupFolder, const QString &f
 BackupSettingsRead readFixedKeyBackup(const QString &backupFolder, const char *section,
                                       std::span<const BackupSectionKey> keys, const BackupLineRead &lineRead)
 {
-    return readBackupLines(backupFolder, QLatin1String(section) + QLatin1String(".ovrbu"), lineRead,
-                           [&](qsizetype i, const QString &value) -> std::optional<RestoredSetting> {
-                               if (i >= qsizetype(keys.size()))
-                                   return std::nullopt;
-                               return RestoredSetting{QLatin1String(section), QLatin1String(keys[size_t(i)].name),
-                                                      value};
-                           });
+    return readBackupLines(
+        backupFolder, QLatin1String(section) + QLatin1String(".ovrbu"), lineRead,
+        [&](qsizetype i, const QString &value) -> std::optional<RestoredSetting> {
+            if (i >= qsizetype(keys.size()))
+                return std::nullopt;
+            return RestoredSetting{QLatin1String(section), QLatin1String(keys[size_t(i)].name), value};
+        });
 }
 
 std::optional<RestoredSetting> restoredCColorsLine(const CColorsBackupLine &line, const QString &value)

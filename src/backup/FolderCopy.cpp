@@ -21,8 +21,7 @@ QString folderWithSlash(const QString &folder)
 
 // Why one file is not copied; empty when it was. A copy that failed sets
 // errorNumber to the reason's number.
-QString copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer,
-                          int &errorNumber)
+QString copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer, int &errorNumber)
 {
     if (entry.isSymLink())
         return QStringLiteral("a link, not followed");

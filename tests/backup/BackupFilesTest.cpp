@@ -173,8 +173,8 @@ TEST_F(BackupFilesTest, EverySectionComesBackAsWritten)
 
     int lines = 0;
     QStringList files;
-    const BackupSettingsRead read =
-        readBackupSettings(backupFolder(), [&](const QString &file) { files << file; }, [&] { ++lines; });
+    const BackupSettingsRead read = readBackupSettings(
+        backupFolder(), [&](const QString &file) { files << file; }, [&] { ++lines; });
     ASSERT_TRUE(std::holds_alternative<RestoredSettings>(read));
     EXPECT_EQ(lines, count) << "the restore steps the bar once per value the backup counted";
     EXPECT_EQ(files, (QStringList{"CColors.ovrbu", "CCur.ovrbu", "QLNFts.ovrbu", "Pboard.ovrbu", "CCRMs.ovrbu",

@@ -531,7 +531,10 @@ TEST_F(RestoreWindowTest, ADamagedBackupEndsWithItsErrorNumberAndChangesNoSettin
         QByteArray bytes; // empty: the file is missing
         const char *banner;
     } cases[] = {
-        {"a binary colour bar", "CCF.ovrbu", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10),
+        {"a binary colour bar", "CCF.ovrbu",
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0\0",
+                    10),
          "Restore Operation Failed!!  Error: 13"},
         {"no selection outlines", "Pboard.ovrbu", {}, "Restore Operation Failed!!  Error: 53"},
     };

@@ -147,7 +147,8 @@ std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString 
 {
     bool ok = false;
     const DialogOwner owner;
-    const QString text = QInputDialog::getText(owner.window(), titleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(owner.window(), titleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? std::optional(text) : std::nullopt;
 }
 
