@@ -1,6 +1,6 @@
-#include "backup/OptionsWindowFixture.h"
-#include "backup/SavingNames.h"
-#include "backup/ui/OptionsSavingNamesPage.h"
+#include "options/OptionsWindowFixture.h"
+#include "options/SavingNames.h"
+#include "options/ui/OptionsSavingNamesPage.h"
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
