@@ -12,7 +12,7 @@ if(NOT ROOT)
 endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
-set(subsystems designer projects printing paint fonts icons backup)
+set(subsystems designer projects printing paint fonts icons backup options)
 
 function(layer_rank folder out)
   if(folder STREQUAL "platform")

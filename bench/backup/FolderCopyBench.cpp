@@ -62,6 +62,7 @@ void CopyFolder(benchmark::State &state)
     state.counters["cp -a MB/s"] = megabytes / cpSeconds;
 }
 BENCHMARK(CopyFolder)->Args({5000, 512})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CopyFolder)->Args({2000, 98000})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CopyFolder)->Args({1, qint64(1) << 30})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

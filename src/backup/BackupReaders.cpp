@@ -13,42 +13,45 @@
 namespace orv {
 namespace {
 
-// Every line of the file, or the error; the settings are written only once
-// the whole file has proved to be ours.
-template <typename WriteLine>
-std::optional<BackupFileError> restoreBackupLines(const QString &backupFolder, const QString &fileName,
-                                                  const BackupLineRead &lineRead, WriteLine writeLine)
+// Every line of the file turned into settings by settingOf (nothing for a
+// line that restores nothing), or the error.
+template <typename SettingOf>
+BackupSettingsRead readBackupLines(const QString &backupFolder, const QString &fileName, const BackupLineRead &lineRead,
+                                   SettingOf settingOf)
 {
     auto read = readBackupFile(toSlashes(backupFolder) + QLatin1Char('/') + fileName, kMaxBackupFileLines);
     if (auto *failure = std::get_if<BackupFileError>(&read))
         return *failure;
     const QStringList &values = std::get<QStringList>(read);
+    RestoredSettings settings;
+    settings.reserve(values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (lineRead)
             lineRead();
-        writeLine(i, values[i]);
+        if (std::optional<RestoredSetting> setting = settingOf(i, values[i]))
+            settings.append(std::move(*setting));
     }
-    return std::nullopt;
+    return settings;
 }
 
-std::optional<BackupFileError> restoreFixedKeyBackup(const QString &backupFolder, const char *section,
-                                                     std::span<const BackupSectionKey> keys,
-                                                     const BackupLineRead &lineRead)
+BackupSettingsRead readFixedKeyBackup(const QString &backupFolder, const char *section,
+                                      std::span<const BackupSectionKey> keys, const BackupLineRead &lineRead)
 {
-    return restoreBackupLines(backupFolder, QLatin1String(section) + QLatin1String(".ovrbu"), lineRead,
-                              [&](qsizetype i, const QString &value) {
-                                  if (i < qsizetype(keys.size()))
-                                      platform::settings().save(QLatin1String(section),
-                                                                QLatin1String(keys[size_t(i)].name), value);
-                              });
+    return readBackupLines(
+        backupFolder, QLatin1String(section) + QLatin1String(".ovrbu"), lineRead,
+        [&](qsizetype i, const QString &value) -> std::optional<RestoredSetting> {
+            if (i >= qsizetype(keys.size()))
+                return std::nullopt;
+            return RestoredSetting{QLatin1String(section), QLatin1String(keys[size_t(i)].name), value};
+        });
 }
 
-void restoreCColorsLine(const CColorsBackupLine &line, const QString &value)
+std::optional<RestoredSetting> restoredCColorsLine(const CColorsBackupLine &line, const QString &value)
 {
     QString stored = value;
     switch (line.restore) {
     case CColorsBackupLine::Restore::Skipped:
-        return;
+        return std::nullopt;
     case CColorsBackupLine::Restore::AsRead:
         break;
     case CColorsBackupLine::Restore::Trimmed:
@@ -61,42 +64,82 @@ void restoreCColorsLine(const CColorsBackupLine &line, const QString &value)
             stored = line.defaultText();
         break;
     }
-    platform::settings().save(QLatin1String(line.section), QLatin1String(line.key), stored);
+    return RestoredSetting{QLatin1String(line.section), QLatin1String(line.key), stored};
 }
 
 } // namespace
 
-std::optional<BackupFileError> RestoreCColorsBackup(const QString &backupFolder, const BackupLineRead &lineRead)
+BackupSettingsRead readCColorsBackup(const QString &backupFolder, const BackupLineRead &lineRead)
 {
     const auto lines = cColorsBackupLines();
-    return restoreBackupLines(backupFolder, QStringLiteral("CColors.ovrbu"), lineRead,
-                              [&](qsizetype i, const QString &value) {
-                                  if (i < qsizetype(lines.size()))
-                                      restoreCColorsLine(lines[size_t(i)], value);
-                              });
+    return readBackupLines(backupFolder, QStringLiteral("CColors.ovrbu"), lineRead,
+                           [&](qsizetype i, const QString &value) -> std::optional<RestoredSetting> {
+                               if (i >= qsizetype(lines.size()))
+                                   return std::nullopt;
+                               return restoredCColorsLine(lines[size_t(i)], value);
+                           });
 }
 
-std::optional<BackupFileError> RestoreNumberedSectionBackup(const QString &backupFolder, const QString &section,
-                                                            const BackupLineRead &lineRead)
+BackupSettingsRead readNumberedSectionBackup(const QString &backupFolder, const QString &section,
+                                             const BackupLineRead &lineRead)
 {
-    return restoreBackupLines(
-        backupFolder, numberedSectionBackupFile(section), lineRead,
-        [&](qsizetype i, const QString &value) { platform::settings().save(section, QString::number(i), value); });
+    return readBackupLines(backupFolder, numberedSectionBackupFile(section), lineRead,
+                           [&](qsizetype i, const QString &value) -> std::optional<RestoredSetting> {
+                               return RestoredSetting{section, QString::number(i), value};
+                           });
 }
 
-std::optional<BackupFileError> RestoreCCurBackup(const QString &backupFolder, const BackupLineRead &lineRead)
+BackupSettingsRead readCCurBackup(const QString &backupFolder, const BackupLineRead &lineRead)
 {
-    return restoreFixedKeyBackup(backupFolder, kCCurSection, kCCurBackupKeys, lineRead);
+    return readFixedKeyBackup(backupFolder, kCCurSection, kCCurBackupKeys, lineRead);
 }
 
-std::optional<BackupFileError> RestoreQLNFtsBackup(const QString &backupFolder, const BackupLineRead &lineRead)
+BackupSettingsRead readQLNFtsBackup(const QString &backupFolder, const BackupLineRead &lineRead)
 {
-    return restoreFixedKeyBackup(backupFolder, kQLNFtsSection, kQLNFtsBackupKeys, lineRead);
+    return readFixedKeyBackup(backupFolder, kQLNFtsSection, kQLNFtsBackupKeys, lineRead);
 }
 
-std::optional<BackupFileError> RestorePboardBackup(const QString &backupFolder, const BackupLineRead &lineRead)
+BackupSettingsRead readPboardBackup(const QString &backupFolder, const BackupLineRead &lineRead)
 {
-    return restoreFixedKeyBackup(backupFolder, kPboardSection, kPboardBackupKeys, lineRead);
+    return readFixedKeyBackup(backupFolder, kPboardSection, kPboardBackupKeys, lineRead);
+}
+
+BackupSettingsRead readBackupSettings(const QString &backupFolder,
+                                      const std::function<void(const QString &fileName)> &fileStarted,
+                                      const BackupLineRead &lineRead)
+{
+    const auto numbered = [&](const char *section) {
+        return [&backupFolder, &lineRead, section] {
+            return readNumberedSectionBackup(backupFolder, QLatin1String(section), lineRead);
+        };
+    };
+    const std::pair<const char *, std::function<BackupSettingsRead()>> files[] = {
+        {"CColors.ovrbu", [&] { return readCColorsBackup(backupFolder, lineRead); }},
+        {"CCur.ovrbu", [&] { return readCCurBackup(backupFolder, lineRead); }},
+        {"QLNFts.ovrbu", [&] { return readQLNFtsBackup(backupFolder, lineRead); }},
+        {"Pboard.ovrbu", [&] { return readPboardBackup(backupFolder, lineRead); }},
+        {"CCRMs.ovrbu", numbered(kCCRMsSection)},
+        {"CCRM.ovrbu", numbered(kCCRMSection)},
+        {"CCF.ovrbu", numbered(kCCFSection)},
+    };
+    RestoredSettings all;
+    for (const auto &[file, read] : files) {
+        if (fileStarted)
+            fileStarted(QLatin1String(file));
+        BackupSettingsRead one = read();
+        if (auto *failure = std::get_if<BackupFileError>(&one))
+            return *failure;
+        all.append(std::get<RestoredSettings>(one));
+    }
+    return all;
+}
+
+bool writeRestoredSettings(const RestoredSettings &settings)
+{
+    Settings &store = platform::settings();
+    for (const RestoredSetting &setting : settings)
+        store.save(setting.section, setting.key, setting.value);
+    return store.flush();
 }
 
 } // namespace orv

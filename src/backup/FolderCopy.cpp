@@ -3,6 +3,7 @@
 #include "backup/FolderListing.h"
 #include "platform/FileCopy.h"
 #include "platform/ProgramFolder.h"
+#include "platform/VbRuntime.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,8 +19,9 @@ QString folderWithSlash(const QString &folder)
     return path;
 }
 
-// Why one file is not copied; empty when it was.
-QString copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer)
+// Why one file is not copied; empty when it was. A copy that failed sets
+// errorNumber to the reason's number.
+QString copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer, int &errorNumber)
 {
     if (entry.isSymLink())
         return QStringLiteral("a link, not followed");
@@ -28,8 +30,10 @@ QString copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderC
         return QStringLiteral("the file it would replace is a link");
     if (!observer.shouldCopy(entry.filePath(), target))
         return {};
-    if (!copyFileReplacing(entry.filePath(), target, [&] { observer.copying(); }))
-        return QStringLiteral("could not be copied");
+    if (const auto failure = copyFileOfMany(entry.filePath(), target, [&] { observer.copying(); })) {
+        errorNumber = failure->number;
+        return QStringLiteral("could not be copied (%1)").arg(failure->description);
+    }
     return {};
 }
 
@@ -67,12 +71,17 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
         const QString name = entry.fileName();
         if (!name.startsWith(QLatin1Char('.')) && (entry.isFile() || entry.isSymLink())) {
             observer.entryStarted(name);
-            const QString why = targetUsable ? copyOneFolderFile(entry, targetFolder + name, observer)
+            int errorNumber = 0;
+            const QString why = targetUsable ? copyOneFolderFile(entry, targetFolder + name, observer, errorNumber)
                                              : QStringLiteral("the folder %1 cannot take it").arg(targetFolder);
             if (why.isEmpty())
                 observer.fileHandled(entry.filePath());
             else
                 result.failures.append(name + QLatin1String(": ") + why);
+            if (!targetUsable)
+                errorNumber = vb::PathNotFound;
+            if (result.errorNumber == 0)
+                result.errorNumber = errorNumber;
         }
         observer.entryFinished();
     }

@@ -34,10 +34,13 @@ class FolderCopyObserver {
 // The outcome of a folder copy: the listing's entries ("." and ".." counted,
 // 0 when the folder could not be listed) and one line for each entry that
 // was not copied although it should have been, naming it and the reason.
+// errorNumber is the runtime's number of the first copy that failed (a full
+// disk gives 61); 0 when every failure was a link left alone by the rule.
 struct FolderCopyResult {
     bool sourceFound = true;
     qint64 entries = 0;
     QStringList failures;
+    int errorNumber = 0;
 };
 
 // Creates the folder when nothing of that path exists; false when it is
@@ -45,7 +48,9 @@ struct FolderCopyResult {
 bool MakeFolderIfMissing(const QString &path);
 
 // Copies every file (no sub-folder) that source + pattern lists into target
-// (both folders end in "/"), each keeping its modification time. Names that
+// (both folders end in "/"), each keeping its modification time. The copies
+// do not wait for the disk: the caller syncs the target's file system once
+// at the end (syncFileSystemOf). Names that
 // begin with "." are only counted. A link is never followed: neither one in
 // the source nor one that stands at the target's place of a file, nor a
 // target folder that is itself a link. A file that fails is reported and the

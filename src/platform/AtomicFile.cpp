@@ -1,11 +1,11 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/FileErrorNumbers.h"
+#include "platform/HiddenTemporaryName.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -53,13 +53,6 @@ struct StagedReplacement {
     QByteArray oldFile; // a second name of the file being replaced; empty when there is none
 };
 
-QByteArray hiddenNameBeside(const QFileInfo &target)
-{
-    return QFile::encodeName(
-        target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-        QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-}
-
 bool writeWholeAndSync(int fd, const QByteArray &bytes)
 {
     qsizetype done = 0;
@@ -72,22 +65,6 @@ bool writeWholeAndSync(int fd, const QByteArray &bytes)
         done += n;
     }
     return ::fsync(fd) == 0;
-}
-
-// Makes name a fresh hidden name beside target through make, which fails
-// with EEXIST when the name is taken.
-template <typename Make> bool makeHiddenName(const QFileInfo &target, QByteArray &name, Make make)
-{
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QByteArray candidate = hiddenNameBeside(target);
-        if (make(candidate)) {
-            name = candidate;
-            return true;
-        }
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
 }
 
 bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)

@@ -1,41 +1,172 @@
 #include "platform/FileCopy.h"
 
+#include "platform/FileErrorNumbers.h"
+#include "platform/HiddenTemporaryName.h"
+#include "platform/VbRuntime.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv {
+namespace {
 
-bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks)
+enum class CopySync { EachFile, ByCaller };
+
+FileWriteFailure fileCopyFailure(const QString &path, int systemError, vb::FileAccess access)
+{
+    const int number = vb::fileErrorNumber(path, systemError, access);
+    return {number, vb::errorText(number)};
+}
+
+constexpr size_t kCopyChunk = 1 << 20;
+
+bool writeWholeChunk(int fd, const char *bytes, ssize_t size)
+{
+    ssize_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A write that takes nothing without an error has found no room.
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// The copy through the program's memory, for file systems that cannot copy
+// between files themselves. The system's error code, 0 when done.
+int copyThroughMemory(int from, int to, const std::function<void()> &betweenChunks)
+{
+    const std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
+    for (;;) {
+        const ssize_t n = ::read(from, buffer.get(), kCopyChunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return 0;
+        if (!writeWholeChunk(to, buffer.get(), n))
+            return errno;
+        if (betweenChunks)
+            betweenChunks();
+    }
+}
+
+// Copies the rest of from into to in chunks; the file system copies the
+// bytes itself where it can (as cp does), which spares a pass through
+// memory. The system's error code, 0 when done.
+int copyChunks(int from, int to, const std::function<void()> &betweenChunks)
+{
+    bool started = false;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kCopyChunk, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && !started && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            return copyThroughMemory(from, to, betweenChunks);
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return 0;
+        started = true;
+        if (betweenChunks)
+            betweenChunks();
+    }
+}
+
+// Fills the open temporary fd from in; the system's error code of the step
+// that failed, 0 when the copy is whole (and, for EachFile, on the disk).
+int fillCopy(QFile &in, int fd, const struct stat &source, const struct stat *older, CopySync sync,
+             const std::function<void()> &betweenChunks)
+{
+    if (older && S_ISREG(older->st_mode) && ::fchmod(fd, older->st_mode & 07777) != 0)
+        return errno;
+    if (const int cause = copyChunks(in.handle(), fd, betweenChunks))
+        return cause;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+    if (::futimens(fd, times) != 0)
+        return errno;
+    if (sync == CopySync::EachFile && ::fsync(fd) != 0)
+        return errno;
+    return 0;
+}
+
+std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QString &target,
+                                                const std::function<void()> &betweenChunks, CopySync sync)
 {
     const QFileInfo sourceInfo(source);
     QFile in(source);
+    errno = 0;
     if (!sourceInfo.isFile() || !in.open(QIODevice::ReadOnly))
-        return false;
+        return fileCopyFailure(source, errno, vb::FileAccess::Read);
     // Writing a file over itself through a temporary copy would cost a whole
     // copy and gain nothing.
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == sourceInfo.canonicalFilePath())
-        return true;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 kCopyChunk = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(kCopyChunk);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-        if (betweenChunks)
-            betweenChunks();
-    }
-    if (in.error() != QFileDevice::NoError || !out.flush()) {
-        out.cancelWriting();
-        return false;
-    }
-    out.setFileTime(sourceInfo.lastModified(), QFileDevice::FileModificationTime);
-    return out.commit();
+        return std::nullopt;
+    struct stat sourceStat {};
+    if (::fstat(in.handle(), &sourceStat) != 0)
+        return fileCopyFailure(source, errno, vb::FileAccess::Read);
+    const QByteArray finalName = QFile::encodeName(targetInfo.absoluteFilePath());
+    struct stat older {};
+    const bool hadTarget = ::lstat(finalName.constData(), &older) == 0;
+    // A fresh name: an existing file there, or a link, is never opened.
+    int fd = -1;
+    QByteArray temporary;
+    if (!makeHiddenName(targetInfo, temporary, [&fd](const QByteArray &name) {
+            fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+        }))
+        return fileCopyFailure(target, errno, vb::FileAccess::Write);
+    int cause = fillCopy(in, fd, sourceStat, hadTarget ? &older : nullptr, sync, betweenChunks);
+    // A network file system may report the lack of room only now.
+    if (::close(fd) != 0 && cause == 0)
+        cause = errno;
+    if (cause == 0 && ::rename(temporary.constData(), finalName.constData()) != 0)
+        cause = errno;
+    if (cause == 0)
+        return std::nullopt;
+    ::unlink(temporary.constData());
+    return fileCopyFailure(target, cause, vb::FileAccess::Write);
+}
+
+} // namespace
+
+bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks)
+{
+    return !copyFileThrough(source, target, betweenChunks, CopySync::EachFile);
+}
+
+std::optional<FileWriteFailure> copyFileOfMany(const QString &source, const QString &target,
+                                               const std::function<void()> &betweenChunks)
+{
+    return copyFileThrough(source, target, betweenChunks, CopySync::ByCaller);
+}
+
+std::optional<FileWriteFailure> syncFileSystemOf(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return fileCopyFailure(path, errno, vb::FileAccess::Write);
+    const int result = ::syncfs(fd);
+    const int cause = errno;
+    ::close(fd);
+    if (result == 0)
+        return std::nullopt;
+    return fileCopyFailure(path, cause, vb::FileAccess::Write);
 }
 
 } // namespace orv

@@ -1,17 +1,35 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace orv {
 
 // Copies a file over target: the copy is written beside target under a
-// temporary name and takes its place only when complete, so a failed copy
-// leaves an older target whole. The copy keeps the source's modification
-// time. Source and target naming the same file leave it as it is. A large
-// file goes in chunks, and betweenChunks (when given) runs after each
-// megabyte, so that a window can stay painted while it copies. False when
-// the source cannot be read or the target not written.
+// hidden temporary name and takes its place only when complete, so a failed
+// copy leaves an older target whole and a half copy never stands under the
+// final name. The copy keeps the source's modification time, and an older
+// target's permissions. Source and target naming the same file leave it as it
+// is. A large file goes in chunks, and betweenChunks (when given) runs after
+// each megabyte, so that a window can stay painted while it copies. False
+// when the source cannot be read or the target not written. Each copy reaches
+// the disk before it takes its name.
 bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks = {});
+
+// The same copy for one of many (a backup, a restore): it does not wait for
+// the disk, so the caller ends the run with one syncFileSystemOf(target
+// folder) before it counts the copies as made. Nothing on success, else the
+// runtime's error number for the reason (61 "Disk full", ...) and its text.
+std::optional<FileWriteFailure> copyFileOfMany(const QString &source, const QString &target,
+                                               const std::function<void()> &betweenChunks = {});
+
+// Writes to the disk everything the file system that holds path was given
+// and has not written yet (the copies of a run, renames included). Nothing
+// on success, else the reason, as a full disk or a failing device that lost
+// written data reports it.
+std::optional<FileWriteFailure> syncFileSystemOf(const QString &path);
 
 } // namespace orv

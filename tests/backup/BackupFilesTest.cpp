@@ -172,14 +172,17 @@ TEST_F(BackupFilesTest, EverySectionComesBackAsWritten)
         settings().removeSection(section);
 
     int lines = 0;
-    const auto step = [&] { ++lines; };
-    EXPECT_FALSE(RestoreCColorsBackup(backupFolder(), step));
-    for (const char *section : {"CCF", "CCRM", "CCRMs"})
-        EXPECT_FALSE(RestoreNumberedSectionBackup(backupFolder(), QLatin1String(section), step));
-    EXPECT_FALSE(RestoreCCurBackup(backupFolder(), step));
-    EXPECT_FALSE(RestoreQLNFtsBackup(backupFolder(), step));
-    EXPECT_FALSE(RestorePboardBackup(backupFolder(), step));
+    QStringList files;
+    const BackupSettingsRead read = readBackupSettings(
+        backupFolder(), [&](const QString &file) { files << file; }, [&] { ++lines; });
+    ASSERT_TRUE(std::holds_alternative<RestoredSettings>(read));
     EXPECT_EQ(lines, count) << "the restore steps the bar once per value the backup counted";
+    EXPECT_EQ(files, (QStringList{"CColors.ovrbu", "CCur.ovrbu", "QLNFts.ovrbu", "Pboard.ovrbu", "CCRMs.ovrbu",
+                                  "CCRM.ovrbu", "CCF.ovrbu"}));
+    EXPECT_TRUE(settings().sections().isEmpty()) << "reading changes no setting";
+    const qsizetype writes = settings().fileWrites();
+    ASSERT_TRUE(writeRestoredSettings(std::get<RestoredSettings>(read)));
+    EXPECT_EQ(settings().fileWrites(), writes + 1) << "one write of the settings file for the whole restore";
 
     for (const QString &entry : saved) {
         const QString section = entry.section(QLatin1Char('/'), 0, 0);
@@ -199,7 +202,12 @@ TEST_F(BackupFilesTest, RestoreTrimsTheLabelStylesAndTakesOnlyAHelpFileThatExist
     values.append(QStringLiteral("beyond the table"));
     putBackupFile(QStringLiteral("CColors.ovrbu"), quotedLines(values));
     int lines = 0;
-    ASSERT_FALSE(RestoreCColorsBackup(backupFolder(), [&] { ++lines; }));
+    const auto restoreCColors = [this](const BackupLineRead &lineRead = {}) {
+        const BackupSettingsRead read = readCColorsBackup(backupFolder(), lineRead);
+        ASSERT_TRUE(std::holds_alternative<RestoredSettings>(read));
+        ASSERT_TRUE(writeRestoredSettings(std::get<RestoredSettings>(read)));
+    };
+    restoreCColors([&] { ++lines; });
     EXPECT_EQ(lines, 126);
     EXPECT_EQ(settings().get("CColors", "FNB"), "True");
     EXPECT_EQ(settings().get("CColors", "FNI"), "False");
@@ -210,7 +218,7 @@ TEST_F(BackupFilesTest, RestoreTrimsTheLabelStylesAndTakesOnlyAHelpFileThatExist
     // A folder is no help file either.
     values[84] = tempPath();
     putBackupFile(QStringLiteral("CColors.ovrbu"), quotedLines(values));
-    ASSERT_FALSE(RestoreCColorsBackup(backupFolder()));
+    restoreCColors();
     EXPECT_EQ(settings().get("CColors", "dfHlpF"), programPath(QStringLiteral("Help/index.html")));
 }
 
@@ -222,7 +230,7 @@ TEST_F(BackupFilesTest, ALineBreakInAValueIsWrittenAsABlank)
     EXPECT_EQ(staged(QStringLiteral("CCF.ovrbu")), QByteArray("\"one two three\"\r\n"));
 }
 
-TEST_F(BackupFilesTest, AFileThatIsNoBackupIsReportedAndChangesNoSetting)
+TEST_F(BackupFilesTest, AFileThatIsNoBackupIsReported)
 {
     struct Case {
         const char *what;
@@ -247,21 +255,20 @@ TEST_F(BackupFilesTest, AFileThatIsNoBackupIsReportedAndChangesNoSetting)
         {"too many lines", tooMany, vb::TypeMismatch},
         {"too large", QByteArray(2 << 20, 'a'), vb::TypeMismatch},
     };
-    settings().save(QStringLiteral("CCF"), QStringLiteral("0"), QStringLiteral("keep"));
     for (const Case &c : cases) {
         putBackupFile(QStringLiteral("CCF.ovrbu"), c.bytes);
         int lines = 0;
-        const auto failure = RestoreNumberedSectionBackup(backupFolder(), QStringLiteral("CCF"), [&] { ++lines; });
+        const BackupSettingsRead read =
+            readNumberedSectionBackup(backupFolder(), QStringLiteral("CCF"), [&] { ++lines; });
+        const auto *failure = std::get_if<BackupFileError>(&read);
         ASSERT_TRUE(failure) << c.what;
         EXPECT_EQ(failure->number, c.number) << c.what;
         EXPECT_FALSE(failure->description.isEmpty()) << c.what;
         EXPECT_EQ(lines, 0) << c.what;
-        EXPECT_EQ(settings().all(QStringLiteral("CCF")).size(), 1) << c.what;
-        EXPECT_EQ(settings().get(QStringLiteral("CCF"), QStringLiteral("0")), QStringLiteral("keep")) << c.what;
     }
-    const auto missing = RestoreCCurBackup(tempPath(QStringLiteral("nowhere")));
-    ASSERT_TRUE(missing);
-    EXPECT_EQ(missing->number, vb::FileNotFound);
+    const BackupSettingsRead missing = readCCurBackup(tempPath(QStringLiteral("nowhere")));
+    ASSERT_TRUE(std::holds_alternative<BackupFileError>(missing));
+    EXPECT_EQ(std::get<BackupFileError>(missing).number, vb::FileNotFound);
 }
 
 // The fuzzing of the reader starts from these, so each must be a good file.

@@ -7,6 +7,7 @@
 #include "common/StringTable.h"
 #include "common/ui/ExitAll.h"
 #include "platform/Settings.h"
+#include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
 
 #include <QAction>
@@ -252,6 +253,32 @@ TEST_F(BackupWindowTest, AHardDiskBackupCopiesTheChosenFilesWithTheirTimes)
                                 .arg(target));
 }
 
+TEST_F(BackupWindowTest, ABackupThatRunsOutOfRoomSaysSoAndIsNotKeptAsTheLastOne)
+{
+    load();
+    dataFile("CaseProjects/a.QLN", "project");
+    dataFile("CaseProjects/b.ovp", QByteArray(256 * 1024, 'p'));
+    choose({6});
+    const QString target = tempPath("disk");
+    QDir().mkpath(target);
+    dialogs().queue({Answer::text(target), Answer::button(vbYes), Answer::button(vbOK)});
+    {
+        const FileSizeLimit full(64 * 1024);
+        window->cmd->click();
+    }
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 61 4"));
+    EXPECT_FALSE(settings().contains("CColors", "BKUPTH"));
+    const Prompt &notCopied = dialogs().last();
+    EXPECT_EQ(notCopied.title, QLatin1String("BackUp"));
+    EXPECT_TRUE(notCopied.text.startsWith(QLatin1String("These files could not be copied:\n\nb.ovp: ")))
+        << notCopied.text.toStdString();
+    const QString copies = target + QLatin1String("/OrvantaBackUp/CaseProjects");
+    EXPECT_EQ(contents(copies + QLatin1String("/a.QLN")), "project");
+    EXPECT_EQ(QDir(copies).entryList(QDir::Files | QDir::Hidden), QStringList{"a.QLN"}) << "no half copy";
+    EXPECT_EQ(window->inProg, 0);
+    EXPECT_TRUE(window->cmd->isEnabled());
+}
+
 TEST_F(BackupWindowTest, AShortDriveSaysSoOrOffersToDeleteThePreviousBackup)
 {
     load();
@@ -494,6 +521,43 @@ TEST_F(RestoreWindowTest, CancellingThePromptOrTheOpenDialogEndsAsCancelled)
     EXPECT_EQ(open.file.fileName, QLatin1String("OrvantaBup.ovrbf"));
     EXPECT_EQ(banner(), QLatin1String("Restore Operation Canceled by User  Error: 0"));
     EXPECT_TRUE(window->cmd->isEnabled());
+}
+
+TEST_F(RestoreWindowTest, ADamagedBackupEndsWithItsErrorNumberAndChangesNoSetting)
+{
+    const struct {
+        const char *what;
+        const char *file;
+        QByteArray bytes; // empty: the file is missing
+        const char *banner;
+    } cases[] = {
+        {"a binary colour bar", "CCF.ovrbu",
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0\0",
+                    10),
+         "Restore Operation Failed!!  Error: 13"},
+        {"no selection outlines", "Pboard.ovrbu", {}, "Restore Operation Failed!!  Error: 53"},
+    };
+    settings().save("CCur", "PBCur", "1");
+    settings().flush();
+    for (const auto &c : cases) {
+        const QString file = target + QLatin1String("/OrvantaBackUp/") + QLatin1String(c.file);
+        const QByteArray good = contents(file);
+        if (c.bytes.isEmpty())
+            ASSERT_TRUE(QFile::remove(file)) << c.what;
+        else
+            writeFile(file, c.bytes);
+        const qsizetype writes = settings().fileWrites();
+        restoreFrom(target);
+        EXPECT_EQ(banner(), QLatin1String(c.banner)) << c.what;
+        EXPECT_EQ(settings().get("CColors", "CC1"), QLatin1String("0")) << c.what;
+        EXPECT_EQ(settings().get("CCur", "PBCur"), QLatin1String("1")) << c.what;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(settings().fileWrites(), writes) << c.what;
+        EXPECT_EQ(contents(a), "a edited") << c.what;
+        EXPECT_EQ(colourBarReloads, 0) << c.what;
+        writeFile(file, good);
+    }
 }
 
 TEST_F(RestoreWindowTest, ABrokenManifestEndsWithItsErrorNumber)

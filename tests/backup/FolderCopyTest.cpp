@@ -1,4 +1,6 @@
 #include "backup/FolderCopy.h"
+#include "platform/VbRuntime.h"
+#include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
 
 #include <QDateTime>
@@ -121,6 +123,7 @@ TEST_F(FolderCopyTest, LinksAreNeverFollowedAndAreReported)
 
     const FolderCopyResult result = CopyFolderFiles(tempPath("src/"), tempPath("dst/"), "*.*", observer);
     EXPECT_EQ(result.failures.size(), 3) << result.failures.join('\n').toStdString();
+    EXPECT_EQ(result.errorNumber, 0) << "a link left alone by the rule is no failed copy";
     EXPECT_FALSE(QFileInfo::exists(tempPath("dst/escape.txt")));
     EXPECT_FALSE(QFileInfo::exists(tempPath("dst/escapedir")));
     EXPECT_EQ(read(tempPath("elsewhere/victim.txt")), "untouched");
@@ -144,6 +147,25 @@ TEST_F(FolderCopyTest, ALargeFileLetsTheWindowRunBetweenChunksAndAFolderOntoItse
     const FolderCopyResult self = CopyFolderFiles(tempPath("dst/"), tempPath("dst/"), "*.*", observer);
     EXPECT_TRUE(self.failures.isEmpty());
     EXPECT_EQ(read(tempPath("dst/big.bin")), big);
+}
+
+TEST_F(FolderCopyTest, AFullDiskKeepsTheOlderCopyWholeAndLeavesNoHalfFile)
+{
+    writeFile(tempPath("src/a.txt"), "small");
+    writeFile(tempPath("src/big.bin"), QByteArray(256 * 1024, 'n'));
+    writeFile(tempPath("src/new.bin"), QByteArray(256 * 1024, 'n'));
+    writeFile(tempPath("dst/big.bin"), "older copy");
+    FolderCopyResult result;
+    {
+        const test::FileSizeLimit full(64 * 1024);
+        result = CopyFolderFiles(tempPath("src/"), tempPath("dst/"), "*.*", observer);
+    }
+    EXPECT_EQ(result.errorNumber, vb::DiskFull);
+    ASSERT_EQ(result.failures.size(), 2) << result.failures.join('\n').toStdString();
+    EXPECT_TRUE(result.failures[0].startsWith("big.bin: could not be copied")) << result.failures[0].toStdString();
+    EXPECT_EQ(read(tempPath("dst/a.txt")), "small");
+    EXPECT_EQ(read(tempPath("dst/big.bin")), "older copy");
+    EXPECT_EQ(QDir(tempPath("dst")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.txt", "big.bin"}));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "platform/ui/Forms.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -134,6 +136,25 @@ TEST_F(FormsTest, RealModalLoopEndsWhenTheWindowIsDestroyed)
     QTimer::singleShot(0, window, [window] { delete window; });
     forms.showModal(window);
     EXPECT_EQ(forms.count(), 0);
+}
+
+TEST_F(FormsTest, TheWindowActiveBeforeAModalOneGetsTheKeyboardBack)
+{
+    QWidget tool(nullptr, Qt::Tool);
+    tool.show();
+    for (bool isDialog : {true, false}) {
+        QApplication::setActiveWindow(&tool);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+        std::unique_ptr<QWidget> prompt(isDialog ? static_cast<QWidget *>(new QDialog(&tool))
+                                                 : new Window(QStringLiteral("frmPrompt")));
+        QTimer::singleShot(0, prompt.get(), [&prompt] {
+            prompt->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(prompt.get()));
+            prompt->hide();
+        });
+        forms.showModal(prompt.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&tool)) << isDialog;
+    }
 }
 
 } // namespace

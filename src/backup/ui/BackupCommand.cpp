@@ -43,6 +43,14 @@ struct BackupFailure {
     int step = 0;
 };
 
+// A target that refuses to be written is the write-protected disk of the
+// failure banner; any other reason (a full disk, a failing device) keeps its
+// own number.
+int backupErrorNumber(int copyErrorNumber)
+{
+    return copyErrorNumber == vb::PathFileAccessError ? int(vb::PermissionDenied) : copyErrorNumber;
+}
+
 QString stagedPath(const char *name)
 {
     return platform::programFolder().path(QLatin1String(name));
@@ -206,6 +214,11 @@ void runBackupWork(frmBackup &w, const QString &target)
     if (!failure && w.inProg == -1)
         if (const int number = CopyBackupToTarget(w, target, notCopied))
             failure = BackupFailure{number, kStepCopy};
+    // The copies are a backup only once they are on the disk: one sync of the
+    // target's file system for all of them, before success is shown.
+    if (!failure && w.inProg == -1)
+        if (const auto unsynced = syncFileSystemOf(backupFolderIn(target)))
+            failure = BackupFailure{backupErrorNumber(unsynced->number), kStepCopy};
     deleteStagedFiles();
     if (commonkeys::readNumber(commonkeys::evtsnds) == 1 && FileExists(stagedPath(kBackupWaveFile)))
         platform::sound().playFile(stagedPath(kBackupWaveFile), SND_PURGE);
@@ -261,13 +274,14 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
     s.prgB->setRange(0, int(staged.size()));
     for (int i = 0; i < staged.size(); ++i) {
         const QString source = platform::programFolder().path(staged[i]);
-        if (!copyFileReplacing(source, backup + staged[i], [] { QCoreApplication::processEvents(); }))
-            return vb::PermissionDenied;
+        if (const auto failure = copyFileOfMany(source, backup + staged[i], [] { QCoreApplication::processEvents(); }))
+            return backupErrorNumber(failure->number);
         s.CountCopiedFile(source);
         s.marks->DrawProgressMark();
         s.prgB->setValue(i + 1);
     }
     s.prgB->setValue(0);
+    int firstFailure = 0;
     const BackupChoices now = w.choices();
     for (int i = 1; i <= lastBackupCategory(now.medium == kFloppyDisk) && w.inProg == -1; ++i) {
         if (!now.chosen(i))
@@ -278,17 +292,22 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
         const QString source = platform::programFolder().path(name);
         if (isListFileCategory(i)) {
             s.prgB->setValue(0);
-            if (QFile::exists(source) && !copyFileReplacing(source, backup + name))
-                return vb::PermissionDenied;
+            if (QFile::exists(source))
+                if (const auto failure = copyFileOfMany(source, backup + name))
+                    return backupErrorNumber(failure->number);
             s.prgB->setValue(s.prgB->maximum());
             s.CountCopiedFile(source);
         } else {
-            notCopied << s.CopyFolderWithProgress(source + u'/', backup + name + u'/', QStringLiteral("*.*")).failures;
+            const FolderCopyResult copied =
+                s.CopyFolderWithProgress(source + u'/', backup + name + u'/', QStringLiteral("*.*"));
+            notCopied << copied.failures;
+            if (firstFailure == 0)
+                firstFailure = backupErrorNumber(copied.errorNumber);
         }
         s.marks->markCategory(i, BackupMarks::CategoryState::Done, false);
     }
     s.setStatusLine(kBackupProcessing);
-    return 0;
+    return firstFailure;
 }
 
 } // namespace orv

@@ -14,7 +14,9 @@ void runBackupCommand(frmBackup &window);
 // Copies the staged settings files and the chosen list files and data
 // folders into target's OrvantaBackUp folder. The runtime's error number
 // on failure, 0 on success; files of a folder that could not be copied are
-// added to notCopied and the copy goes on.
+// added to notCopied and the copy goes on, and the number of the first such
+// failure is returned at the end (a backup that lacks a file is no good
+// backup). The copies are not yet on the disk: the caller syncs the target.
 int CopyBackupToTarget(frmBackup &window, const QString &target, QStringList &notCopied);
 
 // Names the files a backup or restore could not copy, after its banner, so

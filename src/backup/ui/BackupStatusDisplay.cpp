@@ -16,6 +16,7 @@
 #include "platform/VbRuntime.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,11 +42,6 @@ enum StatusStatIndex {
 QString statusByteCount(qint64 bytes)
 {
     return vb::Format(double(bytes), QStringLiteral("###,###,###,###,##0"));
-}
-
-void yieldDuringStatus()
-{
-    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -161,7 +157,7 @@ qint64 BackupStatusDisplay::ShowRequiredSpace(int scaleFactor, const BackupCateg
 void BackupStatusDisplay::EnsureListFiles()
 {
     const QStringList failed = orv::EnsureListFiles();
-    yieldDuringStatus();
+    yieldToWindow();
     if (!failed.isEmpty())
         platform::dialogs().msgBox(missingListFilesText(), vbExclamation, QLatin1String(kMissingListFilesTitle));
 }
@@ -227,7 +223,7 @@ void BackupStatusDisplay::CountCopiedFile(const QString &path)
     setStatusLine(kStatusProcessing + file.fileName());
     LastFileLength = file.isFile() ? file.size() : 0;
     BytesCopied += LastFileLength;
-    yieldDuringStatus();
+    yieldToWindow();
 }
 
 FolderCopyResult BackupStatusDisplay::CopyFolderFiles(const QString &source, const QString &target,
@@ -276,16 +272,24 @@ void BackupStatusDisplay::fileHandled(const QString &sourcePath)
 void BackupStatusDisplay::entryFinished()
 {
     prgB->setValue(std::min(prgB->value() + 1, prgB->maximum()));
-    yieldDuringStatus();
+    yieldToWindow();
     const int maximum = prgB->maximum();
     if (maximum > 0)
         percentLabel->setText(QString::number(qRound(100.0 * prgB->value() / maximum)) + QLatin1Char('%'));
     tmrBusy.stop();
 }
 
+void BackupStatusDisplay::yieldToWindow()
+{
+    if (sinceYield_.isValid() && sinceYield_.elapsed() < kYieldMs)
+        return;
+    QCoreApplication::processEvents();
+    sinceYield_.start();
+}
+
 void BackupStatusDisplay::copying()
 {
-    yieldDuringStatus();
+    yieldToWindow();
 }
 
 } // namespace orv

@@ -3,6 +3,7 @@
 #include "backup/BackupLayout.h"
 #include "backup/FolderCopy.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <array>
@@ -92,8 +93,14 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
 
     static constexpr int kBusyMs = 80;
     static constexpr int kRateMs = 2000;
+    // The window is painted and takes its events (a close, the timers) at
+    // most this often while files are copied: drawing it after each of
+    // thousands of small files would cost more than copying them.
+    static constexpr int kYieldMs = 20;
 
   private:
+    QElapsedTimer sinceYield_;
+
     // FolderCopyObserver
     void progressReset() override;
     void listed(qint64 entries) override;
@@ -104,6 +111,8 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
     void copying() override;
 
     void buildStatusFrame(QWidget *window);
+    // Lets the event loop run when kYieldMs have passed since it last did.
+    void yieldToWindow();
     void setStatLabel(int index, const QString &caption, qint64 bytes);
 };
 

@@ -1,5 +1,4 @@
 #include "backup/BackupReaders.h"
-#include "backup/BackupSections.h"
 #include "backup/BackupSettingsKeys.h"
 #include "backup/BackupSounds.h"
 #include "backup/BackupTarget.h"
@@ -51,27 +50,18 @@ std::optional<int> progressMaximum(const QStringList &manifest)
     return number && maximum >= 0 ? std::optional<int>(maximum) : std::nullopt;
 }
 
+// Every section file is read and checked first; only a backup that is whole
+// changes the settings, all of them in one write.
 std::optional<BackupFileError> restoreSections(BackupStatusDisplay &s, const QString &backupFolder)
 {
     const BackupLineRead step = [&s] { s.prgB->setValue(s.prgB->value() + 1); };
     const auto show = [&s](const QString &file) { s.setStatusLine(kRestoreProcessing + file); };
-    show(QLatin1String(kBackupSectionFiles[0]));
-    std::optional<BackupFileError> error = RestoreCColorsBackup(backupFolder, step);
-    const std::pair<const char *, std::function<std::optional<BackupFileError>()>> rest[] = {
-        {"CCur.ovrbu", [&] { return RestoreCCurBackup(backupFolder, step); }},
-        {"QLNFts.ovrbu", [&] { return RestoreQLNFtsBackup(backupFolder, step); }},
-        {"Pboard.ovrbu", [&] { return RestorePboardBackup(backupFolder, step); }},
-        {"CCRMs.ovrbu", [&] { return RestoreNumberedSectionBackup(backupFolder, QLatin1String(kCCRMsSection), step); }},
-        {"CCRM.ovrbu", [&] { return RestoreNumberedSectionBackup(backupFolder, QLatin1String(kCCRMSection), step); }},
-        {"CCF.ovrbu", [&] { return RestoreNumberedSectionBackup(backupFolder, QLatin1String(kCCFSection), step); }},
-    };
-    for (const auto &[file, restore] : rest) {
-        if (error)
-            break;
-        show(QLatin1String(file));
-        error = restore();
-    }
-    return error;
+    const BackupSettingsRead read = readBackupSettings(backupFolder, show, step);
+    if (const auto *failure = std::get_if<BackupFileError>(&read))
+        return *failure;
+    if (!writeRestoredSettings(std::get<RestoredSettings>(read)))
+        return BackupFileError{vb::PathFileAccessError, vb::errorText(vb::PathFileAccessError)};
+    return std::nullopt;
 }
 
 void restoreCategories(frmBackup &w, const QString &backupFolder, QStringList &notCopied)
@@ -91,8 +81,8 @@ void restoreCategories(frmBackup &w, const QString &backupFolder, QStringList &n
             found = QFileInfo(source).isFile();
             if (found) {
                 s.setStatusLine(kRestoreProcessing + name);
-                if (!copyFileReplacing(source, current))
-                    notCopied << name;
+                if (const auto failure = copyFileOfMany(source, current))
+                    notCopied << name + QLatin1String(": ") + failure->description;
                 s.prgB->setValue(s.prgB->value() + 1);
             }
         } else {
@@ -146,6 +136,9 @@ QString restoreFrom(frmBackup &w, const QString &backupFolder, QStringList &notC
         return QString::number(error->number);
     s.marks->markSettingsDone();
     restoreCategories(w, backupFolder, notCopied);
+    // The copies are on the disk before the restore counts as done.
+    if (const auto unsynced = syncFileSystemOf(platform::programFolder().path(QString())))
+        return QString::number(unsynced->number);
     return QString();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Forms.h"
 
+#include "platform/ui/DialogOwner.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -155,6 +157,7 @@ int Forms::showModal(QWidget *window)
 
 int Forms::runModalLoop(QWidget *window)
 {
+    const DialogOwner owner;
     if (auto *dialog = qobject_cast<QDialog *>(window))
         return dialog->exec();
     QEventLoop loop;

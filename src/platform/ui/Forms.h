@@ -51,7 +51,8 @@ class Forms : public QObject {
     // Loads and shows the window modeless.
     void show(QWidget *window);
     // Loads the window and shows it modal until it is hidden, closed or
-    // destroyed. Returns a dialog's result code, else 0.
+    // destroyed; the window that was active before gets the keyboard back.
+    // Returns a dialog's result code, else 0.
     int showModal(QWidget *window);
 
     // Returns the handler that was set before; an empty handler restores the real modal loop.

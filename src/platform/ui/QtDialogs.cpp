@@ -1,6 +1,7 @@
 #include "platform/ui/QtDialogs.h"
 
 #include "platform/Platform.h"
+#include "platform/ui/DialogOwner.h"
 #include "platform/ui/TitleWidth.h"
 
 #include <QApplication>
@@ -16,11 +17,6 @@
 
 namespace orv {
 namespace {
-
-QWidget *owner()
-{
-    return QApplication::activeWindow();
-}
 
 // An empty title shows the program's name, as the older boxes did.
 QString titleOr(const QString &title)
@@ -98,7 +94,8 @@ struct FileDialogResult {
 std::optional<FileDialogResult> runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode accept,
                                               QFileDialog::FileMode mode)
 {
-    QFileDialog dialog(owner());
+    const DialogOwner owner;
+    QFileDialog dialog(owner.window());
     prepare(dialog, request);
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
@@ -126,7 +123,8 @@ MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &
 
 MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &title, const HelpRequest &help)
 {
-    QMessageBox box(iconOf(style), titleOr(title), prompt, QMessageBox::NoButton, owner());
+    const DialogOwner owner;
+    QMessageBox box(iconOf(style), titleOr(title), prompt, QMessageBox::NoButton, owner.window());
     const ButtonSet set = buttonSet(style);
     QHash<QAbstractButton *, MsgBoxResult> results;
     for (const auto &[standard, result] : set.buttons) {
@@ -150,7 +148,8 @@ MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &
 
 std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
-    QInputDialog box(owner());
+    const DialogOwner owner;
+    QInputDialog box(owner.window());
     box.setWindowTitle(titleOr(title));
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
@@ -186,16 +185,18 @@ std::optional<SaveFileChoice> QtDialogs::saveFile(const FileDialogRequest &reque
 
 std::optional<BgrColor> QtDialogs::chooseColor(BgrColor initial, const QString &title)
 {
-    const QColor color = QColorDialog::getColor(initial.toQColor(), owner(), title);
+    const DialogOwner owner;
+    const QColor color = QColorDialog::getColor(initial.toQColor(), owner.window(), title);
     return color.isValid() ? std::optional(BgrColor::fromQColor(color)) : std::nullopt;
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial, const QString &title)
 {
     bool ok = false;
+    const DialogOwner owner;
     const QFontDialog::FontDialogOptions options =
         initial.scalableOnly ? QFontDialog::ScalableFonts : QFontDialog::FontDialogOptions();
-    const QFont font = QFontDialog::getFont(&ok, initial.font, owner(), title, options);
+    const QFont font = QFontDialog::getFont(&ok, initial.font, owner.window(), title, options);
     if (!ok)
         return std::nullopt;
     return FontChoice{font, initial.color, initial.scalableOnly};
@@ -203,7 +204,8 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial, const
 
 std::optional<QString> QtDialogs::browseFolder(const QString &title, const QString &startDir)
 {
-    const QString folder = QFileDialog::getExistingDirectory(owner(), title, startDir);
+    const DialogOwner owner;
+    const QString folder = QFileDialog::getExistingDirectory(owner.window(), title, startDir);
     return folder.isEmpty() ? std::nullopt : std::optional(folder);
 }
 

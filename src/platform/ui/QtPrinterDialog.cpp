@@ -1,4 +1,5 @@
 #include "platform/Printer.h"
+#include "platform/ui/DialogOwner.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/SystemPrintBackEnd.h"
 
@@ -124,7 +125,8 @@ bool QtDialogs::printerDialog(Printer &printer, PrinterDialogKind kind)
     // Without a printer the file is the one way out of Print: propose one.
     if (kind == PrinterDialogKind::Print && stand.printerName().isEmpty())
         stand.setOutputFileName(QDir(proposedPdfFolder()).filePath(QStringLiteral("Orvanta.pdf")));
-    QPrintDialog dialog(&stand, QApplication::activeWindow());
+    const DialogOwner owner;
+    QPrintDialog dialog(&stand, owner.window());
     if (kind == PrinterDialogKind::Setup)
         makeSetUpDialog(dialog);
     else

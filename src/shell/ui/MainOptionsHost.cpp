@@ -1,6 +1,6 @@
 #include "shell/ui/MainOptionsHost.h"
 
-#include "backup/ui/frmLUO.h"
+#include "options/ui/frmLUO.h"
 #include "shell/regFiletypes.h"
 #include "shell/ui/DesignerTools.h"
 #include "shell/ui/frmQuillon.h"

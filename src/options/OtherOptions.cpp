@@ -1,7 +1,7 @@
-#include "backup/OtherOptions.h"
+#include "options/OtherOptions.h"
 
-#include "backup/OptionsSettingsKeys.h"
 #include "designer/DesignSettingsKeys.h"
+#include "options/OptionsSettingsKeys.h"
 #include "printing/PrintSettingsKeys.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "backup/BusyCursorChoices.h"
+#include "options/BusyCursorChoices.h"
 
 #include "common/FileHelpers.h"
 #include "platform/Platform.h"

@@ -1,4 +1,4 @@
-#include "backup/ui/OptionsOtherPage.h"
+#include "options/ui/OptionsOtherPage.h"
 
 #include "common/CommonSettingsKeys.h"
 #include "common/GrabHandleLayout.h"

@@ -1,4 +1,4 @@
-#include "backup/ProgressSample.h"
+#include "options/ProgressSample.h"
 
 #include "common/Progress.h"
 #include "platform/Canvas.h"

@@ -1,4 +1,4 @@
-#include "backup/CursorFileCopy.h"
+#include "options/CursorFileCopy.h"
 
 #include "platform/FileCopy.h"
 

@@ -1,4 +1,4 @@
-#include "backup/ui/OptionsDriveSkipPage.h"
+#include "options/ui/OptionsDriveSkipPage.h"
 
 #include "common/TextFitting.h"
 #include "platform/Platform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backup/OtherOptions.h"
 #include "common/OptionsWindowHost.h"
+#include "options/OtherOptions.h"
 
 #include <QWidget>
 

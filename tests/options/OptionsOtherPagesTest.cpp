@@ -1,7 +1,7 @@
-#include "backup/OptionsWindowFixture.h"
-#include "backup/ui/OptionsDriveSkipPage.h"
-#include "backup/ui/OptionsFontSmootherPage.h"
-#include "backup/ui/OptionsOtherPage.h"
+#include "options/OptionsWindowFixture.h"
+#include "options/ui/OptionsDriveSkipPage.h"
+#include "options/ui/OptionsFontSmootherPage.h"
+#include "options/ui/OptionsOtherPage.h"
 #include "platform/Settings.h"
 
 #include <QCheckBox>

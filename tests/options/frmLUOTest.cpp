@@ -1,10 +1,10 @@
-#include "backup/OptionsWindowFixture.h"
-#include "backup/ui/OptionsCursorPage.h"
-#include "backup/ui/OptionsDriveSkipPage.h"
-#include "backup/ui/OptionsOtherPage.h"
-#include "backup/ui/OptionsProgressPage.h"
-#include "backup/ui/OptionsSavingNamesPage.h"
 #include "common/Progress.h"
+#include "options/OptionsWindowFixture.h"
+#include "options/ui/OptionsCursorPage.h"
+#include "options/ui/OptionsDriveSkipPage.h"
+#include "options/ui/OptionsOtherPage.h"
+#include "options/ui/OptionsProgressPage.h"
+#include "options/ui/OptionsSavingNamesPage.h"
 #include "platform/Settings.h"
 
 #include <QCheckBox>

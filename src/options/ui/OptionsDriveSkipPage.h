@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backup/DriveSkips.h"
+#include "options/DriveSkips.h"
 
 #include <QWidget>
 

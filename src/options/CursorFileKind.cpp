@@ -1,4 +1,4 @@
-#include "backup/CursorFileKind.h"
+#include "options/CursorFileKind.h"
 
 #include <QFile>
 

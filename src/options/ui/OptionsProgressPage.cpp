@@ -1,8 +1,8 @@
-#include "backup/ui/OptionsProgressPage.h"
+#include "options/ui/OptionsProgressPage.h"
 
-#include "backup/ProgressSample.h"
 #include "common/CommonSettingsKeys.h"
 #include "common/Progress.h"
+#include "options/ProgressSample.h"
 #include "platform/Canvas.h"
 #include "platform/Units.h"
 #include "platform/ui/PictureBox.h"

@@ -1,4 +1,4 @@
-#include "backup/ui/frmCpyFiles.h"
+#include "options/ui/frmCpyFiles.h"
 
 #include "common/TextFitting.h"
 #include "common/ui/WindowHelpers.h"

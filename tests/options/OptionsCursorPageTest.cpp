@@ -1,8 +1,8 @@
-#include "backup/ui/OptionsCursorPage.h"
-#include "backup/BusyCursorChoices.h"
-#include "backup/OptionsWindowFixture.h"
-#include "backup/ui/OptionsProgressPage.h"
-#include "backup/ui/frmCpyFiles.h"
+#include "options/ui/OptionsCursorPage.h"
+#include "options/BusyCursorChoices.h"
+#include "options/OptionsWindowFixture.h"
+#include "options/ui/OptionsProgressPage.h"
+#include "options/ui/frmCpyFiles.h"
 #include "platform/Cursors.h"
 #include "platform/Settings.h"
 

@@ -1,7 +1,7 @@
-#include "backup/SavingNames.h"
+#include "options/SavingNames.h"
 
-#include "backup/OptionsSettingsKeys.h"
 #include "common/FileHelpers.h"
+#include "options/OptionsSettingsKeys.h"
 #include "paint/PaintSettingsKeys.h"
 #include "projects/ProjectSettingsKeys.h"
 

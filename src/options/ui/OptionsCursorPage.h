@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backup/BusyCursorChoices.h"
+#include "options/BusyCursorChoices.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backup/ui/frmLUO.h"
 #include "common/OptionsWindowHost.h"
+#include "options/ui/frmLUO.h"
 #include "platform/Settings.h"
 #include "support/PlatformFixture.h"
 

@@ -1,4 +1,4 @@
-#include "backup/ui/OptionsSavingNamesPage.h"
+#include "options/ui/OptionsSavingNamesPage.h"
 
 #include "common/FileHelpers.h"
 #include "platform/Dialogs.h"

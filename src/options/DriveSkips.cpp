@@ -1,4 +1,4 @@
-#include "backup/DriveSkips.h"
+#include "options/DriveSkips.h"
 
 namespace orv {
 namespace {

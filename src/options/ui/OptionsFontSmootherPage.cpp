@@ -1,4 +1,4 @@
-#include "backup/ui/OptionsFontSmootherPage.h"
+#include "options/ui/OptionsFontSmootherPage.h"
 
 #include "common/HelpLauncher.h"
 #include "platform/Canvas.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backup/SavingNames.h"
+#include "options/SavingNames.h"
 
 #include <QWidget>
 
