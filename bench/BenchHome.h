@@ -16,7 +16,11 @@ inline void startBenchHome(const QTemporaryDir &dir)
     static char name[] = "orvanta_bench";
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Never destroyed: Qt's own statics made after the application (its input
+    // devices, the windows' surfaces) are gone by the time a static
+    // application would be, and its destructor would reach into them.
+    static const QApplication *app = new QApplication(argc, argv);
+    Q_UNUSED(app);
     qputenv("ORVANTA_HOME", dir.filePath(QStringLiteral("home")).toUtf8());
     qputenv("ORVANTA_SETTINGS", dir.filePath(QStringLiteral("settings.ini")).toUtf8());
     qputenv("ORVANTA_REGISTRY", dir.filePath(QStringLiteral("registry.ini")).toUtf8());

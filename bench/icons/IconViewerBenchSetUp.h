@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageWriter>
+#include <QPointer>
 #include <QListWidget>
 
 namespace orv::bench {
@@ -52,6 +53,9 @@ struct IconViewerBench {
         viewer = frmIconV::showViewer(controls, &owner);
         QCoreApplication::processEvents();
     }
+    // The viewer is a window of its own: it goes before the application,
+    // which would otherwise tear it down after the thread's storage is gone.
+    ~IconViewerBench() { delete viewer.data(); }
 
     // n entries of real icons, every other one missing when withGaps.
     QStringList entries(int n, bool withGaps) const
@@ -86,7 +90,7 @@ struct IconViewerBench {
     DesignControls controls;
     QStringList page;
     QString listFile;
-    frmIconV *viewer = nullptr;
+    QPointer<frmIconV> viewer;
 };
 
 inline IconViewerBench &iconViewerBench()
