@@ -15,7 +15,9 @@ inline void startBenchHome(const QTemporaryDir &dir)
     static int argc = 1;
     static char name[] = "orvanta_bench";
     static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A platform set by the caller (xcb under Xvfb) is kept, to time a real X server.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
     qputenv("ORVANTA_HOME", dir.filePath(QStringLiteral("home")).toUtf8());
     qputenv("ORVANTA_SETTINGS", dir.filePath(QStringLiteral("settings.ini")).toUtf8());
