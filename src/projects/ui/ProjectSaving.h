@@ -29,7 +29,8 @@ class ProjectSaving {
 
   private:
     // After a save: the open browser lists the new file, the picture search comes back.
-    void commonEnding();
+    // After a save that wrote savedPath.
+    void commonEnding(const QString &savedPath);
     void returnToPictureSearch();
     void showSaveAsError(int number);
 
