@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   shared-mime-info xdg-utils libglib2.0-bin
   poppler-utils
+  libxcb1-dev xvfb x11-utils
 )
 
 missing=()
