@@ -110,6 +110,23 @@ QCoreApplication &application()
     return app;
 }
 
+// Milliseconds from the process start to a window of the main window's
+// title mapped; negative when none was mapped in time.
+double startToMappedMs(MapWatcher &watcher, const QString &program, const QStringList &arguments,
+                       const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    const bool mapped = watcher.waitForMapped(kMainWindowTitle, kMapTimeoutMs);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    process.kill();
+    process.waitForFinished();
+    return mapped ? ms : -1;
+}
+
 // Starts program once an iteration and times it until its window is mapped.
 void timeStartToMapped(benchmark::State &state, const QString &program, const QStringList &arguments,
                        const QProcessEnvironment &environment)
@@ -120,19 +137,12 @@ void timeStartToMapped(benchmark::State &state, const QString &program, const QS
         return;
     }
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        QElapsedTimer clock;
-        clock.start();
-        process.start(program, arguments);
-        const bool mapped = watcher.waitForMapped(kMainWindowTitle, kMapTimeoutMs);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        process.kill();
-        process.waitForFinished();
-        if (!mapped) {
+        const double ms = startToMappedMs(watcher, program, arguments, environment);
+        if (ms < 0) {
             state.SkipWithError("the window was not mapped");
             return;
         }
+        state.SetIterationTime(ms / 1000);
     }
 }
 
@@ -192,23 +202,6 @@ void BareQtWindowStartToMapped(benchmark::State &state)
     timeStartToMapped(state, start.program, {}, start.environment);
 }
 BENCHMARK(BareQtWindowStartToMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// Milliseconds from the process start to a window of the main window's
-// title mapped; negative when none was mapped in time.
-double startToMappedMs(MapWatcher &watcher, const QString &program, const QStringList &arguments,
-                       const QProcessEnvironment &environment)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, arguments);
-    const bool mapped = watcher.waitForMapped(kMainWindowTitle, kMapTimeoutMs);
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
-    process.kill();
-    process.waitForFinished();
-    return mapped ? ms : -1;
-}
 
 double medianOf(std::vector<double> values)
 {
