@@ -9,8 +9,7 @@
 #include "support/PlatformFixture.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -149,40 +148,34 @@ TEST_F(WindowFramesOnX, Helper)
     }
 }
 
-// A display number no server uses on this machine.
-std::optional<int> freeDisplay()
-{
-    for (int n = 91; n < 200; ++n)
-        if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
-            !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            return n;
-    return std::nullopt;
-}
-
 TEST(WindowFramesTest, ToolWindowsAskTheWindowManagerForTheFramesTheyHave)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
         GTEST_SKIP() << "needs Xvfb and xprop (packages xvfb, x11-utils)";
-    const std::optional<int> display = freeDisplay();
-    ASSERT_TRUE(display);
+    // The server picks a free display itself and names it once it is ready.
     QProcess server;
-    server.start(xvfb, {QStringLiteral(":%1").arg(*display), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x1024x24")});
     ASSERT_TRUE(server.waitForStarted(5000));
     const auto stopServer = qScopeGuard([&server] {
         server.terminate();
         if (!server.waitForFinished(5000))
             server.kill();
     });
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(*display);
-    for (int waited = 0; !QFileInfo::exists(socket) && waited < 10000; waited += 50)
-        QTest::qWait(50);
-    ASSERT_TRUE(QFileInfo::exists(socket)) << "the X server did not start";
+    QByteArray named;
+    QElapsedTimer waited;
+    waited.start();
+    while (!named.contains('\n') && waited.elapsed() < 10000 && server.waitForReadyRead(1000))
+        named += server.readAllStandardOutput();
+    bool ok = false;
+    const int display = named.trimmed().toInt(&ok);
+    ASSERT_TRUE(ok) << "the X server did not start";
 
     QProcess helper;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(*display));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
     env.insert(QStringLiteral("ORVANTA_TEST_PLATFORM"), QStringLiteral("xcb"));
     helper.setProcessEnvironment(env);
     helper.setProcessChannelMode(QProcess::MergedChannels);
