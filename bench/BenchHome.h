@@ -15,7 +15,9 @@ inline void startBenchHome(const QTemporaryDir &dir)
     static int argc = 1;
     static char name[] = "orvanta_bench";
     static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A platform set by the caller (xcb under Xvfb) is kept, to time a real X server.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: Qt's own statics made after the application (its input
     // devices, the windows' surfaces) are gone by the time a static
     // application would be, and its destructor would reach into them.

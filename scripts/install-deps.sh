@@ -12,6 +12,7 @@ packages=(
   shared-mime-info xdg-utils libglib2.0-bin
   poppler-utils
   libcups2-dev cups printer-driver-cups-pdf
+  libxcb1-dev xvfb x11-utils
 )
 
 missing=()

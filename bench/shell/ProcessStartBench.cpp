@@ -2,6 +2,8 @@
 // to its main window mapped on the X server, beside a bare Qt window started
 // the same way. Needs an X server without a window manager, for example:
 //   xvfb-run -a build/bench/bench_shell --benchmark_filter=Start
+// StartBesideBareQtWindow starts the two in turn and prints their medians
+// and ratio as a BENCHROW line.
 // The program starts with a project on its command line (no splash) and the
 // machine's own font list; settings, registry and desktop folders are
 // temporary.
@@ -14,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 #include <cstdlib>
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -104,6 +110,23 @@ QCoreApplication &application()
     return app;
 }
 
+// Milliseconds from the process start to a window of the main window's
+// title mapped; negative when none was mapped in time.
+double startToMappedMs(MapWatcher &watcher, const QString &program, const QStringList &arguments,
+                       const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    const bool mapped = watcher.waitForMapped(kMainWindowTitle, kMapTimeoutMs);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    process.kill();
+    process.waitForFinished();
+    return mapped ? ms : -1;
+}
+
 // Starts program once an iteration and times it until its window is mapped.
 void timeStartToMapped(benchmark::State &state, const QString &program, const QStringList &arguments,
                        const QProcessEnvironment &environment)
@@ -114,55 +137,110 @@ void timeStartToMapped(benchmark::State &state, const QString &program, const QS
         return;
     }
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        QElapsedTimer clock;
-        clock.start();
-        process.start(program, arguments);
-        const bool mapped = watcher.waitForMapped(kMainWindowTitle, kMapTimeoutMs);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        process.kill();
-        process.waitForFinished();
-        if (!mapped) {
+        const double ms = startToMappedMs(watcher, program, arguments, environment);
+        if (ms < 0) {
             state.SkipWithError("the window was not mapped");
             return;
         }
+        state.SetIterationTime(ms / 1000);
     }
 }
 
+// The program's start: a temporary home with settings that show no tip of
+// the day, its own runtime folder, and a project on the command line.
+struct ProgramStart {
+    ProgramStart()
+    {
+        QFile settings(dir.filePath(QStringLiteral("settings.ini")));
+        settings.open(QIODevice::WriteOnly);
+        settings.write("[CColors]\nsTips=0\n"); // no tip of the day over the window
+        settings.close();
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORVANTA_HOME"), dir.filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("ORVANTA_SETTINGS"), settings.fileName());
+        environment.insert(QStringLiteral("ORVANTA_REGISTRY"), dir.filePath(QStringLiteral("registry.ini")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // A copy of the program already running elsewhere must not end this one at once.
+        const QString runtime = dir.filePath(QStringLiteral("run"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        program = application().applicationDirPath() + QStringLiteral("/../src/orvanta");
+        arguments = {dir.filePath(QStringLiteral("rock.QLN"))};
+    }
+    QTemporaryDir dir;
+    QProcessEnvironment environment;
+    QString program;
+    QStringList arguments;
+};
+
+// The bare Qt window: this benchmark program started again as that window.
+struct BareStart {
+    BareStart()
+    {
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kBareWindowVariable), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program = application().applicationFilePath();
+    }
+    QProcessEnvironment environment;
+    QString program;
+};
+
 void ProgramStartToMainWindowMapped(benchmark::State &state)
 {
-    QCoreApplication &app = application();
-    QTemporaryDir dir;
-    QFile settings(dir.filePath(QStringLiteral("settings.ini")));
-    settings.open(QIODevice::WriteOnly);
-    settings.write("[CColors]\nsTips=0\n"); // no tip of the day over the window
-    settings.close();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ORVANTA_HOME"), dir.filePath(QStringLiteral("home")));
-    environment.insert(QStringLiteral("ORVANTA_SETTINGS"), settings.fileName());
-    environment.insert(QStringLiteral("ORVANTA_REGISTRY"), dir.filePath(QStringLiteral("registry.ini")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // A copy of the program already running elsewhere must not end this one at once.
-    const QString runtime = dir.filePath(QStringLiteral("run"));
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    const QString program = app.applicationDirPath() + QStringLiteral("/../src/orvanta");
-    timeStartToMapped(state, program, {dir.filePath(QStringLiteral("rock.QLN"))}, environment);
+    const ProgramStart start;
+    timeStartToMapped(state, start.program, start.arguments, start.environment);
 }
 BENCHMARK(ProgramStartToMainWindowMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BareQtWindowStartToMapped(benchmark::State &state)
 {
-    QCoreApplication &app = application();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kBareWindowVariable), QStringLiteral("1"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    timeStartToMapped(state, app.applicationFilePath(), {}, environment);
+    const BareStart start;
+    timeStartToMapped(state, start.program, {}, start.environment);
 }
 BENCHMARK(BareQtWindowStartToMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The program and the bare Qt window started in turn, so both meet the same
+// machine load; the medians and their ratio are the comparison.
+void StartBesideBareQtWindow(benchmark::State &state)
+{
+    MapWatcher watcher;
+    if (!watcher.connected()) {
+        state.SkipWithError("needs an X server: run it under xvfb-run");
+        return;
+    }
+    const ProgramStart ours;
+    const BareStart bare;
+    std::vector<double> oursMs, bareMs;
+    for (auto _ : state) {
+        const double program = startToMappedMs(watcher, ours.program, ours.arguments, ours.environment);
+        const double reference = startToMappedMs(watcher, bare.program, {}, bare.environment);
+        if (program < 0 || reference < 0) {
+            state.SkipWithError("the window was not mapped");
+            return;
+        }
+        oursMs.push_back(program);
+        bareMs.push_back(reference);
+        state.SetIterationTime(program / 1000);
+    }
+    const double oursMedian = medianOf(oursMs), bareMedian = medianOf(bareMs);
+    state.counters["ours_median_ms"] = oursMedian;
+    state.counters["bare_qt_median_ms"] = bareMedian;
+    state.counters["ratio"] = oursMedian / bareMedian;
+    std::printf("BENCHROW|Start to main window with a project on the command line|%.0f ms|%.0f ms (bare Qt "
+                "window)|%.2fx|<= 1.25x\n",
+                oursMedian, bareMedian, oursMedian / bareMedian);
+}
+BENCHMARK(StartBesideBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 } // namespace

@@ -124,6 +124,11 @@ Registry::Registry(QString filePath) : filePath_(std::move(filePath)), root_(std
     load();
 }
 
+Registry::~Registry()
+{
+    flush();
+}
+
 QString Registry::defaultFilePath()
 {
     const QString path = qEnvironmentVariable("ORVANTA_REGISTRY");
@@ -150,7 +155,7 @@ bool Registry::createKey(const QString &keyPath)
     bool created = false;
     ensure(parts, &created);
     if (created)
-        write();
+        fileWrite_.changed();
     return true;
 }
 
@@ -171,7 +176,8 @@ long Registry::setValue(const QString &keyPath, const QString &valueName, const 
     } else {
         key->setValue(Value{valueName, type, stored});
     }
-    return write() ? Success : CantWrite;
+    fileWrite_.changed();
+    return fileWrite_.lastWriteSucceeded() ? Success : CantWrite;
 }
 
 std::optional<Registry::Value> Registry::value(const QString &keyPath, const QString &valueName) const
@@ -210,8 +216,18 @@ bool Registry::deleteKey(const QString &keyPath)
         return false;
     std::erase_if(parent->children, [&](const auto &c) { return c.get() == target; });
     parent->childIndex.rebuild(parent->children, [](const auto &c) { return c->name; });
-    write();
+    fileWrite_.changed();
     return true;
+}
+
+bool Registry::flush()
+{
+    return fileWrite_.flush();
+}
+
+qsizetype Registry::fileWrites() const
+{
+    return fileWrite_.fileWrites();
 }
 
 void Registry::notifyAssociationsChanged()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DeferredWrite.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,10 @@ namespace orv {
 // path is written with "\" between its parts and starts with its hive, for
 // example "HKEY_CLASSES_ROOT\.QLN" or "HKEY_USERS\.Default\AppEvents";
 // names compare without regard to letter case. The tree is kept in one file
-// beside the settings and written atomically after every change.
+// beside the settings, always replaced whole and atomically. The registration
+// writes its keys in runs (over a hundred at a first start), so a change only
+// marks the tree: the file is written once control returns to the event loop,
+// at flush(), or when the tree ends, whichever comes first.
 class Registry {
   public:
     enum ValueType { String = 1, DWord = 4 }; // REG_SZ, REG_DWORD
@@ -29,6 +34,10 @@ class Registry {
 
     // Loads the file when it exists; a missing file is an empty tree.
     explicit Registry(QString filePath);
+    // Writes what is still unwritten.
+    ~Registry();
+    Registry(const Registry &) = delete;
+    Registry &operator=(const Registry &) = delete;
 
     // $ORVANTA_REGISTRY when set, else registry.ini beside the settings file.
     static QString defaultFilePath();
@@ -39,12 +48,19 @@ class Registry {
     // Creates the key and every missing key above it; true when it exists afterwards.
     bool createKey(const QString &keyPath);
     // Writes a value, creating the key when missing. Returns 0 on success or an
-    // error code (non-zero) when the tree cannot be written.
+    // error code (non-zero) when the last write of the tree failed.
     long setValue(const QString &keyPath, const QString &valueName, const QVariant &data, ValueType type = String);
     std::optional<Value> value(const QString &keyPath, const QString &valueName = {}) const;
     QList<Value> values(const QString &keyPath) const;
     QStringList subKeys(const QString &keyPath) const; // names only, in creation order
     bool deleteKey(const QString &keyPath);            // with everything below it
+
+    // Writes the changes not yet written, now; a tree without changes writes
+    // nothing. False when the write failed (the changes stay unwritten, for
+    // the next flush to try again).
+    bool flush();
+    // How many times the tree has written its file, failed writes included.
+    qsizetype fileWrites() const;
 
     // Counts the change notifications the registration sends after it wrote
     // file types; the desktop export listens to it.
@@ -61,6 +77,7 @@ class Registry {
     QString filePath_;
     std::shared_ptr<Key> root_;
     int associationChanges_ = 0;
+    DeferredWrite fileWrite_{[this] { return write(); }};
 };
 
 } // namespace orv

@@ -2,10 +2,8 @@
 
 #include "platform/AtomicFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 
 namespace orv {
 
@@ -224,8 +222,8 @@ void Settings::save(const QString &section, const QString &key, const QString &v
 {
     // The program saves many keys that did not change; those need no write
     // unless an earlier one failed.
-    if (ensureSection(section).set(key, value) || !lastWriteOk_)
-        changed();
+    if (ensureSection(section).set(key, value) || !fileWrite_.lastWriteSucceeded())
+        fileWrite_.changed();
 }
 
 void Settings::remove(const QString &section, const QString &key)
@@ -242,7 +240,7 @@ void Settings::remove(const QString &section, const QString &key)
         sections_.removeIf([&](const Section &x) { return &x == s; });
         reindexSections();
     }
-    changed();
+    fileWrite_.changed();
 }
 
 void Settings::removeSection(const QString &section)
@@ -250,7 +248,7 @@ void Settings::removeSection(const QString &section)
     if (sections_.removeIf([&](const Section &s) { return sameName(s.name, section); }) == 0)
         return;
     reindexSections();
-    changed();
+    fileWrite_.changed();
 }
 
 QList<Settings::Entry> Settings::all(const QString &section) const
@@ -275,19 +273,17 @@ bool Settings::contains(const QString &section, const QString &key) const
 
 bool Settings::flush()
 {
-    if (unwritten_)
-        write();
-    return lastWriteOk_;
+    return fileWrite_.flush();
 }
 
 bool Settings::lastWriteSucceeded() const
 {
-    return lastWriteOk_;
+    return fileWrite_.lastWriteSucceeded();
 }
 
 qsizetype Settings::fileWrites() const
 {
-    return fileWrites_;
+    return fileWrite_.fileWrites();
 }
 
 Settings::Section *Settings::findSection(const QString &name)
@@ -346,26 +342,7 @@ void Settings::load()
     reindexSections();
 }
 
-void Settings::changed()
-{
-    unwritten_ = true;
-    // Without an application no event loop will come: the file is written at once.
-    if (!QCoreApplication::instance()) {
-        flush();
-        return;
-    }
-    if (flushQueued_)
-        return;
-    if (!flushTarget_)
-        flushTarget_ = std::make_unique<QObject>();
-    flushQueued_ = true;
-    QTimer::singleShot(0, flushTarget_.get(), [this] {
-        flushQueued_ = false;
-        flush();
-    });
-}
-
-void Settings::write()
+bool Settings::write()
 {
     QString text;
     for (const Section &s : sections_) {
@@ -374,9 +351,7 @@ void Settings::write()
             text += ini::name(e.first) + QLatin1Char('=') + ini::quoted(e.second) + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
-    lastWriteOk_ = ini::writeFile(filePath_, text);
-    unwritten_ = !lastWriteOk_;
-    ++fileWrites_;
+    return ini::writeFile(filePath_, text);
 }
 
 } // namespace orv

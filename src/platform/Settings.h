@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DeferredWrite.h"
 #include "platform/NameIndex.h"
 
 #include <QList>
@@ -9,8 +10,6 @@
 #include <QStringView>
 #include <memory>
 #include <optional>
-
-class QObject;
 
 namespace orv {
 
@@ -70,20 +69,12 @@ class Settings {
     Section &ensureSection(const QString &name);
     void reindexSections();
     void load();
-    // A change to write: the file follows when control returns to the event loop.
-    void changed();
-    void write();
+    bool write();
 
     QString filePath_;
     QList<Section> sections_;
     NameIndex sectionIndex_;
-    bool lastWriteOk_ = true;
-    bool unwritten_ = false;
-    bool flushQueued_ = false;
-    qsizetype fileWrites_ = 0;
-    // Receives the queued flush; gone with the store, so a queued flush never
-    // reaches a store that has ended.
-    std::unique_ptr<QObject> flushTarget_;
+    DeferredWrite fileWrite_{[this] { return write(); }};
 };
 
 // The quoting that the program's own INI files (settings, registry) share: a

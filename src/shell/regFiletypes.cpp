@@ -93,6 +93,13 @@ void associationsChanged(bool fileTypes)
         ExportDesktopAssociations();
 }
 
+// The registry keeps changes for one write; the file types' callers report
+// a failure, so their run ends with that write and its result.
+long writtenToDisk(long result)
+{
+    return platform::registry().flush() ? result : long(Registry::CantWrite);
+}
+
 // Shows a run-time error of the start-up and returns the user's choice.
 MsgBoxResult askAboutError(int number, const QString &description)
 {
@@ -203,7 +210,7 @@ long RegisterFileTypes(bool rewrite)
     }
     if (written)
         associationsChanged(true);
-    return result;
+    return written ? writtenToDisk(result) : result;
 }
 
 long RewriteFileTypes()
@@ -212,7 +219,7 @@ long RewriteFileTypes()
     for (const FileType &type : FileTypeTable)
         result = writeFileType(type);
     associationsChanged(true);
-    return result;
+    return writtenToDisk(result);
 }
 
 long RegisterSoundEvents(bool rewrite, bool soundsOn)

@@ -27,9 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::writeScratch(file, fuzz::bytes(data, size));
     Registry read(file);
     // Any change writes the whole tree.
-    fuzz::require(read.setValue(QStringLiteral("HKEY_CURRENT_USER\\FuzzRoundTrip"), {}, QStringLiteral("1")) ==
-                      Registry::Success,
-                  "registry not written");
+    read.setValue(QStringLiteral("HKEY_CURRENT_USER\\FuzzRoundTrip"), {}, QStringLiteral("1"));
+    fuzz::require(read.flush(), "registry not written");
     const Registry reread(file);
     for (const char *hive : {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE", "HKEY_USERS"})
         requireSameTree(read, reread, QLatin1String(hive));

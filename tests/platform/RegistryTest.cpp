@@ -3,6 +3,7 @@
 
 #include "support/LimitedChild.h"
 #include "support/TestData.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -58,6 +59,7 @@ TEST_F(RegistryTest, NamesIgnoreCaseAndKeepTheirFirstSpelling)
     r.setValue(QStringLiteral("HKEY_CLASSES_ROOT\\.QLN"), QStringLiteral("Content Type"), QStringLiteral("a"));
     r.setValue(QStringLiteral("hkcr\\.qln"), QStringLiteral("CONTENT TYPE"), QStringLiteral("b"));
     r.createKey(QStringLiteral("Hkey_Classes_Root\\.Qln\\Sub"));
+    ASSERT_TRUE(r.flush());
 
     Registry reloaded(path());
     EXPECT_EQ(reloaded.subKeys(QStringLiteral("HKCR")), QStringList{QStringLiteral(".QLN")});
@@ -118,7 +120,39 @@ TEST_F(RegistryTest, WriteFailureGivesANonZeroResult)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Registry r(dir.filePath(QStringLiteral("blocker/registry.ini")));
+    r.setValue(QStringLiteral("HKCR\\.QLN"), {}, QStringLiteral("Orvanta.QLN"));
+    EXPECT_FALSE(r.flush());
     EXPECT_EQ(r.setValue(QStringLiteral("HKCR\\.QLN"), {}, QStringLiteral("Orvanta.QLN")), Registry::CantWrite);
+    // The values stay in memory and the next flush tries again.
+    EXPECT_EQ(r.value(QStringLiteral("HKCR\\.QLN"))->data.toString(), QStringLiteral("Orvanta.QLN"));
+    const qsizetype tried = r.fileWrites();
+    r.flush();
+    EXPECT_EQ(r.fileWrites(), tried + 1);
+}
+
+// The registration writes over a hundred keys in a row: they reach the file
+// in one write, when control returns to the event loop, or when the tree ends.
+TEST_F(RegistryTest, ARunOfChangesIsWrittenOnceWhenControlReturnsToTheEventLoop)
+{
+    {
+        Registry r(path());
+        for (int i = 0; i < 50; ++i) {
+            r.createKey(QStringLiteral("HKCR\\.T%1\\shell\\open").arg(i));
+            r.setValue(QStringLiteral("HKCR\\.T%1").arg(i), {}, QStringLiteral("Type%1").arg(i));
+        }
+        r.deleteKey(QStringLiteral("HKCR\\.T0"));
+        EXPECT_EQ(r.fileWrites(), 0);
+        EXPECT_FALSE(QFileInfo::exists(path()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r.fileWrites(), 1);
+        EXPECT_EQ(Registry(path()).value(QStringLiteral("HKCR\\.T49"))->data.toString(), QStringLiteral("Type49"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r.fileWrites(), 1); // nothing new, nothing written
+        // A change the event loop never saw is written when the tree ends.
+        r.setValue(QStringLiteral("HKCU\\Last"), {}, QStringLiteral("kept"));
+    }
+    EXPECT_EQ(Registry(path()).value(QStringLiteral("HKCU\\Last"))->data.toString(), QStringLiteral("kept"));
+    EXPECT_FALSE(Registry(path()).keyExists(QStringLiteral("HKCR\\.T0")));
 }
 
 TEST_F(RegistryTest, FullDiskLeavesTheOldFileWholeAndIsReported)
@@ -126,8 +160,9 @@ TEST_F(RegistryTest, FullDiskLeavesTheOldFileWholeAndIsReported)
     Registry(path()).setValue(QStringLiteral("HKCR\\.QLN"), {}, QStringLiteral("Orvanta.QLN"));
     const QByteArray before = fileBytes();
     const auto ok = test::runWithFileSizeLimit(8192, [&] {
-        return Registry(path()).setValue(schemeKey, QStringLiteral("big"), QString(30000, QLatin1Char('x'))) ==
-               Registry::Success;
+        Registry r(path());
+        r.setValue(schemeKey, QStringLiteral("big"), QString(30000, QLatin1Char('x')));
+        return r.flush();
     });
     EXPECT_EQ(ok, false);
     EXPECT_EQ(fileBytes(), before);

@@ -1,3 +1,4 @@
+#include "designer/EndLabelFormat.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 #include "platform/Settings.h"
@@ -239,35 +240,42 @@ TEST_F(CaseProjectsBrowserTest, DeleteTurnsItselfOffOnceUsedAndWhenTheBrowserIsA
 
 // A save lists the new file in the open browser at once, with Delete off
 // until a file is picked again.
-TEST_F(CaseProjectsBrowserTest, SavingUnderANewNameListsItInTheOpenBrowser)
+// After a save the list is read again: the saved file is the one selected
+// and shown, as a pick of it shows it; saved elsewhere, nothing is selected
+// and nothing of the file picked before is shown. Delete waits for a pick.
+TEST_F(CaseProjectsBrowserTest, SavingUnderANewNameListsItInTheOpenBrowserSelectedAndShown)
 {
     struct Case {
         const char *what;
+        const char *preview;
         std::function<void()> view;
         std::function<void()> save;
         QString chosen;
         QStringList listed;
+        int savedRow; // -1: not in the list
     };
     discProject();
     QDir().mkpath(programPath("Templates"));
+    QDir().mkpath(programPath("Elsewhere"));
     writeFile(programPath("Templates/Plain.OVT"), "[ORVANTA_TEMPLATE_FILE]\r\ncrums1=Plain\r\n");
+    c.endLabels->setTitle(QStringLiteral("Saved now"));
     const Case cases[] = {
-        {"Save As",
-         [this] { projects.mnuOldProj_Click(); },
-         [this] { projects.saving.mnuSaveAs_Click(); },
-         folder() + "/Fresh",
-         {"Disc.QLN", "Fresh.QLN"}},
-        {"Save as template",
-         [this] { projects.ViewTemplates(); },
-         [this] { projects.saving.SaveTemplateAs(); },
-         programPath("Templates/Fresh"),
-         {"Fresh.OVT", "Plain.OVT"}},
+        {"Save As, with preview", "1", [this] { showProjects("1"); },
+         [this] { projects.saving.mnuSaveAs_Click(); }, folder() + "/Fresh", {"Disc.QLN", "Fresh.QLN"}, 1},
+        {"Save As over the picked one, without preview", "0", [this] { showProjects("0"); },
+         [this] { projects.saving.mnuSaveAs_Click(); }, folder() + "/Disc", {"Disc.QLN", "Fresh.QLN"}, 0},
+        {"Save As into another folder", "1", [this] { showProjects("1"); },
+         [this] { projects.saving.mnuSaveAs_Click(); }, programPath("Elsewhere/Other"), {"Disc.QLN", "Fresh.QLN"},
+         -1},
+        {"Save as template", "1", [this] { projects.ViewTemplates(); },
+         [this] { projects.saving.SaveTemplateAs(); }, programPath("Templates/Fresh"), {"Fresh.OVT", "Plain.OVT"},
+         0},
     };
     for (const Case &t : cases) {
         t.view();
         auto *browser = static_cast<frmCaseProjects *>(Forms::instance().find("frmCaseProjects"));
         ASSERT_NE(browser, nullptr);
-        pressEntry(browser, 0);
+        pressEntry(browser, t.savedRow == 0 ? browser->File1->count() - 1 : 0);
         ASSERT_TRUE(browser->cmdDLTE->isEnabled()) << t.what;
         dialogs().queue(Answer::text(t.chosen));
 
@@ -278,6 +286,22 @@ TEST_F(CaseProjectsBrowserTest, SavingUnderANewNameListsItInTheOpenBrowser)
             listed << browser->File1->item(i)->text();
         EXPECT_EQ(listed, t.listed) << t.what;
         EXPECT_FALSE(browser->cmdDLTE->isEnabled()) << t.what;
+        const QList<QListWidgetItem *> selected = browser->File1->selectedItems();
+        if (t.savedRow < 0) {
+            EXPECT_TRUE(selected.isEmpty()) << t.what;
+            EXPECT_EQ(browser->windowTitle(), "CaseProjects") << t.what;
+            for (QLabel *thumbnail : browser->imgPrevP)
+                EXPECT_FALSE(shows(thumbnail)) << t.what;
+            EXPECT_FALSE(browser->cmdLoad->isEnabled()) << t.what;
+            continue;
+        }
+        ASSERT_EQ(selected.size(), 1) << t.what;
+        EXPECT_EQ(browser->File1->row(selected.first()), t.savedRow) << t.what;
+        EXPECT_TRUE(browser->windowTitle().endsWith("-    Saved now")) << t.what;
+        EXPECT_TRUE(browser->cmdLoad->isEnabled()) << t.what;
+        if (*t.preview == '1')
+            for (QLabel *thumbnail : browser->imgPrevP)
+                EXPECT_TRUE(shows(thumbnail)) << t.what;
     }
 }
 

@@ -48,6 +48,11 @@ TEST_F(RegistrationTest, FirstStartRegistersEveryTypeAndEventWithoutAsking)
     RegisterAtStartup();
 
     EXPECT_TRUE(dialogs().prompts().isEmpty());
+    // Every key of the sounds and the file types is in the file, written once.
+    EXPECT_EQ(registry().fileWrites(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(registry().fileWrites(), 1);
+    EXPECT_EQ(Registry(registry().filePath()).subKeys(QStringLiteral("HKEY_CLASSES_ROOT")).size(), 13 + 13);
     // Once after the sounds, once after the file types.
     EXPECT_EQ(registry().associationChangeCount(), 2);
     EXPECT_EQ(registry().subKeys(QStringLiteral("HKEY_CLASSES_ROOT")).size(), 13 + 13);

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test runs headless: the offscreen platform needs no display.
+// Every test runs headless: the offscreen platform needs no display. A test
+// that checks what a real X server is told starts its own server and runs
+// its helper in a child with ORVANTA_TEST_PLATFORM=xcb.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("ORVANTA_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     // Windows are measured in the font the program shows them in.

@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Units.h"
+#include "platform/ui/FixedFrame.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
 
@@ -101,6 +102,7 @@ frmBackup::frmBackup(std::function<void()> reloadColourBar, QWidget *owner)
       reloadColourBar_(std::move(reloadColourBar))
 {
     setObjectName(QStringLiteral("frmBackup"));
+    keepFixedFrame(this);
     setWindowTitle(QStringLiteral("  BackUp/Restore"));
     setFixedSize(px(kWindowWidthTwips), px(kWindowHeightTwips));
     buildControls();

@@ -1,6 +1,7 @@
 #include "common/ui/WindowHelpers.h"
 
 #include "common/TextFitting.h"
+#include "platform/ui/FixedFrame.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,6 +48,8 @@ void RemoveCloseMenuItem(QWidget *window)
         return;
     const bool shown = window->isVisible();
     window->setWindowFlag(Qt::WindowCloseButtonHint, false);
+    // Nor does Alt+F4 or the window manager close it.
+    keepFixedFrame(window);
     // Changing the window flags hides a shown window.
     if (shown)
         window->show();

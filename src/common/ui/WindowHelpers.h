@@ -7,7 +7,8 @@ class QWidget;
 
 namespace orv {
 
-// Takes the close button off a window, so that it can only be left through its own buttons.
+// Takes the close button off a fixed window, so that it can only be left
+// through its own buttons (keepFixedFrame: nor by Alt+F4).
 void RemoveCloseMenuItem(QWidget *window);
 
 // Writes text, shortened to 97 % of the control's width by the ellipsis style

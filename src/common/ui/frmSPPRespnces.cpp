@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/Sound.h"
 #include "platform/Units.h"
+#include "platform/ui/FixedFrame.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
@@ -32,6 +33,7 @@ frmSPPRespnces::frmSPPRespnces(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmSPPRespnces"));
+    keepFixedFrame(this);
     setWindowTitle(kSppCaption);
     setFixedSize(px(6690), px(1950));
     move(px(1350), px(3030));

@@ -18,6 +18,7 @@
 #include "platform/Images.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "platform/ui/FixedFrame.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
@@ -110,6 +111,7 @@ frmICSERCH::frmICSERCH(DesignControls &design, QWidget *owner, std::function<voi
       showViewer_(std::move(showViewer))
 {
     setObjectName(QStringLiteral("frmICSERCH"));
+    keepFixedFrame(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(kSearchWindowWidth), kSearchWindowHeight);
     search_ = new IconSearch(*this, readWalkEntryStatus, this);

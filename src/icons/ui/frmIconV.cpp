@@ -25,6 +25,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Units.h"
 #include "platform/VbRuntime.h"
+#include "platform/ui/FixedFrame.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
 #include "printing/IconSheet.h"
@@ -160,6 +161,7 @@ frmIconV::frmIconV(DesignControls &designer, QWidget *parent)
       designer_(designer), designerWindow_(designer.List3->window())
 {
     setObjectName(QStringLiteral("frmIconV"));
+    keepFixedFrame(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kViewerCaption);
     setFixedSize(px(8730), px(6270));

@@ -13,6 +13,7 @@
 #include "options/ui/OptionsProgressPage.h"
 #include "options/ui/OptionsSavingNamesPage.h"
 #include "platform/Units.h"
+#include "platform/ui/FixedFrame.h"
 #include "platform/ui/Forms.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ frmLUO::frmLUO(std::unique_ptr<OptionsWindowHost> host, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(std::move(host))
 {
     setObjectName(QStringLiteral("frmLUO"));
+    keepFixedFrame(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("  Little unknown options"));
     QFont small = font();

@@ -90,7 +90,7 @@ void ProjectSaving::mnuSave_Click()
     SetAppStartCursor();
     const int error = rewriteOpenProject();
     if (error == 0)
-        commonEnding();
+        commonEnding(projectState().open.PathPrj_sav);
     else
         platform::dialogs().msgBox(
             QStringLiteral("There was an error Loading please report this errorERROR#  %1").arg(error), vbOKOnly,
@@ -128,7 +128,7 @@ void ProjectSaving::mnuSaveAs_Click()
     }
     projectkeys::writeText(projectkeys::oRLock, QString::number(before + 1));
     controls_.DirtyFlag = false;
-    commonEnding();
+    commonEnding(*chosen);
     RestoreCursor();
     PlayEventSound(QStringLiteral("Savefile"), 0);
 }
@@ -152,7 +152,7 @@ void ProjectSaving::SaveTemplateAs()
         return;
     }
     controls_.DirtyFlag = false;
-    commonEnding();
+    commonEnding(*chosen);
     RestoreCursor();
     projectkeys::writeText(projectkeys::oRLockT, QString::number(before + 1));
 }
@@ -168,9 +168,9 @@ void ProjectSaving::showSaveAsError(int number)
     RestoreCursor();
 }
 
-void ProjectSaving::commonEnding()
+void ProjectSaving::commonEnding(const QString &savedPath)
 {
-    frmCaseProjects::refreshOpenBrowser();
+    frmCaseProjects::refreshOpenBrowser(savedPath);
     returnToPictureSearch();
 }
 

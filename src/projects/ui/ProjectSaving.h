@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QAction;
 
 namespace orv {
@@ -29,7 +31,8 @@ class ProjectSaving {
 
   private:
     // After a save: the open browser lists the new file, the picture search comes back.
-    void commonEnding();
+    // After a save that wrote savedPath.
+    void commonEnding(const QString &savedPath);
     void returnToPictureSearch();
     void showSaveAsError(int number);
 

@@ -266,10 +266,29 @@ frmCaseProjects *frmCaseProjects::showBrowser(DesignControls &controls, ProjectO
     return browser;
 }
 
-void frmCaseProjects::refreshOpenBrowser()
+void frmCaseProjects::refreshOpenBrowser(const QString &savedPath)
 {
     if (frmCaseProjects *browser = theBrowser())
-        browser->refreshList();
+        browser->showSaved(savedPath);
+}
+
+void frmCaseProjects::showSaved(const QString &savedPath)
+{
+    refreshList();
+    const QFileInfo saved(savedPath);
+    const bool listedHere = saved.absoluteDir().canonicalPath() == QDir(listFolder_).canonicalPath();
+    const QList<QListWidgetItem *> found =
+        listedHere ? File1->findItems(saved.fileName(), Qt::MatchFixedString | Qt::MatchCaseSensitive) : QList<QListWidgetItem *>{};
+    if (found.isEmpty()) {
+        // Nothing is selected: the preview and the caption show no file either.
+        for (QLabel *thumbnail : imgPrevP)
+            thumbnail->clear();
+        setWindowTitle(QLatin1String(browserMode(kind()).caption));
+        return;
+    }
+    // Shown as a pick of it shows it (preview or caption).
+    File1->setCurrentItem(found.first());
+    cmdDLTE->setEnabled(false);
 }
 
 DesignKind frmCaseProjects::kind() const

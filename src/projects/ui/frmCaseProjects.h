@@ -34,9 +34,10 @@ class frmCaseProjects : public QDialog {
     // Shows the one browser in the mode of bTemplateView, loading it first
     // when needed; a missing list folder is offered to be created.
     static frmCaseProjects *showBrowser(DesignControls &controls, ProjectOpening &opening, QWidget *mainWindow);
-    // Lists the open browser's folder again, after a save wrote a file there;
-    // nothing is selected then, so Delete is off.
-    static void refreshOpenBrowser();
+    // Lists the open browser's folder again after a save wrote savedPath:
+    // the saved file, when listed, is the one selected and shown, any other
+    // selection is gone; Delete is off until a file is picked.
+    static void refreshOpenBrowser(const QString &savedPath);
 
     void PreviewCaseProject();
     // 1 top picture, 2 bottom picture, 3 end label; the caller pushes the undo step.
@@ -85,6 +86,7 @@ class frmCaseProjects : public QDialog {
     void showListFolder(const QString &folder);
     void runCdImport(const QStringList &names);
     void refreshList();
+    void showSaved(const QString &savedPath);
     // The highlighted entry; a current entry that is not highlighted is no selection.
     QListWidgetItem *selectedItem() const;
     // A new selection, by mouse or keys: the preview or the caption follows it.

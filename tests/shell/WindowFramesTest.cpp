@@ -1,0 +1,192 @@
+#include "backup/ui/frmBackup.h"
+#include "common/OptionsWindowHost.h"
+#include "common/ui/frmSPPRespnces.h"
+#include "designer/ui/DesignControls.h"
+#include "fonts/ui/frmPorLan.h"
+#include "icons/ui/frmICSERCH.h"
+#include "icons/ui/frmIconV.h"
+#include "options/ui/frmLUO.h"
+#include "support/PlatformFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+#include <functional>
+#include <optional>
+
+namespace orv {
+namespace {
+
+// The Motif hints' function and decoration bits, as window managers read them.
+constexpr quint32 kMwmAll = 0x01; // every function, every decoration
+constexpr quint32 kMwmFuncMove = 0x04, kMwmFuncClose = 0x20;
+constexpr quint32 kMwmDecorBorder = 0x02, kMwmDecorTitle = 0x08, kMwmDecorMenu = 0x10;
+
+// What a window told the X server about its frame.
+struct XFrame {
+    quint32 functions = 0;
+    quint32 decorations = 0;
+    QSize minimum;
+    QSize maximum;
+};
+
+std::optional<XFrame> readXFrame(WId window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                          QStringLiteral("_MOTIF_WM_HINTS"), QStringLiteral("WM_NORMAL_HINTS")});
+    if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0)
+        return std::nullopt;
+    const QString text = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    XFrame frame;
+    const QRegularExpressionMatch motif =
+        QRegularExpression(QStringLiteral("_MOTIF_WM_HINTS\\S* = (\\w+), (\\w+), (\\w+)")).match(text);
+    if (!motif.hasMatch())
+        return std::nullopt;
+    const quint32 flags = motif.captured(1).toUInt(nullptr, 0);
+    // A field the flags do not name leaves everything to the window manager.
+    frame.functions = flags & 1 ? motif.captured(2).toUInt(nullptr, 0) : kMwmAll;
+    frame.decorations = flags & 2 ? motif.captured(3).toUInt(nullptr, 0) : kMwmAll;
+    const auto size = [&text](const char *which) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("program specified %1 size: (\\d+) by (\\d+)").arg(QLatin1String(which)))
+                .match(text);
+        return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+    };
+    frame.minimum = size("minimum");
+    frame.maximum = size("maximum");
+    return frame;
+}
+
+xcb_atom_t xAtom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// What a window manager sends for Alt+F4 or a press on the close box.
+void sendWindowManagerClose(WId window)
+{
+    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window);
+    message.type = xAtom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = xAtom(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
+
+class NoOptionsHost : public OptionsWindowHost {
+  public:
+    void setMenuGroupVisible(MenuGroup, bool) override {}
+    void redrawToolButtonFrames() override {}
+    long registerSoundEvents(bool) override { return 0; }
+    long rewriteFileTypes() override { return 0; }
+    void showTipOfTheDay() override {}
+};
+
+class WindowFramesOnX : public test::PlatformFixture {};
+
+// Runs in the child on the private X server: each tool window, shown, has
+// the frame its description gives it. None offers minimise, maximise or
+// resizing, each asks for its one size, and a window without a close box
+// offers no close and stays open when the window manager closes it.
+TEST_F(WindowFramesOnX, Helper)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "run by ToolWindowsAskTheWindowManagerForTheFramesTheyHave on its own X server";
+    QWidget owner;
+    DesignControls design;
+    createDesignControls(design, &owner);
+    const struct {
+        const char *name;
+        std::function<QWidget *()> make;
+        bool closeBox;
+    } windows[] = {
+        {"icon search", [&] { return new frmICSERCH(design, &owner, {}); }, false},
+        {"icon viewer", [&] { return new frmIconV(design, &owner); }, true},
+        {"invalid-picture prompt", [&] { return new frmSPPRespnces(&owner); }, false},
+        {"backup", [&] { return new frmBackup({}, &owner); }, true},
+        {"options", [&] { return new frmLUO(std::make_unique<NoOptionsHost>(), &owner); }, false},
+        {"portrait or landscape", [&] { return new frmPorLan({}, &owner); }, false},
+    };
+    for (const auto &w : windows) {
+        std::unique_ptr<QWidget> window(w.make());
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->setWindowModality(Qt::NonModal);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 5000)) << w.name;
+        const std::optional<XFrame> frame = readXFrame(window->winId());
+        ASSERT_TRUE(frame) << w.name;
+        // Moved by its title; closed by its close box only when it has one.
+        EXPECT_EQ(frame->functions, kMwmFuncMove | (w.closeBox ? kMwmFuncClose : 0)) << w.name;
+        EXPECT_EQ(frame->decorations, kMwmDecorBorder | kMwmDecorTitle | (w.closeBox ? kMwmDecorMenu : 0)) << w.name;
+        EXPECT_EQ(frame->minimum, window->size()) << w.name;
+        EXPECT_EQ(frame->maximum, window->size()) << w.name;
+        // Alt+F4 closes a window only when it has a close box.
+        sendWindowManagerClose(window->winId());
+        QTest::qWaitFor([&] { return !window->isVisible(); }, 500);
+        EXPECT_EQ(window->isVisible(), !w.closeBox) << w.name;
+        window->hide();
+    }
+}
+
+TEST(WindowFramesTest, ToolWindowsAskTheWindowManagerForTheFramesTheyHave)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        GTEST_SKIP() << "needs Xvfb and xprop (packages xvfb, x11-utils)";
+    // The server picks a free display itself and names it once it is ready.
+    QProcess server;
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+    ASSERT_TRUE(server.waitForStarted(5000));
+    const auto stopServer = qScopeGuard([&server] {
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+    });
+    QByteArray named;
+    QElapsedTimer waited;
+    waited.start();
+    while (!named.contains('\n') && waited.elapsed() < 10000 && server.waitForReadyRead(1000))
+        named += server.readAllStandardOutput();
+    bool ok = false;
+    const int display = named.trimmed().toInt(&ok);
+    ASSERT_TRUE(ok) << "the X server did not start";
+
+    QProcess helper;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
+    env.insert(QStringLiteral("ORVANTA_TEST_PLATFORM"), QStringLiteral("xcb"));
+    helper.setProcessEnvironment(env);
+    helper.setProcessChannelMode(QProcess::MergedChannels);
+    helper.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WindowFramesOnX.Helper")});
+    ASSERT_TRUE(helper.waitForStarted(5000));
+    if (!helper.waitForFinished(120000))
+        helper.kill();
+    const QString output = QString::fromLocal8Bit(helper.readAll());
+    EXPECT_EQ(helper.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+} // namespace
+} // namespace orv
