@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -168,7 +169,31 @@ struct ProgramStart {
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         program = application().applicationDirPath() + QStringLiteral("/../src/orvanta");
-        arguments = {dir.filePath(QStringLiteral("rock.QLN"))};
+        arguments = {writeProject()};
+    }
+
+    // A case project of the panels' sizes, as the user saved it.
+    QString writeProject() const
+    {
+        const QString folder = dir.filePath(QStringLiteral("designs"));
+        QDir().mkpath(folder);
+        const struct {
+            const char *name;
+            QSize size;
+        } panels[] = {{"CasT_Rock.ovp", {270, 270}}, {"CasB_Rock.ovp", {263, 301}}, {"CasE_Rock.ovp", {263, 22}}};
+        QByteArray project = "[QLN_FILE]\r\ncrums1=\" Rock \"\r\ncrums2=Arial\r\ncrums14=1\r\n";
+        int key = 18;
+        for (const auto &panel : panels) {
+            QImage picture(panel.size, QImage::Format_RGB32);
+            picture.fill(QColor(20, 33, 61));
+            const QString path = folder + QLatin1Char('/') + QLatin1String(panel.name);
+            picture.save(path, "BMP");
+            project += "crums" + QByteArray::number(key++) + '=' + path.toUtf8() + "\r\n";
+        }
+        QFile file(folder + QStringLiteral("/Rock.QLN"));
+        file.open(QIODevice::WriteOnly);
+        file.write(project);
+        return file.fileName();
     }
     QTemporaryDir dir;
     QProcessEnvironment environment;
