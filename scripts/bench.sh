@@ -21,6 +21,8 @@ comparisons=(
   "bench_icons|PrintAllIconsThroughWindow|"
   "bench_fonts|RingSetupListAtViewerLoad|"
   "bench_backup|BackupOfCaseProjects|"
+  "bench_paint|FirstZoom|"
+  "bench_shell|StartBesideBareQtWindow|xvfb"
 )
 
 for entry in "${comparisons[@]}"; do
