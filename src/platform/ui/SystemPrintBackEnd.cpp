@@ -26,14 +26,12 @@ QString mediaOf(const PrintJob &job)
 }
 
 // A job written page by page into a PDF file of its own spool folder, and
-// handed to the queue whole when it ends. A queue that turns jobs away says
-// so before the first page is drawn, not after the last of a long job.
-// Dropped unfinished, it takes its file with it and sends nothing.
+// handed to the queue whole when it ends. Dropped unfinished, it takes its
+// file with it and sends nothing.
 class SystemPrintStream : public PrintStream {
   public:
     explicit SystemPrintStream(const PrintJob &job) : job_(job)
     {
-        cupsqueue::checkAccepting(job.deviceName);
         if (!spool_.isValid())
             throw vb::VbError(vb::PathFileAccessError);
         pdf_ = openPdfStream(job, pdfFile());
@@ -91,8 +89,11 @@ void SystemPrintBackEnd::render(const PrintJob &job)
     stream->finish();
 }
 
+// A queue that turns jobs away says so before the first page is drawn, not
+// after the last of a long job.
 std::unique_ptr<PrintStream> SystemPrintBackEnd::openStream(const PrintJob &job)
 {
+    cupsqueue::checkAccepting(job.deviceName);
     return std::make_unique<SystemPrintStream>(job);
 }
 
