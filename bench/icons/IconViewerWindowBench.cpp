@@ -4,13 +4,18 @@
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/Printer.h"
 #include "platform/Settings.h"
+#include "platform/ui/SystemPrintBackEnd.h"
+#include "support/PrivateCupsQueue.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -103,14 +108,40 @@ qint64 peakResidentKb()
     return usage.ru_maxrss;
 }
 
-// "Print All Icons" of the viewer over 32000 real icons into a PDF file, the
-// peak resident size during the print and the resident size after it, both
-// beside the resident size before it. Pages are 528 icons; the time per page
-// is printed too, so pages of a longer list can be compared.
+// The pages of a PDF file as poppler's pdfinfo counts them; 0 when unknown.
+int pdfPageCount(const QString &pdf)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!pdfinfo.waitForFinished(30000))
+        return 0;
+    static const QRegularExpression pages(QStringLiteral("^Pages: +(\\d+)"), QRegularExpression::MultilineOption);
+    return pages.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).toInt();
+}
+
+// Where a Print All row's job goes: the PDF back end the bench starts with,
+// or the system printer on a private CUPS queue (cups-pdf), which needs root.
+enum class PrintTarget { PdfFolder, CupsQueue };
+
+// "Print All Icons" of the viewer over 32000 real icons, the peak resident
+// size during the print and the resident size after it, both beside the
+// resident size before it. The time per printed page (as the printed file
+// counts them) is given too, so pages of a longer list can be compared. Arg 0: the entries; arg 1:
+// the PrintTarget.
 void PrintAllIconsThroughWindow(benchmark::State &state)
 {
     IconViewerBench &bench = iconViewerBench();
     const int count = int(state.range(0));
+    const auto target = PrintTarget(state.range(1));
+    std::optional<orv::test::PrivateCupsQueue> queue;
+    if (target == PrintTarget::CupsQueue) {
+        queue.emplace();
+        if (!queue->failure().isEmpty()) {
+            state.SkipWithError(qPrintable(queue->failure()));
+            return;
+        }
+        orv::platform::printer().setBackEnd(std::make_unique<orv::SystemPrintBackEnd>());
+    }
     bench.setViewerList(bench.entries(count, false));
     double ms = 0;
     qint64 before = 0;
@@ -129,10 +160,26 @@ void PrintAllIconsThroughWindow(benchmark::State &state)
     state.counters["before_MB"] = double(before) / 1024;
     state.counters["peak_MB"] = double(peak) / 1024;
     state.counters["after_MB"] = double(after) / 1024;
-    const auto &pdf = static_cast<orv::PdfPrintBackEnd &>(orv::platform::printer().backEnd());
-    state.counters["pdf_MB"] = double(QFileInfo(pdf.lastFile()).size()) / (1024 * 1024);
-    const double perPage = ms / std::max(1.0, std::ceil(count / 528.0));
-    benchRow(QStringLiteral("Print All icons, %1").arg(count),
+    QString printed;
+    if (queue) {
+        const QStringList files = queue->printedFiles();
+        printed = files.isEmpty() ? QString() : files.last();
+        orv::platform::printer().setBackEnd(
+            std::make_unique<orv::PdfPrintBackEnd>(qEnvironmentVariable("ORVANTA_PRINT_PDF")));
+    } else {
+        printed = static_cast<orv::PdfPrintBackEnd &>(orv::platform::printer().backEnd()).lastFile();
+    }
+    if (printed.isEmpty()) {
+        state.SkipWithError(queue ? qPrintable(queue->logs()) : "no PDF file was printed");
+        return;
+    }
+    state.counters["pdf_MB"] = double(QFileInfo(printed).size()) / (1024 * 1024);
+    const int pages = pdfPageCount(printed);
+    state.counters["pages"] = pages;
+    const double perPage = ms / std::max(1, pages);
+    benchRow(QStringLiteral("Print All icons, %1%2")
+                 .arg(count)
+                 .arg(queue ? QStringLiteral(", system printer (CUPS)") : QString()),
              QStringLiteral("%1, peak %2 MB, after %3%4 MB (%5 a page)")
                  .arg(secondsText(ms))
                  .arg(peak / 1024)
@@ -144,8 +191,9 @@ void PrintAllIconsThroughWindow(benchmark::State &state)
              QStringLiteral("<= 250 MB peak, +20 MB after"));
 }
 BENCHMARK(PrintAllIconsThroughWindow)
-    ->Arg(kPrintedEntries / 4)
-    ->Arg(kPrintedEntries)
+    ->Args({kPrintedEntries / 4, int(PrintTarget::PdfFolder)})
+    ->Args({kPrintedEntries, int(PrintTarget::PdfFolder)})
+    ->Args({kPrintedEntries, int(PrintTarget::CupsQueue)})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

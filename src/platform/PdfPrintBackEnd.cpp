@@ -119,9 +119,7 @@ QString PdfPrintBackEnd::nextFileName() const
 void writePdfFile(const PrintJob &job, const QString &file)
 {
     PdfPrintStream stream(job, file, nullptr);
-    for (int copy = 0; copy < job.copies; ++copy)
-        for (const PrintedPage &page : job.pages)
-            stream.addPage(page);
+    stream.addPages(job);
     stream.finish();
 }
 

@@ -81,6 +81,13 @@ class PrintStream {
     // Each throws vb::VbError when the job cannot be put out.
     virtual void addPage(const PrintedPage &page) = 0;
     virtual void finish() = 0;
+    // Every page of a whole job, its copies one after the other.
+    void addPages(const PrintJob &job)
+    {
+        for (int copy = 0; copy < job.copies; ++copy)
+            for (const PrintedPage &page : job.pages)
+                addPage(page);
+    }
 };
 
 // Where ended jobs go: a system printer, PDF files, or a recorder in tests.

@@ -62,15 +62,26 @@ void refuseUnlessAccepting(const QString &queue, const cups_dest_t &dest)
                .arg(queue, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
 }
 
-} // namespace
-
-void submitPdf(const QString &queue, const QString &pdfFile, const QString &title, const JobOptions &options)
+DestPtr acceptingDest(const QString &queue)
 {
-    const DestPtr dest = findDest(queue);
+    DestPtr dest = findDest(queue);
     if (!dest)
         refuse(QStringLiteral("the printer \"%1\" is not there (%2)")
                    .arg(queue, QString::fromUtf8(cupsLastErrorString())));
     refuseUnlessAccepting(queue, *dest);
+    return dest;
+}
+
+} // namespace
+
+void checkAccepting(const QString &queue)
+{
+    acceptingDest(queue);
+}
+
+void submitPdf(const QString &queue, const QString &pdfFile, const QString &title, const JobOptions &options)
+{
+    const DestPtr dest = acceptingDest(queue);
     // The queue's and the user's saved choices first (as lp takes them), then
     // ours over them: the insert is cut to size, so nothing may scale it.
     cups_option_t *jobOptions = nullptr;

@@ -17,6 +17,9 @@ struct JobOptions {
     bool color = true;
 };
 
+// Throws vb::VbError (Printer error, with the queue's reason) when the queue
+// is missing or is not accepting jobs: a long job asks before it is drawn.
+void checkAccepting(const QString &queue);
 // Sends a PDF file as one job. Throws vb::VbError (Printer error, with the
 // queue's reason) when the queue is missing, is not accepting jobs, or
 // refuses the job.

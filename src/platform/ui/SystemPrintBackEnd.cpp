@@ -25,6 +25,34 @@ QString mediaOf(const PrintJob &job)
         .arg(std::lround(upright.height() / 20));
 }
 
+// A job written page by page into a PDF file of its own spool folder, and
+// handed to the queue whole when it ends. Dropped unfinished, it takes its
+// file with it and sends nothing.
+class SystemPrintStream : public PrintStream {
+  public:
+    explicit SystemPrintStream(const PrintJob &job) : job_(job)
+    {
+        if (!spool_.isValid())
+            throw vb::VbError(vb::PathFileAccessError);
+        pdf_ = openPdfStream(job, pdfFile());
+    }
+
+    void addPage(const PrintedPage &page) override { pdf_->addPage(page); }
+    void finish() override
+    {
+        pdf_->finish();
+        cupsqueue::submitPdf(job_.deviceName, pdfFile(), QStringLiteral("Orvanta"),
+                             {mediaOf(job_), job_.colorMode == kColorModeColor});
+    }
+
+  private:
+    QString pdfFile() const { return spool_.filePath(QStringLiteral("Orvanta.pdf")); }
+
+    PrintJob job_; // its settings; the pages go straight into the file
+    QTemporaryDir spool_;
+    std::unique_ptr<PrintStream> pdf_; // goes before the folder it writes in
+};
+
 } // namespace
 
 // The unprintable edge is the printer's own (its imageable area), never the
@@ -56,13 +84,17 @@ PrinterDevice SystemPrintBackEnd::device() const
 // preview, a PDF file and the paper agree.
 void SystemPrintBackEnd::render(const PrintJob &job)
 {
-    const QTemporaryDir spool;
-    if (!spool.isValid())
-        throw vb::VbError(vb::PathFileAccessError);
-    const QString pdf = spool.filePath(QStringLiteral("Orvanta.pdf"));
-    writePdfFile(job, pdf);
-    cupsqueue::submitPdf(job.deviceName, pdf, QStringLiteral("Orvanta"),
-                         {mediaOf(job), job.colorMode == kColorModeColor});
+    const std::unique_ptr<PrintStream> stream = openStream(job);
+    stream->addPages(job);
+    stream->finish();
+}
+
+// A queue that turns jobs away says so before the first page is drawn, not
+// after the last of a long job.
+std::unique_ptr<PrintStream> SystemPrintBackEnd::openStream(const PrintJob &job)
+{
+    cupsqueue::checkAccepting(job.deviceName);
+    return std::make_unique<SystemPrintStream>(job);
 }
 
 } // namespace orv
