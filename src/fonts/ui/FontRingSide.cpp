@@ -191,12 +191,13 @@ void FontRingSide::buildFrame(QWidget *viewer)
 
 void FontRingSide::LoadRingSetups(const QString &path)
 {
-    const std::optional<QStringList> records = loadRingSetups(path);
-    if (!records)
+    const std::optional<ListFileRead> read = loadRingSetups(path);
+    if (!read)
         return;
     Combo1->clear();
-    for (const QString &record : *records)
+    for (const QString &record : read->items)
         addSetup(record);
+    read_ = *read;
     Combo1->setCurrentIndex(-1);
     listLoaded_ = true;
 }
@@ -209,7 +210,7 @@ bool FontRingSide::saveRingSetups(const QString &path) const
     QStringList records;
     for (int i = 0; i < Combo1->count(); ++i)
         records << Combo1->itemText(i);
-    return writeTextListFile(path, records);
+    return writeRingSetups(path, records, read_);
 }
 
 bool FontRingSide::sideShown() const
