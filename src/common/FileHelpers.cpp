@@ -1,6 +1,7 @@
 #include "common/FileHelpers.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/InputFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFileEncoding.h"
 #include "platform/VbRuntime.h"
@@ -145,14 +146,17 @@ bool writeTextListFile(const QString &path, const QStringList &values)
     return writeFileAtomically(toSlashes(path), textListBytes(values));
 }
 
+std::optional<QStringList> readTextListFile(const QString &path, qint64 maxBytes)
+{
+    const std::optional<QByteArray> bytes = InputFile(toSlashes(path), maxBytes).readAll();
+    if (!bytes)
+        return std::nullopt;
+    return readTextList(*bytes);
+}
+
 long CountFileLines(const QString &path)
 {
-    if (!FileExists(path))
-        return 0;
-    QFile file(toSlashes(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return long(readTextList(file.readAll()).size());
+    return long(readTextListFile(path, kMaxPathListFileBytes).value_or(QStringList()).size());
 }
 
 } // namespace orv
