@@ -15,12 +15,15 @@ class RingFileKeptTest : public PlatformFixture {
   protected:
     RingFileKeptTest() { fonts().setFamilies({{QStringLiteral("Arial"), true}}); }
     QString ringFile() const { return programPath(QStringLiteral("Rings.ovrfl")); }
-    // Opens the font viewer over the ring file and closes it; gives the number of set-ups listed.
-    static int setUpsListedWhileOpen()
+    // Opens the font viewer over the ring file, removes the first set-up when
+    // asked, and closes it; gives the number of set-ups listed.
+    static int setUpsListedWhileOpen(bool removeOne = false)
     {
         frmFontpreview w;
         w.show();
         const int listed = w.ringSide->Combo1->count();
+        if (removeOne)
+            w.ringSide->Combo1->removeItem(0);
         w.close();
         return listed;
     }
@@ -44,7 +47,8 @@ TEST_F(RingFileKeptTest, ARingFileThatCouldNotBeReadIsNeverRewritten)
 }
 
 // A list longer than the viewer shows, or one that turns into binary bytes,
-// is listed up to there; the rest follows the list when it is written back.
+// is listed up to there; the rest follows the list when it is written back
+// after a set-up was removed.
 TEST_F(RingFileKeptTest, WhatFollowsTheListedSetUpsIsWrittenBackAsItWas)
 {
     const QByteArray line = "\"Rings3                   >3<>270<>1800<>7920<>14040<>-1000<>-1000<>-1000<>-1000<>"
@@ -53,10 +57,10 @@ TEST_F(RingFileKeptTest, WhatFollowsTheListedSetUpsIsWrittenBackAsItWas)
     const QByteArray turnsBinary = line + line + binaryJunk();
     for (const QByteArray &bytes : {longList, turnsBinary}) {
         writeFile(ringFile(), bytes);
-        const int listed = setUpsListedWhileOpen();
-        EXPECT_GT(listed, 0);
+        const int listed = setUpsListedWhileOpen(true);
+        EXPECT_GT(listed, 1);
         EXPECT_LT(listed, 30000);
-        EXPECT_EQ(fileContents(ringFile()), bytes);
+        EXPECT_EQ(fileContents(ringFile()), bytes.mid(line.size()));
     }
 }
 
