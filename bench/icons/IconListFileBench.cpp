@@ -72,8 +72,8 @@ void BM_IconListOfAMillionEntries(benchmark::State &state)
     }
     const double runs = double(state.iterations());
     const auto row = [&](const char *tool, double seconds, const char *goal) {
-        std::printf("BENCHROW|%s|%.3f s|%.3f s|%.2fx|%s\n", tool, seconds / runs, reference / runs,
-                    seconds / reference, goal);
+        std::printf("BENCHROW|%s|%.3f s|%.3f s|%.2fx|%s\n", tool, seconds / runs, reference / runs, seconds / reference,
+                    goal);
     };
     row("Open icon list, 1000000 entries", ours, "<= 10x");
     row("Count icon list lines, 1000000 entries", count, "<= 3x");

@@ -64,7 +64,8 @@ ListFileRead readListFile(const QString &path, const ListFileLimits &limits)
 bool rewriteListFile(const QString &path, const QStringList &items, const ListFileRead &read,
                      const ListFileLimits &limits, FileWriteFailure *failure)
 {
-    if (read.state == ListFileRead::State::Unreadable || (read.state == ListFileRead::State::Read && sameItems(items, read.items)))
+    if (read.state == ListFileRead::State::Unreadable ||
+        (read.state == ListFileRead::State::Read && sameItems(items, read.items)))
         return true;
     const QString target = toSlashes(path);
     QString kept;

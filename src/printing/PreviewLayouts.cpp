@@ -6,7 +6,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TextFileEncoding.h"
 
-
 namespace orv {
 namespace {
 

@@ -362,8 +362,8 @@ bool ExportDesktopAssociations()
     }
     const QString mimeApps = xdgConfigHome() + QStringLiteral("/mimeapps.list");
     const std::optional<QByteArray> oldMimeApps = readMimeApps(mimeApps);
-    return oldMimeApps &&
-           writeFileAtomically(mimeApps, updatedMimeApps(*oldMimeApps, defaults), MissingFolder::Make) && ok;
+    return oldMimeApps && writeFileAtomically(mimeApps, updatedMimeApps(*oldMimeApps, defaults), MissingFolder::Make) &&
+           ok;
 }
 
 } // namespace orv

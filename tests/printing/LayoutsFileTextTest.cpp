@@ -36,8 +36,7 @@ TEST_F(LayoutsFileTextTest, RecordsBeyondTheListKeepTheirNamesWhenTheListIsWritt
 
     PrintLayout saved;
     saved.name = kCodePageText;
-    ASSERT_TRUE(
-        writeLayoutsFile(layoutsFilePath(), read.items + QStringList{layoutRecord(saved)}, read));
+    ASSERT_TRUE(writeLayoutsFile(layoutsFilePath(), read.items + QStringList{layoutRecord(saved)}, read));
     const QStringList all = readTextList(fileContents(layoutsFilePath()));
     ASSERT_EQ(all.size(), 1002);
     EXPECT_EQ(all[1000], layoutRecord(saved));

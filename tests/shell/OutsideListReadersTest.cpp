@@ -44,9 +44,13 @@ const OutsideReader kOutsideReaders[] = {
      [](const QString &p) { return readLayoutsFile(p).state == ListFileRead::State::Read; }},
     {"icon list", "\"/icons/a.ico\"\r\n", nullptr, [](const QString &p) { return OpenIconList(p).has_value(); }},
     {"list line count", "\"/icons/a.ico\"\r\n", nullptr, [](const QString &p) { return CountFileLines(p) == 1; }},
-    {"cursor kind", {}, "fuzz/cursor/arrow.cur",
+    {"cursor kind",
+     {},
+     "fuzz/cursor/arrow.cur",
      [](const QString &p) { return cursorFileKindOf(p) == CursorFileKind::Cursor; }},
-    {"icon cleaner", {}, "fuzz/picture/icon.ico",
+    {"icon cleaner",
+     {},
+     "fuzz/picture/icon.ico",
      [](const QString &p) { return cleanTestError(IconCleaner::Formats, p) == 0; }},
 };
 
@@ -67,8 +71,8 @@ TEST(OutsideListReaders, OnlyRegularFilesWithinTheirLimitsAreReadAndLinksLeadToT
         const QString link = dir.filePath(QStringLiteral("link"));
         ASSERT_TRUE(QFile::link(good, link));
         EXPECT_EQ(test::runInLimitedChild(kListReaderChild, [&] { return reader.reads(link); }), true);
-        for (const test::OutsideFile kind : {test::OutsideFile::Pipe, test::OutsideFile::DeviceLink,
-                                             test::OutsideFile::Oversize}) {
+        for (const test::OutsideFile kind :
+             {test::OutsideFile::Pipe, test::OutsideFile::DeviceLink, test::OutsideFile::Oversize}) {
             const QString path = dir.filePath(QStringLiteral("outside%1").arg(int(kind)));
             ASSERT_TRUE(test::placeOutsideFile(kind, path));
             EXPECT_EQ(test::runInLimitedChild(kListReaderChild, [&] { return reader.reads(path); }), false)
