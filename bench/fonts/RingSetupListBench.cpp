@@ -63,7 +63,7 @@ void RingSetupListAtViewerLoad(benchmark::State &state)
     reading.start();
     const auto records = orv::loadRingSetups(file);
     const double readSeconds = elapsedRingSeconds(reading);
-    if (!records || records->size() != count) {
+    if (!records || records->items.size() != count) {
         state.SkipWithError("the ring file was not read back whole");
         return;
     }

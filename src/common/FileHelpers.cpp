@@ -1,6 +1,7 @@
 #include "common/FileHelpers.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/InputFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFileEncoding.h"
 #include "platform/VbRuntime.h"
@@ -103,6 +104,12 @@ QByteArray nextTextListItem(const QByteArray &data, qsizetype &pos)
     return item;
 }
 
+const QByteArray &utf8ByteOrderMark()
+{
+    static const QByteArray mark("\xEF\xBB\xBF");
+    return mark;
+}
+
 } // namespace
 
 QStringList readTextList(const QByteArray &data)
@@ -112,10 +119,9 @@ QStringList readTextList(const QByteArray &data)
 
 TextListPart readTextListPart(const QByteArray &data, qsizetype maxItems, bool wholeFile)
 {
-    static const QByteArray utf8Mark("\xEF\xBB\xBF");
     TextListPart part;
     QList<QByteArray> items;
-    qsizetype pos = data.startsWith(utf8Mark) ? utf8Mark.size() : 0;
+    qsizetype pos = data.startsWith(utf8ByteOrderMark()) ? utf8ByteOrderMark().size() : 0;
     while (pos < data.size() && items.size() < maxItems) {
         QByteArray item = nextTextListItem(data, pos);
         // Cut off by the end of what was read, the item may go on in the file.
@@ -145,14 +151,25 @@ bool writeTextListFile(const QString &path, const QStringList &values)
     return writeFileAtomically(toSlashes(path), textListBytes(values));
 }
 
+std::optional<QStringList> readTextListFile(const QString &path, qint64 maxBytes)
+{
+    const std::optional<QByteArray> bytes = InputFile(toSlashes(path), maxBytes).readAll();
+    if (!bytes)
+        return std::nullopt;
+    return readTextList(*bytes);
+}
+
 long CountFileLines(const QString &path)
 {
-    if (!FileExists(path))
+    const std::optional<QByteArray> data = InputFile(toSlashes(path), kMaxPathListFileBytes).readAll();
+    if (!data)
         return 0;
-    QFile file(toSlashes(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return long(readTextList(file.readAll()).size());
+    // The items are cut out as readTextList cuts them, but not decoded.
+    long count = 0;
+    for (qsizetype pos = data->startsWith(utf8ByteOrderMark()) ? utf8ByteOrderMark().size() : 0; pos < data->size();
+         ++count)
+        nextTextListItem(*data, pos);
+    return count;
 }
 
 } // namespace orv

@@ -56,8 +56,17 @@ QByteArray textListBytes(const QStringList &values, const QString &following = {
 // Replaces the file at path with that list; false when it cannot be written.
 bool writeTextListFile(const QString &path, const QStringList &values);
 
+// The items of the text-list file at path, read whole through
+// platform/InputFile: nothing when it is no regular file, holds more than
+// maxBytes or cannot be read.
+std::optional<QStringList> readTextListFile(const QString &path, qint64 maxBytes);
+
+// Lists of paths (icon lists) run to a million lines of about a hundred bytes.
+inline constexpr qint64 kMaxPathListFileBytes = qint64(128) << 20;
+
 // The number of items in a text-list file (for the program's list files, one
-// quoted value a line, the number of lines); 0 when the file is missing.
+// quoted value a line, the number of lines); 0 when the file is missing or
+// cannot be read as a list of paths.
 long CountFileLines(const QString &path);
 
 } // namespace orv

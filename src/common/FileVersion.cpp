@@ -1,8 +1,8 @@
 #include "common/FileVersion.h"
 
+#include "platform/InputFile.h"
 #include "platform/ProgramFolder.h"
 
-#include <QFile>
 #include <QtEndian>
 
 namespace orv {
@@ -15,6 +15,8 @@ constexpr qsizetype kFixedInfoSize = 52;
 constexpr qsizetype kStrucVersionOffset = 4;
 constexpr qsizetype kFileVersionMsOffset = 8;
 constexpr qsizetype kFileVersionLsOffset = 12;
+// Programs and libraries stay far below this; a larger file is no program.
+constexpr qint64 kMaxProgramFileBytes = qint64(1) << 30;
 
 quint32 readLe32(QByteArrayView bytes, qsizetype at)
 {
@@ -44,10 +46,11 @@ std::optional<FileVersion> fixedFileVersion(QByteArrayView bytes)
 QString FileVersionText(const QString &path)
 {
     const QString missing = QStringLiteral("Ver. Missing");
-    QFile file(toSlashes(path));
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+    InputFile file(toSlashes(path), kMaxProgramFileBytes);
+    if (!file.isOpen() || file.size() == 0)
         return missing;
-    const uchar *mapped = file.map(0, file.size());
+    // Mapped, not read: only the pages the search touches come from the disk.
+    const uchar *mapped = file.device().map(0, file.size());
     if (!mapped)
         return missing;
     const auto version = fixedFileVersion(QByteArrayView(mapped, file.size()));

@@ -2,7 +2,6 @@
 
 #include "common/FileHelpers.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace orv {
@@ -10,6 +9,11 @@ namespace {
 
 constexpr int kRingNameMax = 10;
 constexpr int kRingNamePadded = 25;
+// Set-ups are lines of about a hundred bytes; a longer list is read as far as
+// this and the rest kept, so the window opens at once over any file.
+// People keep thousands of set-ups: every one of a file of up to 64 MiB is
+// listed (a million records of about 60 bytes), and a larger file is refused.
+constexpr ListFileLimits kRingSetupFileLimits{.fileBytes = 64 << 20, .readBytes = 64 << 20, .items = 1'000'000};
 
 QString ringField(int value)
 {
@@ -78,22 +82,23 @@ int applyRingRecord(const QString &record, RingSetup &rings, const RingLimits &l
     return bad;
 }
 
-std::optional<QStringList> loadRingSetups(const QString &path)
+std::optional<ListFileRead> loadRingSetups(const QString &path)
 {
     if (!QFileInfo::exists(path)) {
         const QStringList records{defaultRingRecord()};
         if (!writeTextListFile(path, records))
             return std::nullopt;
-        return records;
+        return listFileHolding(records);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    ListFileRead read = readListFile(path, kRingSetupFileLimits);
+    if (read.state != ListFileRead::State::Read)
         return std::nullopt;
-    QByteArray data = file.readAll();
-    // The file carried inside the program ends in NUL bytes.
-    while (data.endsWith('\0'))
-        data.chop(1);
-    return readTextList(data);
+    return read;
+}
+
+bool writeRingSetups(const QString &path, const QStringList &records, const ListFileRead &read)
+{
+    return rewriteListFile(path, records, read, kRingSetupFileLimits);
 }
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ListFile.h"
 #include "fonts/BinderRings.h"
 
 #include <QString>
@@ -33,8 +34,12 @@ struct RingLimits {
 // are ignored.
 int applyRingRecord(const QString &record, RingSetup &rings, const RingLimits &limits);
 
-// The stored set-ups (written back with writeTextListFile). A missing file is created holding the default record;
-// nothing when the file could be neither read nor created.
-std::optional<QStringList> loadRingSetups(const QString &path);
+// The stored set-ups, read as far as the window lists them (the file carried
+// inside the program ends in NUL bytes, which stay unread). A missing file is
+// created holding the default record; nothing when the file could be neither
+// read nor created: such a file is not written over.
+std::optional<ListFileRead> loadRingSetups(const QString &path);
+// Writes the set-ups back over the file that gave read, as rewriteListFile does.
+bool writeRingSetups(const QString &path, const QStringList &records, const ListFileRead &read);
 
 } // namespace orv

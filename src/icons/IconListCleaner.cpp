@@ -2,10 +2,9 @@
 
 #include "common/PictureFileError.h"
 #include "platform/Images.h"
+#include "platform/InputFile.h"
+#include "platform/PictureResult.h"
 #include "platform/VbRuntime.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace orv {
 namespace {
@@ -17,14 +16,23 @@ int formatCleanError(const QString &path)
 {
     if (const int missing = missingFileError(path))
         return missing;
-    // A folder is no icon; it goes without a report, as other non-icons do.
-    if (QFileInfo(path).isDir())
-        return vb::InvalidPicture;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return vb::PathFileAccessError;
-    const PictureFormat format = sniffPictureFormat(file.read(kFormatHeadBytes));
-    file.close();
+    PictureFormat format = PictureFormat::Unknown;
+    {
+        InputFile file(path, kMaxPictureFileBytes);
+        switch (file.failure()) {
+        case InputFile::Failure::None:
+            format = sniffPictureFormat(file.device().read(kFormatHeadBytes));
+            break;
+        // A folder, a pipe, a device or a file no picture can fill is no
+        // icon; it goes without a report, as other non-icons do.
+        case InputFile::Failure::NotARegularFile:
+        case InputFile::Failure::TooLarge:
+            return vb::InvalidPicture;
+        case InputFile::Failure::Missing:
+        case InputFile::Failure::Unreadable:
+            return vb::PathFileAccessError;
+        }
+    }
     const PictureResult read = loadPictureFile(path);
     if (!read.ok())
         return pictureReadError(read.error);

@@ -2,7 +2,6 @@
 
 #include "common/FileHelpers.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace orv {
@@ -16,10 +15,7 @@ QString iconListSaveName(const QString &typed)
 
 std::optional<QStringList> OpenIconList(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return readTextList(file.readAll());
+    return readTextListFile(path, kMaxPathListFileBytes);
 }
 
 bool SaveIconList(const QString &path, const QStringList &entries)

@@ -23,7 +23,9 @@ QStringList matchingFiles(const QString &folder, const QString &patterns)
     QStringList files;
     for (const QString &name :
          dir.entryList(patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts), QDir::Files, QDir::Name))
-        files << dir.filePath(name);
+        // A pipe or a device is no cursor file, nor a link to one.
+        if (const QString path = dir.filePath(name); QFileInfo(path).isFile())
+            files << path;
     return files;
 }
 

@@ -13,8 +13,8 @@ namespace orv {
 // path ("/" and "\" both separate); empty when that part is no file name.
 QString copyTargetName(const QString &source);
 
-// The files of folder (no sub-folders) that match one of the patterns
-// separated by ";" ("*.ani;*.cur"), in name order, as full paths.
+// The regular files of folder (no sub-folders, links followed) that match one
+// of the patterns separated by ";" ("*.ani;*.cur"), in name order, as full paths.
 QStringList matchingFiles(const QString &folder, const QString &patterns);
 
 enum class CopyOutcome { Copied, Kept, Failed, Stopped };

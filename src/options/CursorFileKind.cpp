@@ -1,11 +1,13 @@
 #include "options/CursorFileKind.h"
 
-#include <QFile>
+#include "platform/InputFile.h"
 
 namespace orv {
 namespace {
 
 constexpr qsizetype kCursorHeadBytes = 12;
+// Cursors of many frames stay well below this; a larger file is no cursor.
+constexpr qint64 kMaxCursorKindFileBytes = 4 << 20;
 
 quint16 littleEndianWord(const QByteArray &bytes, qsizetype at)
 {
@@ -27,10 +29,10 @@ CursorFileKind cursorFileKind(const QByteArray &head)
 
 CursorFileKind cursorFileKindOf(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    InputFile file(path, kMaxCursorKindFileBytes);
+    if (!file.isOpen())
         return CursorFileKind::None;
-    return cursorFileKind(file.read(kCursorHeadBytes));
+    return cursorFileKind(file.device().read(kCursorHeadBytes));
 }
 
 } // namespace orv

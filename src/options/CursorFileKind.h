@@ -11,7 +11,8 @@ namespace orv {
 enum class CursorFileKind { None, Cursor, AnimatedCursor };
 
 CursorFileKind cursorFileKind(const QByteArray &head);
-// Reads the first bytes of the file; None when it cannot be read.
+// Reads the first bytes of the file; None when it is no regular file (links
+// followed), is larger than a cursor can be or cannot be read.
 CursorFileKind cursorFileKindOf(const QString &path);
 
 } // namespace orv

@@ -6,8 +6,6 @@
 #include "platform/FileErrorNumbers.h"
 #include "platform/VbRuntime.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cerrno>
 
@@ -18,6 +16,9 @@ constexpr int kFavouriteNameLimit = 30;
 constexpr int kFavouritePaddedName = 45;
 constexpr int kFavouriteFieldWidth = 3;
 const QString kFavouriteFieldError = QStringLiteral("ER_ROR");
+// Favourites are lines of about a hundred bytes; a longer list is read as far
+// as this and the rest kept, so the window opens at once over any file.
+constexpr ListFileLimits kFavouritesFileLimits{.fileBytes = 64 << 20, .readBytes = 256 * 1024, .items = 1000};
 constexpr FavouriteValues kDefaultFavourite = {0, 1, 0, 1, 1, 127, 127, 127, 3, 0, 0};
 
 } // namespace
@@ -159,7 +160,7 @@ int applyFavouriteRecord(GradientWindowState &state, const QString &record)
     return corrupt;
 }
 
-std::optional<QStringList> LoadGradientFavourites(const QString &path, FavouritesFileError *error)
+std::optional<ListFileRead> LoadGradientFavourites(const QString &path, FavouritesFileError *error)
 {
     if (!FileExists(path)) {
         const QStringList records = {defaultFavouriteRecord()};
@@ -167,22 +168,23 @@ std::optional<QStringList> LoadGradientFavourites(const QString &path, Favourite
             *error = *failed;
             return std::nullopt;
         }
-        return records;
+        return listFileHolding(records);
     }
-    QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        const int number = vb::fileErrorNumber(path, errno, vb::FileAccess::Read);
-        *error = {number, vb::errorText(number)};
-        return std::nullopt;
-    }
-    return readTextList(file.readAll());
+    ListFileRead read = readListFile(path, kFavouritesFileLimits);
+    if (read.state == ListFileRead::State::Read)
+        return read;
+    // A pipe, a device or a file far too large for a list is no favourites file.
+    const int number = errno ? vb::fileErrorNumber(path, errno, vb::FileAccess::Read) : int(vb::PathFileAccessError);
+    *error = {number, vb::errorText(number)};
+    return std::nullopt;
 }
 
-std::optional<FavouritesFileError> writeGradientFavourites(const QString &path, const QStringList &records)
+std::optional<FavouritesFileError> writeGradientFavourites(const QString &path, const QStringList &records,
+                                                           const ListFileRead &read)
 {
     FileWriteFailure failure;
-    if (writeFileAtomically(path, textListBytes(records), MissingFolder::Fail, &failure))
+    if (rewriteListFile(path, records, read, kFavouritesFileLimits, &failure))
         return std::nullopt;
     return FavouritesFileError{failure.number, failure.description};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ListFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -59,11 +61,13 @@ struct FavouritesFileError {
     QString description;
 };
 
-// Reads the list; a missing file is made with the default record first.
-// Nothing when the file cannot be read or made, with the reason.
-std::optional<QStringList> LoadGradientFavourites(const QString &path, FavouritesFileError *error);
-// Writes the whole list through a temporary file, so a failed write keeps the
-// old file.
-std::optional<FavouritesFileError> writeGradientFavourites(const QString &path, const QStringList &records);
+// Reads the list as far as the window lists it; a missing file is made with
+// the default record first. Nothing when the file cannot be read or made,
+// with the reason: such a file is not written over.
+std::optional<ListFileRead> LoadGradientFavourites(const QString &path, FavouritesFileError *error);
+// Writes the list back over the file that gave read, as rewriteListFile does,
+// through a temporary file, so a failed write keeps the old file.
+std::optional<FavouritesFileError> writeGradientFavourites(const QString &path, const QStringList &records,
+                                                           const ListFileRead &read = {});
 
 } // namespace orv

@@ -1,9 +1,10 @@
 #include "platform/DesktopSound.h"
 
+#include "platform/InputFile.h"
+
 #include <QAudioDevice>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryFile>
@@ -15,6 +16,8 @@ namespace {
 // A synchronous sound never holds the program longer than this, even when the
 // device stops reporting.
 constexpr int kSyncLimitMs = 20000;
+// Event sounds last seconds; minutes of CD-quality sound stay below this.
+constexpr qint64 kMaxWaveFileBytes = 64 << 20;
 } // namespace
 
 QtSoundDevice::QtSoundDevice() = default;
@@ -43,11 +46,13 @@ bool QtSoundDevice::playFile(const QString &path, unsigned flags)
             effect_->stop();
         return true;
     }
-    if (!QFileInfo(path).isFile() || outputDeviceCount() < 1)
+    if (outputDeviceCount() < 1)
         return false;
-    if ((flags & SND_NOSTOP) && busy())
-        return false;
-    return play(path, flags);
+    // The user's sound file is read once through InputFile and played from
+    // the program's own copy: a pipe, a device or a file far too long for a
+    // sound never reaches the player.
+    const std::optional<QByteArray> wave = InputFile(path, kMaxWaveFileBytes).readAll();
+    return wave && playData(*wave, flags);
 }
 
 bool QtSoundDevice::playData(const QByteArray &wave, unsigned flags)

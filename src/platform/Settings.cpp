@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/InputFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,8 +143,9 @@ std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView st
 
 QString readFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    // Settings and registry files are some hundred kilobytes of text at most.
+    constexpr qint64 kMaxIniFileBytes = 16 << 20;
+    return QString::fromUtf8(InputFile(path, kMaxIniFileBytes).readAll().value_or(QByteArray()));
 }
 
 bool writeFile(const QString &path, const QString &text)

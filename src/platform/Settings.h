@@ -91,7 +91,8 @@ std::optional<QString> readQuoted(QStringView line, qsizetype &pos);
 // (trimmed). pos ends at the stop character or the end of the line.
 std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView stops);
 
-// The file's text as UTF-8; empty when it cannot be read.
+// The file's text as UTF-8, read through InputFile; empty when it is no
+// regular file, is too large for settings or cannot be read.
 QString readFile(const QString &path);
 // Replaces the file whole or not at all, creating its folder when missing.
 bool writeFile(const QString &path, const QString &text);

@@ -6,15 +6,13 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TextFileEncoding.h"
 
-#include <QFile>
-
 namespace orv {
 namespace {
 
 constexpr int kLayoutNamePadding = 53;
 constexpr int kLayoutFieldCount = 12;
-constexpr qint64 kLayoutsFileLimit = 256 * 1024;
-constexpr int kLayoutsLimit = 1000;
+// A thousand records of a few hundred bytes; what lies beyond is kept.
+constexpr ListFileLimits kLayoutsFileLimits{.fileBytes = 64 << 20, .readBytes = 256 * 1024, .items = 1000};
 constexpr QChar kLayoutSeparator = QLatin1Char('#');
 
 QChar viewLetter(PreviewView view)
@@ -123,36 +121,14 @@ QString layoutsFilePath()
     return platform::programFolder().path(QStringLiteral("plol.plls"));
 }
 
-std::optional<SavedLayouts> readLayoutsFile(const QString &path)
+ListFileRead readLayoutsFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray start = file.read(kLayoutsFileLimit);
-    const bool wholeFile = file.atEnd();
-    const TextListPart part = readTextListPart(start, kLayoutsLimit, wholeFile);
-    SavedLayouts layouts;
-    layouts.records = part.items;
-    if (!wholeFile || part.end < start.size())
-        layouts.unreadFrom = part.end;
-    return layouts;
+    return readListFile(path, kLayoutsFileLimits);
 }
 
-bool writeLayoutsFile(const QString &path, const QStringList &records, qint64 keepFrom)
+bool writeLayoutsFile(const QString &path, const QStringList &records, const ListFileRead &read)
 {
-    QString kept;
-    if (keepFrom >= 0) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray old = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
-        // Decoded as the whole file was, so that written again with the list
-        // in one encoding, no kept name changes.
-        kept = decodeTextFile(old.mid(keepFrom), textFileCode(old));
-    }
-    return writeFileAtomically(path, textListBytes(records, kept));
+    return rewriteListFile(path, records, read, kLayoutsFileLimits);
 }
 
 } // namespace orv

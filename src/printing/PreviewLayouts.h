@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ListFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -49,16 +51,12 @@ bool layoutNameAllowed(const QString &name);
 
 // The layouts file in the program folder: one quoted record a line. Reading
 // stops at a sane size, so a damaged file cannot stall the window; what lies
-// beyond is kept in the file when the list is written back.
+// beyond is kept in the file when the list is written back, and a file that
+// could not be read is not written over.
 QString layoutsFilePath();
-struct SavedLayouts {
-    QStringList records;    // the records listed
-    qint64 unreadFrom = -1; // where the records not listed begin; -1 when none
-    bool complete() const { return unreadFrom < 0; }
-};
-std::optional<SavedLayouts> readLayoutsFile(const QString &path);
-// Replaces the file with the records, followed by the file's own bytes from
-// keepFrom on when keepFrom is not -1. False when nothing was written.
-bool writeLayoutsFile(const QString &path, const QStringList &records, qint64 keepFrom = -1);
+ListFileRead readLayoutsFile(const QString &path);
+// Writes the records back over the file that gave read, as rewriteListFile
+// does. False when writing failed.
+bool writeLayoutsFile(const QString &path, const QStringList &records, const ListFileRead &read = {});
 
 } // namespace orv

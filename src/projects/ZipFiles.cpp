@@ -1,5 +1,7 @@
 #include "projects/ZipFiles.h"
 
+#include "platform/InputFile.h"
+#include "platform/PictureResult.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
@@ -68,10 +70,23 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
     }
     if (files.isEmpty())
         return zippingError(vb::FileNotFound, kZipStepWrite);
+    // Only regular files of a project's sizes go in, each as long as it was
+    // when looked at: a pipe or a device would stall or fill the archive.
+    QList<qint64> sizes;
     for (const QString &file : files) {
-        QFile input(file);
-        if (!input.open(QIODevice::ReadOnly))
-            return zippingError(QFileInfo::exists(file) ? vb::PermissionDenied : vb::FileNotFound, kZipStepWrite);
+        const InputFile input(file, kMaxPictureFileBytes);
+        switch (input.failure()) {
+        case InputFile::Failure::None:
+            sizes.append(input.size());
+            break;
+        case InputFile::Failure::Missing:
+            return zippingError(vb::FileNotFound, kZipStepWrite);
+        case InputFile::Failure::NotARegularFile:
+        case InputFile::Failure::TooLarge:
+            return zippingError(vb::PathFileAccessError, kZipStepWrite);
+        case InputFile::Failure::Unreadable:
+            return zippingError(vb::PermissionDenied, kZipStepWrite);
+        }
     }
 
     if (!QFileInfo(archive).absoluteDir().exists())
@@ -82,8 +97,9 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
     zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!zip)
         return zippingError(vb::PathFileAccessError, kZipStepWrite);
-    for (const QString &file : files) {
-        zip_source_t *source = zip_source_file(zip, QFile::encodeName(file).constData(), 0, -1);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &file = files[i];
+        zip_source_t *source = zip_source_file(zip, QFile::encodeName(file).constData(), 0, sizes[i]);
         if (!source || zip_file_add(zip, QFileInfo(file).fileName().toUtf8().constData(), source,
                                     ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             if (source)

@@ -1,6 +1,7 @@
 #include "shell/DesktopExport.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/InputFile.h"
 #include "platform/Platform.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
@@ -117,10 +118,17 @@ void updateMimeDatabase(const QString &mimeFolder)
     platform::shell().startProgram(tool, {mimeFolder});
 }
 
-QByteArray readBytes(const QString &path)
+// The desktop's list of default programs is a few kilobytes of text.
+constexpr qint64 kMaxMimeAppsBytes = 1 << 20;
+
+// The file's bytes, empty when it is missing; nothing when it is there but
+// cannot be read, so that it is not written over.
+std::optional<QByteArray> readMimeApps(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    InputFile file(path, kMaxMimeAppsBytes);
+    if (file.failure() == InputFile::Failure::Missing)
+        return QByteArray();
+    return file.readAll();
 }
 
 } // namespace
@@ -353,7 +361,9 @@ bool ExportDesktopAssociations()
             defaults.append({mimeType, entry.fileName});
     }
     const QString mimeApps = xdgConfigHome() + QStringLiteral("/mimeapps.list");
-    return writeFileAtomically(mimeApps, updatedMimeApps(readBytes(mimeApps), defaults), MissingFolder::Make) && ok;
+    const std::optional<QByteArray> oldMimeApps = readMimeApps(mimeApps);
+    return oldMimeApps && writeFileAtomically(mimeApps, updatedMimeApps(*oldMimeApps, defaults), MissingFolder::Make) &&
+           ok;
 }
 
 } // namespace orv

@@ -114,6 +114,12 @@ TEST(CountFileLines, CountsItemsOfAListFile)
     writeFile(dir.filePath("fontlst.ovfts"), "\"Arial\"\r\n\"Courier New\"\r\n\"Verdana\"\r\n");
     EXPECT_EQ(CountFileLines(dir.filePath("fontlst.ovfts")), 3);
     EXPECT_EQ(CountFileLines(dir.filePath("missing.ovfts")), 0);
+    // Counted as the list reads: quoted commas and line ends, plain commas, a byte-order mark.
+    for (const QByteArray &bytes :
+         {"\"a,b\"\r\n\"c\r\nd\"\r\n"_qba, "a,b,c\nd"_qba, "\xEF\xBB\xBF\"a\"\r\n"_qba, "\xEF\xBB\xBF"_qba}) {
+        writeFile(dir.filePath("list"), bytes);
+        EXPECT_EQ(CountFileLines(dir.filePath("list")), readTextList(bytes).size()) << bytes.toStdString();
+    }
 }
 
 TEST(TextList, FullDiskLeavesTheOldFileWholeAndIsReported)

@@ -146,6 +146,7 @@ TEST_F(FontRingSideTest, TheStoredSetUpsSurviveAWindowThatCouldNotReadOrWriteThe
     {
         frmFontpreview w;
         w.show();
+        w.ringSide->Combo1->removeItem(0); // a changed list is written back
         QFile::remove(ringFile());
         QDir().mkpath(ringFile());
         w.close();

@@ -73,22 +73,28 @@ TEST(RingSetupRecordTest, NamesTheFileCannotCarryAreRefused)
 
 class RingSetupFileTest : public PlatformFixture {};
 
+std::optional<QStringList> loadedSetups(const QString &path)
+{
+    const auto read = loadRingSetups(path);
+    return read ? std::optional(read->items) : std::nullopt;
+}
+
 TEST_F(RingSetupFileTest, AMissingFileIsCreatedWithTheDefaultAndAStoredOneIsReadWhole)
 {
     const QString path = tempPath(QStringLiteral("Rings.ovrfl"));
-    EXPECT_EQ(loadRingSetups(path), QStringList{kDefaultRecord});
+    EXPECT_EQ(loadedSetups(path), QStringList{kDefaultRecord});
     QFile created(path);
     ASSERT_TRUE(created.open(QIODevice::ReadOnly));
     EXPECT_EQ(created.readAll(), '"' + kDefaultRecord.toLatin1() + "\"\r\n");
 
     writeFile(path, QByteArray());
-    EXPECT_EQ(loadRingSetups(path), QStringList{});
+    EXPECT_EQ(loadedSetups(path), QStringList{});
 
     // The copy the program carries inside itself, NUL bytes and all.
     writeFile(path, resourceData(124, QStringLiteral("CUSTOM")).value_or(QByteArray()) + QByteArray(3, '\0'));
-    EXPECT_EQ(loadRingSetups(path), QStringList{kDefaultRecord});
+    EXPECT_EQ(loadedSetups(path), QStringList{kDefaultRecord});
 
-    EXPECT_EQ(loadRingSetups(tempPath(QStringLiteral("no folder/Rings.ovrfl"))), std::nullopt);
+    EXPECT_EQ(loadedSetups(tempPath(QStringLiteral("no folder/Rings.ovrfl"))), std::nullopt);
 }
 
 } // namespace

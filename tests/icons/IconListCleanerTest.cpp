@@ -1,4 +1,5 @@
 #include "icons/IconListCleaner.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
 #include "support/TestData.h"
 
@@ -21,20 +22,24 @@ class IconListCleanerTest : public PlatformFixture {
                 sample("picture.bmp", "24bit.bmp"),
                 sample("arrow.cur", "arrow.cur"),
                 writeFile(tempPath(QStringLiteral("list/text.ico")), "no picture"),
-                tempPath(QStringLiteral("nowhere/x.ico"))};
+                tempPath(QStringLiteral("nowhere/x.ico")),
+                tempPath(QStringLiteral("list/pipe.ico"))};
+        placeOutsideFile(OutsideFile::Pipe, list.last());
     }
     QStringList list;
 };
 
 TEST_F(IconListCleanerTest, EachCleanerKeepsWhatItsTestTakes)
 {
+    // A cleaner that opened the pipe and waited would hang the test.
+    const PipeWatchdog watchdog(list.last(), 5000);
     const struct {
         IconCleaner cleaner;
         QList<int> kept;   // indexes into the list
         QList<int> errors; // of every entry
     } cases[] = {
-        {IconCleaner::Paths, {0, 2, 3, 4, 5}, {0, 53, 0, 0, 0, 0, 76}},
-        {IconCleaner::Formats, {0, 4}, {0, 53, 481, 380, 0, 481, 76}},
+        {IconCleaner::Paths, {0, 2, 3, 4, 5, 7}, {0, 53, 0, 0, 0, 0, 76, 0}},
+        {IconCleaner::Formats, {0, 4}, {0, 53, 481, 380, 0, 481, 76, 481}},
     };
     for (const auto &c : cases) {
         QStringList entries = list;
@@ -55,12 +60,13 @@ TEST_F(IconListCleanerTest, EachCleanerKeepsWhatItsTestTakes)
             expected << list[i];
         EXPECT_EQ(entries, expected);
         EXPECT_EQ(removed, list.size() - c.kept.size());
-        EXPECT_EQ(walked, (QList<int>{6, 5, 4, 3, 2, 1, 0})); // from the last to the first
+        EXPECT_EQ(walked, (QList<int>{7, 6, 5, 4, 3, 2, 1, 0})); // from the last to the first
         EXPECT_EQ(removedSoFar.last(), removed);
         EXPECT_TRUE(reported.isEmpty());
         for (int i = 0; i < list.size(); ++i)
             EXPECT_EQ(cleanTestError(c.cleaner, list[i]), c.errors[i]) << i;
     }
+    EXPECT_FALSE(watchdog.fired());
 }
 
 } // namespace

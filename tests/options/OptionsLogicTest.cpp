@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/ImageSurface.h"
 #include "platform/Settings.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
 
 #include <QDir>
@@ -195,6 +196,9 @@ TEST_F(OptionsLogicTest, CopiesLandInTheFolderAndReplaceOnlyWhenAllowed)
 
     writeFile(tempPath(QStringLiteral("src/b.ani")), "b");
     writeFile(tempPath(QStringLiteral("src/c.txt")), "c");
+    // A pipe is no cursor file, nor a link to one.
+    ASSERT_TRUE(placeOutsideFile(OutsideFile::Pipe, tempPath(QStringLiteral("src/pipe"))));
+    ASSERT_TRUE(QFile::link(tempPath(QStringLiteral("src/pipe")), tempPath(QStringLiteral("src/x.cur"))));
     EXPECT_EQ(matchingFiles(tempPath(QStringLiteral("src")), QStringLiteral("*.ani;*.cur")),
               (QStringList{tempPath(QStringLiteral("src/b.ani")), source}));
 }

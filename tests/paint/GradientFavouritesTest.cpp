@@ -13,6 +13,13 @@
 namespace orv {
 namespace {
 
+std::optional<QStringList> loadedFavourites(const QString &path)
+{
+    FavouritesFileError error{};
+    const auto read = LoadGradientFavourites(path, &error);
+    return read ? std::optional(read->items) : std::nullopt;
+}
+
 const QString kDefaultRecord = QStringLiteral("Fav") + QString(42, QLatin1Char(' ')) +
                                QStringLiteral(">0  <>1  <>0  <>1  <>1  <>127<>127<>127<>3  <>0  <>0  <");
 
@@ -20,26 +27,21 @@ TEST(GradientFavourites, AMissingFileIsWrittenWithTheDefaultRecord)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("GrdFav.ovgfl");
-    FavouritesFileError error{};
-    const auto records = LoadGradientFavourites(path, &error);
-    ASSERT_TRUE(records.has_value()) << error.description.toStdString();
-    EXPECT_EQ(*records, QStringList{kDefaultRecord});
+    EXPECT_EQ(loadedFavourites(path), QStringList{kDefaultRecord});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "\"" + kDefaultRecord.toLatin1() + "\"\r\n");
 
     // An emptied list stays empty: no default record comes back.
     ASSERT_FALSE(writeGradientFavourites(path, {}).has_value());
-    EXPECT_EQ(LoadGradientFavourites(path, &error), QStringList());
+    EXPECT_EQ(loadedFavourites(path), QStringList());
 }
 
 // The fuzzing of favourites files starts from this sample: it must read.
 TEST(GradientFavourites, SampleFileReads)
 {
-    FavouritesFileError error{};
-    const auto records =
-        LoadGradientFavourites(test::testDataPath(QStringLiteral("fuzz/gradientfavourites/GrdFav.ovgfl")), &error);
-    ASSERT_TRUE(records.has_value()) << error.description.toStdString();
+    const auto records = loadedFavourites(test::testDataPath(QStringLiteral("fuzz/gradientfavourites/GrdFav.ovgfl")));
+    ASSERT_TRUE(records.has_value());
     EXPECT_EQ(records->size(), 3);
     EXPECT_EQ(records->value(0), kDefaultRecord);
 }
@@ -51,8 +53,7 @@ TEST(GradientFavourites, NamesAreWrittenInTheCodePageAndReadBack)
     const QString record = favouriteRecord(test::kCodePageText, {0, 1, 0, 1, 1, 127, 127, 127, 3, 0, 0});
     ASSERT_FALSE(writeGradientFavourites(path, {record}).has_value());
     EXPECT_TRUE(test::fileContents(path).startsWith("\"" + test::kCodePageBytes + "   "));
-    FavouritesFileError error{};
-    EXPECT_EQ(LoadGradientFavourites(path, &error), QStringList{record});
+    EXPECT_EQ(loadedFavourites(path), QStringList{record});
 }
 
 TEST(GradientFavourites, FullDiskKeepsTheListAndSaysWhy)

@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
 
 #include <QCheckBox>
@@ -80,18 +81,18 @@ TEST_F(GradientWindowTest, FirstOpeningShowsWhiteStripsAndWritesTheDefaultFavour
               "\"Fav" + QByteArray(42, ' ') + ">0  <>1  <>0  <>1  <>1  <>127<>127<>127<>3  <>0  <>0  <\"\r\n");
 }
 
-// The load and the close report the runtime's numbers and texts.
+// The load and the close report the runtime's numbers and texts; what is in
+// the file's place and could not be read is not written over at the close.
 TEST_F(GradientWindowTest, AFavouritesFileThatCannotBeReadOrWrittenIsReported)
 {
     struct Case {
         const char *name;
         std::function<void()> arrange;
         QString number;
-        QString text;
+        QString text; // of the close's report; none when the close writes nothing
     };
     const Case cases[] = {
-        {"a folder in the file's place", [this] { QDir().mkpath(programPath(kFavourites)); }, "75",
-         "Path/File access error"},
+        {"a folder in the file's place", [this] { QDir().mkpath(programPath(kFavourites)); }, "75", {}},
         {"no program folder", [this] { QDir(programPath(QString())).removeRecursively(); }, "76", "Path not found"},
     };
     dialogs().setDefault(test::Answer::enter());
@@ -107,10 +108,37 @@ TEST_F(GradientWindowTest, AFavouritesFileThatCannotBeReadOrWrittenIsReported)
             EXPECT_EQ(help().requests()[0].data, 20007);
         });
         const auto &prompts = dialogs().prompts();
-        ASSERT_EQ(prompts.size(), 2);
+        ASSERT_EQ(prompts.size(), c.text.isEmpty() ? 1 : 2);
         EXPECT_EQ(prompts[0].text.toStdString(),
                   ("There was an error Loading please report this errorERROR#  " + c.number).toStdString());
-        EXPECT_EQ(prompts[1].text.toStdString(), ("Error " + c.number + ": " + c.text).toStdString());
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(prompts[1].text.toStdString(), ("Error " + c.number + ": " + c.text).toStdString());
+        }
+    }
+}
+
+// A pipe, a device or a file far too large is refused unread; binary bytes
+// give no favourites. None of them is replaced when the window closes.
+TEST_F(GradientWindowTest, AFavouritesFileThatCouldNotBeReadIsNeverRewritten)
+{
+    dialogs().setDefault(test::Answer::enter());
+    for (const test::OutsideFile kind : test::kOutsideFiles) {
+        SCOPED_TRACE(test::outsideFileName(kind));
+        dialogs().clear();
+        const QString path = programPath(kFavourites);
+        QFile::remove(path);
+        ASSERT_TRUE(test::placeOutsideFile(kind, path));
+        const test::PipeWatchdog watchdog(path, 5000);
+        openAndAct([](frmGradfrm &w) { EXPECT_EQ(w.Combo1->count(), 0); });
+        EXPECT_FALSE(watchdog.fired());
+        const QStringList expected = kind == test::OutsideFile::Binary
+                                         ? QStringList()
+                                         : QStringList{"There was an error Loading please report this errorERROR#  75"};
+        QStringList shown;
+        for (const auto &prompt : dialogs().prompts())
+            shown << prompt.text;
+        EXPECT_EQ(shown, expected);
+        EXPECT_TRUE(test::outsideFileUnchanged(kind, path));
     }
 }
 

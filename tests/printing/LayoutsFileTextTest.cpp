@@ -19,8 +19,7 @@ TEST_F(LayoutsFileTextTest, NamesAreWrittenInTheCodePageAndReadBack)
     ASSERT_TRUE(writeLayoutsFile(layoutsFilePath(), {record}));
     EXPECT_TRUE(fileContents(layoutsFilePath()).startsWith("\"" + kCodePageBytes + "   "));
     const auto read = readLayoutsFile(layoutsFilePath());
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->records, QStringList{record});
+    EXPECT_EQ(read.items, QStringList{record});
 }
 
 // The records the window does not list are written back beside the ones it
@@ -33,12 +32,11 @@ TEST_F(LayoutsFileTextTest, RecordsBeyondTheListKeepTheirNamesWhenTheListIsWritt
     QStringList records(1000, layoutRecord(PrintLayout{}));
     ASSERT_TRUE(writeLayoutsFile(layoutsFilePath(), records + QStringList{layoutRecord(beyond)}));
     const auto read = readLayoutsFile(layoutsFilePath());
-    ASSERT_TRUE(read && !read->complete());
+    ASSERT_FALSE(read.complete());
 
     PrintLayout saved;
     saved.name = kCodePageText;
-    ASSERT_TRUE(
-        writeLayoutsFile(layoutsFilePath(), read->records + QStringList{layoutRecord(saved)}, read->unreadFrom));
+    ASSERT_TRUE(writeLayoutsFile(layoutsFilePath(), read.items + QStringList{layoutRecord(saved)}, read));
     const QStringList all = readTextList(fileContents(layoutsFilePath()));
     ASSERT_EQ(all.size(), 1002);
     EXPECT_EQ(all[1000], layoutRecord(saved));

@@ -90,18 +90,18 @@ class PreviewLayoutsFileTest : public PlatformFixture {};
 TEST_F(PreviewLayoutsFileTest, WritesQuotedLinesAndReadsThemBack)
 {
     const QString path = layoutsFilePath();
-    EXPECT_FALSE(readLayoutsFile(path));
+    EXPECT_EQ(readLayoutsFile(path).state, ListFileRead::State::Missing);
     const QString second = QStringLiteral("Epson, wide") + kLayout1Record.mid(7);
     ASSERT_TRUE(writeLayoutsFile(path, {kLayout1Record, second}));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "\"" + kLayout1Record.toUtf8() + "\"\r\n\"" + second.toUtf8() + "\"\r\n");
-    EXPECT_EQ(readLayoutsFile(path)->records, (QStringList{kLayout1Record, second}));
-    EXPECT_TRUE(readLayoutsFile(path)->complete());
+    EXPECT_EQ(readLayoutsFile(path).items, (QStringList{kLayout1Record, second}));
+    EXPECT_TRUE(readLayoutsFile(path).complete());
 
     ASSERT_TRUE(writeLayoutsFile(path, {}));
     EXPECT_EQ(QFile(path).size(), 0);
-    EXPECT_EQ(readLayoutsFile(path)->records, QStringList());
+    EXPECT_EQ(readLayoutsFile(path).items, QStringList());
 }
 
 TEST_F(PreviewLayoutsFileTest, AHugeOrDamagedFileIsReadOnlyAsFarAsIsSane)
@@ -111,11 +111,11 @@ TEST_F(PreviewLayoutsFileTest, AHugeOrDamagedFileIsReadOnlyAsFarAsIsSane)
         junk += "\"a#1\r\n,,\"\"\"\n";
     junk += QByteArray(3, '\0');
     writeFile(layoutsFilePath(), junk);
-    const auto layouts = readLayoutsFile(layoutsFilePath());
-    ASSERT_TRUE(layouts);
-    EXPECT_LE(layouts->records.size(), 1000);
-    EXPECT_FALSE(layouts->complete());
-    for (const QString &r : layouts->records)
+    const ListFileRead layouts = readLayoutsFile(layoutsFilePath());
+    ASSERT_EQ(layouts.state, ListFileRead::State::Read);
+    EXPECT_LE(layouts.items.size(), 1000);
+    EXPECT_FALSE(layouts.complete());
+    for (const QString &r : layouts.items)
         EXPECT_FALSE(parseLayoutRecord(r));
 }
 

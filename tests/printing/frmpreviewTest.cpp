@@ -301,9 +301,7 @@ TEST_F(PreviewWindowTest, EscapeDoesNothingAndTheCloseBoxUnloadsTheWindow)
     EXPECT_TRUE(shownAfterEscape);
     EXPECT_FALSE(layoutsWrittenBeforeClosing);
     EXPECT_EQ(stored("SOP3", "CColors"), QStringLiteral("1"));
-    const std::optional<SavedLayouts> layouts = readLayoutsFile(layoutsFilePath());
-    ASSERT_TRUE(layouts);
-    EXPECT_EQ(layouts->records.size(), 1);
+    EXPECT_EQ(readLayoutsFile(layoutsFilePath()).items.size(), 1);
     ASSERT_FALSE(sound().calls().isEmpty());
     EXPECT_EQ(sound().calls().last().path, closeWave);
 }

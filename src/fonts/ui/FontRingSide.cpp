@@ -193,15 +193,16 @@ void FontRingSide::buildFrame(QWidget *viewer)
 
 void FontRingSide::LoadRingSetups(const QString &path)
 {
-    const std::optional<QStringList> records = loadRingSetups(path);
-    if (!records)
+    const std::optional<ListFileRead> read = loadRingSetups(path);
+    if (!read)
         return;
     // Sorted once and put in at once: the order the list would reach adding
     // the records one by one, equal ones in the file's order.
-    QStringList sorted = *records;
+    QStringList sorted = read->items;
     std::stable_sort(sorted.begin(), sorted.end(), setupOrder);
     Combo1->clear();
     Combo1->addItems(sorted);
+    read_ = *read;
     Combo1->setCurrentIndex(-1);
     listLoaded_ = true;
 }
@@ -214,7 +215,7 @@ bool FontRingSide::saveRingSetups(const QString &path) const
     QStringList records;
     for (int i = 0; i < Combo1->count(); ++i)
         records << Combo1->itemText(i);
-    return writeTextListFile(path, records);
+    return writeRingSetups(path, records, read_);
 }
 
 bool FontRingSide::sideShown() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ListFile.h"
 #include "fonts/RingView.h"
 
 #include <QObject>
@@ -84,6 +85,7 @@ class FontRingSide : public QObject {
     RingPage page_;
     bool pageMeasured_ = false;
     bool listLoaded_ = false;
+    ListFileRead read_; // what the file gave, for writing it back
 };
 
 } // namespace orv

@@ -3,6 +3,7 @@
 #include "common/CommonSettingsKeys.h"
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
+#include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
@@ -281,10 +282,14 @@ void frmGradfrm::Form_Load()
     fraPatterns->setTitle(QStringLiteral("# - R  -  G  -  B"));
 
     FavouritesFileError error{};
-    if (const auto records = LoadGradientFavourites(favouritesPath(), &error)) {
-        Combo1->addItems(*records);
+    if (const auto read = LoadGradientFavourites(favouritesPath(), &error)) {
+        Combo1->addItems(read->items);
+        favouritesRead_ = *read;
         Combo1->setCurrentIndex(-1);
     } else {
+        // A file that is there and could not be read is kept from the rewrite.
+        if (FileExists(favouritesPath()))
+            favouritesRead_.state = ListFileRead::State::Unreadable;
         platform::dialogs().msgBox(QStringLiteral("There was an error Loading please report this error") +
                                        QStringLiteral("ERROR#  ") + QString::number(error.number),
                                    vbOKOnly, kGradientTitle);
@@ -493,7 +498,7 @@ void frmGradfrm::closeEvent(QCloseEvent *event)
     QStringList records;
     for (int i = 0; i < Combo1->count(); ++i)
         records << Combo1->itemText(i);
-    if (const auto failed = writeGradientFavourites(favouritesPath(), records))
+    if (const auto failed = writeGradientFavourites(favouritesPath(), records, favouritesRead_))
         platform::dialogs().msgBox(QStringLiteral("Error ") + QString::number(failed->number) + QStringLiteral(": ") +
                                        failed->description,
                                    vbOKOnly, kGradientTitle);

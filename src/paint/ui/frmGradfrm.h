@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ListFile.h"
+
 #include <QWidget>
 
 #include <array>
@@ -89,6 +91,7 @@ class frmGradfrm : public QWidget {
     DesignControls &design_;
     std::unique_ptr<GradientWindowState> state_;
     bool showing_ = false;
+    ListFileRead favouritesRead_; // what the favourites file gave, for writing it back
 };
 
 } // namespace orv

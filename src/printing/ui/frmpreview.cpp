@@ -614,18 +614,18 @@ void frmpreview::cboLayouts_Click(int index)
 
 void frmpreview::readLayouts()
 {
-    const std::optional<SavedLayouts> layouts = readLayoutsFile(layoutsFilePath());
-    if (!layouts)
+    const ListFileRead layouts = readLayoutsFile(layoutsFilePath());
+    layoutsRead_ = layouts;
+    if (layouts.state != ListFileRead::State::Read)
         return;
     cboLayouts->clear();
-    cboLayouts->addItems(layouts->records);
+    cboLayouts->addItems(layouts.items);
     cboLayouts->show();
-    layoutsUnreadFrom_ = layouts->unreadFrom;
-    if (!layouts->complete())
+    if (!layouts.complete())
         platform::dialogs().msgBox(
             QStringLiteral("The saved layouts file holds more layouts than this list can show, so only the first "
                            "%1 are listed.\r\nThe others stay in the file as they are.")
-                .arg(layouts->records.size()),
+                .arg(layouts.items.size()),
             vbOKOnly + vbInformation, QStringLiteral("Saved layouts"));
 }
 
@@ -784,7 +784,7 @@ void frmpreview::Form_Unload()
     QStringList records;
     for (int i = 0; i < cboLayouts->count(); ++i)
         records << cboLayouts->itemText(i);
-    if (!writeLayoutsFile(layoutsFilePath(), records, layoutsUnreadFrom_))
+    if (!writeLayoutsFile(layoutsFilePath(), records, layoutsRead_))
         platform::dialogs().msgBox(QStringLiteral("The saved layouts could not be written to ") + layoutsFilePath(),
                                    vbOKOnly + vbExclamation, QStringLiteral("Orvanta"));
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);

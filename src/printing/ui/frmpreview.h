@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ListFile.h"
 #include "printing/IconSheet.h"
 
 #include <QDialog>
@@ -118,7 +119,7 @@ class frmpreview : public QDialog {
     int checkedView_ = 0;
     QPointF origin_;
     bool unloaded_ = false;
-    qint64 layoutsUnreadFrom_ = -1; // the layouts file's records not listed begin here
+    ListFileRead layoutsRead_; // what the layouts file gave, for writing it back
 };
 
 } // namespace orv

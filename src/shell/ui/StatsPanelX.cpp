@@ -1,6 +1,7 @@
 #include "shell/ui/StatsPanelX.h"
 
-#include <QFile>
+#include "platform/InputFile.h"
+
 #include <QPainter>
 
 namespace orv {
@@ -31,12 +32,12 @@ bool StatsPanelX::LoadStatsFile(const QString &path)
 {
     title_.clear();
     figures_.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
+    const std::optional<QByteArray> bytes = InputFile(path, kMaxFileSize).readAll();
+    if (!bytes) {
         update();
         return false;
     }
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(*bytes).split(QLatin1Char('\n'));
     title_ = lines.value(0).trimmed();
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();

@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/GifMovie.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -176,7 +177,7 @@ void frmSplashqln::Form_Load()
 void frmSplashqln::showClip()
 {
     // The file keeps its old name, but what it holds is a GIF.
-    clip_ = new QMovie(programFile(kClipFile), "gif", this);
+    clip_ = gifMovieOfFile(programFile(kClipFile), this);
     if (!clip_->isValid()) {
         delete clip_;
         clip_ = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/GifMovie.h"
 #include "platform/ui/VbLabel.h"
 #include "shell/AboutSystemInfo.h"
 #include "shell/ui/AboutPictures.h"
@@ -287,7 +288,7 @@ void frmaboutbox2::PlayAboutAnimation()
 {
     if (WriteResourceFile(kAnimationId, QStringLiteral("CUSTOM"), animationFile()) != 0)
         return;
-    auto movie = std::make_unique<QMovie>(animationFile(), "gif");
+    std::unique_ptr<QMovie> movie(gifMovieOfFile(animationFile()));
     if (!movie->isValid())
         return;
     clip = movie.release();

@@ -1,0 +1,8 @@
+#include <fstream>
+
+std::string firstLine(const QString &path)
+{
+    std::ifstream in(path.toStdString()); std::string line;
+    std::getline(in, line);
+    return line;
+}

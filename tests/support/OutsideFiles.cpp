@@ -1,0 +1,111 @@
+#include "support/OutsideFiles.h"
+
+#include "support/TestData.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orv::test {
+namespace {
+
+constexpr qint64 kOversizeBytes = qint64(3) << 30;
+constexpr qsizetype kBinaryJunkBytes = 2 << 20;
+
+} // namespace
+
+const char *outsideFileName(OutsideFile kind)
+{
+    switch (kind) {
+    case OutsideFile::Pipe:
+        return "a pipe";
+    case OutsideFile::DeviceLink:
+        return "a link to /dev/zero";
+    case OutsideFile::Oversize:
+        return "a 3 GB file";
+    case OutsideFile::Binary:
+        break;
+    }
+    return "2 MB of binary bytes";
+}
+
+QByteArray binaryJunk()
+{
+    QByteArray bytes(kBinaryJunkBytes, Qt::Uninitialized);
+    QRandomGenerator random(35);
+    random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    return bytes;
+}
+
+bool placeOutsideFile(OutsideFile kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case OutsideFile::Pipe:
+        return ::mkfifo(name.constData(), 0600) == 0;
+    case OutsideFile::DeviceLink:
+        return ::symlink("/dev/zero", name.constData()) == 0;
+    case OutsideFile::Oversize: {
+        QFile file(path);
+        return file.open(QIODevice::NewOnly) && file.resize(kOversizeBytes);
+    }
+    case OutsideFile::Binary:
+        break;
+    }
+    QFile file(path);
+    return file.open(QIODevice::NewOnly) && file.write(binaryJunk()) == kBinaryJunkBytes;
+}
+
+bool outsideFileUnchanged(OutsideFile kind, const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    switch (kind) {
+    case OutsideFile::Pipe:
+        return S_ISFIFO(info.st_mode);
+    case OutsideFile::DeviceLink:
+        return S_ISLNK(info.st_mode) && QFileInfo(path).symLinkTarget() == QStringLiteral("/dev/zero");
+    case OutsideFile::Oversize:
+        return S_ISREG(info.st_mode) && info.st_size == kOversizeBytes;
+    case OutsideFile::Binary:
+        break;
+    }
+    return S_ISREG(info.st_mode) && fileContents(path) == binaryJunk();
+}
+
+PipeWatchdog::PipeWatchdog(const QString &path, int deadlineMs)
+    : thread_([this, name = QFile::encodeName(path), deadlineMs] {
+          std::unique_lock lock(mutex_);
+          if (stop_.wait_for(lock, std::chrono::milliseconds(deadlineMs), [this] { return stopping_; }))
+              return;
+          // Until a reader is there, opening for writing fails at once.
+          while (!stopping_) {
+              const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+              if (fd >= 0) {
+                  ::close(fd);
+                  fired_ = true;
+              } else if (errno != ENXIO) {
+                  return;
+              }
+              stop_.wait_for(lock, std::chrono::milliseconds(20), [this] { return stopping_; });
+          }
+      })
+{
+}
+
+PipeWatchdog::~PipeWatchdog()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stop_.notify_all();
+    thread_.join();
+}
+
+} // namespace orv::test
