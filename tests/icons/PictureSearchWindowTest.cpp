@@ -124,9 +124,9 @@ class PictureSearchWindowTest : public PlatformFixture {
     // rounds of the event loop.
     void slowWalk()
     {
-        window->engine().setStatusReader([](const QString &path) {
+        window->engine().setStatusReader([](const WalkEntryAt &entry) {
             QThread::msleep(3);
-            return readWalkEntryStatus(path);
+            return readWalkEntryStatus(entry);
         });
     }
     // Folders f0000/x.<extension> and on.

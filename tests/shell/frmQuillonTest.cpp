@@ -807,9 +807,9 @@ TEST_F(MainWindowTest, ExitDuringAPictureSearchGoesThroughAtTheFirstTry)
     w.mnuPictureSearch[0]->trigger();
     QPointer<frmDvPicQLN> search = qobject_cast<frmDvPicQLN *>(Forms::instance().find(QStringLiteral("frmDvPicQLN")));
     ASSERT_FALSE(search.isNull());
-    search->engine().setStatusReader([](const QString &path) {
+    search->engine().setStatusReader([](const WalkEntryAt &entry) {
         QThread::msleep(3);
-        return readWalkEntryStatus(path);
+        return readWalkEntryStatus(entry);
     });
     bool searchShownAtExit = true;
     QObject::connect(&w, &frmQuillon::unloaded, [&] { searchShownAtExit = search && search->isVisible(); });
