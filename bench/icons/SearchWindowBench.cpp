@@ -226,14 +226,14 @@ void BM_SearchWindowIcons(benchmark::State &state)
     const QString root = wideTree();
     iconSearchRow(state, root, QStringLiteral("Icon search window, %1 files").arg(searchFolders() * 10));
 }
-BENCHMARK(BM_SearchWindowIcons)->ArgName("option")->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()->Unit(
+BENCHMARK(BM_SearchWindowIcons)->ArgName("option")->Arg(1)->Arg(2)->Iterations(5)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
 void BM_SearchWindowIconsDeep(benchmark::State &state)
 {
     iconSearchRow(state, deepTree(), QStringLiteral("Icon search window, %1-level tree").arg(kDeepLevels));
 }
-BENCHMARK(BM_SearchWindowIconsDeep)->ArgName("option")->Arg(1)->Iterations(3)->UseManualTime()->Unit(
+BENCHMARK(BM_SearchWindowIconsDeep)->ArgName("option")->Arg(1)->Iterations(5)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
 // Search pressed for all six types over Drives, the event loop run until the
@@ -291,6 +291,6 @@ void BM_SearchWindowPictures(benchmark::State &state)
     printBenchRow(QStringLiteral("Picture search window, all six types, %1 files").arg(searchFolders() * 10),
                   median(ours), median(finds), 1.5);
 }
-BENCHMARK(BM_SearchWindowPictures)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchWindowPictures)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,9 +3,11 @@
 #include <QFile>
 
 #include <algorithm>
+#include <vector>
 #include <dirent.h>
 #include <fcntl.h>
 #include <climits>
+#include <cstring>
 #include <unistd.h>
 #include <sys/stat.h>
 
@@ -40,6 +42,8 @@ bool maskWildcardMatch(QStringView pattern, QStringView name)
 constexpr int kFolderOpenFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // How many folders of the chain stay open at once.
 constexpr qsizetype kHeldFolders = 64;
+// The buffer of one read of a folder's entries.
+constexpr size_t kFolderReadBytes = 32768;
 
 // Whether a name the system gave comes back as the same bytes once written
 // as text, so a path holding it opens the entry again.
@@ -66,6 +70,40 @@ bool inNameOrder(const QString &a, const QString &b)
 {
     const int byLetters = a.compare(b, Qt::CaseInsensitive);
     return byLetters != 0 ? byLetters < 0 : a < b;
+}
+
+void sortInNameOrder(QStringList &paths)
+{
+    // Letter case aside, plain ASCII compares as its lower-case bytes, which
+    // is what inNameOrder does with it; any other text is compared by it.
+    struct Keyed {
+        QByteArray folded;
+        bool ascii = true;
+        qsizetype index = 0;
+    };
+    std::vector<Keyed> keyed(size_t(paths.size()));
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        Keyed &key = keyed[size_t(i)];
+        key.index = i;
+        const QString &path = paths[i];
+        key.folded.resize(path.size());
+        for (qsizetype c = 0; c < path.size() && key.ascii; ++c) {
+            const char16_t unit = path[c].unicode();
+            key.ascii = unit < 0x80;
+            key.folded[c] = char(unit >= 'A' && unit <= 'Z' ? unit + ('a' - 'A') : unit);
+        }
+    }
+    std::sort(keyed.begin(), keyed.end(), [&paths](const Keyed &a, const Keyed &b) {
+        if (!a.ascii || !b.ascii)
+            return inNameOrder(paths[a.index], paths[b.index]);
+        const int byLetters = a.folded.compare(b.folded);
+        return byLetters != 0 ? byLetters < 0 : paths[a.index] < paths[b.index];
+    });
+    QStringList sorted;
+    sorted.reserve(paths.size());
+    for (const Keyed &key : keyed)
+        sorted << paths[key.index];
+    paths = std::move(sorted);
 }
 
 QString withTrailingSlash(const QString &path)
@@ -137,47 +175,60 @@ QList<FolderWalker::Entry> FolderWalker::readFolder(Level &level)
 {
     QList<Entry> entries;
     const int fd = folderFd(chain_.size() - 1);
-    const int listing = fd < 0 ? -1 : ::dup(fd);
-    DIR *dir = listing < 0 ? nullptr : ::fdopendir(listing);
-    if (!dir) {
-        if (listing >= 0)
-            ::close(listing);
+    if (fd < 0)
         return entries;
-    }
-    while (const dirent *item = ::readdir(dir)) {
-        const char *name = item->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
-            continue;
-        const unsigned char type = item->d_type;
-        if (type != DT_REG && type != DT_DIR && type != DT_UNKNOWN)
-            continue;
-        // Folders beginning with "." are passed over; such files are not.
-        if (name[0] == '.' && type == DT_DIR)
-            continue;
-        Entry entry{QFile::decodeName(name), QByteArray(name), false, nameReopens(name)};
-        // The kind the listing gives saves asking for each file; folders are
-        // asked all the same, for the device they lie on.
-        if (type != DT_REG) {
-            const std::optional<WalkEntryStatus> status = status_({fd, entry.bytes, level.path + entry.name});
-            if (!status || status->kind == WalkEntryStatus::Link || status->kind == WalkEntryStatus::Other)
-                continue;
-            entry.folder = status->kind == WalkEntryStatus::Folder;
-            if (entry.folder && (status->device != device_ || name[0] == '.'))
-                continue;
+    // The folder's own descriptor is read straight, without a second one
+    // for a directory stream: each folder is read once.
+    alignas(dirent64) char records[kFolderReadBytes];
+    for (ssize_t got = ::getdents64(fd, records, sizeof records); got > 0;
+         got = ::getdents64(fd, records, sizeof records)) {
+        for (ssize_t at = 0; at < got;) {
+            const auto *item = reinterpret_cast<const dirent64 *>(records + at);
+            at += item->d_reclen;
+            takeEntry(entries, level, fd, item->d_name, item->d_type);
         }
-        entries.append(std::move(entry));
     }
-    ::closedir(dir);
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         return a.name != b.name ? inNameOrder(a.name, b.name) : a.bytes < b.bytes;
     });
     return entries;
 }
 
+void FolderWalker::takeEntry(QList<Entry> &entries, const Level &level, int fd, const char *name,
+                             unsigned char type) const
+{
+    if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+        return;
+    if (type != DT_REG && type != DT_DIR && type != DT_UNKNOWN)
+        return;
+    // Folders beginning with "." are passed over; such files are not.
+    if (name[0] == '.' && type == DT_DIR)
+        return;
+    Entry entry;
+    entry.name = QFile::decodeName(name);
+    entry.length = qsizetype(std::strlen(name));
+    entry.reopens = nameReopens(name);
+    // The bytes are kept where they are needed again: to open a folder,
+    // and to tell apart names that read alike once written.
+    if (type != DT_REG || !entry.reopens)
+        entry.bytes = QByteArray(name, entry.length);
+    // The kind the listing gives saves asking for each file; folders are
+    // asked all the same, for the device they lie on.
+    if (type != DT_REG) {
+        const std::optional<WalkEntryStatus> status = status_({fd, entry.bytes, level.path + entry.name});
+        if (!status || status->kind == WalkEntryStatus::Link || status->kind == WalkEntryStatus::Other)
+            return;
+        entry.folder = status->kind == WalkEntryStatus::Folder;
+        if (entry.folder && (status->device != device_ || name[0] == '.'))
+            return;
+    }
+    entries.append(std::move(entry));
+}
+
 bool FolderWalker::listable(const Entry &entry) const
 {
     const Level &level = chain_.last();
-    return level.reopens && entry.reopens && level.pathBytes + entry.bytes.size() < PATH_MAX;
+    return level.reopens && entry.reopens && level.pathBytes + entry.length < PATH_MAX;
 }
 
 void FolderWalker::start(const QString &root, bool intoSubFolders)

@@ -94,7 +94,8 @@ class FolderWalker {
   private:
     struct Entry {
         QString name;
-        QByteArray bytes;
+        QByteArray bytes; // kept for folders and for names that do not read back
+        qsizetype length = 0; // of the name in bytes
         bool folder = false;
         bool reopens = true; // the name written gives these bytes again
     };
@@ -110,6 +111,7 @@ class FolderWalker {
     };
     enum class Phase { Between, Entered, Listing };
     QList<Entry> readFolder(Level &level);
+    void takeEntry(QList<Entry> &entries, const Level &level, int fd, const char *name, unsigned char type) const;
     int folderFd(qsizetype index);
     void keepFewFoldersOpen();
     void closeAll();
@@ -132,6 +134,8 @@ class FolderWalker {
 // The order of names and paths in a walk and in the lists it fills: letter
 // case aside, and by exact text among names that differ only in case.
 bool inNameOrder(const QString &a, const QString &b);
+// Sorts paths by inNameOrder, quickly for the many that are plain ASCII.
+void sortInNameOrder(QStringList &paths);
 
 // Ends a path in "/" unless it already does.
 QString withTrailingSlash(const QString &path);

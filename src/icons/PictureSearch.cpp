@@ -140,7 +140,7 @@ void PictureSearch::endRun()
     addedInFolder_ = false;
     for (int k = 0; k < kPictureTypeCount; ++k)
         if (type_ == allTypes() || type_ == k)
-            std::sort(results_[size_t(k)].begin(), results_[size_t(k)].end(), inNameOrder);
+            sortInNameOrder(results_[size_t(k)]);
     running_ = false;
     emit finished();
 }
