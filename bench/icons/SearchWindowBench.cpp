@@ -123,10 +123,11 @@ struct SearchWindowBench {
     orv::DesignControls controls;
 };
 
+// Never destroyed: its windows would go after Qt's own thread data at exit.
 SearchWindowBench &searchWindowBench()
 {
-    static SearchWindowBench bench;
-    return bench;
+    static SearchWindowBench *bench = new SearchWindowBench;
+    return *bench;
 }
 
 void searchOnlyIn(const QString &root)
