@@ -9,6 +9,7 @@
 #include "platform/ui/PictureBox.h"
 #include "projects/ProjectState.h"
 #include "support/PlatformFixture.h"
+#include "SearchResultTree.h"
 
 #include <QAction>
 #include <QApplication>
@@ -216,6 +217,32 @@ TEST_F(PictureSearchWindowTest, FolderSearchForAllTypesListsEachTypeAndALaterSea
     EXPECT_EQ(w.shownType(), 1);
     QTest::mouseClick(w.cmdFiletype[7], Qt::LeftButton);
     EXPECT_EQ(w.stripText(), QStringLiteral("4 - Files Total  - Analysis"));
+}
+
+// The six lists a search for all types gives on a known tree: drawing less
+// often changes nothing of them. A picture whose name cannot be written so
+// that it opens again is counted at the end, not listed.
+TEST_F(PictureSearchWindowTest, TheListsOfAKnownTreeAreTheStoredOnesAndUnwritableNamesAreCounted)
+{
+    for (const QString &name : kSearchResultTree)
+        file(name);
+    frmDvPicQLN &w = open();
+    w.Wserengine->setCurrentIndex(0);
+    pressSearch();
+    for (int type = 0; type < 6; ++type) {
+        QStringList listed;
+        for (int row = 0; row < w.resultList(type)->model()->rowCount(); ++row)
+            listed << w.resultList(type)->model()->index(row, 0).data().toString().mid(root.size());
+        EXPECT_EQ(listed, kSearchResultPictures[size_t(type)]) << type;
+    }
+    EXPECT_EQ(w.lblHopin->text(), QString());
+
+    touchBytes(QFile::encodeName(root) + "Alpha/bad\xe9.gif");
+    touchBytes(QFile::encodeName(root) + "Alpha/bad\xe9.txt");
+    pressSearch();
+    EXPECT_EQ(w.resultList(5)->model()->rowCount(), 3);
+    EXPECT_EQ(w.engine().unlisted(), 1) << "only pictures of the searched types count";
+    EXPECT_EQ(w.lblHopin->text(), QStringLiteral("1 more found, not listed: their names cannot be written"));
 }
 
 TEST_F(PictureSearchWindowTest, AllDrivesWithEveryTypeSkippedSearchesNothingAndEnds)

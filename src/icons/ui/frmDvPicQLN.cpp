@@ -6,6 +6,7 @@
 #include "common/HelpLauncher.h"
 #include "common/StringTable.h"
 #include "common/ui/WindowHelpers.h"
+#include "icons/IconSearchTexts.h"
 #include "icons/PictureSearchArt.h"
 #include "icons/ui/FolderListBox.h"
 #include "icons/ui/PictureSearchPreviews.h"
@@ -473,7 +474,7 @@ void frmDvPicQLN::finishSearchWindow(bool allTypes, double seconds)
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("Search"));
     RestoreCursor();
-    lblHopin->clear();
+    lblHopin->setText(engine_.unlisted() > 0 ? unlistedFoundText(engine_.unlisted()) : QString());
     setWindowTitle(searchEndCaption(allTypes, seconds, isMinimized()));
     Timer1->stop();
     for (QLabel *frame : ImgScn)

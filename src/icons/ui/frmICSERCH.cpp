@@ -655,6 +655,8 @@ void frmICSERCH::searchEnded()
     Image3->setEnabled(true);
     Command1[0]->setEnabled(true);
     Command1[2]->setEnabled(true);
+    if (search_->unlistedCount() > 0 && !optSPstatus[2]->isChecked())
+        FitTextToControl(lblreadypth[0], unlistedFoundText(search_->unlistedCount()), DT_END_ELLIPSIS);
     if (!closing_)
         Timer1->start();
     c_.List3->show();
