@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "SearchResultTree.h"
+
 namespace orv::test {
 namespace {
 
@@ -64,6 +66,17 @@ TEST(IconFolderSearch, ListsTheFoldersOwnIconFilesInNameOrder)
         const IconFolder folder(c.files);
         EXPECT_EQ(AddFolderIcons(folder.dir.path(), c.limit), folder.paths(c.found));
     }
+}
+
+// A name in bytes that are no text cannot be written so that it opens the
+// file again: it is counted, not listed under a path that does not exist.
+TEST(IconFolderSearch, AnIconWhoseNameIsNoTextIsCountedNotListed)
+{
+    const IconFolder folder({"ok.ico", "a.ico"});
+    touchBytes(QFile::encodeName(folder.dir.path()) + "/bad\xff\xfe.ico");
+    int unlisted = -1;
+    EXPECT_EQ(AddFolderIcons(folder.dir.path(), kFolderIconLimit, &unlisted), folder.paths({"a.ico", "ok.ico"}));
+    EXPECT_EQ(unlisted, 1);
 }
 
 TEST(IconFolderSearch, AMissingFolderFindsNothing)
