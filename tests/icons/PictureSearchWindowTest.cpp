@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -243,6 +244,42 @@ TEST_F(PictureSearchWindowTest, TheListsOfAKnownTreeAreTheStoredOnesAndUnwritabl
     EXPECT_EQ(w.resultList(5)->model()->rowCount(), 3);
     EXPECT_EQ(w.engine().unlisted(), 1) << "only pictures of the searched types count";
     EXPECT_EQ(w.lblHopin->text(), QStringLiteral("1 more found, not listed: their names cannot be written"));
+}
+
+// A slow search shows where it is and how many it found as it goes, through
+// the event loop, at most about 30 times a second, and ends showing the
+// full counts.
+TEST_F(PictureSearchWindowTest, ASlowSearchShowsItsProgressAsItGoesAtMostThirtyTimesASecond)
+{
+    manyFolders(80, QStringLiteral("gif"));
+    frmDvPicQLN &w = open();
+    slowWalk();
+    w.Wserengine->setCurrentIndex(6);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    w.picTFPDrive[5]->installEventFilter(&counter);
+    QStringList shownDuringSearch;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (w.searching())
+            shownDuringSearch << w.counterText(5) + u'|' + w.lblHopin->text();
+    });
+    watch.start(5);
+    QElapsedTimer clock;
+    clock.start();
+    pressSearch();
+    const qint64 spent = clock.elapsed();
+    watch.stop();
+    shownDuringSearch.removeDuplicates();
+    EXPECT_GE(shownDuringSearch.size(), 3) << "the counter and the folder move while the search runs";
+    EXPECT_LE(counter.paints, 3 + int(spent / 33)) << counter.paints << " paints in " << spent << " ms";
+    EXPECT_EQ(w.counterText(5), QStringLiteral("80  -  .gif   Files found"));
 }
 
 TEST_F(PictureSearchWindowTest, AllDrivesWithEveryTypeSkippedSearchesNothingAndEnds)

@@ -179,6 +179,20 @@ TEST_F(IconSearchWindowTest, TheListOfAKnownTreeIsTheStoredOneUnderEveryOption)
     }
 }
 
+// The designer's list, hidden while the search fills it, shows its last
+// entries at the end.
+TEST_F(IconSearchWindowTest, TheListEndsScrolledToItsLastEntry)
+{
+    iconDrive(200);
+    open();
+    QTest::mouseClick(window->Command1[2], Qt::LeftButton);
+    waitForTheEnd();
+    ASSERT_EQ(c.List3->count(), 200);
+    const QScrollBar *bar = c.List3->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
 // A name that cannot be written so that it opens again is not listed, and
 // the window says at the end how many such files it found.
 TEST_F(IconSearchWindowTest, FilesWhoseNamesCannotBeWrittenAreCountedNotListed)
