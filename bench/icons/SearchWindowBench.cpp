@@ -166,7 +166,7 @@ double median(std::vector<double> values)
 
 void printBenchRow(const QString &tool, double ours, double reference, double goal)
 {
-    std::printf("BENCHROW|%s|%.2f s|%.2f s|%.2fx|<= %.1fx\n", qPrintable(tool), ours, reference, ours / reference,
+    std::printf("BENCHROW|%s|%.3f s|%.3f s|%.2fx|<= %.1fx\n", qPrintable(tool), ours, reference, ours / reference,
                 goal);
     std::fflush(stdout);
 }
