@@ -10,18 +10,32 @@ namespace {
 // Three dots, as the older program showed them, rather than the single ellipsis character.
 const QString kEllipsis = QStringLiteral("...");
 
-QString keepStart(const QFontMetrics &metrics, QString text, int room)
+// The most characters of text, taken from its start or from its end, that fit
+// in room. A part never grows narrower by growing longer, so the count is
+// halved in on rather than cut one character at a time (a long path took
+// thousands of measures of itself).
+qsizetype fittingLength(const QFontMetrics &metrics, const QString &text, int room, bool fromStart)
 {
-    while (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
-        text.chop(1);
-    return text;
+    qsizetype fits = 0, tooLong = text.size() + 1;
+    while (tooLong - fits > 1) {
+        const qsizetype middle = fits + (tooLong - fits) / 2;
+        const QString part = fromStart ? text.left(middle) : text.right(middle);
+        if (metrics.horizontalAdvance(part) <= room)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return fits;
 }
 
-QString keepEnd(const QFontMetrics &metrics, QString text, int room)
+QString keepStart(const QFontMetrics &metrics, const QString &text, int room)
 {
-    while (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
-        text.remove(0, 1);
-    return text;
+    return text.left(fittingLength(metrics, text, room, true));
+}
+
+QString keepEnd(const QFontMetrics &metrics, const QString &text, int room)
+{
+    return text.right(fittingLength(metrics, text, room, false));
 }
 
 QString endEllipsis(const QFontMetrics &metrics, const QString &text, int width)

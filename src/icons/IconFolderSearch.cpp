@@ -2,33 +2,32 @@
 
 #include "icons/FolderWalker.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <algorithm>
 
 namespace orv {
 
 bool listableSearchName(const QString &name)
 {
-    return !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('"')) &&
-           !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
+    return !name.contains(QLatin1Char('"')) && !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
 }
 
-QStringList AddFolderIcons(const QString &folder, int limit)
+QStringList AddFolderIcons(const QString &folder, int limit, int *unlisted)
 {
-    const QDir dir(folder);
-    QStringList names = dir.entryList(QDir::Files, QDir::NoSort);
-    names.removeIf([&dir](const QString &name) {
-        return !listableSearchName(name) || !name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ||
-               !QFileInfo(dir.filePath(name)).isFile();
-    });
-    std::sort(names.begin(), names.end(), inNameOrder);
+    FolderWalker walker(QStringLiteral("*.ico"));
+    walker.start(folder, false);
     QStringList paths;
-    for (const QString &name : names) {
-        if (paths.size() >= limit)
-            break;
-        paths << dir.filePath(name);
+    int notListed = 0;
+    QString path;
+    for (FolderWalker::Step step = walker.next(path); step != FolderWalker::Step::End && paths.size() < limit;
+         step = walker.next(path)) {
+        if ((step != FolderWalker::Step::Match && step != FolderWalker::Step::Unlisted) || walker.matchIsFolder())
+            continue;
+        if (step == FolderWalker::Step::Match && listableSearchName(path))
+            paths << path;
+        else
+            ++notListed;
     }
+    if (unlisted)
+        *unlisted = notListed;
     return paths;
 }
 

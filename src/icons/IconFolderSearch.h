@@ -8,16 +8,16 @@ namespace orv {
 // The most icon files one folder search lists.
 inline constexpr int kFolderIconLimit = 32000;
 
-// Whether the icon searches list a name or a path: not a name beginning
-// with ".", nor anything holding a double quote or a line break, which an
-// icon list file cannot carry.
+// Whether the icon searches list a name or a path: not one holding a double
+// quote or a line break, which an icon list file cannot carry.
 bool listableSearchName(const QString &name);
 
 // The icon files of folder (not of its sub-folders): regular files whose name
 // ends in ".ico" in any case, in name order without regard to case, at most
-// limit of them. Names beginning with "." are passed over, and so are names
-// holding a double quote or a line break, which an icon list file cannot carry.
-QStringList AddFolderIcons(const QString &folder, int limit = kFolderIconLimit);
+// limit of them. Names beginning with "." are listed like any other. Names an
+// icon list file cannot carry, and paths that cannot be written so that they
+// open the file again, are not listed; unlisted, when given, counts them.
+QStringList AddFolderIcons(const QString &folder, int limit = kFolderIconLimit, int *unlisted = nullptr);
 
 // The message that closes a folder search, and its title.
 QString folderSearchResultText(int found);

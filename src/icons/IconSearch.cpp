@@ -33,6 +33,7 @@ void IconSearch::StartIconSearch(const QString &mask, const QList<Drive> &drives
     if (running_)
         return;
     IconFoundCount = 1;
+    unlistedCount_ = 0;
     numberedSaveRefused_ = false;
     host_.clearList();
     host_.setStopTicked(false);
@@ -71,7 +72,8 @@ void IconSearch::runSteps()
     slice.start();
     QString path;
     while (IconSearchGo) {
-        switch (walker_->next(path)) {
+        const FolderWalker::Step step = walker_->next(path);
+        switch (step) {
         case FolderWalker::Step::End:
             if (!nextRoot())
                 IconSearchGo = false;
@@ -81,8 +83,11 @@ void IconSearch::runSteps()
             steps_.start();
             return;
         case FolderWalker::Step::Match:
-            if (listableSearchName(path))
+        case FolderWalker::Step::Unlisted:
+            if (step == FolderWalker::Step::Match && listableSearchName(path))
                 ListFolderIcons(path);
+            else
+                ++unlistedCount_;
             if (slice.elapsed() >= FolderWalker::kEventSliceMs) {
                 steps_.start();
                 return;

@@ -74,6 +74,10 @@ class IconSearch : public QObject {
     void finishNow();
     // One more than the paths added to the current list.
     long foundCount() const { return IconFoundCount; }
+    // Matching entries of the current run that could not be listed: their
+    // path cannot be written so that it opens them again, or an icon list
+    // file cannot carry it.
+    long unlistedCount() const { return unlistedCount_; }
 
   signals:
     void finished();
@@ -93,6 +97,7 @@ class IconSearch : public QObject {
     QTimer steps_;
     QString IconSearchMask;
     long IconFoundCount = 1;
+    long unlistedCount_ = 0;
     int IconLimit = 32000;
     QString IconLimitText = QStringLiteral("32000");
     // The run may go on; false once the stop was seen, and between runs.

@@ -124,4 +124,9 @@ QString incorrectNameTitle()
     return QStringLiteral("Incorrect Chr's in filename");
 }
 
+QString unlistedFoundText(qint64 count)
+{
+    return QString::number(count) + QStringLiteral(" more found, not listed: their names cannot be written");
+}
+
 } // namespace orv

@@ -22,6 +22,11 @@ QString iconsFoundText(long count);
 QString iconsFoundReadyText();
 QString iconsFoundStartText();
 
+// What the disk searches say at their end of the matching files they found
+// but could not list: names an icon list cannot carry, or paths that cannot be
+// written so that they open the file again.
+QString unlistedFoundText(qint64 count);
+
 // The question at the search limit, with the limit as shown.
 QString searchLimitText(const QString &limitText);
 QString searchLimitTitle();

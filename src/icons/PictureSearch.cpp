@@ -37,15 +37,16 @@ void PictureSearch::start(int type, const PictureSearchPlan &plan)
         return;
     running_ = true;
     type_ = type;
-    walker_ = FolderWalker(QStringLiteral("*.*"), status_);
+    walker_ = std::make_unique<FolderWalker>(QStringLiteral("*.*"), status_);
     counts_.fill(0);
+    unlisted_ = 0;
     for (int k = 0; k < kPictureTypeCount; ++k)
         if (type == allTypes() || type == k)
             results_[size_t(k)].clear();
     roots_ = plan.roots;
     intoSubFolders_ = plan.intoSubFolders;
     if (!nextRoot())
-        walker_.stop();
+        walker_->stop();
     steps_.start();
 }
 
@@ -53,7 +54,7 @@ bool PictureSearch::nextRoot()
 {
     if (roots_.isEmpty())
         return false;
-    walker_.start(roots_.takeFirst(), intoSubFolders_);
+    walker_->start(roots_.takeFirst(), intoSubFolders_);
     return true;
 }
 
@@ -63,9 +64,9 @@ void PictureSearch::runSteps()
     slice.start();
     QString path;
     for (;;) {
-        switch (walker_.next(path)) {
+        switch (walker_->next(path)) {
         case FolderWalker::Step::End:
-            if (walker_.stopped() || !nextRoot()) {
+            if (walker_->stopped() || !nextRoot()) {
                 endRun();
                 return;
             }
@@ -75,6 +76,10 @@ void PictureSearch::runSteps()
                 host_.folderEntered(path);
             steps_.start();
             return;
+        case FolderWalker::Step::Unlisted:
+            if (ofSearchedType(path))
+                ++unlisted_;
+            break;
         case FolderWalker::Step::Match:
             addedInFolder_ = listEntry(path) || addedInFolder_;
             if (slice.elapsed() >= FolderWalker::kEventSliceMs) {
@@ -89,6 +94,14 @@ void PictureSearch::runSteps()
             break;
         }
     }
+}
+
+bool PictureSearch::ofSearchedType(const QString &path) const
+{
+    for (int k = 0; k < kPictureTypeCount; ++k)
+        if ((type_ == allTypes() || type_ == k) && matchesPictureType(path, k))
+            return true;
+    return false;
 }
 
 // Adds path to the list of each searched type it is of; false when none.
@@ -108,7 +121,7 @@ bool PictureSearch::listEntry(const QString &path)
 void PictureSearch::stop()
 {
     if (running_)
-        walker_.stop();
+        walker_->stop();
 }
 
 void PictureSearch::finishNow()
@@ -120,14 +133,14 @@ void PictureSearch::finishNow()
 void PictureSearch::endRun()
 {
     steps_.stop();
-    walker_.stop();
+    walker_->stop();
     roots_.clear();
     if (addedInFolder_ && host_.countsChanged)
         host_.countsChanged();
     addedInFolder_ = false;
     for (int k = 0; k < kPictureTypeCount; ++k)
         if (type_ == allTypes() || type_ == k)
-            std::sort(results_[size_t(k)].begin(), results_[size_t(k)].end(), inNameOrder);
+            sortInNameOrder(results_[size_t(k)]);
     running_ = false;
     emit finished();
 }

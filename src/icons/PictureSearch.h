@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace orv {
@@ -62,6 +63,9 @@ class PictureSearch : public QObject {
     const QStringList &results(int type) const { return results_[size_t(type)]; }
     qint64 count(int type) const { return counts_[size_t(type)]; }
     qint64 totalListed() const;
+    // Pictures of the searched types in the current search that could not
+    // be listed: their path cannot be written so that it opens them again.
+    qint64 unlisted() const { return unlisted_; }
 
     // Which types the folder itself holds (not its sub-folders): with type
     // allTypes() all six are tested, else that one alone. Nothing while a
@@ -75,14 +79,16 @@ class PictureSearch : public QObject {
     void runSteps();
     bool nextRoot();
     bool listEntry(const QString &path);
+    bool ofSearchedType(const QString &path) const;
     void endRun();
 
     Host host_;
     WalkStatusReader status_ = readWalkEntryStatus;
-    FolderWalker walker_{QStringLiteral("*.*")};
+    std::unique_ptr<FolderWalker> walker_ = std::make_unique<FolderWalker>(QStringLiteral("*.*"));
     QTimer steps_;
     std::array<QStringList, kPictureTypeCount> results_;
     std::array<qint64, kPictureTypeCount> counts_{};
+    qint64 unlisted_ = 0;
     int type_ = allTypes();
     QStringList roots_; // still to walk
     bool intoSubFolders_ = false;

@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <climits>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv::test {
 namespace {
@@ -48,8 +52,8 @@ TEST(NameMask, TakesNamesAsTheOldFileSearchDid)
 }
 
 // A folder's matches first, then its sub-folders one after another, each in
-// name order without regard to case; dot names and links stay out; a folder
-// named like an icon is listed and entered.
+// name order without regard to case; dot folders and links stay out, dot
+// files are listed; a folder named like an icon is listed and entered.
 TEST(FolderWalker, WalksDepthFirstInNameOrderPastDotsLinksAndLoops)
 {
     QTemporaryDir dir;
@@ -62,7 +66,7 @@ TEST(FolderWalker, WalksDepthFirstInNameOrderPastDotsLinksAndLoops)
 
     FolderWalker walker(QStringLiteral("*.ico"));
     EXPECT_EQ(walkedBelow(walker, root),
-              (QStringList{"A.ICO", "b.ico", "x.ico", "sub/d.ico", "sub/deep/f.ico", "Sub2/e.Ico", "x.ico/y.ico"}));
+              (QStringList{".dot.ico", "A.ICO", "b.ico", "x.ico", "sub/d.ico", "sub/deep/f.ico", "Sub2/e.Ico", "x.ico/y.ico"}));
 }
 
 // Every other mount is a drive of its own: a folder on another device than
@@ -72,9 +76,9 @@ TEST(FolderWalker, StaysOnTheDeviceOfItsRoot)
     QTemporaryDir dir;
     const QString root = dir.path();
     makeWalkTree(root, {"a.ico", "mnt.ico/b.ico", "mounted/c.ico", "home/d.ico"});
-    FolderWalker walker(QStringLiteral("*.ico"), [&](const QString &path) {
-        std::optional<WalkEntryStatus> status = readWalkEntryStatus(path);
-        if (status && (path.endsWith(QLatin1String("/mounted")) || path.endsWith(QLatin1String("/mnt.ico"))))
+    FolderWalker walker(QStringLiteral("*.ico"), [&](const WalkEntryAt &entry) {
+        std::optional<WalkEntryStatus> status = readWalkEntryStatus(entry);
+        if (status && (entry.path.endsWith(QLatin1String("/mounted")) || entry.path.endsWith(QLatin1String("/mnt.ico"))))
             status->device += 1;
         return status;
     });
@@ -112,6 +116,70 @@ TEST(FolderWalker, GivesItsStepsInOrderAndEndsAtTheNextStepOnceStopped)
 
     walker.start(root + QStringLiteral("/gone"));
     EXPECT_EQ(walker.next(path), Step::End);
+}
+
+// Makes a file or a folder (a name ending in "/") by its bytes inside an open
+// folder; a folder is given back open, so trees past the longest path the
+// system opens can be built one level at a time.
+int makeAt(int folder, const QByteArray &name)
+{
+    if (name.endsWith('/')) {
+        const QByteArray bare = name.chopped(1);
+        EXPECT_EQ(::mkdirat(folder, bare.constData(), 0700), 0) << bare.constData();
+        return ::openat(folder, bare.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    const int file = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    EXPECT_GE(file, 0) << name.constData();
+    ::close(file);
+    return -1;
+}
+
+// Names in bytes that are no text, and a file deeper than the longest path:
+// each is walked, and a match is given as a path only when that path opens
+// it again; the others come as Unlisted.
+TEST(FolderWalker, WalksNamesInAnyBytesAndPastTheLongestPathListingWhatOpensAgain)
+{
+    QTemporaryDir dir;
+    const int root = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(root, 0);
+    makeAt(root, "bad\xff\xfe.ico");
+    makeAt(root, "caf\xc3\xa9.ico");
+    const int badFolder = makeAt(root, "badfolder\xe9/");
+    makeAt(badFolder, "inside.ico");
+    ::close(badFolder);
+    // 25 levels of 200-byte names: the file at the bottom lies past PATH_MAX.
+    int level = makeAt(root, "deep/");
+    for (int depth = 0; depth < 25; ++depth) {
+        if (depth == 5)
+            makeAt(level, "shallow.ico");
+        const int below = makeAt(level, QByteArray(200, char('a' + depth % 26)) + '/');
+        ::close(level);
+        level = below;
+    }
+    makeAt(level, "bottom.ico");
+    ::close(level);
+    ::close(root);
+
+    FolderWalker walker(QStringLiteral("*.ico"));
+    walker.start(dir.path());
+    QStringList listed;
+    int unlisted = 0, folders = 0;
+    QString path;
+    for (FolderWalker::Step step = walker.next(path); step != FolderWalker::Step::End; step = walker.next(path)) {
+        if (step == FolderWalker::Step::Folder)
+            ++folders;
+        if (step == FolderWalker::Step::Unlisted)
+            ++unlisted;
+        if (step == FolderWalker::Step::Match) {
+            listed << path.mid(dir.path().size() + 1);
+            EXPECT_TRUE(QFile::exists(path)) << "a listed path opens again: " << path.toStdString();
+        }
+    }
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed[0], QString::fromUtf8("caf\xc3\xa9.ico"));
+    EXPECT_TRUE(listed[1].startsWith(QLatin1String("deep/aaaa")) && listed[1].endsWith(QLatin1String("/shallow.ico")));
+    EXPECT_EQ(unlisted, 3) << "the bad name, the file in the bad folder and the one past the longest path";
+    EXPECT_EQ(folders, 1 + 1 + 1 + 25) << "the root, the bad folder, deep and its 25 levels";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "SearchResultTree.h"
+
 namespace orv::test {
 namespace {
 
@@ -52,9 +54,9 @@ TEST(IconFolderSearch, ListsTheFoldersOwnIconFilesInNameOrder)
          {"alpha.Ico", "Beta.ico", "Zed.ico"},
          kFolderIconLimit},
         {"a folder named like an icon is no file", {"folder.ico/", "x.ico"}, {"x.ico"}, kFolderIconLimit},
-        {"unlistable names left out",
+        {"names a list file cannot carry left out, dot names listed",
          {"quo\"te.ico", "line\nbreak.ico", ".hidden.ico", "ok.ico", "ico", "x.icon"},
-         {"ok.ico"},
+         {".hidden.ico", "ok.ico"},
          kFolderIconLimit},
         {"at most the limit", {"c.ico", "a.ico", "b.ico"}, {"a.ico", "b.ico"}, 2},
         {"no icons", {"a.bmp"}, {}, kFolderIconLimit},
@@ -64,6 +66,17 @@ TEST(IconFolderSearch, ListsTheFoldersOwnIconFilesInNameOrder)
         const IconFolder folder(c.files);
         EXPECT_EQ(AddFolderIcons(folder.dir.path(), c.limit), folder.paths(c.found));
     }
+}
+
+// A name in bytes that are no text cannot be written so that it opens the
+// file again: it is counted, not listed under a path that does not exist.
+TEST(IconFolderSearch, AnIconWhoseNameIsNoTextIsCountedNotListed)
+{
+    const IconFolder folder({"ok.ico", "a.ico"});
+    touchBytes(QFile::encodeName(folder.dir.path()) + "/bad\xff\xfe.ico");
+    int unlisted = -1;
+    EXPECT_EQ(AddFolderIcons(folder.dir.path(), kFolderIconLimit, &unlisted), folder.paths({"a.ico", "ok.ico"}));
+    EXPECT_EQ(unlisted, 1);
 }
 
 TEST(IconFolderSearch, AMissingFolderFindsNothing)

@@ -83,7 +83,9 @@ TEST(PictureSearch, DrivesModeWalksFoldersFirstInNameOrderAndSkipsDotsLinksAndLo
 
     EXPECT_EQ(tree.relative(folders), QStringList({"", "a/", "a/Inner/", "a/y.gif/", "B/"}));
     // Within a folder the list is sorted; over the walk it is sorted as a whole.
-    EXPECT_EQ(tree.relative(search.results(kGif)), QStringList({"a/Inner/w.gif", "a/y.gif", "a/z.gif", "B/x.gif"}));
+    // A dot file is listed; a dot folder is not entered.
+    EXPECT_EQ(tree.relative(search.results(kGif)),
+              QStringList({".h.gif", "a/Inner/w.gif", "a/y.gif", "a/z.gif", "B/x.gif"}));
 }
 
 TEST(PictureSearch, StopEndsTheWalkAtItsNextStepAndKeepsWhatWasFound)

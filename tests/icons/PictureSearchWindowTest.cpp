@@ -9,12 +9,14 @@
 #include "platform/ui/PictureBox.h"
 #include "projects/ProjectState.h"
 #include "support/PlatformFixture.h"
+#include "SearchResultTree.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -124,9 +126,9 @@ class PictureSearchWindowTest : public PlatformFixture {
     // rounds of the event loop.
     void slowWalk()
     {
-        window->engine().setStatusReader([](const QString &path) {
+        window->engine().setStatusReader([](const WalkEntryAt &entry) {
             QThread::msleep(3);
-            return readWalkEntryStatus(path);
+            return readWalkEntryStatus(entry);
         });
     }
     // Folders f0000/x.<extension> and on.
@@ -216,6 +218,68 @@ TEST_F(PictureSearchWindowTest, FolderSearchForAllTypesListsEachTypeAndALaterSea
     EXPECT_EQ(w.shownType(), 1);
     QTest::mouseClick(w.cmdFiletype[7], Qt::LeftButton);
     EXPECT_EQ(w.stripText(), QStringLiteral("4 - Files Total  - Analysis"));
+}
+
+// The six lists a search for all types gives on a known tree: drawing less
+// often changes nothing of them. A picture whose name cannot be written so
+// that it opens again is counted at the end, not listed.
+TEST_F(PictureSearchWindowTest, TheListsOfAKnownTreeAreTheStoredOnesAndUnwritableNamesAreCounted)
+{
+    for (const QString &name : kSearchResultTree)
+        file(name);
+    frmDvPicQLN &w = open();
+    w.Wserengine->setCurrentIndex(0);
+    pressSearch();
+    for (int type = 0; type < 6; ++type) {
+        QStringList listed;
+        for (int row = 0; row < w.resultList(type)->model()->rowCount(); ++row)
+            listed << w.resultList(type)->model()->index(row, 0).data().toString().mid(root.size());
+        EXPECT_EQ(listed, kSearchResultPictures[size_t(type)]) << type;
+    }
+    EXPECT_EQ(w.lblHopin->text(), QString());
+
+    touchBytes(QFile::encodeName(root) + "Alpha/bad\xe9.gif");
+    touchBytes(QFile::encodeName(root) + "Alpha/bad\xe9.txt");
+    pressSearch();
+    EXPECT_EQ(w.resultList(5)->model()->rowCount(), 3);
+    EXPECT_EQ(w.engine().unlisted(), 1) << "only pictures of the searched types count";
+    EXPECT_EQ(w.lblHopin->text(), QStringLiteral("1 more found, not listed: their names cannot be written"));
+}
+
+// A slow search shows where it is and how many it found as it goes, through
+// the event loop, at most about 30 times a second, and ends showing the
+// full counts.
+TEST_F(PictureSearchWindowTest, ASlowSearchShowsItsProgressAsItGoesAtMostThirtyTimesASecond)
+{
+    manyFolders(80, QStringLiteral("gif"));
+    frmDvPicQLN &w = open();
+    slowWalk();
+    w.Wserengine->setCurrentIndex(6);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    w.picTFPDrive[5]->installEventFilter(&counter);
+    QStringList shownDuringSearch;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (w.searching())
+            shownDuringSearch << w.counterText(5) + u'|' + w.lblHopin->text();
+    });
+    watch.start(5);
+    QElapsedTimer clock;
+    clock.start();
+    pressSearch();
+    const qint64 spent = clock.elapsed();
+    watch.stop();
+    shownDuringSearch.removeDuplicates();
+    EXPECT_GE(shownDuringSearch.size(), 3) << "the counter and the folder move while the search runs";
+    EXPECT_LE(counter.paints, 3 + int(spent / 33)) << counter.paints << " paints in " << spent << " ms";
+    EXPECT_EQ(w.counterText(5), QStringLiteral("80  -  .gif   Files found"));
 }
 
 TEST_F(PictureSearchWindowTest, AllDrivesWithEveryTypeSkippedSearchesNothingAndEnds)

@@ -5,6 +5,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "support/PlatformFixture.h"
+#include "SearchResultTree.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,6 +153,61 @@ TEST_F(IconSearchWindowTest, StartFillsTheDesignersListAndTheWindowClosesAfterTh
     EXPECT_EQ(sound().beeps(), 1);
     EXPECT_EQ(viewerOpened, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 3000));
+}
+
+// The list a search gives on a known tree, in the order found, under each
+// display option: drawing less often changes nothing of it.
+TEST_F(IconSearchWindowTest, TheListOfAKnownTreeIsTheStoredOneUnderEveryOption)
+{
+    const QString root = tempPath(QStringLiteral("known/"));
+    for (const QString &name : kSearchResultTree)
+        writeFile(root + name, {});
+    drives().setDrives({{root, DriveType::Fixed}});
+    for (const char *option : {"sec0", "sec1", "sec2"}) {
+        SCOPED_TRACE(option);
+        for (const char *key : {"sec0", "sec1", "sec2"})
+            setting(key, key == option ? "True" : "False");
+        open();
+        QTest::mouseClick(window->Command1[2], Qt::LeftButton);
+        waitForTheEnd();
+        QStringList listed;
+        for (int i = 0; i < c.List3->count(); ++i)
+            listed << c.List3->item(i)->text().mid(root.size());
+        EXPECT_EQ(listed, kSearchResultIcons);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The designer's list, hidden while the search fills it, shows its last
+// entries at the end.
+TEST_F(IconSearchWindowTest, TheListEndsScrolledToItsLastEntry)
+{
+    iconDrive(200);
+    open();
+    QTest::mouseClick(window->Command1[2], Qt::LeftButton);
+    waitForTheEnd();
+    ASSERT_EQ(c.List3->count(), 200);
+    const QScrollBar *bar = c.List3->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// A name that cannot be written so that it opens again is not listed, and
+// the window says at the end how many such files it found.
+TEST_F(IconSearchWindowTest, FilesWhoseNamesCannotBeWrittenAreCountedNotListed)
+{
+    const QString root = iconDrive(2);
+    touchBytes(QFile::encodeName(root) + "f00/bad\xff\xfe.ico");
+    open();
+    QTest::mouseClick(window->Command1[2], Qt::LeftButton);
+    waitForTheEnd();
+    EXPECT_EQ(c.List3->count(), 2);
+    for (int i = 0; i < c.List3->count(); ++i)
+        EXPECT_TRUE(QFile::exists(c.List3->item(i)->text())) << c.List3->item(i)->text().toStdString();
+    EXPECT_EQ(window->search().unlistedCount(), 1);
+    EXPECT_EQ(window->lblreadypth[0]->text(),
+              QStringLiteral("1 more found, not listed: their names cannot be written"));
 }
 
 // Escape on the focused Stop Search button, or a click on it, while the

@@ -182,14 +182,17 @@ TEST_F(ZoomWindowTest, PaintingAtSixteenTimesReachesTheDesignerShrunkAndUndoable
     magnify(window->srZoomedBotpic, QPoint(30, 30));
     magnify(window->srZoomedToppic, QPoint(10, 10));
     ASSERT_EQ(window->srZoomedToppic->size(), QSize(2160, 2160));
-    // An 8 x 8 box on the magnified top picture is one pixel of the real one.
+    // A pen dot, then an 8 x 8 box over it on the magnified top picture: one
+    // pixel of the real one.
+    QTest::mouseClick(window->ImageBttun[1], Qt::LeftButton);
+    QTest::mouseClick(window->srZoomedToppic, Qt::LeftButton, {}, QPoint(40, 80));
     window->srZoomedToppic->canvas().line(QPointF(40, 80), QPointF(47, 87), BgrColor(0x0000FF), LineShape::FilledBox);
     window->close();
     const QImage after = controls.picTpictureB->image();
     EXPECT_EQ(after.pixel(5, 10), qRgb(255, 0, 0));
     EXPECT_EQ(after.pixel(6, 10), before.pixel(6, 10));
     EXPECT_EQ(after.pixel(5, 11), before.pixel(5, 11));
-    // Both pictures were pressed, only the top one changed: it alone keeps
+    // Both pictures were zoomed, only the top one painted: it alone keeps
     // the picture from before the session.
     EXPECT_EQ(undoStore().imgUndo(UndoStore::newestSlot(UndoStack::Top)), before);
     EXPECT_TRUE(undoStore().isEmpty(UndoStack::Bottom));
@@ -270,6 +273,22 @@ TEST_F(ZoomWindowTest, PaintToolsActOnlyOnAMagnifiedPicture)
     EXPECT_EQ(window->TopPainted, -1);
     EXPECT_TRUE(controls.DirtyFlag);
     EXPECT_EQ(paintToolState().ZoomPainted, -1) << "painting in the zoom window is remembered for the picture search";
+}
+
+// Looking closer is no change: zooming a picture in with the magnifier and
+// back out leaves the design unchanged, so the picture search opened from
+// here loads without asking to save.
+TEST_F(ZoomWindowTest, ZoomingInAndOutWithTheMagnifierLeavesTheDesignUnchanged)
+{
+    open();
+    chooseMagnifier();
+    magnify(window->srZoomedToppic, QPoint(10, 10));
+    EXPECT_EQ(window->TopZoomed, -1);
+    QTest::mouseClick(window->srZoomedToppic, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(window->TopZoomed, 0) << "a second click zooms back to normal";
+    EXPECT_FALSE(controls.DirtyFlag);
+    EXPECT_EQ(window->TopPainted, 0);
+    EXPECT_EQ(paintToolState().ZoomPainted, 0);
 }
 
 TEST_F(ZoomWindowTest, BrushPressSquareIsOnePixelSmallerThanAMovesSquare)

@@ -6,7 +6,10 @@
 #include "designer/UndoStore.h"
 #include "icons/ui/frmDvPicQLN.h"
 #include "icons/ui/frmIconV.h"
+#include "platform/Images.h"
+#include "icons/ui/PictureSearchPreviews.h"
 #include "paint/GradientSettings.h"
+#include "paint/ui/picScroll.h"
 #include "platform/Canvas.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -26,9 +29,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -38,6 +44,7 @@
 #include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QThread>
+#include <QToolButton>
 
 namespace orv::test {
 namespace {
@@ -805,6 +812,48 @@ TEST_F(MainWindowTest, PictureSearchReadsTheOpenersChangeFlagAndComesBackAfterSa
     search->close();
 }
 
+// A fresh design looked at closer in the zoom window (the magnifier in and
+// back out), the picture search opened from there, a result previewed and
+// loaded: nothing was changed, so the load asks nothing.
+TEST_F(MainWindowTest, APictureSearchLoadAfterOnlyZoomingAsksNothing)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    const QString root = tempPath(QStringLiteral("pictures/"));
+    QDir().mkpath(root);
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_EQ(savePictureFile(red, root + QStringLiteral("p.bmp")), PictureError::None);
+    drives().setDrives({{root, DriveType::Fixed}});
+    frmQuillon &w = start();
+    QString magnifier = QStringLiteral("MAGNAFIF");
+    paintToolState().SelectTool(magnifier);
+    QTest::mouseClick(w.picTpictureB, Qt::LeftButton, {}, QPoint(50, 50));
+    picScroll *zoom = picScroll::loaded();
+    ASSERT_NE(zoom, nullptr) << "the magnifier's press opens the zoom window";
+    QTest::mouseClick(zoom->ImageBttun[24], Qt::LeftButton);
+    QTest::mouseMove(zoom->srZoomedToppic, QPoint(9, 9));
+    QTest::mouseMove(zoom->srZoomedToppic, QPoint(10, 10));
+    QTest::mouseClick(zoom->srZoomedToppic, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(zoom->TopZoomed, -1) << "zoomed in";
+    QTest::mouseClick(zoom->srZoomedToppic, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(zoom->TopZoomed, 0) << "and back out";
+    zoom->mnuPics->trigger();
+    auto *search = qobject_cast<frmDvPicQLN *>(Forms::instance().find(QStringLiteral("frmDvPicQLN")));
+    ASSERT_NE(search, nullptr);
+    search->Wserengine->setCurrentIndex(1);
+    QTest::mouseClick(search->Command1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([search] { return !search->searching(); }));
+    QListView *list = search->resultList(0);
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    const qsizetype asked = dialogs().prompts().size();
+    QTest::mouseClick(search->previews->Command8, Qt::LeftButton);
+    EXPECT_EQ(dialogs().prompts().size(), asked) << "no save question";
+    EXPECT_EQ(w.picDPictureB->image().pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_TRUE(w.DirtyFlag) << "the load itself changes the design";
+    zoom->close();
+}
+
 // Exit from the menu while a picture search walks a slow drive: the search
 // window ends its walk and goes, and the program's exit goes through at once.
 TEST_F(MainWindowTest, ExitDuringAPictureSearchGoesThroughAtTheFirstTry)
@@ -818,9 +867,9 @@ TEST_F(MainWindowTest, ExitDuringAPictureSearchGoesThroughAtTheFirstTry)
     w.mnuPictureSearch[0]->trigger();
     QPointer<frmDvPicQLN> search = qobject_cast<frmDvPicQLN *>(Forms::instance().find(QStringLiteral("frmDvPicQLN")));
     ASSERT_FALSE(search.isNull());
-    search->engine().setStatusReader([](const QString &path) {
+    search->engine().setStatusReader([](const WalkEntryAt &entry) {
         QThread::msleep(3);
-        return readWalkEntryStatus(path);
+        return readWalkEntryStatus(entry);
     });
     bool searchShownAtExit = true;
     QObject::connect(&w, &frmQuillon::unloaded, [&] { searchShownAtExit = search && search->isVisible(); });

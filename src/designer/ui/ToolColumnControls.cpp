@@ -242,6 +242,7 @@ void createIconDropper(DesignControls &c)
     c.cmdIISB->setFont(bars);
     c.List3 = new QListWidget(c.Picture6);
     c.List3->setObjectName(QStringLiteral("List3"));
+    c.List3->setUniformItemSizes(true);
     placeTwips(c.List3, 1985, 1320, 1170, 4155);
     c.cmdIICHolder = panelButton(c.Picture6, "cmdIICHolder", QStringLiteral("Icon Holder"), {2000, 5460, 1125, 195});
     c.chkSearchStop = new QCheckBox(c.Picture6);

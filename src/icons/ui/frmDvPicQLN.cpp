@@ -2,9 +2,11 @@
 
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
+#include "common/FrameThrottle.h"
 #include "common/HelpLauncher.h"
 #include "common/StringTable.h"
 #include "common/ui/WindowHelpers.h"
+#include "icons/IconSearchTexts.h"
 #include "icons/PictureSearchArt.h"
 #include "icons/ui/FolderListBox.h"
 #include "icons/ui/PictureSearchPreviews.h"
@@ -84,15 +86,12 @@ frmDvPicQLN::frmDvPicQLN(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
       engine_({[this](const QString &folder) {
-                   lblHopin->setText(searchingFolderText(Wserengine->currentIndex() == 0,
-                                                         std::max(0, Wserengine->currentIndex() - 1), folder));
+                   searchedFolder_ = folder;
+                   frame_->request();
                },
-               [this] {
-                   for (int k = 0; k < kPictureTypeCount; ++k)
-                       if (engine_.count(k) != drawnCounts_[size_t(k)])
-                           drawCounter(k);
-               }})
+               [this] { frame_->request(); }})
 {
+    frame_ = new FrameThrottle([this] { drawFrame(); }, this);
     setObjectName(QStringLiteral("frmDvPicQLN"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kSearchCaption);
@@ -442,8 +441,22 @@ void frmDvPicQLN::startSearch(int type)
                                           drives_, checkedDriveSkips(mnuDriveSkips)));
 }
 
+// What the search changed since the last frame, drawn as it stands now.
+void frmDvPicQLN::drawFrame()
+{
+    if (!searchedFolder_.isNull()) {
+        lblHopin->setText(searchingFolderText(Wserengine->currentIndex() == 0,
+                                              std::max(0, Wserengine->currentIndex() - 1), searchedFolder_));
+        searchedFolder_ = QString();
+    }
+    for (int k = 0; k < kPictureTypeCount; ++k)
+        if (engine_.count(k) != drawnCounts_[size_t(k)])
+            drawCounter(k);
+}
+
 void frmDvPicQLN::searchFinished()
 {
+    frame_->flush();
     const bool allTypes = searchedType_ == PictureSearch::allTypes();
     for (int k = 0; k < kPictureTypeCount; ++k)
         if (allTypes || k == searchedType_) {
@@ -461,7 +474,7 @@ void frmDvPicQLN::finishSearchWindow(bool allTypes, double seconds)
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("Search"));
     RestoreCursor();
-    lblHopin->clear();
+    lblHopin->setText(engine_.unlisted() > 0 ? unlistedFoundText(engine_.unlisted()) : QString());
     setWindowTitle(searchEndCaption(allTypes, seconds, isMinimized()));
     Timer1->stop();
     for (QLabel *frame : ImgScn)

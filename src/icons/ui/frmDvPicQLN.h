@@ -26,6 +26,7 @@ class QTimer;
 namespace orv {
 
 struct DesignControls;
+class FrameThrottle;
 class FolderListBox;
 class PictureBox;
 class PictureSearchPreviews;
@@ -126,6 +127,7 @@ class frmDvPicQLN : public QWidget {
     void Timer1_Timer();
     void writeChoices();
     void finishSearchWindow(bool allTypes, double seconds);
+    void drawFrame();
 
     // The window's own picture, which the scanning pictures replace while
     // the window waits minimized for a search.
@@ -141,6 +143,9 @@ class frmDvPicQLN : public QWidget {
     // The type of the search under way or last run, and its clock.
     int searchedType_ = PictureSearch::allTypes();
     QElapsedTimer searchClock_;
+    // The folder the search entered last, until it is shown (null after).
+    QString searchedFolder_;
+    FrameThrottle *frame_ = nullptr;
 };
 
 } // namespace orv

@@ -3,6 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "common/FileHelpers.h"
+#include "common/FrameThrottle.h"
 #include "common/HelpLauncher.h"
 #include "common/Progress.h"
 #include "common/TextFitting.h"
@@ -115,6 +116,7 @@ frmICSERCH::frmICSERCH(DesignControls &design, QWidget *owner, std::function<voi
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(kSearchWindowWidth), kSearchWindowHeight);
     search_ = new IconSearch(*this, readWalkEntryStatus, this);
+    frame_ = new FrameThrottle([this] { drawFrame(); }, this);
     buildControls();
     Load();
 }
@@ -524,26 +526,27 @@ bool frmICSERCH::overFlowIncremList()
 
 void frmICSERCH::clearList()
 {
+    shown_.paths.clear();
     c_.List3->clear();
 }
 
 void frmICSERCH::addToList(const QString &path)
 {
-    c_.List3->addItem(path);
+    shown_.paths << path;
 }
 
 QStringList frmICSERCH::listEntries() const
 {
     QStringList entries;
-    entries.reserve(c_.List3->count());
+    entries.reserve(listCount());
     for (int i = 0; i < c_.List3->count(); ++i)
         entries << c_.List3->item(i)->text();
-    return entries;
+    return entries + shown_.paths;
 }
 
 int frmICSERCH::listCount() const
 {
-    return c_.List3->count();
+    return c_.List3->count() + int(shown_.paths.size());
 }
 
 bool frmICSERCH::stopTicked() const
@@ -568,36 +571,73 @@ bool frmICSERCH::skipsDrive(DriveType type) const
 
 void frmICSERCH::searchStarted()
 {
+    frame_->cancel();
+    shown_ = {};
     c_.List3->hide();
     c_.Command6->setText(QStringLiteral("Searching"));
 }
 
 void frmICSERCH::showFolder(const QString &folder)
 {
-    if (!optSPstatus[2]->isChecked())
-        FitTextToControl(lblreadypth[0], QStringLiteral("Searching in: ") + folder, DT_END_ELLIPSIS);
+    if (optSPstatus[2]->isChecked())
+        return;
+    shown_.folder = folder;
+    frame_->request();
 }
 
 void frmICSERCH::showFound(const QString &path, long foundCount)
 {
-    if (optSPstatus[0]->isChecked()) {
-        const PictureResult picture = loadPictureFile(path);
-        if (picture.ok())
-            Image1->setPixmap(QPixmap::fromImage(picture.image));
-    }
-    lblreadypth[1]->setText(iconsFoundText(c_.List3->count()));
-    const bool counted = mask_ == QLatin1String("*.ico") && optSPstatus[2]->isChecked();
-    drawFoundBar(Picture1->canvas(), foundCount, counted ? iconsFoundText(foundCount) : QString());
+    shown_.found = path;
+    shown_.listed = listCount();
+    shown_.foundCount = foundCount;
+    frame_->request();
 }
 
 void frmICSERCH::folderListed()
 {
-    c_.List3->scrollToBottom();
+    shown_.scroll = true;
+    frame_->request();
 }
 
 void frmICSERCH::showFileTime(long milliseconds)
 {
-    drawSeekTimeBar(picMillisec->canvas(), milliseconds);
+    shown_.fileTime = milliseconds;
+    frame_->request();
+}
+
+// What the search changed since the last frame, drawn as it stands now: the
+// paths found join the list in one go, and each display shows its latest.
+void frmICSERCH::drawFrame()
+{
+    if (!shown_.paths.isEmpty()) {
+        c_.List3->addItems(shown_.paths);
+        shown_.paths.clear();
+    }
+    // A hidden list has nothing to scroll: it goes to its end when shown.
+    if (shown_.scroll && c_.List3->isVisible()) {
+        c_.List3->scrollToBottom();
+        shown_.scroll = false;
+    }
+    if (!shown_.folder.isNull()) {
+        FitTextToControl(lblreadypth[0], QStringLiteral("Searching in: ") + shown_.folder, DT_END_ELLIPSIS);
+        shown_.folder.clear();
+    }
+    if (!shown_.found.isNull()) {
+        if (optSPstatus[0]->isChecked()) {
+            const PictureResult picture = loadPictureFile(shown_.found);
+            if (picture.ok())
+                Image1->setPixmap(QPixmap::fromImage(picture.image));
+        }
+        lblreadypth[1]->setText(iconsFoundText(shown_.listed));
+        const bool counted = mask_ == QLatin1String("*.ico") && optSPstatus[2]->isChecked();
+        drawFoundBar(Picture1->canvas(), shown_.foundCount,
+                     counted ? iconsFoundText(shown_.foundCount) : QString());
+        shown_.found = QString();
+    }
+    if (shown_.fileTime >= 0) {
+        drawSeekTimeBar(picMillisec->canvas(), shown_.fileTime);
+        shown_.fileTime = -1;
+    }
 }
 
 void frmICSERCH::limitKept()
@@ -609,6 +649,7 @@ void frmICSERCH::limitKept()
 
 void frmICSERCH::searchEnded()
 {
+    frame_->flush();
     c_.Command6->setEnabled(true);
     c_.Command6->setText(QStringLiteral("Icon Search"));
     RestoreCursor();
@@ -616,9 +657,14 @@ void frmICSERCH::searchEnded()
     Image3->setEnabled(true);
     Command1[0]->setEnabled(true);
     Command1[2]->setEnabled(true);
+    if (search_->unlistedCount() > 0 && !optSPstatus[2]->isChecked())
+        FitTextToControl(lblreadypth[0], unlistedFoundText(search_->unlistedCount()), DT_END_ELLIPSIS);
     if (!closing_)
         Timer1->start();
     c_.List3->show();
+    if (shown_.scroll)
+        c_.List3->scrollToBottom();
+    shown_.scroll = false;
 }
 
 void frmICSERCH::searchClosed()

@@ -21,6 +21,7 @@ class QTimer;
 namespace orv {
 
 struct DesignControls;
+class FrameThrottle;
 class PictureBox;
 class VbLabel;
 
@@ -112,10 +113,22 @@ class frmICSERCH : public QDialog, private IconSearchHost {
     void limitKept() override;
     void searchEnded() override;
     void searchClosed() override;
+    void drawFrame();
 
     DesignControls &c_;
     std::function<void()> showViewer_;
     IconSearch *search_ = nullptr;
+    // What the running search has to show, drawn once a frame.
+    struct Shown {
+        QStringList paths; // found, not yet in the list
+        QString folder;    // null when drawn
+        QString found;     // null when drawn
+        int listed = 0;
+        long foundCount = 0;
+        long fileTime = -1; // -1 when drawn
+        bool scroll = false;
+    } shown_;
+    FrameThrottle *frame_ = nullptr;
     QList<Drive> drives_;
     QString mask_;
     bool startedByButton_ = false;

@@ -521,8 +521,12 @@ void picScroll::pictureMouseDown(bool top, int button, double x, double y)
         },
         [&] { pressEnds = s.zoomed == 0 && !magnifier; },
         [&] {
-            s.painted = -1;
-            design_.DirtyFlag = true;
+            // Zooming in or back out with the magnifier only looks closer:
+            // the picture is not painted and the design has not changed.
+            if (!magnifier) {
+                s.painted = -1;
+                design_.DirtyFlag = true;
+            }
             tools.ActivePanel = s.panel;
         },
         [&] {

@@ -1,0 +1,42 @@
+#include "common/FrameThrottle.h"
+
+namespace orv {
+
+FrameThrottle::FrameThrottle(std::function<void()> draw, QObject *parent) : QObject(parent), draw_(std::move(draw))
+{
+    late_.setSingleShot(true);
+    connect(&late_, &QTimer::timeout, this, &FrameThrottle::drawNow);
+}
+
+void FrameThrottle::request()
+{
+    pending_ = true;
+    if (!sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kFrameMs) {
+        drawNow();
+        return;
+    }
+    if (!late_.isActive())
+        late_.start(int(kFrameMs - sinceDrawn_.elapsed()));
+}
+
+void FrameThrottle::flush()
+{
+    if (pending_)
+        drawNow();
+}
+
+void FrameThrottle::cancel()
+{
+    late_.stop();
+    pending_ = false;
+}
+
+void FrameThrottle::drawNow()
+{
+    late_.stop();
+    pending_ = false;
+    sinceDrawn_.start();
+    draw_();
+}
+
+} // namespace orv
