@@ -25,6 +25,7 @@ list(JOIN reads_a_file "|" reads_a_file)
 set(allowed
     "src/common/FileHelpers.cpp|resource.open|the program's own Qt resources (\":/TYPE/id\")"
     "src/shell/HelpFileLocator.cpp|resource.open|the help pages are the program's own Qt resources (\":/help/\")"
+    "src/icons/FolderWalker.cpp|kFolderOpenFlags|opens folders only (O_DIRECTORY in its flags), to read their names"
     "src/common/StringTable.cpp|file.open|the string table is a Qt resource (\":/strings/strings.tsv\")"
     "src/shell/CursorFiles.cpp|QFile::copy|copies out of the program's Qt resources (\":/ANICON\")"
     "src/shell/AboutSystemInfo.cpp|meminfo.open|/proc/meminfo is the kernel's, not a file anyone puts in place"

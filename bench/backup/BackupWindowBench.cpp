@@ -1,4 +1,5 @@
 #include "BenchHome.h"
+#include "BenchMedian.h"
 #include "backup/ui/BackupStatusDisplay.h"
 #include "backup/ui/StatusBanner.h"
 #include "backup/ui/frmBackup.h"
@@ -109,12 +110,6 @@ double backupThroughWindow(const QString &target)
     return seconds;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void BackupOfCaseProjects(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -140,8 +135,8 @@ void BackupOfCaseProjects(benchmark::State &state)
             }));
         }
     }
-    const double ourSeconds = median(ours);
-    const double referenceSeconds = median(reference);
+    const double ourSeconds = orv::bench::median(ours);
+    const double referenceSeconds = orv::bench::median(reference);
     state.counters["ours s"] = ourSeconds;
     state.counters["cp -a + sync s"] = referenceSeconds;
     state.counters["ratio"] = ourSeconds / referenceSeconds;

@@ -1,3 +1,4 @@
+#include "BenchMedian.h"
 #include "IconViewerBenchSetUp.h"
 #include "icons/IconListCleaner.h"
 #include "icons/IconSettingsKeys.h"
@@ -24,12 +25,6 @@ using orv::bench::iconViewerBench;
 using orv::bench::IconViewerBench;
 
 constexpr int kPrintedEntries = 32000;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 QString secondsText(double ms)
 {
@@ -70,8 +65,8 @@ void IconCleanerThroughWindow(benchmark::State &state)
         bench.viewer->Toolbar1_ButtonClick(paths ? orv::frmIconV::CleanPaths : orv::frmIconV::CleanFormats);
         window.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    const double ours = median(window);
-    const double reference = median(logic);
+    const double ours = orv::bench::median(window);
+    const double reference = orv::bench::median(logic);
     state.counters["logic_ms"] = reference;
     state.counters["ratio"] = ours / reference;
     benchRow(QStringLiteral("Icon list cleaner (%1), %2 entries")

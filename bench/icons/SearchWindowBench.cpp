@@ -9,6 +9,7 @@
 // its own in the cache). Each row prints a BENCHROW line: ours, find, ratio.
 
 #include "BenchHome.h"
+#include "BenchMedian.h"
 #include "designer/ui/DesignControls.h"
 #include "icons/ui/frmDvPicQLN.h"
 #include "icons/ui/frmICSERCH.h"
@@ -158,12 +159,6 @@ std::pair<double, qint64> runFind(const QString &root, const QStringList &masks)
     return {double(clock.nsecsElapsed()) / 1e9, lines};
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void printBenchRow(const QString &tool, double ours, double reference, double goal)
 {
     std::printf("BENCHROW|%s|%.3f s|%.3f s|%.2fx|<= %.1fx\n", qPrintable(tool), ours, reference, ours / reference,
@@ -218,7 +213,8 @@ void iconSearchRow(benchmark::State &state, const QString &root, const QString &
     state.counters["listed"] = listed;
     state.counters["find"] = double(found);
     const char *const options[] = {"Show Icons", "Show Search path", "ProgressBar Only"};
-    printBenchRow(tool + QStringLiteral(", ") + QLatin1String(options[option]), median(ours), median(finds), 1.5);
+    printBenchRow(tool + QStringLiteral(", ") + QLatin1String(options[option]), orv::bench::median(ours),
+                  orv::bench::median(finds), 1.5);
 }
 
 // Option 1 "Show Search path", 2 " ProgressBar Only".
@@ -227,15 +223,24 @@ void BM_SearchWindowIcons(benchmark::State &state)
     const QString root = wideTree();
     iconSearchRow(state, root, QStringLiteral("Icon search window, %1 files").arg(searchFolders() * 10));
 }
-BENCHMARK(BM_SearchWindowIcons)->ArgName("option")->Arg(1)->Arg(2)->Iterations(5)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_SearchWindowIcons)
+    ->ArgName("option")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SearchWindowIconsDeep(benchmark::State &state)
 {
     iconSearchRow(state, deepTree(), QStringLiteral("Icon search window, %1-level tree").arg(kDeepLevels));
 }
-BENCHMARK(BM_SearchWindowIconsDeep)->ArgName("option")->Arg(1)->Iterations(5)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_SearchWindowIconsDeep)
+    ->ArgName("option")
+    ->Arg(1)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Search pressed for all six types over Drives, the event loop run until the
 // window's caption gives the seconds; the seconds and the paths listed.
@@ -251,8 +256,7 @@ std::pair<double, qint64> runPictureSearch()
     window->ImageCombo1->setCurrentIndex(1);
     QCoreApplication::processEvents();
     QEventLoop loop;
-    QObject::connect(&window->engine(), &orv::PictureSearch::finished, &loop, &QEventLoop::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&window->engine(), &orv::PictureSearch::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
     window->Command1->click();
@@ -290,7 +294,7 @@ void BM_SearchWindowPictures(benchmark::State &state)
     state.counters["listed"] = double(listed);
     state.counters["find"] = double(found);
     printBenchRow(QStringLiteral("Picture search window, all six types, %1 files").arg(searchFolders() * 10),
-                  median(ours), median(finds), 1.5);
+                  orv::bench::median(ours), orv::bench::median(finds), 1.5);
 }
 BENCHMARK(BM_SearchWindowPictures)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

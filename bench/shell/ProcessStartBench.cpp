@@ -8,6 +8,7 @@
 // machine's own font list; settings, registry and desktop folders are
 // temporary.
 
+#include "BenchMedian.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,9 +21,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 #include <cstdlib>
 #include <poll.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -228,13 +229,6 @@ void BareQtWindowStartToMapped(benchmark::State &state)
 }
 BENCHMARK(BareQtWindowStartToMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // The program and the bare Qt window started in turn, so both meet the same
 // machine load; the medians and their ratio are the comparison.
 void StartBesideBareQtWindow(benchmark::State &state)
@@ -258,7 +252,7 @@ void StartBesideBareQtWindow(benchmark::State &state)
         bareMs.push_back(reference);
         state.SetIterationTime(program / 1000);
     }
-    const double oursMedian = medianOf(oursMs), bareMedian = medianOf(bareMs);
+    const double oursMedian = orv::bench::median(oursMs), bareMedian = orv::bench::median(bareMs);
     state.counters["ours_median_ms"] = oursMedian;
     state.counters["bare_qt_median_ms"] = bareMedian;
     state.counters["ratio"] = oursMedian / bareMedian;

@@ -11,12 +11,12 @@ FrameThrottle::FrameThrottle(std::function<void()> draw, QObject *parent) : QObj
 void FrameThrottle::request()
 {
     pending_ = true;
-    if (!sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kFrameMs) {
+    if (pace_.due()) {
         drawNow();
         return;
     }
     if (!late_.isActive())
-        late_.start(int(kFrameMs - sinceDrawn_.elapsed()));
+        late_.start(int(pace_.remaining()));
 }
 
 void FrameThrottle::flush()
@@ -35,7 +35,7 @@ void FrameThrottle::drawNow()
 {
     late_.stop();
     pending_ = false;
-    sinceDrawn_.start();
+    pace_.markDrawn();
     draw_();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "common/RedrawPace.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -12,10 +13,12 @@ namespace orv {
 // changes is only asked for, and the drawing runs on the first request after
 // a frame has gone by (or, when no request follows, once the frame is over).
 // flush() draws what is still asked for at once, for the end of a run.
+// A loop that runs the message loop itself paces its drawing with a
+// RedrawPace alone.
 class FrameThrottle : public QObject {
   public:
-    // About 30 frames a second.
-    static constexpr int kFrameMs = 33;
+    // About 30 frames a second, the pace of every progress drawing.
+    static constexpr int kFrameMs = int(RedrawPace::kRedrawInterval);
 
     explicit FrameThrottle(std::function<void()> draw, QObject *parent = nullptr);
 
@@ -30,7 +33,7 @@ class FrameThrottle : public QObject {
 
     std::function<void()> draw_;
     QTimer late_;
-    QElapsedTimer sinceDrawn_;
+    RedrawPace pace_;
     bool pending_ = false;
 };
 

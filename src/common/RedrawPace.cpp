@@ -1,5 +1,7 @@
 #include "common/RedrawPace.h"
 
+#include <algorithm>
+
 namespace orv {
 
 bool RedrawPace::due()
@@ -9,6 +11,11 @@ bool RedrawPace::due()
         return false;
     last_ = now;
     return true;
+}
+
+qint64 RedrawPace::remaining() const
+{
+    return std::max<qint64>(0, kRedrawInterval - (clock_.elapsed() - last_));
 }
 
 } // namespace orv

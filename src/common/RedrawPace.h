@@ -12,8 +12,13 @@ class RedrawPace {
     static constexpr qint64 kRedrawInterval = 33; // ms
 
     RedrawPace() { clock_.start(); }
-    // True at the first call, then once the interval has passed since the last true.
+    // True at the first call, then once the interval has passed since the last
+    // drawing (a true answer counts as one).
     bool due();
+    // What is left of the interval since the last drawing, in ms.
+    qint64 remaining() const;
+    // A drawing made without asking.
+    void markDrawn() { last_ = clock_.elapsed(); }
 
   private:
     QElapsedTimer clock_;
