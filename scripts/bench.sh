@@ -17,6 +17,7 @@ trap 'rm -f "$log"' EXIT
 
 # executable | benchmark filter | runner (empty, or xvfb for the start-up)
 comparisons=(
+  "bench_icons|SearchWindow|"
   "bench_icons|IconCleanerThroughWindow|"
   "bench_icons|PrintAllIconsThroughWindow|"
   "bench_fonts|RingSetupListAtViewerLoad|"

@@ -38,6 +38,16 @@ mkdir -p "$design" "$out"
   -gravity northwest -annotate +20+30 $'1  Headlights\n2  Empty Roads\n3  Neon Rain\n4  Last Exit\n5  Slow Dawn' \
   "BMP3:$design/CasB_Sample.ovp"
 "$convert" -size 263x22 xc:'#14213d' "BMP3:$design/CasE_Sample.ovp"
+# A few icons for the icon viewer, kept in an icon list file.
+mkdir -p "$work/icons" "$home/Iconlsts"
+n=0
+for shape in "circle 16,16 16,2" "rectangle 4,4 28,28" "polygon 16,2 30,30 2,30" "rectangle 2,10 30,22" "circle 16,16 10,2"; do
+  for colour in '#e63946' '#457b9d' '#2a9d8f' '#f4a261' '#8338ec' '#ffbe0b'; do
+    n=$((n + 1))
+    "$convert" -size 32x32 xc:none -fill "$colour" -draw "$shape" "$work/icons/icon$n.ico"
+    printf '"%s"\r\n' "$work/icons/icon$n.ico" >>"$home/Iconlsts/Sample.ovilst"
+  done
+done
 sed -e 's/" Rock Disc "/" Night Drive "/' -e "s#@PICTURES@/Cas\(.\)_Disc#$design/Cas\1_Sample#" \
   tests/data/projects/Disc.QLN >"$design/Sample.QLN"
 
@@ -110,6 +120,15 @@ tool() {
 
 tool print-preview "alt+r v"
 tool font-viewer F12
+# The icon list comes from its file through Icon/stamps > Load Icon List.
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+i
+sleep 0.3
+before=$(visible)
+xdotool key l
+dialog=$(new_window "$before")
+xdotool windowactivate --sync "$dialog" type --delay 5 "$home/Iconlsts/Sample.ovilst"
+xdotool key Return
+sleep 1
 tool icon-viewer ctrl+a
 tool picture-search ctrl+z
 tool backup alt+BackSpace
