@@ -148,9 +148,9 @@ bool writeLayoutsFile(const QString &path, const QStringList &records, qint64 ke
         const QByteArray old = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return false;
-        // Decoded as the whole file was, so that written again with the list
-        // in one encoding, no kept name changes.
-        kept = decodeTextFile(old.mid(keepFrom), textFileCode(old));
+        // Each line decoded as it was when the whole file was read, so that
+        // written again with the list, no kept name changes.
+        kept = TextFileLines(old).decode(keepFrom, old.size());
     }
     return writeFileAtomically(path, textListBytes(records, kept));
 }
