@@ -68,7 +68,8 @@ long ExtractResource(int id, const QString &resType, const QString &path)
         return vb::PathNotFound;
     // A link in the program folder could point anywhere: the resource
     // replaces the link itself, never the file it names.
-    return replaceFilesTogether({{target, *data}}) ? vb::PathFileAccessError : 0;
+    FileWriteFailure failure;
+    return replaceFilesTogether({{target, *data}}, &failure) ? failure.number : 0;
 }
 
 namespace {

@@ -27,7 +27,8 @@ QString resourcePath(const QString &resType, int id);
 std::optional<QByteArray> resourceData(int id, const QString &resType);
 
 // The runtime's number for a resource the program does not carry; the other
-// failures of ExtractResource answer vb::PathNotFound or vb::PathFileAccessError.
+// failures of ExtractResource answer the number of the write's reason
+// (vb::PathNotFound, vb::DiskFull, vb::PathFileAccessError, ...).
 inline constexpr long kResourceNotFound = 326;
 
 // Writes resource id of type resType to path so that the file holds exactly

@@ -28,11 +28,13 @@ bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolde
 // every file as it was and no temporary behind. A link at a path is replaced
 // itself and the file it names is never written: paths read from files may
 // point anywhere. The old file's permissions carry over. Nothing when every
-// file was replaced, else the index of the file that failed.
+// file was replaced, else the index of the file that failed; failure (when
+// given) then receives the reason as writeFileAtomically gives it.
 struct FileReplacement {
     QString path;
     QByteArray bytes;
 };
-std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files);
+std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files,
+                                           FileWriteFailure *failure = nullptr);
 
 } // namespace orv

@@ -41,8 +41,10 @@ int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &re
             return designWriteError(picturePath);
         files.push_back({picturePath, *bytes});
     }
-    if (const std::optional<size_t> failed = replaceFilesTogether(files))
-        return designWriteError(files[*failed].path);
+    // The system's reason is kept: a full disk is "Disk full", not a refusal.
+    FileWriteFailure failure;
+    if (replaceFilesTogether(files, &failure))
+        return failure.number;
     return 0;
 }
 

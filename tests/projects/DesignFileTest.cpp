@@ -189,7 +189,8 @@ TEST_F(DesignFileTest, APictureThatIsALinkIsReplacedNotTheFileItNames)
 
 // A save that fails part way (here the third of its four files, the bottom
 // picture, the only one larger than the limit that stands in for a full
-// disk) leaves the whole old design and no temporary file behind.
+// disk) leaves the whole old design and no temporary file behind, and says
+// why: 61, "Disk full".
 TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
 {
     const QString folder = programPath(QStringLiteral("CaseProjects"));
@@ -209,7 +210,7 @@ TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
 
     record.title = QStringLiteral("New");
     const auto failed = runWithFileSizeLimit(
-        230000, [&] { return writeDesignFile(design, DesignKind::Project, record, pictures()) == 75; });
+        230000, [&] { return writeDesignFile(design, DesignKind::Project, record, pictures()) == 61; });
 
     EXPECT_EQ(failed, true);
     ASSERT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
