@@ -8,10 +8,14 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace orv {
@@ -63,11 +67,26 @@ struct StagedReplacement {
     QByteArray oldFile; // a second name of the file being replaced; empty when there is none
 };
 
+// The names hiddenNameBeside makes: "." + the file's name + "." + 8
+// hexadecimal digits + ".tmp".
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr size_t kTemporaryHexDigits = 8;
+
+bool isTemporaryName(std::string_view name)
+{
+    const size_t tail = kTemporaryHexDigits + kTemporarySuffix.size();
+    if (name.size() < 3 + tail || name.front() != '.' || !name.ends_with(kTemporarySuffix) ||
+        name[name.size() - tail - 1] != '.')
+        return false;
+    const std::string_view hex = name.substr(name.size() - tail, kTemporaryHexDigits);
+    return std::all_of(hex.begin(), hex.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 QByteArray hiddenNameBeside(const QFileInfo &target)
 {
     return QFile::encodeName(
         target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-        QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), int(kTemporaryHexDigits), 16, QLatin1Char('0')));
 }
 
 bool writeWholeAndSync(int fd, const QByteArray &bytes)
@@ -191,6 +210,24 @@ std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &f
         removeName(s.oldFile);
     }
     return std::nullopt;
+}
+
+void removeStaleTemporaries(const QString &folder)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir);
+    const time_t staleBefore = ::time(nullptr) - kStaleTemporaryAgeSeconds;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!isTemporaryName(entry->d_name))
+            continue;
+        struct stat file {};
+        if (::fstatat(fd, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode) &&
+            file.st_nlink == 1 && file.st_mtime < staleBefore)
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 } // namespace orv

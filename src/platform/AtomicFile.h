@@ -37,4 +37,13 @@ struct FileReplacement {
 std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files,
                                            FileWriteFailure *failure = nullptr);
 
+// A save that was killed leaves its temporary files (".<name>.<8 hex
+// digits>.tmp", full-size, beside the files it replaced). Removes from folder
+// those that are stale: regular files of exactly that naming, unchanged for
+// ten minutes (a save still writing one changes it all the time), and
+// not a second name of a file still in place (which a save keeps of the file
+// it replaces, and which takes no room of its own).
+inline constexpr qint64 kStaleTemporaryAgeSeconds = 10 * 60;
+void removeStaleTemporaries(const QString &folder);
+
 } // namespace orv
