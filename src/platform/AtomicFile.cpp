@@ -14,8 +14,8 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orv {
@@ -84,9 +84,9 @@ bool isTemporaryName(std::string_view name)
 
 QByteArray hiddenNameBeside(const QFileInfo &target)
 {
-    return QFile::encodeName(
-        target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-        QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), int(kTemporaryHexDigits), 16, QLatin1Char('0')));
+    return QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(),
+                                                           int(kTemporaryHexDigits), 16, QLatin1Char('0')));
 }
 
 bool writeWholeAndSync(int fd, const QByteArray &bytes)

@@ -37,8 +37,7 @@ QChar codePageCharacter(uchar b)
     return b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b);
 }
 
-TextFileLines::TextFileLines(QByteArrayView bytes)
-    : bytes_(bytes)
+TextFileLines::TextFileLines(QByteArrayView bytes) : bytes_(bytes)
 {
     // Most files are valid UTF-8 (or ASCII) as a whole and need no look at their lines.
     if (bytes.isValidUtf8())

@@ -102,6 +102,7 @@ TEST(TextList, ReadsQuotedAndPlainItems)
 // the start of the file only; one starting an item is the item's own.
 TEST(TextList, EachItemIsReadInTheEncodingOfItsLine)
 {
+    const QByteArray mark("\xef\xbb\xbf");
     struct Case {
         QByteArray data;
         QStringList items;
@@ -109,8 +110,8 @@ TEST(TextList, EachItemIsReadInTheEncodingOfItsLine)
     const Case cases[] = {
         {"\"\xce\xa9mega\"\r\n\"Caf\xe9\"\r\n", {QStringLiteral(u"Ωmega"), QStringLiteral(u"Café")}},
         {"\"\xc3\xa9\",\"\xe9\"\n\"\xc3\xa9\"\n", {QStringLiteral(u"Ã©"), QStringLiteral(u"é"), QStringLiteral(u"é")}},
-        {"\xef\xbb\xbf\"a\"\r\n\"\xef\xbb\xbf" "b\"\r\n", {QStringLiteral(u"a"), QStringLiteral(u"\uFEFFb")}},
-        {"\xef\xbb\xbf\xef\xbb\xbf" "c\r\n", {QStringLiteral(u"\uFEFFc")}},
+        {mark + "\"a\"\r\n\"" + mark + "b\"\r\n", {QStringLiteral(u"a"), QStringLiteral(u"\uFEFFb")}},
+        {mark + mark + "c\r\n", {QStringLiteral(u"\uFEFFc")}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(readTextList(c.data), c.items) << c.data.toStdString();

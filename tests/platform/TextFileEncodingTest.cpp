@@ -32,6 +32,7 @@ TEST(TextFileEncoding, CodePageWhereItHoldsEverythingElseUtf8)
 // Only the file's own byte-order mark is dropped.
 TEST(TextFileEncoding, EachLineIsReadInItsOwnEncoding)
 {
+    const QByteArray mark("\xef\xbb\xbf");
     struct Case {
         const char *what;
         QByteArray bytes;
@@ -42,9 +43,9 @@ TEST(TextFileEncoding, EachLineIsReadInItsOwnEncoding)
          QStringLiteral(u"\"ΑΒΓ €uro\"\r\n\"Café\"\r\n")},
         {"a code-page line that ends the file", "\xce\xa9\nNo\xebl", QStringLiteral(u"Ω\nNoël")},
         {"lines ended by CR alone", "\xce\xa9\r\xe9\r\xc3\xa9", QStringLiteral(u"Ω\ré\ré")},
-        {"the file's byte-order mark", "\xef\xbb\xbf" "a\n\xef\xbb\xbf" "b", QStringLiteral(u"a\n\uFEFFb")},
-        {"a mark before a code-page line", "\xef\xbb\xbf" "Caf\xe9", QStringLiteral(u"Café")},
-        {"two marks", "\xef\xbb\xbf\xef\xbb\xbf" "x", QStringLiteral(u"\uFEFFx")},
+        {"the file's byte-order mark", mark + "a\n" + mark + "b", QStringLiteral(u"a\n\uFEFFb")},
+        {"a mark before a code-page line", mark + "Caf\xe9", QStringLiteral(u"Café")},
+        {"two marks", mark + mark + "x", QStringLiteral(u"\uFEFFx")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(decodeTextFile(c.bytes), c.text) << c.what;
