@@ -10,10 +10,11 @@ export QT_QPA_PLATFORM=offscreen
 if [ "${1:-}" = "--sanitize" ]; then
   scripts/install-deps.sh
   dir=build-sanitize
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  # The benchmarks are left out: CI builds them in the everyday build.
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_SANITIZE=ON \
+    -DORVANTA_BUILD_BENCH=OFF >/dev/null
+  TIMEFORMAT='Sanitizer build time: %R s wall, CPU %U s user + %S s system'
+  time cmake --build "$dir" --parallel "$(nproc)"
   export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1
   # Every report stops the test, but those from Qt's headers and the leaks of
   # libraries that tests/sanitizers/ names.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cctype>
 #include <limits>
 #include <string_view>
 
@@ -68,34 +69,40 @@ long ExtractResource(int id, const QString &resType, const QString &path)
         return vb::PathNotFound;
     // A link in the program folder could point anywhere: the resource
     // replaces the link itself, never the file it names.
-    return replaceFilesTogether({{target, *data}}) ? vb::PathFileAccessError : 0;
+    FileWriteFailure failure;
+    return replaceFilesTogether({{target, *data}}, &failure) ? failure.number : 0;
 }
 
 namespace {
 
-// Reads one item starting at pos; pos ends after the item's delimiter. The
-// delimiters are ASCII, which both encodings of a list file keep as they are
-// (no byte of a UTF-8 sequence is ASCII), so items are cut out before decoding.
-QByteArray nextTextListItem(const QByteArray &data, qsizetype &pos)
+// Where one item starting at pos lies in data (from..to); pos ends after the
+// item's delimiter. The delimiters are ASCII, which both encodings of a list
+// file keep as they are (no byte of a UTF-8 sequence is ASCII), so items are
+// cut out before decoding.
+std::pair<qsizetype, qsizetype> nextTextListItem(const QByteArray &data, qsizetype &pos)
 {
     const qsizetype size = data.size();
     const auto endsItem = [&](qsizetype at) { return data[at] == ',' || data[at] == '\n' || data[at] == '\r'; };
     while (pos < size && (data[pos] == ' ' || data[pos] == '\t'))
         ++pos;
-    QByteArray item;
+    std::pair<qsizetype, qsizetype> item;
     if (pos < size && data[pos] == '"') {
         const qsizetype close = data.indexOf('"', pos + 1);
-        const qsizetype end = close < 0 ? size : close;
-        item = data.mid(pos + 1, end - pos - 1);
+        item = {pos + 1, close < 0 ? size : close};
         pos = close < 0 ? size : close + 1;
         // Whatever follows the closing quote up to the delimiter is not part of the item.
         while (pos < size && !endsItem(pos))
             ++pos;
     } else {
-        const qsizetype start = pos;
+        item.first = pos;
         while (pos < size && !endsItem(pos))
             ++pos;
-        item = data.mid(start, pos - start).trimmed();
+        item.second = pos;
+        // An unquoted item goes without the white space around it.
+        while (item.first < item.second && std::isspace(uchar(data[item.first])))
+            ++item.first;
+        while (item.second > item.first && std::isspace(uchar(data[item.second - 1])))
+            --item.second;
     }
     if (pos < size && data[pos] == '\r')
         ++pos;
@@ -120,30 +127,32 @@ QStringList readTextList(const QByteArray &data)
 TextListPart readTextListPart(const QByteArray &data, qsizetype maxItems, bool wholeFile)
 {
     TextListPart part;
-    QList<QByteArray> items;
+    std::vector<std::pair<qsizetype, qsizetype>> items;
     qsizetype pos = data.startsWith(utf8ByteOrderMark()) ? utf8ByteOrderMark().size() : 0;
-    while (pos < data.size() && items.size() < maxItems) {
-        QByteArray item = nextTextListItem(data, pos);
+    while (pos < data.size() && qsizetype(items.size()) < maxItems) {
+        const std::pair<qsizetype, qsizetype> item = nextTextListItem(data, pos);
         // Cut off by the end of what was read, the item may go on in the file.
         const bool delimited = pos < data.size() || data.back() == '\n' || data.back() == ',';
         if (!wholeFile && !delimited)
             break;
-        items << std::move(item);
+        items.push_back(item);
         part.end = pos;
     }
-    // One encoding for the whole file: an item alone could pass for UTF-8.
-    const TextFileCode code = textFileCode(data.left(part.end));
-    for (const QByteArray &item : items)
-        part.items << decodeTextFile(item, code);
+    // Each item in the encoding of the line it stands in: an item alone could
+    // pass for UTF-8 in a line that is not.
+    const TextFileLines lines(QByteArrayView(data).first(part.end));
+    part.items.reserve(qsizetype(items.size()));
+    for (const auto &[from, to] : items)
+        part.items << lines.decode(from, to);
     return part;
 }
 
-QByteArray textListBytes(const QStringList &values, const QString &following)
+QByteArray textListBytes(const QStringList &values)
 {
     QString text;
     for (const QString &value : values)
         text += QLatin1Char('"') + value + QLatin1String("\"\r\n");
-    return encodeTextFile(text + following);
+    return encodeTextFile(text);
 }
 
 bool writeTextListFile(const QString &path, const QStringList &values)

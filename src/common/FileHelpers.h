@@ -27,7 +27,8 @@ QString resourcePath(const QString &resType, int id);
 std::optional<QByteArray> resourceData(int id, const QString &resType);
 
 // The runtime's number for a resource the program does not carry; the other
-// failures of ExtractResource answer vb::PathNotFound or vb::PathFileAccessError.
+// failures of ExtractResource answer the number of the write's reason
+// (vb::PathNotFound, vb::DiskFull, vb::PathFileAccessError, ...).
 inline constexpr long kResourceNotFound = 326;
 
 // Writes resource id of type resType to path so that the file holds exactly
@@ -52,7 +53,7 @@ TextListPart readTextListPart(const QByteArray &data, qsizetype maxItems, bool w
 // by encodeTextFile; the inverse of readTextList for values without quotes.
 // Text that follows the list (what a partly read file held beyond it) shares
 // its encoding.
-QByteArray textListBytes(const QStringList &values, const QString &following = {});
+QByteArray textListBytes(const QStringList &values);
 // Replaces the file at path with that list; false when it cannot be written.
 bool writeTextListFile(const QString &path, const QStringList &values);
 

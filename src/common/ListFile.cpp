@@ -2,7 +2,6 @@
 
 #include "common/FileHelpers.h"
 #include "platform/InputFile.h"
-#include "platform/TextFileEncoding.h"
 #include "platform/VbRuntime.h"
 
 #include <algorithm>
@@ -68,7 +67,7 @@ bool rewriteListFile(const QString &path, const QStringList &items, const ListFi
         (read.state == ListFileRead::State::Read && sameItems(items, read.items)))
         return true;
     const QString target = toSlashes(path);
-    QString kept;
+    QByteArray kept;
     if (read.unreadFrom >= 0) {
         const std::optional<QByteArray> old = InputFile(target, limits.fileBytes).readAll();
         if (!old || read.unreadFrom > old->size()) {
@@ -76,11 +75,11 @@ bool rewriteListFile(const QString &path, const QStringList &items, const ListFi
                 *failure = {vb::PathFileAccessError, vb::errorText(vb::PathFileAccessError)};
             return false;
         }
-        // Decoded as the whole file was, so that written again with the list
-        // in one encoding, no kept item changes.
-        kept = decodeTextFile(old->mid(read.unreadFrom), textFileCode(*old));
+        // The bytes as they were: each line is read in its own encoding, so
+        // the list before them may be written in another.
+        kept = old->mid(read.unreadFrom);
     }
-    return writeFileAtomically(target, textListBytes(items, kept), MissingFolder::Fail, failure);
+    return writeFileAtomically(target, textListBytes(items) + kept, MissingFolder::Fail, failure);
 }
 
 } // namespace orv

@@ -42,7 +42,7 @@ class PaletteRecordReader {
             return failEmpty<QString>(std::nullopt);
         const QByteArray data = record_.sliced(pos_ + 2, length).toByteArray();
         pos_ += 2 + length;
-        return decodeTextFile(data);
+        return TextFileLines(data).decode();
     }
 
     qint32 number()

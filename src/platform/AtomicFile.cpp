@@ -8,23 +8,36 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace orv {
 
+namespace {
+
+// The reason a write of path failed with the system's code.
+void reportWriteFailure(FileWriteFailure *failure, const QString &path, int systemError)
+{
+    if (failure) {
+        const int number = vb::fileErrorNumber(path, systemError, vb::FileAccess::Write);
+        *failure = {number, vb::errorText(number)};
+    }
+}
+
+} // namespace
+
 bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolder folder, FileWriteFailure *failure)
 {
     // The system's code is taken where a step fails, before anything else
     // (dropping the temporary file included) can replace it.
     const auto failed = [&](int systemError) {
-        if (failure) {
-            const int number = vb::fileErrorNumber(path, systemError, vb::FileAccess::Write);
-            *failure = {number, vb::errorText(number)};
-        }
+        reportWriteFailure(failure, path, systemError);
         return false;
     };
     errno = 0;
@@ -60,6 +73,8 @@ bool writeWholeAndSync(int fd, const QByteArray &bytes)
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC; // nothing written and no reason given: no room
         if (n <= 0)
             return false;
         done += n;
@@ -73,8 +88,10 @@ bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
     staged.target = QFile::encodeName(target.absoluteFilePath());
     struct stat old {};
     staged.hadFile = ::lstat(staged.target.constData(), &old) == 0;
-    if (staged.hadFile && S_ISDIR(old.st_mode))
+    if (staged.hadFile && S_ISDIR(old.st_mode)) {
+        errno = EISDIR;
         return false;
+    }
     // A fresh name: an existing file there, or a link, is never opened.
     int fd = -1;
     if (!makeHiddenName(target, staged.temporary, [&fd](const QByteArray &name) {
@@ -85,8 +102,13 @@ bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
     if (staged.hadFile && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
     const bool written = writeWholeAndSync(fd, file.bytes);
-    if (::close(fd) != 0 || !written)
+    const int writeError = errno;
+    if (::close(fd) != 0)
         return false;
+    if (!written) {
+        errno = writeError;
+        return false;
+    }
     // The old file keeps a second name until all are in place: the renames
     // then need not free its blocks, which keeps them quick, and a failed
     // one can put every file back. File systems without hard links do
@@ -118,33 +140,55 @@ void undoReplacements(const std::vector<StagedReplacement> &staged, size_t count
 
 } // namespace
 
-std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files)
+std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files, FileWriteFailure *failure)
 {
     std::vector<StagedReplacement> staged(files.size());
-    const auto dropStaged = [&staged] {
+    // The system's code is taken before the clean-up can replace it.
+    const auto failed = [&](size_t i) {
+        reportWriteFailure(failure, files[i].path, errno);
         for (const StagedReplacement &s : staged) {
             removeName(s.temporary);
             removeName(s.oldFile);
         }
+        return i;
     };
+    errno = 0;
     for (size_t i = 0; i < files.size(); ++i) {
-        if (!stageReplacement(files[i], staged[i])) {
-            dropStaged();
-            return i;
-        }
+        if (!stageReplacement(files[i], staged[i]))
+            return failed(i);
     }
     // rename() replaces a link at the target rather than the file behind it.
     for (size_t i = 0; i < staged.size(); ++i) {
         if (::rename(staged[i].temporary.constData(), staged[i].target.constData()) != 0) {
+            const int cause = errno;
             undoReplacements(staged, i);
-            dropStaged();
-            return i;
+            errno = cause;
+            return failed(i);
         }
     }
-    for (StagedReplacement &s : staged)
+    for (StagedReplacement &s : staged) {
         s.temporary.clear();
-    dropStaged();
+        removeName(s.oldFile);
+    }
     return std::nullopt;
+}
+
+void removeStaleTemporaries(const QString &folder)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir);
+    const time_t staleBefore = ::time(nullptr) - kStaleTemporaryAgeSeconds;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!isHiddenTemporaryName(entry->d_name))
+            continue;
+        struct stat file {};
+        if (::fstatat(fd, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode) &&
+            file.st_nlink == 1 && file.st_mtime < staleBefore)
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 } // namespace orv

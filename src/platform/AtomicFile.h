@@ -28,11 +28,22 @@ bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolde
 // every file as it was and no temporary behind. A link at a path is replaced
 // itself and the file it names is never written: paths read from files may
 // point anywhere. The old file's permissions carry over. Nothing when every
-// file was replaced, else the index of the file that failed.
+// file was replaced, else the index of the file that failed; failure (when
+// given) then receives the reason as writeFileAtomically gives it.
 struct FileReplacement {
     QString path;
     QByteArray bytes;
 };
-std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files);
+std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files,
+                                           FileWriteFailure *failure = nullptr);
+
+// A save that was killed leaves its temporary files (".<name>.<8 hex
+// digits>.tmp", full-size, beside the files it replaced). Removes from folder
+// those that are stale: regular files of exactly that naming, unchanged for
+// ten minutes (a save still writing one changes it all the time), and
+// not a second name of a file still in place (which a save keeps of the file
+// it replaces, and which takes no room of its own).
+inline constexpr qint64 kStaleTemporaryAgeSeconds = 10 * 60;
+void removeStaleTemporaries(const QString &folder);
 
 } // namespace orv

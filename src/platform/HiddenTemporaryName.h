@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <functional>
+#include <string_view>
 
 namespace orv {
 
@@ -10,6 +11,8 @@ namespace orv {
 // hidden name of its own (".<name>.<8 hex digits>.tmp"), so a half-written
 // file never stands under the final name and never shows in a listing.
 QByteArray hiddenNameBeside(const QFileInfo &target);
+// Whether a file name is one that hiddenNameBeside makes.
+bool isHiddenTemporaryName(std::string_view name);
 
 // Makes name a fresh hidden name beside target through make (an open with
 // O_EXCL, a link), which fails with EEXIST when the name is taken. False with

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
@@ -10,10 +12,26 @@ quint32 u32At(QByteArrayView data, qsizetype at)
     return qFromLittleEndian<quint32>(data.data() + at);
 }
 
-// Optional parts of the EMF header record: a count and where it starts.
+// Optional parts of the EMF header record: where one starts and its size.
+// A part is missing when both are 0; any other must start inside the record,
+// after its fixed fields, whatever its size: the converter reads at the
+// offset it is given even when the size is 0.
 bool partInsideRecord(quint64 offset, quint64 bytes, quint64 recordSize, quint64 fixedSize)
 {
-    return bytes == 0 || (offset >= fixedSize && offset + bytes <= recordSize);
+    if (offset == 0 && bytes == 0)
+        return true;
+    return offset >= fixedSize && offset < recordSize && bytes <= recordSize - offset;
+}
+
+// A description of no declared length is read up to its first zero
+// character, which must then lie inside the record.
+bool descriptionEndsInsideRecord(QByteArrayView head, quint64 offset, quint64 recordSize)
+{
+    const quint64 end = std::min(recordSize, quint64(head.size()));
+    for (quint64 at = offset; at + 2 <= end; at += 2)
+        if (qFromLittleEndian<quint16>(head.data() + at) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -46,8 +64,11 @@ bool emfHeaderFits(QByteArrayView head, qint64 dataBytes)
         return false;
     if (totalSize < recordSize || totalSize > quint64(dataBytes))
         return false;
-    const quint64 descriptionBytes = quint64(qFromLittleEndian<quint32>(head.data() + 60)) * 2;
-    if (!partInsideRecord(u32At(head, 64), descriptionBytes, recordSize, kFixedSize))
+    const quint64 descriptionBytes = quint64(u32At(head, 60)) * 2, descriptionOffset = u32At(head, 64);
+    if (!partInsideRecord(descriptionOffset, descriptionBytes, recordSize, kFixedSize))
+        return false;
+    if (descriptionBytes == 0 && descriptionOffset != 0 &&
+        !descriptionEndsInsideRecord(head, descriptionOffset, recordSize))
         return false;
     if (recordSize < quint64(kWithPixelFormat) || head.size() < kWithPixelFormat)
         return true;

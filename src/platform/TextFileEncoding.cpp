@@ -1,6 +1,7 @@
 #include "platform/TextFileEncoding.h"
 
 #include <QStringDecoder>
+
 #include <algorithm>
 #include <iterator>
 
@@ -23,42 +24,63 @@ int cp1252Byte(char16_t c)
     return found == std::end(kCp1252High) ? -1 : int(0x80 + (found - std::begin(kCp1252High)));
 }
 
-bool isValidUtf8(const QByteArray &bytes)
+void appendCodePage(QString &text, QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    // The decoder's result is lazy: only turning it into text decodes.
-    const QString decoded = utf8.decode(bytes);
-    return !utf8.hasError();
+    for (const char c : bytes)
+        text.append(codePageCharacter(uchar(c)));
 }
 
 } // namespace
-
-TextFileCode textFileCode(const QByteArray &bytes)
-{
-    return isValidUtf8(bytes) ? TextFileCode::Utf8 : TextFileCode::CodePage;
-}
 
 QChar codePageCharacter(uchar b)
 {
     return b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b);
 }
 
-QString decodeTextFile(const QByteArray &bytes, TextFileCode code)
+TextFileLines::TextFileLines(QByteArrayView bytes) : bytes_(bytes)
 {
-    if (code == TextFileCode::Utf8) {
-        const QString text = QString::fromUtf8(bytes);
-        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    // Most files are valid UTF-8 (or ASCII) as a whole and need no look at their lines.
+    if (bytes.isValidUtf8())
+        return;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at <= bytes.size(); ++at) {
+        if (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r')
+            continue;
+        if (!bytes.sliced(from, at - from).isValidUtf8())
+            codePageLines_.emplace_back(from, at);
+        from = at + 1;
     }
+}
+
+QString TextFileLines::decode(qsizetype from, qsizetype to) const
+{
+    // A byte-order mark is kept where Qt's plain UTF-8 reading would drop it.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes)
-        text.append(codePageCharacter(uchar(c)));
+    text.reserve(to - from);
+    auto line = std::partition_point(codePageLines_.begin(), codePageLines_.end(),
+                                     [from](const std::pair<qsizetype, qsizetype> &l) { return l.second <= from; });
+    qsizetype at = from;
+    while (at < to) {
+        const qsizetype codePageFrom = line == codePageLines_.end() ? to : std::clamp(line->first, at, to);
+        text += utf8.decode(bytes_.sliced(at, codePageFrom - at));
+        at = codePageFrom;
+        if (at == to)
+            break;
+        const qsizetype codePageTo = std::min(line->second, to);
+        appendCodePage(text, bytes_.sliced(at, codePageTo - at));
+        at = codePageTo;
+        ++line;
+    }
     return text;
 }
 
-QString decodeTextFile(const QByteArray &bytes)
+QString decodeTextFile(QByteArrayView bytes)
 {
-    return decodeTextFile(bytes, textFileCode(bytes));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    return TextFileLines(bytes).decode();
 }
 
 QByteArray encodeTextFile(const QString &text)
@@ -68,12 +90,15 @@ QByteArray encodeTextFile(const QString &text)
     bool ascii = true;
     for (const QChar c : text) {
         const int b = cp1252Byte(c.unicode());
-        if (b < 0)
-            return text.toUtf8();
+        if (b < 0) {
+            // A text that starts with a byte-order mark keeps it behind the
+            // file's own, which the reader drops.
+            return (text.startsWith(QChar(0xFEFF)) ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+        }
         ascii = ascii && b < 0x80;
         bytes.append(char(b));
     }
-    return ascii || !isValidUtf8(bytes) ? bytes : text.toUtf8();
+    return ascii || TextFileLines(bytes).decode() == text ? bytes : text.toUtf8();
 }
 
 } // namespace orv

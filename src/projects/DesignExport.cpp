@@ -1,5 +1,6 @@
 #include "projects/DesignExport.h"
 
+#include "platform/FileErrorNumbers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace orv {
 namespace {
@@ -55,9 +58,10 @@ ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignR
     const QString exportFolder = platform::programFolder().path(QStringLiteral("Export"));
 
     // A zipped export writes its files where nobody else looks and drops them with the folder.
+    errno = 0;
     QTemporaryDir staging;
     if (isZippedExport(type) && !staging.isValid())
-        return {vb::PathFileAccessError, {}};
+        return {vb::fileErrorNumber(QDir::tempPath(), errno, vb::FileAccess::Write), {}};
     const QString pictureFolder = isZippedExport(type) ? staging.path() : exportFolder;
     const QString designPath = isZippedExport(type) ? staging.filePath(base + QLatin1String(files.extension)) : archive;
 

@@ -6,6 +6,7 @@
 #include "platform/VbRuntime.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace orv {
 namespace {
@@ -41,14 +42,24 @@ int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &re
             return designWriteError(picturePath);
         files.push_back({picturePath, *bytes});
     }
-    if (const std::optional<size_t> failed = replaceFilesTogether(files))
-        return designWriteError(files[*failed].path);
+    // What an earlier save left when it was killed goes before this one takes room.
+    QSet<QString> folders;
+    for (const FileReplacement &f : files)
+        folders.insert(QFileInfo(f.path).absolutePath());
+    for (const QString &folder : std::as_const(folders))
+        removeStaleTemporaries(folder);
+    // The system's reason is kept: a full disk is "Disk full", not a refusal.
+    FileWriteFailure failure;
+    if (replaceFilesTogether(files, &failure))
+        return failure.number;
     return 0;
 }
 
 DesignReading readDesignFile(const QString &path, DesignKind kind)
 {
     DesignReading reading;
+    // A killed save leaves its temporary files beside the design it saved.
+    removeStaleTemporaries(QFileInfo(path).absolutePath());
     if (!QFileInfo(path).isFile()) {
         reading.errorNumber = vb::FileNotFound;
         return reading;

@@ -1,5 +1,6 @@
 #include "projects/ZipFiles.h"
 
+#include "platform/FileErrorNumbers.h"
 #include "platform/InputFile.h"
 #include "platform/PictureResult.h"
 #include "platform/VbRuntime.h"
@@ -11,6 +12,8 @@
 #include <QSet>
 
 #include <zip.h>
+
+#include <cerrno>
 
 namespace orv {
 namespace {
@@ -94,9 +97,10 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
     int error = 0;
     // libzip writes into a temporary file beside the archive and puts it in
     // place at close, so a failed run leaves any earlier archive as it was.
+    errno = 0;
     zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!zip)
-        return zippingError(vb::PathFileAccessError, kZipStepWrite);
+        return zippingError(vb::fileErrorNumber(archive, errno, vb::FileAccess::Write), kZipStepWrite);
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &file = files[i];
         zip_source_t *source = zip_source_file(zip, QFile::encodeName(file).constData(), 0, sizes[i]);
@@ -112,8 +116,11 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
         zip_register_progress_callback_with_state(zip, 0.01, reportZipProgress, nullptr,
                                                   const_cast<std::function<void(int)> *>(&progress));
     if (zip_close(zip) != 0) {
+        // A full disk is told as such: the system's reason where libzip has one.
+        const zip_error_t *why = zip_get_error(zip);
+        const int systemError = zip_error_system_type(why) == ZIP_ET_SYS ? zip_error_code_system(why) : 0;
         zip_discard(zip);
-        return zippingError(vb::PathFileAccessError, kZipStepWrite);
+        return zippingError(vb::fileErrorNumber(archive, systemError, vb::FileAccess::Write), kZipStepWrite);
     }
     if (progress)
         progress(100);

@@ -97,6 +97,28 @@ TEST(TextList, ReadsQuotedAndPlainItems)
         EXPECT_EQ(readTextList(c.data), c.items) << c.data.toStdString();
 }
 
+// A list file edited by hand or by both programs may mix the encodings: each
+// item is read in the encoding of its line. A byte-order mark is dropped at
+// the start of the file only; one starting an item is the item's own.
+TEST(TextList, EachItemIsReadInTheEncodingOfItsLine)
+{
+    const QByteArray mark("\xef\xbb\xbf");
+    struct Case {
+        QByteArray data;
+        QStringList items;
+    };
+    const Case cases[] = {
+        {"\"\xce\xa9mega\"\r\n\"Caf\xe9\"\r\n", {QStringLiteral(u"Ωmega"), QStringLiteral(u"Café")}},
+        {"\"\xc3\xa9\",\"\xe9\"\n\"\xc3\xa9\"\n", {QStringLiteral(u"Ã©"), QStringLiteral(u"é"), QStringLiteral(u"é")}},
+        {mark + "\"a\"\r\n\"" + mark + "b\"\r\n", {QStringLiteral(u"a"), QStringLiteral(u"\uFEFFb")}},
+        {mark + mark + "c\r\n", {QStringLiteral(u"\uFEFFc")}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(readTextList(c.data), c.items) << c.data.toStdString();
+        EXPECT_EQ(readTextList(textListBytes(c.items)), c.items) << c.data.toStdString();
+    }
+}
+
 // The font list and the other list files are read by the older program too.
 TEST(TextList, AListFileIsWrittenInTheCodePageAndReadsBack)
 {

@@ -112,15 +112,43 @@ TEST(MetafilesTest, WmfHeaderAskingForMoreThanTheFileHoldsIsRefused)
         EXPECT_EQ(renderMetafile(PictureFormat::Wmf, file).error, PictureError::Corrupt);
 }
 
+// The red rectangle whose header record ends in a description (these bytes,
+// after an empty pixel format and size in micrometres), with its count.
+QByteArray emfWithDescription(const QByteArray &description, quint32 count)
+{
+    constexpr int kDescriptionAt = 108;
+    QByteArray emf = redRectangleEmf();
+    emf.insert(88, QByteArray(kDescriptionAt - 88, '\0') + description);
+    qToLittleEndian(quint32(kDescriptionAt + description.size()), emf.data() + 4);
+    qToLittleEndian(quint32(emf.size()), emf.data() + 48);
+    qToLittleEndian(count, emf.data() + 60);
+    qToLittleEndian(quint32(kDescriptionAt), emf.data() + 64);
+    return emf;
+}
+
+TEST(MetafilesTest, EmfWithADescriptionInItsHeaderIsDrawn)
+{
+    // "Orv" and its zero character, padded to a multiple of 4 bytes.
+    const QByteArray name = QByteArray("O\0r\0v\0", 6) + QByteArray(6, '\0');
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"counted", emfWithDescription(name, 3)},
+        {"ended by its zero character", emfWithDescription(name, 0)},
+    };
+    for (const auto &[what, emf] : cases)
+        EXPECT_TRUE(renderMetafile(PictureFormat::Emf, emf).ok()) << what;
+}
+
 // The EMF converter trusts the header it is given: sizes and offsets that
-// reach past the data must be refused before the data is handed over.
+// reach past the data must be refused before the data is handed over. The
+// red rectangle has no description (count and offset 0); one without a count
+// is read from its offset up to its zero character.
 TEST(MetafilesTest, EmfHeaderReachingPastTheDataIsRefused)
 {
-    const auto patched = [](qsizetype at, quint32 value) {
-        QByteArray emf = redRectangleEmf();
+    const auto patched = [](qsizetype at, quint32 value, QByteArray emf = redRectangleEmf()) {
         qToLittleEndian(value, emf.data() + at);
         return emf;
     };
+    const QByteArray padded = redRectangleEmf() + QByteArray(5, 'A');
     const std::pair<const char *, QByteArray> cases[] = {
         {"header cut after 14 bytes", redRectangleEmf().left(14)},
         {"header cut before its end", redRectangleEmf().left(80)},
@@ -128,6 +156,9 @@ TEST(MetafilesTest, EmfHeaderReachingPastTheDataIsRefused)
         {"header size beyond the data", patched(4, 0x1000)},
         {"header size short of the fixed fields", patched(4, 40)},
         {"description beyond the header", patched(60, 500)},
+        {"uncounted description at the end of the file", patched(64, quint32(padded.size()), padded)},
+        {"uncounted description after the header", patched(64, 100)},
+        {"uncounted description never ended in the header", emfWithDescription("AAAAAAAA", 0)},
         {"no signature", patched(40, 0x20202020)},
     };
     for (const auto &[what, emf] : cases)

@@ -123,7 +123,8 @@ TEST_F(DesignExportTest, AFailedZipKeepsTheEarlierArchiveAndSaysNothingNewWasWri
 
         const auto reported = runWithFileSizeLimit(8192, [&] {
             const QString message = exportDesign(ExportType::ProjectZipped, archive, DesignRecord{}, noise).zipMessage;
-            return message.startsWith("Encountered ZIPPING file\nERROR: ") && message.endsWith(c.ending);
+            return message.startsWith("Encountered ZIPPING file\nERROR: 61(101)\nDisk full\n") &&
+                   message.endsWith(c.ending);
         });
 
         EXPECT_EQ(reported, true);

@@ -11,6 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv::test {
 namespace {
@@ -49,6 +54,15 @@ class DesignFileTest : public PlatformFixture {
         r.gradient = GradientSettings{false, true, 3, 10, 20, 30, 1, 1, 0};
         for (int i = 0; i < 3; ++i)
             r.picturePaths[size_t(i)] = newPicturePath(DesignKind::Template, DesignPicture(i), folder + "/Rock.OVT");
+        return r;
+    }
+
+    // The sample as a project saved at design, with its new pictures' paths.
+    DesignRecord projectRecord(const QString &design) const
+    {
+        DesignRecord r = sampleRecord(programPath(QStringLiteral("Templates")));
+        for (int i = 0; i < 3; ++i)
+            r.picturePaths[size_t(i)] = newPicturePath(DesignKind::Project, DesignPicture(i), design);
         return r;
     }
 };
@@ -189,14 +203,13 @@ TEST_F(DesignFileTest, APictureThatIsALinkIsReplacedNotTheFileItNames)
 
 // A save that fails part way (here the third of its four files, the bottom
 // picture, the only one larger than the limit that stands in for a full
-// disk) leaves the whole old design and no temporary file behind.
+// disk) leaves the whole old design and no temporary file behind, and says
+// why: 61, "Disk full".
 TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
 {
     const QString folder = programPath(QStringLiteral("CaseProjects"));
     const QString design = folder + QStringLiteral("/Disc.QLN");
-    DesignRecord record = sampleRecord(programPath(QStringLiteral("Templates")));
-    for (int i = 0; i < 3; ++i)
-        record.picturePaths[size_t(i)] = newPicturePath(DesignKind::Project, DesignPicture(i), design);
+    DesignRecord record = projectRecord(design);
     std::array<QImage, 3> old = pictures();
     for (QImage &image : old)
         image.fill(Qt::black);
@@ -209,12 +222,75 @@ TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
 
     record.title = QStringLiteral("New");
     const auto failed = runWithFileSizeLimit(
-        230000, [&] { return writeDesignFile(design, DesignKind::Project, record, pictures()) == 75; });
+        230000, [&] { return writeDesignFile(design, DesignKind::Project, record, pictures()) == 61; });
 
     EXPECT_EQ(failed, true);
     ASSERT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
     for (qsizetype i = 0; i < files.size(); ++i)
         EXPECT_TRUE(fileContents(folder + QLatin1Char('/') + files[i]) == before[i]) << files[i].toStdString();
+}
+
+// A save killed part way leaves its full-size temporary files: the next save
+// or opening in that folder removes those of exactly that naming that have
+// not changed for ten minutes. A fresh one may be another save's at work, and
+// a second name of a file still in place takes no room.
+TEST_F(DesignFileTest, ASaveOrAnOpeningRemovesTheStaleTemporariesOfAKilledSave)
+{
+    const QString folder = programPath(QStringLiteral("CaseProjects"));
+    const QString design = folder + QStringLiteral("/Disc.QLN");
+    DesignRecord record = projectRecord(design);
+    const time_t anHourAgo = ::time(nullptr) - 3600;
+    enum Kind { File, Fresh, SecondName, Folder, Link };
+    const struct {
+        const char *name;
+        Kind kind;
+        bool removed;
+    } cases[] = {
+        {".Disc.QLN.0a1b2c3d.tmp", File, true},
+        {".CasT_Disc.ovp.9f8e7d6c.tmp", File, true},
+        {".Disc.QLN.12345678.tmp", Fresh, false},
+        {".Disc.QLN.abcdef01.tmp", SecondName, false},
+        {".Disc.QLN.0A1B2C3D.tmp", File, false},
+        {".Disc.QLN.0a1b2c3.tmp", File, false},
+        {".Disc.QLN.tmp", File, false},
+        {"Disc.QLN.0a1b2c3d.tmp", File, false},
+        {".Disc.QLN.0a1b2c3d.tmp.old", File, false},
+        {".folder.0a1b2c3d.tmp", Folder, false},
+        {".link.0a1b2c3d.tmp", Link, false},
+    };
+    const std::pair<const char *, std::function<void()>> visits[] = {
+        {"save", [&] { ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, pictures()), 0); }},
+        {"opening", [&] { ASSERT_EQ(readDesignFile(design, DesignKind::Project).errorNumber, 0); }},
+    };
+    for (const auto &[visit, run] : visits) {
+        ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, pictures()), 0);
+        for (const auto &c : cases) {
+            const QString path = folder + QLatin1Char('/') + QLatin1String(c.name);
+            if (c.kind == Folder)
+                ASSERT_TRUE(QDir().mkpath(path));
+            else if (c.kind == Link)
+                ASSERT_TRUE(QFile::link(writeFile(tempPath(QStringLiteral("elsewhere.tmp")), "x"), path));
+            else if (c.kind == SecondName)
+                ASSERT_EQ(::link(QFile::encodeName(design).constData(), QFile::encodeName(path).constData()), 0);
+            else
+                writeFile(path, QByteArray(4096, 'x'));
+            if (c.kind != Fresh) {
+                const timespec times[2] = {{anHourAgo, 0}, {anHourAgo, 0}};
+                ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+            }
+        }
+
+        run();
+
+        for (const auto &c : cases) {
+            const QFileInfo left(folder + QLatin1Char('/') + QLatin1String(c.name));
+            EXPECT_EQ(!left.exists() && !left.isSymLink(), c.removed) << visit << ": " << c.name;
+            if (c.kind == Folder)
+                QDir(left.filePath()).removeRecursively();
+            else
+                QFile::remove(left.filePath());
+        }
+    }
 }
 
 // A design file holds a few kilobytes; one of megabytes is no design file,

@@ -407,19 +407,21 @@ bool frmCusPallet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == File1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
         fileKeyDown_ = event->type() == QEvent::KeyPress;
-    if (watched != lblCp)
+    const QEvent::Type type = event->type();
+    if (watched != lblCp ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
         return QWidget::eventFilter(watched, event);
     const auto *mouse = static_cast<const QMouseEvent *>(event);
-    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         lblCpPressed_ = true;
         lblCpPressedAt_ = mouse->position().toPoint();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (type == QEvent::MouseButtonRelease) {
         lblCpPressed_ = false;
         return true;
     }
-    if (event->type() == QEvent::MouseMove && lblCpPressed_ && (mouse->buttons() & Qt::LeftButton) &&
+    if (type == QEvent::MouseMove && lblCpPressed_ && (mouse->buttons() & Qt::LeftButton) &&
         (mouse->position().toPoint() - lblCpPressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
         lblCpPressed_ = false;
         startPaletteColorDrag(*lblCp, {QString::fromLatin1(kPaletteMixerDragName), -1, lblCp->backColor()});

@@ -442,17 +442,20 @@ void frmICSERCH::helpButtonReleased(Qt::MouseButton button)
 
 bool frmICSERCH::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return QDialog::eventFilter(watched, event);
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (watched == Image2 && event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
+    if (watched == Image2 && type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
         showHiddenTypes();
         return true;
     }
-    if (watched == Image3 && event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton &&
+    if (watched == Image3 && type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton &&
         Image3->isEnabled()) {
         showDriveSkipMenu();
         return true;
     }
-    if (watched == Command2 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == Command2 && type == QEvent::MouseButtonRelease) {
         helpButtonReleased(mouse->button());
         return mouse->button() != Qt::LeftButton;
     }
