@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
@@ -136,6 +137,13 @@ MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &
     const int defaultIndex = (style & 0x300) >> 8;
     box.setDefaultButton(set.buttons.value(defaultIndex, set.buttons.front()).first);
     QPushButton *helpButton = (style & vbMsgBoxHelpButton) ? box.addButton(QMessageBox::Help) : nullptr;
+    // A box sized by a short prompt would cut its title: a row of the title's
+    // width under the buttons widens it, as the box takes its size from its layout.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(widthForWindowTitle(box) - grid->contentsMargins().left() - grid->contentsMargins().right(),
+                            0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     // Help opens the topic; the question still waits for its answer.
     while (helpButton && box.clickedButton() == helpButton) {
