@@ -65,6 +65,7 @@ frmLUO::frmLUO(std::unique_ptr<OptionsWindowHost> host, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(std::move(host))
 {
     setObjectName(QStringLiteral("frmLUO"));
+    KeepHelpKey(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("  Little unknown options"));
     QFont small = font();
