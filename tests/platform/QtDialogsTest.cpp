@@ -136,6 +136,30 @@ TEST(QtDialogsTest, MessageBoxIsWideEnoughForItsTitle)
     }
 }
 
+TEST(QtDialogsTest, FolderBrowserShowsItsPromptOnOneLineAndGivesTheFolder)
+{
+    QTemporaryDir folder;
+    const QString prompt = QStringLiteral("Save Orvanta Registry Settings to Folder;\r\n"
+                                          "The Folder OrvantaBackUp will be created.");
+    const QString title = QStringLiteral("Save Orvanta Registry Settings to Folder; "
+                                         "The Folder OrvantaBackUp will be created.");
+    QString shownTitle;
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownTitle = dialog->windowTitle();
+        needed = widthTheTitleNeeds(*dialog, title);
+        width = dialog->width();
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    const auto chosen = QtDialogs().browseFolder(prompt, folder.path());
+    EXPECT_EQ(shownTitle.toStdString(), title.toStdString());
+    EXPECT_GE(width, needed);
+    EXPECT_EQ(chosen, std::optional(folder.path()));
+}
+
 TEST(QtDialogsTest, SaveDialogGivesTheFilterPickedAndItsExtension)
 {
     QTemporaryDir folder;

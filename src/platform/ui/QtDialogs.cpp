@@ -213,8 +213,15 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial, const
 std::optional<QString> QtDialogs::browseFolder(const QString &title, const QString &startDir)
 {
     const DialogOwner owner;
-    const QString folder = QFileDialog::getExistingDirectory(owner.window(), title, startDir);
-    return folder.isEmpty() ? std::nullopt : std::optional(folder);
+    // The prompt of a folder browser may run over lines; a window title has
+    // one, as wide as the dialog lets it show.
+    QFileDialog dialog(owner.window(), title.simplified(), startDir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.resize(std::max(dialog.sizeHint().width(), widthForWindowTitle(dialog)), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
 }
 
 } // namespace orv
