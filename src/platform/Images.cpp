@@ -57,6 +57,14 @@ PictureResult asRgb32(PictureResult result)
     return result;
 }
 
+PictureResult withMask(PictureResult result)
+{
+    if (result.ok())
+        result.image =
+            result.image.convertToFormat(result.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    return result;
+}
+
 PictureResult readWithQt(QIODevice &device, qint64 size, const char *format)
 {
     return asRgb32(readPictureWithQt(device, size, format));
@@ -108,7 +116,8 @@ PictureResult readPicture(QIODevice &device)
         return readWithQt(device, size, "gif");
     case PictureFormat::Ico:
     case PictureFormat::Cur:
-        return asRgb32(readIconWithQt(device, size, format == PictureFormat::Ico ? "ico" : "cur", kIconDrawSize));
+        // An icon keeps its mask as its alpha: it is drawn through it.
+        return withMask(readIconWithQt(device, size, format == PictureFormat::Ico ? "ico" : "cur", kIconDrawSize));
     case PictureFormat::Wmf:
     case PictureFormat::Emf:
         return readMetafile(format, device, head, size);

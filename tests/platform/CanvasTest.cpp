@@ -1,7 +1,9 @@
 #include "platform/Canvas.h"
 #include "platform/ImageSurface.h"
+#include "platform/Images.h"
 #include "platform/RecordingSurface.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -221,6 +223,28 @@ TEST_F(CanvasOnImage, PaintPictureKeepsWhatLiesUnderTransparentPixels)
     icon.setPixel(0, 0, 0xFFFF0000);
     icon.setPixel(1, 0, 0x00000000);
     canvas.paintPicture(icon, {1, 1}, QSizeF(4, 2));
+    EXPECT_EQ(art(), "........\n"
+                     ".rr.....\n"
+                     ".rr.....\n"
+                     "........\n"
+                     "........\n"
+                     "........\n");
+}
+
+// The same for an icon read from its file, as the icon viewer and the
+// icon sheets draw them: its transparent pixels do not turn black.
+TEST_F(CanvasOnImage, AnIconFileIsDrawnThroughItsMask)
+{
+    QImage icon(2, 1, QImage::Format_ARGB32);
+    icon.setPixel(0, 0, 0xFFFF0000);
+    icon.setPixel(1, 0, 0x00000000);
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(icon.save(&buffer, "ico"));
+    const PictureResult read = loadPicture(file);
+    ASSERT_TRUE(read.ok());
+    canvas.paintPicture(read.image, {1, 1}, QSizeF(4, 2));
     EXPECT_EQ(art(), "........\n"
                      ".rr.....\n"
                      ".rr.....\n"

@@ -59,19 +59,20 @@ class Images : public ::testing::Test {
 TEST_F(Images, ContentDecidesTheFormatNotTheName)
 {
     const QByteArray ico = encodedWithQt(sample(), "ico");
-    const std::tuple<const char *, QByteArray, PictureFormat, QSize> cases[] = {
-        {"jpeg.bmp", encodedWithQt(sample(), "jpeg"), PictureFormat::Jpeg, QSize(8, 6)},
-        {"gif.jpg", kRedDotGif, PictureFormat::Gif, QSize(1, 1)},
-        {"icon.ovp", ico, PictureFormat::Ico, QSize(8, 6)},
-        {"cursor.gif", asCursor(ico), PictureFormat::Cur, QSize(8, 6)},
+    // An icon or a cursor keeps its mask as alpha; every other picture is opaque.
+    const std::tuple<const char *, QByteArray, PictureFormat, QSize, QImage::Format> cases[] = {
+        {"jpeg.bmp", encodedWithQt(sample(), "jpeg"), PictureFormat::Jpeg, QSize(8, 6), QImage::Format_RGB32},
+        {"gif.jpg", kRedDotGif, PictureFormat::Gif, QSize(1, 1), QImage::Format_RGB32},
+        {"icon.ovp", ico, PictureFormat::Ico, QSize(8, 6), QImage::Format_ARGB32},
+        {"cursor.gif", asCursor(ico), PictureFormat::Cur, QSize(8, 6), QImage::Format_ARGB32},
     };
-    for (const auto &[name, data, format, size] : cases) {
+    for (const auto &[name, data, format, size, pixels] : cases) {
         EXPECT_EQ(sniffPictureFormat(data), format) << name;
         writeFile(path(name), data);
         const PictureResult r = loadPictureFile(path(name));
         ASSERT_TRUE(r.ok()) << name << ": " << r.detail.toStdString();
         EXPECT_EQ(r.image.size(), size) << name;
-        EXPECT_EQ(r.image.format(), QImage::Format_RGB32) << name;
+        EXPECT_EQ(r.image.format(), pixels) << name;
     }
 }
 

@@ -17,8 +17,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +89,15 @@ TEST(QtDialogsTest, InputBoxGivesTextOrNothing)
     }
 }
 
+// The title in the frame's bold font, beside at least three title buttons.
+int widthTheTitleNeeds(const QWidget &box, const QString &title)
+{
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int button = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + 3 * button;
+}
+
 TEST(QtDialogsTest, InputBoxIsWideEnoughForItsTitle)
 {
     QtDialogs dialogs;
@@ -99,17 +108,56 @@ TEST(QtDialogsTest, InputBoxIsWideEnoughForItsTitle)
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            // The title in the frame's bold font, beside at least three title buttons.
-            QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-            titleFont.setBold(true);
-            const int button = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
-            needed = QFontMetrics(titleFont).horizontalAdvance(title) + 3 * button;
+            needed = widthTheTitleNeeds(*dialog, title);
             width = dialog->width();
             dialog->reject();
         });
         dialogs.inputBox(QStringLiteral("Name"), title, QString());
         EXPECT_GE(width, needed) << title.toStdString();
     }
+}
+
+TEST(QtDialogsTest, MessageBoxIsWideEnoughForItsTitle)
+{
+    QtDialogs dialogs;
+    for (const QString title : {QStringLiteral("You selected to print all?"),
+                                QStringLiteral("A title much longer than any prompt of two words would make a box")}) {
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            needed = widthTheTitleNeeds(*box, title);
+            width = box->width();
+            box->button(QMessageBox::Yes)->click();
+        });
+        EXPECT_EQ(dialogs.msgBox(QStringLiteral("Yes print them all?"), vbYesNo + vbQuestion, title), vbYes);
+        EXPECT_GE(width, needed) << title.toStdString();
+    }
+}
+
+TEST(QtDialogsTest, FolderBrowserShowsItsPromptOnOneLineAndGivesTheFolder)
+{
+    QTemporaryDir folder;
+    const QString prompt = QStringLiteral("Save Orvanta Registry Settings to Folder;\r\n"
+                                          "The Folder OrvantaBackUp will be created.");
+    const QString title = QStringLiteral("Save Orvanta Registry Settings to Folder; "
+                                         "The Folder OrvantaBackUp will be created.");
+    QString shownTitle;
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownTitle = dialog->windowTitle();
+        needed = widthTheTitleNeeds(*dialog, title);
+        width = dialog->width();
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    const auto chosen = QtDialogs().browseFolder(prompt, folder.path());
+    EXPECT_EQ(shownTitle.toStdString(), title.toStdString());
+    EXPECT_GE(width, needed);
+    EXPECT_EQ(chosen, std::optional(folder.path()));
 }
 
 TEST(QtDialogsTest, SaveDialogGivesTheFilterPickedAndItsExtension)

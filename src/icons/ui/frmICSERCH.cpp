@@ -113,6 +113,7 @@ frmICSERCH::frmICSERCH(DesignControls &design, QWidget *owner, std::function<voi
 {
     setObjectName(QStringLiteral("frmICSERCH"));
     keepFixedFrame(this);
+    KeepHelpKey(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(kSearchWindowWidth), kSearchWindowHeight);
     search_ = new IconSearch(*this, readWalkEntryStatus, this);

@@ -4,6 +4,7 @@
 #include "common/EventSounds.h"
 #include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
+#include "common/ui/WindowHelpers.h"
 #include "designer/DragSourceTypes.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/PictureDrag.h"
@@ -123,6 +124,7 @@ frmicnViewer::frmicnViewer(DesignControls &designer, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), c_(designer), folder_(iconBarFolder())
 {
     setObjectName(QStringLiteral("frmicnViewer"));
+    KeepHelpKey(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kIconBarCaption);
     setFixedSize(kIconBarClient);

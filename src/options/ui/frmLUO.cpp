@@ -67,6 +67,7 @@ frmLUO::frmLUO(std::unique_ptr<OptionsWindowHost> host, QWidget *owner)
 {
     setObjectName(QStringLiteral("frmLUO"));
     keepFixedFrame(this);
+    KeepHelpKey(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("  Little unknown options"));
     QFont small = font();

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
@@ -136,6 +137,13 @@ MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &
     const int defaultIndex = (style & 0x300) >> 8;
     box.setDefaultButton(set.buttons.value(defaultIndex, set.buttons.front()).first);
     QPushButton *helpButton = (style & vbMsgBoxHelpButton) ? box.addButton(QMessageBox::Help) : nullptr;
+    // A box sized by a short prompt would cut its title: a row of the title's
+    // width under the buttons widens it, as the box takes its size from its layout.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(widthForWindowTitle(box) - grid->contentsMargins().left() - grid->contentsMargins().right(),
+                            0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     // Help opens the topic; the question still waits for its answer.
     while (helpButton && box.clickedButton() == helpButton) {
@@ -205,8 +213,15 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial, const
 std::optional<QString> QtDialogs::browseFolder(const QString &title, const QString &startDir)
 {
     const DialogOwner owner;
-    const QString folder = QFileDialog::getExistingDirectory(owner.window(), title, startDir);
-    return folder.isEmpty() ? std::nullopt : std::optional(folder);
+    // The prompt of a folder browser may run over lines; a window title has
+    // one, as wide as the dialog lets it show.
+    QFileDialog dialog(owner.window(), title.simplified(), startDir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.resize(std::max(dialog.sizeHint().width(), widthForWindowTitle(dialog)), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
 }
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
 #include "common/ui/WhatsThisHelp.h"
+#include "common/ui/WindowHelpers.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 #include "platform/Dialogs.h"
@@ -107,6 +108,7 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
       controls_(controls), opening_(opening)
 {
     setObjectName(QStringLiteral("frmCaseProjects"));
+    KeepHelpKey(this);
     auto *menuBar = new QMenuBar(this);
     QMenu *mnuCDDrives = menuBar->addMenu(QStringLiteral("TemplatePaths"));
     mnuCDDrives->setObjectName(QStringLiteral("mnuCDDrives"));
