@@ -1,3 +1,4 @@
+#include "platform/FontConfigReading.h"
 #include "platform/ui/DesktopPlatform.h"
 #include "platform/ui/ProgramFont.h"
 #include "shell/StartupSequence.h"
@@ -7,6 +8,8 @@
 
 int main(int argc, char **argv)
 {
+    // Read while the display connection and the folders are set up.
+    orv::startReadingFontConfig();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));

@@ -1,17 +1,22 @@
 #include "shell/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace orv {
 
-SingleInstance::SingleInstance(const QString &lockPath) : lock_(lockPath)
+SingleInstance::SingleInstance(const QString &lockPath) : path_(lockPath) {}
+
+SingleInstance::~SingleInstance()
 {
-    // A lock is never stale while its owner runs: the owner's process id
-    // decides, not the file's age.
-    lock_.setStaleLockTime(0);
+    // Closing lets go of the lock; the empty file stays for the next start.
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 QString SingleInstance::defaultLockPath()
@@ -24,7 +29,22 @@ QString SingleInstance::defaultLockPath()
 
 bool SingleInstance::acquire()
 {
-    return lock_.tryLock(0);
+    if (fd_ >= 0)
+        return true;
+    // No file contents and no sync to disk: the lock lives in the kernel, so
+    // taking it costs no wait for the disk, and a killed holder's lock is
+    // gone with it. O_NONBLOCK: a fifo put in the lock file's place cannot
+    // hold the start up.
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW,
+                          0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
 }
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "designer/ui/ToolPalette.h"
 #include "SyntheticMouse.h"
 
+#include "common/FileHelpers.h"
 #include "common/ResourceCursor.h"
 #include "common/SystemColors.h"
 #include "designer/ui/DesignControls.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -406,6 +408,18 @@ TEST_F(ToolPaletteTest, StartShowsThePointerPressedAndTheFramesOfTheSetting)
     EXPECT_EQ(panelPixel(eraserCorner()), BtnFaceColor.toRgb());
     EXPECT_EQ(state().ToolFlags[0], 0);
     EXPECT_EQ(state().CurTool, 11);
+}
+
+// The icon resources are read as PNG without a look at their contents: each
+// of them must be one, or its button would stand empty.
+TEST(ToolButtonLook, EveryIconResourceIsAPicture)
+{
+    useProgramResources();
+    const QStringList numbers = QDir(QStringLiteral(":/ICON")).entryList(QDir::Files);
+    ASSERT_FALSE(numbers.isEmpty());
+    for (const QString &number : numbers)
+        EXPECT_FALSE(resourceIconPicture(number.toInt()).isNull()) << number.toStdString();
+    EXPECT_TRUE(resourceIconPicture(0).isNull());
 }
 
 TEST_F(ToolPaletteTest, AirbrushCaptionsAndTheSprayTestPage)

@@ -13,9 +13,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSysInfo>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orv::test {
 namespace {
@@ -182,6 +187,38 @@ TEST(SingleInstance, LockLeftByCrashedCopyIsTakenOver)
 
     SingleInstance instance(path);
     EXPECT_TRUE(instance.acquire());
+}
+
+// A copy of the program that runs in another process, and then is killed,
+// as a user ends it from a task manager: its lock goes with it, and the lock
+// file is taken over as it is, with nothing written into it.
+TEST(SingleInstance, CopyInAnotherProcessHoldsTheLockUntilKilled)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orvanta.lock"));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t copy = ::fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        SingleInstance running(path);
+        const char held = running.acquire() ? 1 : 0;
+        (void)!::write(ready[1], &held, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(held, 1);
+
+    SingleInstance second(path);
+    EXPECT_FALSE(second.acquire());
+    ::kill(copy, SIGKILL);
+    ::waitpid(copy, nullptr, 0);
+    EXPECT_TRUE(second.acquire());
+    EXPECT_EQ(QFileInfo(path).size(), 0);
 }
 
 TEST(RunProgram, SecondStartEndsAtOnceTouchingNothing)

@@ -115,7 +115,6 @@ void PictureTextTool::createPanel()
         QFont tiny = small;
         tiny.setPointSizeF(6);
         arrow->setFont(tiny);
-        FitCaptionFont(arrow);
     }
     Command1 = glyphButton(panel, QStringLiteral("?"), {3705, 15, 225, 240});
     Text2 = new QLineEdit(panel);
@@ -160,7 +159,6 @@ void PictureTextTool::createPanel()
     Command4 = glyphButton(panel, QStringLiteral("OK"), {0, 3480, 780, 285});
     Command2 = glyphButton(panel, QStringLiteral("Cancel"), {0, 3780, 780, 285});
     cmdAddt = glyphButton(panel, QStringLiteral("\u270D"), {0, 2160, 240, 375});
-    FitCaptionFont(cmdAddt);
     const QString moveGlyphs[5] = {QStringLiteral("\u25CE"), QStringLiteral("\u25C0"), QStringLiteral("\u25B6"),
                                    QStringLiteral("\u25B2"), QStringLiteral("\u25BC")};
     const int moveTops[5] = {2550, 2550, 2550, 2160, 2940};
@@ -381,8 +379,21 @@ void PictureTextTool::PlaceTextToolLeft()
     applyLayout(false);
 }
 
+// Each size tried loads the glyphs' fonts at that size, fallback fonts for
+// the arrows too: milliseconds the start does not spend on a panel that
+// stands outside the window until it is opened.
+void PictureTextTool::fitPanelCaptions()
+{
+    if (panelCaptionsFitted_)
+        return;
+    panelCaptionsFitted_ = true;
+    for (QPushButton *button : {cmdArrow[0], cmdArrow[1], cmdAddt})
+        FitCaptionFont(button);
+}
+
 void PictureTextTool::applyLayout(bool right)
 {
+    fitPanelCaptions();
     HideTextToolControls();
     const PanelPlace places[] = {
         {c_.lblNeeds[0], 135, 3035}, {c_.lblNeeds[1], 3180, 105}, {c_.lblNeeds[2], 3150, 15},

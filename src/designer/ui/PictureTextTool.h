@@ -97,6 +97,9 @@ class PictureTextTool : public QObject {
     void pushUndoAndStamp(Side &side);
     void hideLabel(Side &side);
     void setAllFonts(const std::function<void(QFont &)> &change, bool labels = true);
+    // The arrows' and the add button's glyphs shrink to fit, once, when the
+    // panel first opens.
+    void fitPanelCaptions();
     void applyLayout(bool right);
     void close();
     bool keyOnMoveButton(int index, int key, Qt::KeyboardModifiers modifiers);
@@ -108,6 +111,7 @@ class PictureTextTool : public QObject {
     Hooks hooks_;
     Side top_;
     Side bottom_;
+    bool panelCaptionsFitted_ = false;
 };
 
 } // namespace orv

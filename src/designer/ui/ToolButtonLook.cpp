@@ -46,8 +46,13 @@ void setResourceIcon(QAbstractButton *button, int number)
 {
     if (!button)
         return;
-    button->setIcon(QIcon(resourcePath(QStringLiteral("ICON"), number)));
+    button->setIcon(QIcon(resourceIconPicture(number)));
     button->setProperty(kIconProperty, number);
+}
+
+QPixmap resourceIconPicture(int number)
+{
+    return QPixmap(resourcePath(QStringLiteral("ICON"), number), "PNG");
 }
 
 int resourceIconOf(const QAbstractButton *button)

@@ -69,7 +69,7 @@ void showLineWidths(const std::array<QToolButton *, 13> &imgLw, int chosen)
         QToolButton *button = imgLw[size_t(k)];
         const int number = lineWidthIcon(k, k == chosen);
         setResourceIcon(button, number);
-        const QPixmap picture(resourcePath(QStringLiteral("ICON"), number));
+        const QPixmap picture = resourceIconPicture(number);
         if (!picture.isNull())
             button->setIcon(QIcon(picture.scaled(button->iconSize())));
     }

@@ -1,5 +1,6 @@
 #include "shell/ui/ProgramWindows.h"
 
+#include "platform/FontConfigReading.h"
 #include "shell/ui/frmQuillon.h"
 #include "shell/ui/frmSplashqln.h"
 
@@ -12,11 +13,13 @@ ProgramWindows::~ProgramWindows() = default;
 
 void ProgramWindows::showSplash()
 {
+    waitForFontConfig();
     frmSplashqln::showSplash([this] { loadMainWindow(CommandLine{}); });
 }
 
 void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
 {
+    waitForFontConfig();
     main_ = std::make_unique<frmQuillon>(commandLine, neighbours_);
     neighbours_.setDesign(main_.get());
     neighbours_.attach(main_->projects.get());
