@@ -38,7 +38,8 @@ for entry in "${comparisons[@]}"; do
 done
 
 echo
-printf '%-46s %-30s %-22s %-9s %s\n' tool ours reference ratio goal
+echo "| tool | ours | reference | ratio | goal |"
+echo "|---|---|---|---|---|"
 grep '^BENCHROW|' "$log" | while IFS='|' read -r _ tool ours reference ratio goal; do
-  printf '%-46s %-30s %-22s %-9s %s\n' "$tool" "$ours" "$reference" "$ratio" "$goal"
+  echo "| $tool | $ours | $reference | $ratio | $goal |"
 done
