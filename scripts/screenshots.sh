@@ -118,6 +118,17 @@ tool() {
   fi
 }
 
+# The zoom window opens from the magnifier tool on a click into the front
+# picture; closing it brings the main window back.
+xdotool windowactivate --sync "$main"
+before=$(visible)
+xdotool mousemove --window "$main" 570 248 click 1 sleep 0.5 mousemove --window "$main" 400 200 click 1
+zoom=$(new_window "$before")
+picture "$zoom" zoom-window
+xdotool windowactivate --sync "$zoom" key --clearmodifiers alt+F4
+xdotool search --sync --onlyvisible --name '^Orvanta$' >/dev/null
+sleep 1
+
 tool print-preview "alt+r v"
 tool font-viewer F12
 # The icon list comes from its file through Icon/stamps > Load Icon List.
@@ -133,8 +144,3 @@ tool icon-viewer ctrl+a
 tool picture-search ctrl+z
 tool backup alt+BackSpace
 tool options ctrl+l
-# The zoom window opens from the magnifier tool on a click into the front picture.
-xdotool windowactivate --sync "$main"
-before=$(visible)
-xdotool mousemove --window "$main" 570 248 click 1 sleep 0.5 mousemove --window "$main" 400 200 click 1
-picture "$(new_window "$before")" zoom-window
