@@ -89,6 +89,11 @@ void RingSetupListAtViewerLoad(benchmark::State &state)
     std::printf("BENCHROW|Ring set-up list at viewer load, %d records|%.3f s|%.3f s|%.2fx|<= 1.00x (0.3 s per 16000)\n",
                 count, best, goal, best / goal);
 }
-BENCHMARK(RingSetupListAtViewerLoad)->Arg(16000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RingSetupListAtViewerLoad)
+    ->Arg(16000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageWriter>
-#include <QPointer>
 #include <QListWidget>
+#include <QPointer>
 
 namespace orv::bench {
 

@@ -7,10 +7,10 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
 
-#include <QToolButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

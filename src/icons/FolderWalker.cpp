@@ -3,13 +3,13 @@
 #include <QFile>
 
 #include <algorithm>
-#include <vector>
-#include <dirent.h>
-#include <fcntl.h>
 #include <climits>
 #include <cstring>
-#include <unistd.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace orv {
 namespace {

@@ -94,7 +94,7 @@ class FolderWalker {
   private:
     struct Entry {
         QString name;
-        QByteArray bytes; // kept for folders and for names that do not read back
+        QByteArray bytes;     // kept for folders and for names that do not read back
         qsizetype length = 0; // of the name in bytes
         bool folder = false;
         bool reopens = true; // the name written gives these bytes again
@@ -103,7 +103,7 @@ class FolderWalker {
     struct Level {
         QByteArray name; // the root: its whole path
         QString path;
-        int fd = -1;            // -1 while closed; opened again from its parent when needed
+        int fd = -1;             // -1 while closed; opened again from its parent when needed
         qsizetype pathBytes = 0; // the length of the written path, "/" included
         bool reopens = true;     // the written path opens this folder
         QList<Entry> subFolders;

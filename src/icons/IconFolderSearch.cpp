@@ -2,7 +2,6 @@
 
 #include "icons/FolderWalker.h"
 
-
 namespace orv {
 
 bool listableSearchName(const QString &name)

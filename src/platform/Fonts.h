@@ -12,7 +12,7 @@ struct FontFamily {
 
 // The system's font families, in the order the font database gives them.
 class FontCatalog {
-public:
+  public:
     virtual ~FontCatalog() = default;
     virtual QList<FontFamily> families() const = 0;
 };

@@ -16,10 +16,10 @@ constexpr int kTemporaryHexDigits = 8;
 
 QByteArray hiddenNameBeside(const QFileInfo &target)
 {
-    return QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), kTemporaryHexDigits, 16,
-                                                       QLatin1Char('0')) +
-                             QLatin1String(kTemporarySuffix.data(), qsizetype(kTemporarySuffix.size())));
+    return QFile::encodeName(
+        target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+        QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), kTemporaryHexDigits, 16, QLatin1Char('0')) +
+        QLatin1String(kTemporarySuffix.data(), qsizetype(kTemporarySuffix.size())));
 }
 
 bool isHiddenTemporaryName(std::string_view name)

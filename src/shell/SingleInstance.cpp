@@ -35,8 +35,8 @@ bool SingleInstance::acquire()
     // taking it costs no wait for the disk, and a killed holder's lock is
     // gone with it. O_NONBLOCK: a fifo put in the lock file's place cannot
     // hold the start up.
-    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW,
-                          0600);
+    const int fd =
+        ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

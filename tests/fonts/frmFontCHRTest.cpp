@@ -323,9 +323,8 @@ TEST_F(CharacterMapWindowTest, WithoutAPrinterTheTubePrintsIntoOnePdfFileAskedFo
     showTube();
     window->lstTube->addItems({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans")});
     window->wlToolbar1[11]->setEnabled(true);
-    Forms::instance().setModalHandler([](QWidget *w) {
-        QTest::mouseClick(qobject_cast<frmPorLan *>(w)->Command1, Qt::LeftButton);
-    });
+    Forms::instance().setModalHandler(
+        [](QWidget *w) { QTest::mouseClick(qobject_cast<frmPorLan *>(w)->Command1, Qt::LeftButton); });
     const QString pdf = tempPath(QStringLiteral("maps.pdf"));
     dialogs().queue(Answer::saveAs(pdf, 1));
     click(window->wlToolbar1[11]);

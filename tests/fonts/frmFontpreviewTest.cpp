@@ -16,8 +16,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace orv::test {

@@ -1,7 +1,7 @@
 #include "fonts/ui/frmfntBook.h"
 #include "fonts/ui/FontBookOption.h"
-#include "platform/PdfPrintBackEnd.h"
 #include "platform/Canvas.h"
+#include "platform/PdfPrintBackEnd.h"
 #include "platform/Printer.h"
 #include "platform/Registry.h"
 #include "support/PdfPages.h"

@@ -65,8 +65,8 @@ TEST(FolderWalker, WalksDepthFirstInNameOrderPastDotsLinksAndLoops)
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/sub"), root + QStringLiteral("/sub/deep/back.ico")));
 
     FolderWalker walker(QStringLiteral("*.ico"));
-    EXPECT_EQ(walkedBelow(walker, root),
-              (QStringList{".dot.ico", "A.ICO", "b.ico", "x.ico", "sub/d.ico", "sub/deep/f.ico", "Sub2/e.Ico", "x.ico/y.ico"}));
+    EXPECT_EQ(walkedBelow(walker, root), (QStringList{".dot.ico", "A.ICO", "b.ico", "x.ico", "sub/d.ico",
+                                                      "sub/deep/f.ico", "Sub2/e.Ico", "x.ico/y.ico"}));
 }
 
 // Every other mount is a drive of its own: a folder on another device than
@@ -78,7 +78,8 @@ TEST(FolderWalker, StaysOnTheDeviceOfItsRoot)
     makeWalkTree(root, {"a.ico", "mnt.ico/b.ico", "mounted/c.ico", "home/d.ico"});
     FolderWalker walker(QStringLiteral("*.ico"), [&](const WalkEntryAt &entry) {
         std::optional<WalkEntryStatus> status = readWalkEntryStatus(entry);
-        if (status && (entry.path.endsWith(QLatin1String("/mounted")) || entry.path.endsWith(QLatin1String("/mnt.ico"))))
+        if (status &&
+            (entry.path.endsWith(QLatin1String("/mounted")) || entry.path.endsWith(QLatin1String("/mnt.ico"))))
             status->device += 1;
         return status;
     });

@@ -1,3 +1,4 @@
+#include "SearchResultTree.h"
 #include "designer/ui/DesignControls.h"
 #include "icons/PictureSearchArt.h"
 #include "icons/ui/FolderListBox.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/PictureBox.h"
 #include "projects/ProjectState.h"
 #include "support/PlatformFixture.h"
-#include "SearchResultTree.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,5 @@
 #include "icons/ui/frmICSERCH.h"
+#include "SearchResultTree.h"
 #include "designer/ui/DesignControls.h"
 #include "icons/IconListFile.h"
 #include "platform/Settings.h"
@@ -6,7 +7,6 @@
 #include "platform/ui/VbLabel.h"
 #include "support/OwnerHelpCommand.h"
 #include "support/PlatformFixture.h"
-#include "SearchResultTree.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -13,14 +13,9 @@ TEST(FontFamilyNames, EachInstalledFamilyOnceByItsOwnNameTrueTypeByItsFiles)
                                   "Serif",       "Z003 [urw]", "Z003 [UKWN]", "Bitmap Only"};
     // Z003 has a TrueType file beside its CFF one; C059 scales but has none.
     const QList<InstalledFontFile> files = {
-        {{"C059"}, "CFF"},
-        {{"C059"}, "Type 1"},
-        {{"DejaVu Sans", "DejaVu Sans Condensed"}, "TrueType"},
-        {{"Z003"}, "CFF"},
-        {{"Z003"}, "TrueType"},
-        {{"Bitmap Only"}, "PCF"},
-        {{"Unused"}, "TrueType"},
-        {{"No Format"}, ""},
+        {{"C059"}, "CFF"},        {{"C059"}, "Type 1"},   {{"DejaVu Sans", "DejaVu Sans Condensed"}, "TrueType"},
+        {{"Z003"}, "CFF"},        {{"Z003"}, "TrueType"}, {{"Bitmap Only"}, "PCF"},
+        {{"Unused"}, "TrueType"}, {{"No Format"}, ""},
     };
 
     const QHash<QString, bool> installed = trueTypeByFamily(files);

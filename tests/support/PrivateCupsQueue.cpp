@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
-#include <cups/cups.h>
 #include <csignal>
+#include <cups/cups.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 

@@ -49,9 +49,13 @@ void createSidePanel(DesignControls &c)
     c.Picture5->canvas().cls();
 
     const int buttons[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 24, 11};
-    const char *tips[14] = {"Eraser",     "Pen",       "Fill Bucket",   "Color Extractor", "Airbrush",
-                            "Paintbrush/Replacer", "Empty Circle", "Empty Box", "Filled Circle", "Filled Box",
-                            "Line",       "SelectCrop", "Magnify",      "Default Pointer"};
+    const char *tips[14] = {"Eraser",        "Pen",
+                            "Fill Bucket",   "Color Extractor",
+                            "Airbrush",      "Paintbrush/Replacer",
+                            "Empty Circle",  "Empty Box",
+                            "Filled Circle", "Filled Box",
+                            "Line",          "SelectCrop",
+                            "Magnify",       "Default Pointer"};
     for (int slot = 0; slot < 14; ++slot) {
         const int index = buttons[slot];
         QToolButton *button = toolButton(c.Picture5, index, kSideButtonTwips);

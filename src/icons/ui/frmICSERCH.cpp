@@ -634,8 +634,7 @@ void frmICSERCH::drawFrame()
         }
         lblreadypth[1]->setText(iconsFoundText(shown_.listed));
         const bool counted = mask_ == QLatin1String("*.ico") && optSPstatus[2]->isChecked();
-        drawFoundBar(Picture1->canvas(), shown_.foundCount,
-                     counted ? iconsFoundText(shown_.foundCount) : QString());
+        drawFoundBar(Picture1->canvas(), shown_.foundCount, counted ? iconsFoundText(shown_.foundCount) : QString());
         shown_.found = QString();
     }
     if (shown_.fileTime >= 0) {

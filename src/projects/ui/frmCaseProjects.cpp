@@ -280,7 +280,8 @@ void frmCaseProjects::showSaved(const QString &savedPath)
     const QFileInfo saved(savedPath);
     const bool listedHere = saved.absoluteDir().canonicalPath() == QDir(listFolder_).canonicalPath();
     const QList<QListWidgetItem *> found =
-        listedHere ? File1->findItems(saved.fileName(), Qt::MatchFixedString | Qt::MatchCaseSensitive) : QList<QListWidgetItem *>{};
+        listedHere ? File1->findItems(saved.fileName(), Qt::MatchFixedString | Qt::MatchCaseSensitive)
+                   : QList<QListWidgetItem *>{};
     if (found.isEmpty()) {
         // Nothing is selected: the preview and the caption show no file either.
         for (QLabel *thumbnail : imgPrevP)
