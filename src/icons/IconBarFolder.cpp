@@ -27,7 +27,8 @@ int copyIconIntoFolder(const QString &source, const QString &folder)
     // hide the mistake; the user is told instead, and the file stays.
     if (sourceFile == QFileInfo(target).canonicalFilePath())
         return vb::PermissionDenied;
-    return copyFileReplacing(source, target) ? 0 : vb::PathFileAccessError;
+    FileWriteFailure failure;
+    return copyFileReplacing(source, target, {}, &failure) ? 0 : failure.number;
 }
 
 } // namespace orv

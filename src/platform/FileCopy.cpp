@@ -144,9 +144,13 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
 
 } // namespace
 
-bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks)
+bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks,
+                       FileWriteFailure *failure)
 {
-    return !copyFileThrough(source, target, betweenChunks, CopySync::EachFile);
+    const std::optional<FileWriteFailure> failed = copyFileThrough(source, target, betweenChunks, CopySync::EachFile);
+    if (failed && failure)
+        *failure = *failed;
+    return !failed;
 }
 
 std::optional<FileWriteFailure> copyFileOfMany(const QString &source, const QString &target,

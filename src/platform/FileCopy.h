@@ -15,9 +15,11 @@ namespace orv {
 // target's permissions. Source and target naming the same file leave it as it
 // is. A large file goes in chunks, and betweenChunks (when given) runs after
 // each megabyte, so that a window can stay painted while it copies. False
-// when the source cannot be read or the target not written. Each copy reaches
-// the disk before it takes its name.
-bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks = {});
+// when the source cannot be read or the target not written; failure (when
+// given) then receives the runtime's error number for the reason (61 "Disk
+// full", ...). Each copy reaches the disk before it takes its name.
+bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks = {},
+                       FileWriteFailure *failure = nullptr);
 
 // The same copy for one of many (a backup, a restore): it does not wait for
 // the disk, so the caller ends the run with one syncFileSystemOf(target

@@ -1,5 +1,6 @@
 #include "icons/IconBarFolder.h"
 #include "platform/VbRuntime.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,26 @@ TEST(IconBarFolder, CopiesUnderTheNameAfterTheLastSeparator)
     EXPECT_EQ(readAll(inBar), "new icon");
 
     EXPECT_EQ(copyIconIntoFolder(root.filePath(QStringLiteral("from/gone.ico")), bar), vb::FileNotFound);
-    EXPECT_EQ(copyIconIntoFolder(source, root.filePath(QStringLiteral("no/such/folder"))), vb::PathFileAccessError);
+    EXPECT_EQ(copyIconIntoFolder(source, root.filePath(QStringLiteral("no/such/folder"))), vb::PathNotFound);
+}
+
+// A full disk is told as one, and the icon already in the bar stays whole.
+TEST(IconBarFolder, AFullDiskIsToldAsOne)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("bar"));
+    const QString bar = root.filePath(QStringLiteral("bar"));
+    const QString source = root.filePath(QStringLiteral("big.ico"));
+    writeAll(source, QByteArray(64 * 1024, 'i'));
+    writeAll(QDir(bar).filePath(QStringLiteral("big.ico")), "old icon");
+
+    int error = 0;
+    {
+        const FileSizeLimit full(4096);
+        error = copyIconIntoFolder(source, bar);
+    }
+    EXPECT_EQ(error, vb::DiskFull);
+    EXPECT_EQ(readAll(QDir(bar).filePath(QStringLiteral("big.ico"))), "old icon");
 }
 
 } // namespace
