@@ -514,7 +514,8 @@ void frmIconV::SearchFolderForIcons()
     DrawIconPage();
     RestoreCursor();
     O_Ifil_Name_Lst.clear();
-    platform::dialogs().msgBox(folderSearchResultText(int(found.size()), unlisted), vbOKOnly, folderSearchResultTitle());
+    platform::dialogs().msgBox(folderSearchResultText(int(found.size()), unlisted), vbOKOnly,
+                               folderSearchResultTitle());
 }
 
 void frmIconV::OpenIconList(const QString &path)
