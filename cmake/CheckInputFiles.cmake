@@ -26,6 +26,7 @@ set(allowed
     "src/common/FileHelpers.cpp|resource.open|the program's own Qt resources (\":/TYPE/id\")"
     "src/shell/HelpFileLocator.cpp|resource.open|the help pages are the program's own Qt resources (\":/help/\")"
     "src/icons/FolderWalker.cpp|kFolderOpenFlags|opens folders only (O_DIRECTORY in its flags), to read their names"
+    "src/icons/SubFolderList.cpp|kSubFolderListOpenFlags|opens folders only (O_DIRECTORY in its flags), to read their names"
     "src/shell/SingleInstance.cpp|O_CREAT|the lock file is opened to be locked (flock) and never read, follows no link and never blocks"
     "src/common/StringTable.cpp|file.open|the string table is a Qt resource (\":/strings/strings.tsv\")"
     "src/shell/CursorFiles.cpp|QFile::copy|copies out of the program's Qt resources (\":/ANICON\")"

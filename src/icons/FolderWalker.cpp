@@ -45,8 +45,8 @@ constexpr qsizetype kHeldFolders = 64;
 // The buffer of one read of a folder's entries.
 constexpr size_t kFolderReadBytes = 32768;
 
-// Whether a name the system gave comes back as the same bytes once written
-// as text, so a path holding it opens the entry again.
+} // namespace
+
 bool nameReopens(const char *name)
 {
     const char *c = name;
@@ -56,8 +56,6 @@ bool nameReopens(const char *name)
         return true;
     return QFile::encodeName(QFile::decodeName(name)) == QByteArray(name);
 }
-
-} // namespace
 
 NameMask::NameMask(const QString &pattern) : pattern_(pattern), everything_(pattern == QLatin1String("*.*")) {}
 

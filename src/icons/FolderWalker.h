@@ -36,6 +36,10 @@ struct WalkEntryAt {
     QByteArray name;
     QString path;
 };
+// Whether a name the system gave comes back as the same bytes once written
+// as text, so a path holding it opens the entry again.
+bool nameReopens(const char *name);
+
 // The status of an entry (never following a link); nothing when it cannot be
 // read (gone meanwhile, no access).
 using WalkStatusReader = std::function<std::optional<WalkEntryStatus>(const WalkEntryAt &entry)>;

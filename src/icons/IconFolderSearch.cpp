@@ -1,6 +1,7 @@
 #include "icons/IconFolderSearch.h"
 
 #include "icons/FolderWalker.h"
+#include "icons/IconSearchTexts.h"
 
 namespace orv {
 
@@ -30,9 +31,10 @@ QStringList AddFolderIcons(const QString &folder, int limit, int *unlisted)
     return paths;
 }
 
-QString folderSearchResultText(int found)
+QString folderSearchResultText(int found, int unlisted)
 {
-    return QString::number(found) + QStringLiteral(" Icon files found");
+    const QString text = QString::number(found) + QStringLiteral(" Icon files found");
+    return unlisted > 0 ? text + QStringLiteral("\r\n") + unlistedFoundText(unlisted) : text;
 }
 
 QString folderSearchResultTitle()

@@ -19,8 +19,9 @@ bool listableSearchName(const QString &name);
 // open the file again, are not listed; unlisted, when given, counts them.
 QStringList AddFolderIcons(const QString &folder, int limit = kFolderIconLimit, int *unlisted = nullptr);
 
-// The message that closes a folder search, and its title.
-QString folderSearchResultText(int found);
+// The message that closes a folder search, and its title; icon files found
+// but not listed are told on a line of their own, when there are any.
+QString folderSearchResultText(int found, int unlisted = 0);
 QString folderSearchResultTitle();
 
 } // namespace orv

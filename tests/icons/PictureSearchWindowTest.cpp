@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <sys/stat.h>
 
 namespace orv::test {
 namespace {
@@ -50,6 +52,25 @@ QImage twoHalves(QSize size)
 }
 
 constexpr int kManyFolders = 30;
+
+// A written folder path this long still opens; a long name more below it does not.
+constexpr qsizetype kDeepPathBytes = 4000;
+
+// Makes folders one inside the other under root until the path, "/" ended,
+// is length bytes long; returns that path.
+QByteArray folderChainOfLength(const QByteArray &root, qsizetype length)
+{
+    QByteArray path = root;
+    while (path.size() < length) {
+        const QByteArray name(std::min<qsizetype>(250, length - path.size() - 1), 'd');
+        const int above = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        EXPECT_GE(above, 0);
+        EXPECT_EQ(::mkdirat(above, name.constData(), 0700), 0);
+        ::close(above);
+        path += name + '/';
+    }
+    return path;
+}
 
 bool samePixmap(const QLabel *label, const QImage &expected)
 {
@@ -542,6 +563,45 @@ TEST_F(PictureSearchWindowTest, ADriveThatCannotBeReadSaysSoAndTheFolderListStay
     EXPECT_EQ(dialogs().last().style, vbExclamation | vbSystemModal);
     EXPECT_EQ(w.Drive1->currentIndex(), 0);
     EXPECT_EQ(w.Dir1->path(), root);
+}
+
+// Folder mode offers the sub-folders a path can be written to and opened by,
+// as the searches list them: a name in bytes that are no text is left out,
+// not shown under a name no folder has; hidden folders and links stay out.
+TEST_F(PictureSearchWindowTest, TheFolderListOffersTheFoldersWhosePathsOpenThem)
+{
+    file(QStringLiteral("caf\u00e9/a.gif"));
+    file(QStringLiteral("plain/b.bmp"));
+    file(QStringLiteral(".hidden/c.gif"));
+    const QByteArray rootBytes = QFile::encodeName(root);
+    ASSERT_EQ(::mkdir(rootBytes + "badfolder\xe9", 0700), 0);
+    touchBytes(rootBytes + "badfolder\xe9/d.gif");
+    ASSERT_EQ(::symlink("plain", rootBytes + "link"), 0);
+    frmDvPicQLN &w = open();
+    w.WLoptINALL[0]->click();
+    w.Wserengine->setCurrentIndex(6);
+    ASSERT_TRUE(w.Dir1->setPath(root));
+    QStringList subFolders;
+    for (int row = w.Dir1->currentRow() + 1; row < w.Dir1->count(); ++row)
+        subFolders << w.Dir1->item(row)->text().trimmed();
+    EXPECT_EQ(subFolders, (QStringList{QStringLiteral("caf\u00e9"), QStringLiteral("plain")}));
+    w.Dir1->setFocus();
+    QTest::keyClick(w.Dir1, Qt::Key_Down);
+    QTest::keyClick(w.Dir1, Qt::Key_Return);
+    EXPECT_EQ(w.Dir1->path(), root + QStringLiteral("caf\u00e9/"));
+    EXPECT_TRUE(samePixmap(w.ImgInFold[6], folderIndicatorPicture(true)));
+
+    // Deep down, a sub-folder whose path would be longer than any the system
+    // opens is left out as well; a short one beside it is offered.
+    const QByteArray deep = folderChainOfLength(rootBytes, kDeepPathBytes);
+    ASSERT_EQ(::mkdir(deep + "short", 0700), 0);
+    const int deepFolder = ::open(deep.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(deepFolder, 0);
+    EXPECT_EQ(::mkdirat(deepFolder, QByteArray(200, 'x').constData(), 0700), 0);
+    ::close(deepFolder);
+    ASSERT_TRUE(w.Dir1->setPath(QFile::decodeName(deep)));
+    EXPECT_EQ(w.Dir1->item(w.Dir1->count() - 1)->text().trimmed(), QStringLiteral("short"));
+    EXPECT_EQ(w.Dir1->currentRow(), w.Dir1->count() - 2);
 }
 
 TEST_F(PictureSearchWindowTest, F1OpensTheWindowsHelp)

@@ -1,4 +1,5 @@
 #include "IconViewerFixture.h"
+#include "SearchResultTree.h"
 #include "common/ui/frmSPPRespnces.h"
 #include "icons/IconListFile.h"
 #include "icons/IconPages.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/PictureBox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -216,6 +218,22 @@ TEST_F(frmIconVTest, AFolderSearchListsTheFoldersOwnIconFiles)
     EXPECT_EQ(dialogs().last().title, QStringLiteral("Maximum Limit 32,000"));
     EXPECT_TRUE(viewer->O_Ifil_Name_Lst.isEmpty());
     EXPECT_EQ(viewer->VScroll1->maximum(), 0);
+}
+
+// An icon whose name is no text cannot be listed under a path that opens it;
+// the closing message tells how many were left out.
+TEST_F(frmIconVTest, AFolderSearchTellsTheIconsItCouldNotList)
+{
+    const QString folder = tempPath(QStringLiteral("unwritable"));
+    writeFile(folder + QStringLiteral("/a.ico"), "x");
+    touchBytes(QFile::encodeName(folder) + "/bad\xff\xfe.ico");
+    openViewer(pictureFiles(5));
+    dialogs().queue({Answer::text(folder), Answer::button(vbOK)});
+    viewer->Toolbar1[frmIconV::SearchFolder]->click();
+    EXPECT_EQ(entries(viewer->List32), QStringList{folder + QStringLiteral("/a.ico")});
+    EXPECT_EQ(dialogs().last().text,
+              QStringLiteral("1 Icon files found\r\n1 more found, not listed: their names cannot be written"));
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("Maximum Limit 32,000"));
 }
 
 TEST_F(frmIconVTest, ListFilesAreSavedQuotedAndOpenFromTheFileList)

@@ -1,12 +1,11 @@
 #include "icons/ui/FolderListBox.h"
 
 #include "icons/FolderWalker.h"
+#include "icons/SubFolderList.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QStyle>
-#include <algorithm>
 
 namespace orv {
 namespace {
@@ -23,12 +22,9 @@ FolderListBox::FolderListBox(QWidget *parent) : QListWidget(parent)
 bool FolderListBox::setPath(const QString &folder)
 {
     const QString open = withTrailingSlash(folder);
-    const QDir dir(open);
-    if (!dir.exists() || !dir.isReadable())
+    const std::optional<QStringList> subFolders = listableSubFolders(open);
+    if (!subFolders)
         return false;
-    // Hidden folders stay out, as the searches never enter them.
-    QStringList subFolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
-    std::sort(subFolders.begin(), subFolders.end(), inNameOrder);
     path_ = open;
     clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
@@ -46,7 +42,7 @@ bool FolderListBox::setPath(const QString &folder)
         add(openIcon, parts[i], walked, i + 1);
     }
     setCurrentRow(count() - 1);
-    for (const QString &name : subFolders)
+    for (const QString &name : *subFolders)
         add(closedIcon, name, open + name + QLatin1Char('/'), int(parts.size()) + 1);
     emit pathChanged(path_);
     return true;

@@ -6,8 +6,8 @@ namespace orv {
 
 // A folder list as the old folder list box showed one: the open folder's
 // path from its root down, one line a folder, then its sub-folders in name
-// order (letter case aside). A double click or Enter on a line opens that
-// folder; the list then tells its change.
+// order (letter case aside), those listableSubFolders offers. A double click
+// or Enter on a line opens that folder; the list then tells its change.
 class FolderListBox : public QListWidget {
     Q_OBJECT
   public:

@@ -506,14 +506,16 @@ void frmIconV::SearchFolderForIcons()
     const QScopedValueRollback loading(loading_, true);
     QCoreApplication::processEvents();
     SetBusyCursor();
-    const QStringList found = AddFolderIcons(*folder);
+    int unlisted = 0;
+    const QStringList found = AddFolderIcons(*folder, kFolderIconLimit, &unlisted);
     List32->addItems(found);
     Label2->setText(QString::number(found.size()));
     List32->setUpdatesEnabled(true);
     DrawIconPage();
     RestoreCursor();
     O_Ifil_Name_Lst.clear();
-    platform::dialogs().msgBox(folderSearchResultText(int(found.size())), vbOKOnly, folderSearchResultTitle());
+    platform::dialogs().msgBox(folderSearchResultText(int(found.size()), unlisted), vbOKOnly,
+                               folderSearchResultTitle());
 }
 
 void frmIconV::OpenIconList(const QString &path)
