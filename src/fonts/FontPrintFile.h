@@ -1,24 +1,14 @@
 #pragma once
 
+#include "printing/PdfPrintFile.h"
+
 namespace orv {
 
-// Where the system has no printer, the font tools print on the PDF-file
-// printer: a print asks once for the file (proposing "Orvanta fonts.pdf" in
-// the documents folder) and every document of the print goes into it. On a
-// real printer nothing is asked.
-class FontPrintFile {
+// The font tools' prints: every document of one print goes into the one file,
+// proposed as "Orvanta fonts.pdf".
+class FontPrintFile : public PdfPrintFile {
   public:
-    FontPrintFile() = default;
-    FontPrintFile(const FontPrintFile &) = delete;
-    FontPrintFile &operator=(const FontPrintFile &) = delete;
-    // The print ends with the object: later jobs go to the printer again.
-    ~FontPrintFile();
-
-    // False when the file was asked for and not given: nothing is to be printed.
-    bool choose();
-
-  private:
-    bool running_ = false;
+    FontPrintFile() : PdfPrintFile(QStringLiteral("Orvanta fonts.pdf"), Jobs::Several) {}
 };
 
 } // namespace orv

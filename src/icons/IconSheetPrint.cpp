@@ -10,6 +10,7 @@
 #include "platform/Printer.h"
 #include "platform/VbRuntime.h"
 #include "printing/IconSheet.h"
+#include "printing/PdfPrintFile.h"
 
 namespace orv {
 namespace {
@@ -91,9 +92,13 @@ bool confirmed(const QString &question, const QString &title)
     return platform::dialogs().msgBox(question, vbYesNo + vbQuestion, title) == vbYes;
 }
 
+// The printer set-up; where there is no printer, then the file the sheets go
+// into. A print of every icon is one long document: it goes into the file page
+// by page.
 bool printerChosen()
 {
-    return platform::dialogs().printerDialog(platform::printer(), PrinterDialogKind::Setup);
+    return platform::dialogs().printerDialog(platform::printer(), PrinterDialogKind::Setup) &&
+           PdfPrintFile(QStringLiteral("Orvanta icons.pdf"), PdfPrintFile::Jobs::One).choose();
 }
 
 } // namespace

@@ -93,12 +93,7 @@ TEST_F(FontViewerTest, StoredColoursAreShownAndSavedAgain)
 
 TEST_F(FontViewerTest, WithoutAPrinterTheFontsListAndPrintIntoOnePdfFileAskedForOnce)
 {
-    const EnvGuard home("HOME");
-    qputenv("HOME", tempPath(QStringLiteral("home")).toUtf8());
-    QDir().mkpath(tempPath(QStringLiteral("home/Documents")));
-    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
-    none.name.clear();
-    usePrinter(none);
+    useNoPrinter();
     families(60);
     frmFontpreview w;
     w.show();
@@ -109,10 +104,7 @@ TEST_F(FontViewerTest, WithoutAPrinterTheFontsListAndPrintIntoOnePdfFileAskedFor
     const QString pdf = tempPath(QStringLiteral("fonts.pdf"));
     dialogs().queue({Answer::button(vbYes), Answer::saveAs(pdf, 1), Answer::enter()});
     QTest::mouseClick(w.wlToolbar1[2], Qt::LeftButton);
-    QList<Prompt> asked;
-    for (const Prompt &p : dialogs().prompts())
-        if (p.kind == Prompt::SaveFile)
-            asked << p;
+    const QList<Prompt> asked = dialogs().promptsOf(Prompt::SaveFile);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].title, QStringLiteral("Print to File (PDF)"));
     EXPECT_EQ(QDir(asked[0].file.initialDir).filePath(asked[0].file.fileName),

@@ -3,7 +3,10 @@
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
 #include "printing/ui/frmpreview.h"
+#include "support/PdfPages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -109,6 +112,52 @@ TEST_F(IconViewerSheetsTest, PrintJustTheseWritesThePageShownInWiderCells)
     EXPECT_FALSE(viewer->cleanDisplays().Picture2->isVisible());
     EXPECT_TRUE(viewer->List32->isVisible());
     EXPECT_TRUE(viewer->Image1->isVisible());
+}
+
+// Without any printer the sheets go into one PDF file, asked for once and
+// proposed in the documents folder; no file, no print and no message.
+TEST_F(IconViewerSheetsTest, WithoutAPrinterTheSheetsPrintIntoAPdfFileAskedForOnce)
+{
+    useNoPrinter();
+    settings().save(QStringLiteral("CColors"), QStringLiteral("ICV"), QStringLiteral("1"));
+    openViewer(pictureFiles(1000));
+
+    dialogs().queue(Answer::button(vbOK));
+    viewer->Toolbar1[frmIconV::CountPages]->click();
+    static const QRegularExpression take(QStringLiteral(R"(^Its going to take  (\d+) -  Page)"));
+    const QRegularExpressionMatch count = take.match(dialogs().last().text);
+    ASSERT_TRUE(count.hasMatch()) << dialogs().last().text.toStdString();
+    const int sheets = count.captured(1).toInt();
+    ASSERT_GT(sheets, 1);
+
+    const QString pdf = tempPath(QStringLiteral("icons.pdf"));
+    dialogs().clear();
+    dialogs().queue({Answer::button(vbYes), Answer::enter(), Answer::saveAs(pdf, 1)});
+    QTest::mouseClick(viewer->Toolbar1[frmIconV::PrintAll], Qt::LeftButton);
+    EXPECT_EQ(dialogs().unansweredCount(), 0);
+    const QList<Prompt> asked = dialogs().promptsOf(Prompt::SaveFile);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Print to File (PDF)"));
+    EXPECT_EQ(QDir(asked[0].file.initialDir).filePath(asked[0].file.fileName),
+              tempPath(QStringLiteral("home/Documents/Orvanta icons.pdf")));
+    EXPECT_EQ(dialogs().last().kind, Prompt::SaveFile); // no error after it
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), sheets);
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("1"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("1000"))) << pages.last().toStdString();
+    EXPECT_TRUE(viewer->List32->isVisible());
+
+    // No file, no print: "Print just these" ends quietly.
+    QFile::remove(pdf);
+    dialogs().clear();
+    dialogs().queue({Answer::button(vbYes), Answer::enter(), Answer::cancel()});
+    QTest::mouseClick(viewer->Toolbar1[frmIconV::PrintPage], Qt::LeftButton);
+    EXPECT_EQ(dialogs().unansweredCount(), 0);
+    EXPECT_EQ(dialogs().last().kind, Prompt::SaveFile);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+    EXPECT_TRUE(viewer->List32->isVisible());
 }
 
 TEST_F(IconViewerSheetsTest, ThePreviewDrawsTheViewersList)

@@ -94,6 +94,15 @@ RecordingPrintBackEnd &PlatformFixture::usePrinter(const PrinterDevice &device)
     return *printBackEnd_;
 }
 
+void PlatformFixture::useNoPrinter()
+{
+    setEnv("HOME", tempPath(QStringLiteral("home")));
+    QDir().mkpath(tempPath(QStringLiteral("home/Documents")));
+    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
+    none.name.clear();
+    usePrinter(none);
+}
+
 void PlatformFixture::setEnv(const char *name, const QString &value)
 {
     savedEnv_.push_back(std::make_unique<EnvGuard>(name));

@@ -52,6 +52,9 @@ class PlatformFixture : public ::testing::Test {
     // (the printer keeps its settings).
     RecordingPrintBackEnd &printBackEnd() { return *printBackEnd_; }
     RecordingPrintBackEnd &usePrinter(const PrinterDevice &device);
+    // A system without any printer, its home (with a documents folder) in
+    // the temporary directory, where a PDF file is proposed.
+    void useNoPrinter();
     ProgramFolder &programFolder();
     Settings &settings();
     Registry &registry();

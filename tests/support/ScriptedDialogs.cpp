@@ -238,6 +238,15 @@ std::optional<QString> ScriptedDialogs::browseFolder(const QString &title, const
     return take<QString>(startDir);
 }
 
+QList<Prompt> ScriptedDialogs::promptsOf(Prompt::Kind kind) const
+{
+    QList<Prompt> of;
+    for (const Prompt &p : prompts_)
+        if (p.kind == kind)
+            of << p;
+    return of;
+}
+
 bool ScriptedDialogs::printerDialog(Printer &printer, PrinterDialogKind kind)
 {
     Prompt &p = record(Prompt::PrinterDialog,

@@ -77,6 +77,7 @@ class ScriptedDialogs : public Dialogs {
 
     const QList<Prompt> &prompts() const { return prompts_; }
     const Prompt &last() const;
+    QList<Prompt> promptsOf(Prompt::Kind kind) const;
     int unansweredCount() const { return int(answers_.size()); }
     void clear();
 

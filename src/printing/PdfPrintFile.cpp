@@ -1,4 +1,4 @@
-#include "fonts/FontPrintFile.h"
+#include "printing/PdfPrintFile.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -6,13 +6,13 @@
 
 namespace orv {
 
-FontPrintFile::~FontPrintFile()
+PdfPrintFile::~PdfPrintFile()
 {
     if (running_)
         platform::printer().endFileRun();
 }
 
-bool FontPrintFile::choose()
+bool PdfPrintFile::choose()
 {
     Printer &printer = platform::printer();
     if (!printer.onlyFileOutput())
@@ -21,11 +21,15 @@ bool FontPrintFile::choose()
     request.title = kPdfFilePrinterName;
     request.filter = QStringLiteral("PDF file (*.pdf)|*.pdf|");
     request.initialDir = proposedPdfFolder();
-    request.fileName = QStringLiteral("Orvanta fonts.pdf");
+    request.fileName = proposedName_;
     request.defaultExt = QStringLiteral("pdf");
     const std::optional<SaveFileChoice> chosen = platform::dialogs().saveFile(request);
     if (!chosen)
         return false;
+    if (jobs_ == Jobs::One) {
+        printer.printNextJobToFile(chosen->path);
+        return true;
+    }
     printer.beginFileRun(chosen->path);
     running_ = true;
     return true;
