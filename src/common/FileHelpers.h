@@ -51,8 +51,6 @@ TextListPart readTextListPart(const QByteArray &data, qsizetype maxItems, bool w
 
 // A text-list file of one quoted value a line, lines ended by CR LF, encoded
 // by encodeTextFile; the inverse of readTextList for values without quotes.
-// Text that follows the list (what a partly read file held beyond it) shares
-// its encoding.
 QByteArray textListBytes(const QStringList &values);
 // Replaces the file at path with that list; false when it cannot be written.
 bool writeTextListFile(const QString &path, const QStringList &values);

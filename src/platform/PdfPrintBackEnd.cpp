@@ -9,7 +9,10 @@
 #include <QPdfWriter>
 
 namespace orv {
+namespace {
 
+// Draws one page of a job; the painter's origin is the sheet's corner at the
+// job's resolution.
 void paintPrintedPage(QPainter &painter, const PrintJob &job, const PrintedPage &page)
 {
     const double toDevice = job.dpi / kTwipsPerInch;
@@ -22,28 +25,14 @@ void paintPrintedPage(QPainter &painter, const PrintJob &job, const PrintedPage 
     painter.restore();
 }
 
-void paintPrintJob(QPainter &painter, const PrintJob &job, const std::function<bool()> &newPage)
-{
-    bool first = true;
-    for (int copy = 0; copy < job.copies; ++copy) {
-        for (const PrintedPage &page : job.pages) {
-            if (!first && !newPage())
-                throw vb::VbError(vb::PrinterError);
-            first = false;
-            paintPrintedPage(painter, job, page);
-        }
-    }
-}
-
-namespace {
-
 QPageLayout pdfSheetOf(const PrintJob &job)
 {
     const QPageSize sheet(job.paper / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
     return QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-// A PDF file written page by page; done is told the file when it is whole.
+// A PDF file written page by page, at the resolution of its first job; done
+// is told the file when it is whole.
 class PdfPrintStream : public PrintStream {
   public:
     PdfPrintStream(const PrintJob &job, const QString &file, std::function<void(const QString &)> done)
@@ -54,6 +43,13 @@ class PdfPrintStream : public PrintStream {
         writer_.setPageLayout(pdfSheetOf(job));
         if (!painter_.begin(&writer_))
             throw vb::VbError(vb::PathFileAccessError);
+    }
+
+    // The pages that follow are those of another job, on its own sheets.
+    void continueWith(const PrintJob &job)
+    {
+        job_ = job;
+        writer_.setPageLayout(pdfSheetOf(job));
     }
     ~PdfPrintStream() override
     {
@@ -68,7 +64,11 @@ class PdfPrintStream : public PrintStream {
         if (!first_ && !writer_.newPage())
             throw vb::VbError(vb::PrinterError);
         first_ = false;
+        const double toFile = writer_.resolution() / job_.dpi;
+        painter_.save();
+        painter_.scale(toFile, toFile);
         paintPrintedPage(painter_, job_, page);
+        painter_.restore();
     }
     void finish() override
     {
@@ -127,28 +127,12 @@ void writePdfFile(const QList<PrintJob> &jobs, const QString &file)
 {
     if (jobs.isEmpty())
         return;
-    const double dpi = jobs.front().dpi;
-    QPdfWriter writer(file);
-    writer.setCreator(QStringLiteral("Orvanta"));
-    writer.setResolution(int(dpi));
-    writer.setPageLayout(pdfSheetOf(jobs.front()));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw vb::VbError(vb::PathFileAccessError);
-    const auto newPage = [&writer] { return writer.newPage(); };
-    for (qsizetype i = 0; i < jobs.size(); ++i) {
-        const PrintJob &job = jobs[i];
-        if (i > 0) {
-            writer.setPageLayout(pdfSheetOf(job));
-            if (!newPage())
-                throw vb::VbError(vb::PrinterError);
-        }
-        painter.save();
-        painter.scale(dpi / job.dpi, dpi / job.dpi);
-        paintPrintJob(painter, job, newPage);
-        painter.restore();
+    PdfPrintStream stream(jobs.front(), file, nullptr);
+    for (const PrintJob &job : jobs) {
+        stream.continueWith(job);
+        stream.addPages(job);
     }
-    painter.end();
+    stream.finish();
 }
 
 void PdfPrintBackEnd::render(const PrintJob &job)

@@ -39,11 +39,4 @@ std::unique_ptr<PrintStream> openPdfStream(const PrintJob &job, const QString &f
 // the first job's resolution.
 void writePdfFile(const QList<PrintJob> &jobs, const QString &file);
 
-// Draws a job onto a paint device that is already set up for its sheet.
-// The painter's origin must be the sheet's corner at the job's resolution;
-// newPage is called between sheets.
-void paintPrintJob(QPainter &painter, const PrintJob &job, const std::function<bool()> &newPage);
-// Draws one page of a job the same way.
-void paintPrintedPage(QPainter &painter, const PrintJob &job, const PrintedPage &page);
-
 } // namespace orv
