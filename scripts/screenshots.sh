@@ -20,12 +20,19 @@ fi
 convert=/usr/bin/convert # the real ImageMagick, whatever else is on the PATH
 
 work=$(mktemp -d)
+# The icon viewer shows its icons' paths: they lie in a folder of a plain
+# name, made afresh for the pictures and removed after.
+icons=/tmp/Icons
 display=:$((90 + RANDOM % 400))
+icons_made=
 cleanup() {
   kill "${program_pid:-}" "${wm_pid:-}" "${x_pid:-}" 2>/dev/null || true
   rm -rf "$work"
+  [ -z "$icons_made" ] || rm -rf "$icons"
 }
 trap cleanup EXIT
+mkdir "$icons" || { echo "$icons is in the way: remove it and start again" >&2; exit 1; }
+icons_made=1
 
 # The sample design: a front picture, a tray card with a track list and an
 # end-label strip, saved as a case project of the program's own format.
@@ -39,13 +46,13 @@ mkdir -p "$design" "$out"
   "BMP3:$design/CasB_Sample.ovp"
 "$convert" -size 263x22 xc:'#14213d' "BMP3:$design/CasE_Sample.ovp"
 # A few icons for the icon viewer, kept in an icon list file.
-mkdir -p "$work/icons" "$home/Iconlsts"
+mkdir -p "$home/Iconlsts"
 n=0
 for shape in "circle 16,16 16,2" "rectangle 4,4 28,28" "polygon 16,2 30,30 2,30" "rectangle 2,10 30,22" "circle 16,16 10,2"; do
   for colour in '#e63946' '#457b9d' '#2a9d8f' '#f4a261' '#8338ec' '#ffbe0b'; do
     n=$((n + 1))
-    "$convert" -size 32x32 xc:none -fill "$colour" -draw "$shape" "$work/icons/icon$n.ico"
-    printf '"%s"\r\n' "$work/icons/icon$n.ico" >>"$home/Iconlsts/Sample.ovilst"
+    "$convert" -size 32x32 xc:none -fill "$colour" -draw "$shape" "$icons/icon$n.ico"
+    printf '"%s"\r\n' "$icons/icon$n.ico" >>"$home/Iconlsts/Sample.ovilst"
   done
 done
 sed -e 's/" Rock Disc "/" Night Drive "/' -e "s#@PICTURES@/Cas\(.\)_Disc#$design/Cas\1_Sample#" \

@@ -106,7 +106,7 @@ PrinterDevice PdfPrintBackEnd::device() const
     return d;
 }
 
-QString PdfPrintBackEnd::nextFileName() const
+QString PdfPrintBackEnd::nextPdfFile() const
 {
     for (int n = 1;; ++n) {
         const QString name =
@@ -139,7 +139,7 @@ void PdfPrintBackEnd::render(const PrintJob &job)
 {
     if (!QDir().mkpath(folder_))
         throw vb::VbError(vb::PathNotFound);
-    const QString file = nextFileName();
+    const QString file = nextPdfFile();
     writePdfFile(job, file);
     lastFile_ = file;
 }
@@ -148,7 +148,7 @@ std::unique_ptr<PrintStream> PdfPrintBackEnd::openStream(const PrintJob &job)
 {
     if (!QDir().mkpath(folder_))
         throw vb::VbError(vb::PathNotFound);
-    return std::make_unique<PdfPrintStream>(job, nextFileName(), [this](const QString &file) { lastFile_ = file; });
+    return std::make_unique<PdfPrintStream>(job, nextPdfFile(), [this](const QString &file) { lastFile_ = file; });
 }
 
 } // namespace orv

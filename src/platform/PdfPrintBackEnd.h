@@ -18,12 +18,11 @@ class PdfPrintBackEnd : public PrintBackEnd {
     PrinterDevice device() const override;
     void render(const PrintJob &job) override;
     std::unique_ptr<PrintStream> openStream(const PrintJob &job) override;
+    QString nextPdfFile() const override;
     // The file the last job went to; empty before the first.
     QString lastFile() const { return lastFile_; }
 
   private:
-    QString nextFileName() const;
-
     QString folder_;
     QString lastFile_;
 };

@@ -104,6 +104,9 @@ class PrintBackEnd {
     // are empty); nothing where the back end takes only whole jobs. Throws
     // vb::VbError when the job cannot be begun.
     virtual std::unique_ptr<PrintStream> openStream(const PrintJob &) { return nullptr; }
+    // Where a back end that makes every job a PDF file puts the next one;
+    // empty for a printer.
+    virtual QString nextPdfFile() const { return {}; }
 };
 
 } // namespace orv

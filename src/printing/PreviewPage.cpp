@@ -2,6 +2,8 @@
 
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
+#include "platform/VbRuntime.h"
+#include "printing/PrintCodes.h"
 #include "printing/PrintDesign.h"
 #include "printing/PrintPlacement.h"
 
@@ -61,6 +63,27 @@ void previewTitles(Canvas &box, const PrintDesign &design, double f, int left, i
 }
 
 } // namespace
+
+PrintedSheetOrientation::PrintedSheetOrientation(Printer &printer, bool sharedPage)
+    : printer_(printer), own_(printer.orientation())
+{
+    if (!sharedPage || printCodeOn(kCodeLandscape))
+        return;
+    try {
+        printer_.setOrientation(kLandscape);
+    } catch (const vb::VbError &) {
+    }
+}
+
+PrintedSheetOrientation::~PrintedSheetOrientation()
+{
+    if (printer_.orientation() == own_)
+        return;
+    try {
+        printer_.setOrientation(own_);
+    } catch (const vb::VbError &) {
+    }
+}
 
 PageFit fitPage(QSizeF boxTwips, QSizeF pageTwips)
 {

@@ -23,6 +23,25 @@ struct PageFit {
 };
 PageFit fitPage(QSizeF boxTwips, QSizeF pageTwips);
 
+// While it lives, the printer stands in the orientation that the print of a
+// view puts its sheet in, so that the preview measures the sheet that will
+// print: the shared page prints landscape unless the print code keeps the
+// printer's own orientation; the panels alone and the icon sheet print as
+// the printer stands. The printer's own orientation is put back after, so a
+// preview never changes a later print. A printer that refuses the
+// orientation keeps its own, as its print would after Ignore.
+class PrintedSheetOrientation {
+  public:
+    PrintedSheetOrientation(Printer &printer, bool sharedPage);
+    ~PrintedSheetOrientation();
+    PrintedSheetOrientation(const PrintedSheetOrientation &) = delete;
+    PrintedSheetOrientation &operator=(const PrintedSheetOrientation &) = delete;
+
+  private:
+    Printer &printer_;
+    int own_;
+};
+
 // The printable area of the printer's sheet, twips in the current orientation.
 struct PrintableArea {
     double left = 0;

@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "support/OwnerHelpCommand.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QWhatsThis>
 
 namespace orv::test {
 namespace {
@@ -203,6 +205,38 @@ TEST_F(frmLUOTest, OnlyOneWindowOpens)
 {
     frmLUO &first = open();
     EXPECT_EQ(frmLUO::showOptions(std::make_unique<RecordingOptionsHost>(host)), &first);
+}
+
+// The help button's left click starts What's This help: on every control of
+// every page the pointer offers help, and a click shows it.
+TEST_F(frmLUOTest, WhatsThisHelpAnswersOnEveryControlOfEveryPage)
+{
+    frmLUO &w = open();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.cmdWhatsHelp, Qt::LeftButton);
+    ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+    for (int page = 0; page < w.tbsOptions->count(); ++page) {
+        showPage(page);
+        for (QWidget *control : w.findChildren<QWidget *>()) {
+            const QPoint centre = control->rect().center();
+            if (!control->isVisible() || !w.rect().contains(control->mapTo(&w, centre)))
+                continue;
+            QTest::mouseMove(control, centre);
+            ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WhatsThisCursor)
+                << "page " << page << ": " << control->metaObject()->className() << " "
+                << control->objectName().toStdString();
+        }
+    }
+    showPage(frmLUO::ProgressPage);
+    const int backColour = w.page0->VScroll2->value();
+    QTest::mouseClick(w.page0->VScroll2, Qt::LeftButton, {}, w.page0->VScroll2->rect().center());
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    QWidget *balloon = QApplication::activePopupWidget();
+    ASSERT_NE(balloon, nullptr);
+    balloon->close();
+    EXPECT_EQ(w.page0->VScroll2->value(), backColour); // the click only asked
 }
 
 TEST_F(frmLUOTest, CtrlTabGoesRoundTheTabsAndF1OpensTheHelp)

@@ -1,13 +1,16 @@
 #include "platform/ui/QtDialogs.h"
 #include "platform/Canvas.h"
+#include "platform/PdfPrintBackEnd.h"
 #include "platform/Printer.h"
 #include "platform/ui/SystemPrintBackEnd.h"
+#include "support/EnvGuard.h"
 #include "support/PrivateCupsQueue.h"
 #include "support/RecordingPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -251,6 +254,25 @@ TEST(QtDialogsTest, PrintOffersAPdfFileAndSetUpChoosesThePrinter)
     EXPECT_FALSE(dialogs.printerDialog(printer, PrinterDialogKind::Setup));
     EXPECT_EQ(title, QStringLiteral("Printer Setup"));
     EXPECT_FALSE(choices.contains(QStringLiteral("Print to File (PDF)")));
+}
+
+// Where every job becomes a PDF file in a folder, the print dialog's job
+// lands there too, as the dialog proposes it, printer or none.
+TEST(QtDialogsTest, PrintIntoTheFolderOfPdfFilesWhenJobsGoThere)
+{
+    QTemporaryDir dir;
+    const test::EnvGuard home("HOME");
+    QDir().mkpath(dir.filePath(QStringLiteral("home")));
+    qputenv("HOME", dir.filePath(QStringLiteral("home")).toLocal8Bit());
+    const QString folder = dir.filePath(QStringLiteral("prints"));
+    Printer printer(std::make_unique<PdfPrintBackEnd>(folder));
+    answerPrintDialog(
+        [](QPrintDialog &dialog) { dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click(); });
+    ASSERT_TRUE(QtDialogs().printerDialog(printer, PrinterDialogKind::Print));
+    printer.canvas().line(QPointF(100, 100), QPointF(1000, 1000), BgrColor(0));
+    printer.endDoc();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Orvanta print 001.pdf")});
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("home/Orvanta.pdf"))));
 }
 
 // Shown: visible as the dialog lays it out, not merely not hidden.

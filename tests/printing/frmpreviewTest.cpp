@@ -66,8 +66,8 @@ TEST_F(PreviewWindowTest, OpensOnBothPanelsAndTheViewMenuRedrawsAndParksTheMargi
         QTest::keyClick(&w, Qt::Key_F1);
         ASSERT_EQ(help().requests().size(), 1);
         EXPECT_EQ(help().requests()[0].data, 20018);
-        // A4 upright fills the box's height.
-        EXPECT_EQ(w.picPreView->height(), 5025 / 15);
+        // A4 turned to landscape, as the shared page prints, fills the box's width.
+        EXPECT_EQ(w.picPreView->width(), 6690 / 15);
 
         w.mnuMargins->trigger();
         const int shownAt = w.marginBar->x();
@@ -82,6 +82,50 @@ TEST_F(PreviewWindowTest, OpensOnBothPanelsAndTheViewMenuRedrawsAndParksTheMargi
         EXPECT_EQ(w.whPreview, frmpreview::BottomPanel);
         EXPECT_GT(w.marginBar->x(), w.width());
     });
+}
+
+// From the first opening on, the shared page is shown on the sheet its print
+// uses: landscape, unless the print code keeps the printer's orientation.
+// The panels alone print as the printer stands, and a preview leaves the
+// printer as it found it.
+TEST_F(PreviewWindowTest, EachViewIsShownOnTheSheetItsPrintUses)
+{
+    PrinterDevice device = RecordingPrintBackEnd::standardDevice();
+    device.margins = QMarginsF(300, 200, 240, 160);
+    usePrinter(device);
+    // The front insert's right edge, on the shared page at the default offsets.
+    const double frontRight = 7100 + 6875;
+    struct Case {
+        const char *name;
+        const char *keepOrientation; // PEC2
+        QSizeF sharedSheet;
+    };
+    const Case cases[] = {
+        {"landscape", "0", QSizeF(16838, 11906)},
+        {"kept by the print code", "1", QSizeF(11906, 16838)},
+    };
+    for (const Case &c : cases) {
+        store(QStringLiteral("PEC2"), QLatin1String(c.keepOrientation));
+        open(frmpreview::BothPanels, [&](frmpreview &w) {
+            const Canvas &page = w.picPreView->canvas();
+            EXPECT_EQ(QSizeF(page.scaleWidth(), page.scaleHeight()), c.sharedSheet) << c.name;
+            if (c.sharedSheet.width() > c.sharedSheet.height()) {
+                // The front insert's outline lies on the page, where the printer puts it.
+                const QImage shown = w.picPreView->image();
+                const QPoint edge = page.scale().toDevice(QPointF(200 + frontRight, 240 + 5000)).toPoint();
+                bool outlined = false;
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (const QPoint at = edge + QPoint(dx, 0); shown.rect().contains(at))
+                        outlined = outlined || shown.pixel(at) == qRgb(0, 0, 0);
+                EXPECT_TRUE(outlined) << c.name;
+            }
+            QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
+            EXPECT_EQ(QSizeF(page.scaleWidth(), page.scaleHeight()), QSizeF(11906, 16838)) << c.name;
+            QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+            EXPECT_EQ(QSizeF(page.scaleWidth(), page.scaleHeight()), c.sharedSheet) << c.name;
+        });
+        EXPECT_EQ(printer().orientation(), kPortrait) << c.name;
+    }
 }
 
 TEST_F(PreviewWindowTest, SavedLayoutIsWrittenOnCloseAndTheSameRecordAsksBeforeReplacing)
@@ -221,7 +265,8 @@ TEST_F(PreviewWindowTest, StyleDefaultAndUpDownsWriteTheirKeysAtOnce)
 
 TEST_F(PreviewWindowTest, ShiftClickPutsThePanelCornerWhereThePrinterWillPrintIt)
 {
-    // A printer that cannot print the outer 300 by 200 twips counts from there.
+    // A printer that cannot print the outer 300 by 200 twips of its upright
+    // sheet counts from there; the shared page lies across it, 200 by 300.
     PrinterDevice device = RecordingPrintBackEnd::standardDevice();
     device.margins = QMarginsF(300, 200, 300, 200);
     usePrinter(device);
@@ -232,13 +277,13 @@ TEST_F(PreviewWindowTest, ShiftClickPutsThePanelCornerWhereThePrinterWillPrintIt
         QTest::mouseClick(w.picPreView, Qt::LeftButton, Qt::NoModifier, at); // no Shift: nothing
         EXPECT_EQ(stored("pmblft"), QStringLiteral("-"));
         QTest::mouseClick(w.picPreView, Qt::LeftButton, Qt::ShiftModifier, at);
-        EXPECT_EQ(w.updM[0]->value(), std::lround(clicked.x() - 300));
+        EXPECT_EQ(w.updM[0]->value(), std::lround(clicked.x() - 200));
         // Left of the printable area nothing is placed.
         QTest::mouseClick(w.picPreView, Qt::LeftButton, Qt::ShiftModifier, pageAt(w, QPointF(100, 3200)));
-        EXPECT_EQ(w.updM[0]->value(), std::lround(clicked.x() - 300));
+        EXPECT_EQ(w.updM[0]->value(), std::lround(clicked.x() - 200));
     });
-    EXPECT_NEAR(stored("pmblft").toDouble(), 2000, 60);
-    EXPECT_NEAR(stored("pmbtop").toDouble(), 3000, 60);
+    EXPECT_NEAR(stored("pmblft").toDouble(), 2100, 60);
+    EXPECT_NEAR(stored("pmbtop").toDouble(), 2900, 60);
     EXPECT_EQ(stored("pmtlft"), QStringLiteral("7100")); // every key is written
 
     asPrtunld(host);

@@ -12,11 +12,13 @@
 #include "support/PlatformFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -166,6 +168,45 @@ TEST_F(CaseProjectsBrowserTest, WithoutDoubleClickAllowedTheThumbnailsOnlyOfferT
 
     EXPECT_TRUE(undoStore().isEmpty(UndoStack::Top));
     EXPECT_FALSE(c.DirtyFlag);
+}
+
+// The right-click menus of the list and the thumbnails draw their
+// separators as plain lines: a separator with a caption shows it beside the line.
+TEST_F(CaseProjectsBrowserTest, RightClickMenusShowTheirItemsBetweenPlainSeparators)
+{
+    discProject();
+    frmCaseProjects *browser = showProjects("1");
+    pressEntry(browser, 0);
+    const struct {
+        const char *name;
+        std::function<void()> rightClick;
+        QStringList items;
+    } menus[] = {
+        {"list",
+         [&] {
+             QTest::mouseClick(browser->File1->viewport(), Qt::RightButton, {},
+                               QPoint(5, browser->File1->viewport()->height() - 5));
+         },
+         {"-", "Import project from CD", "-", "Import all projects from CD", "-", "Zip All && Export", "-"}},
+        {"thumbnail",
+         [&] { QTest::mouseClick(browser->imgPrevP[1], Qt::RightButton, {}, QPoint(5, 5)); },
+         {"Load Project", "-", "Apply bottom label only", "Apply top label only", "Apply end label (spline) only", "-",
+          "Allow double click from pictures"}},
+    };
+    for (const auto &m : menus) {
+        m.rightClick();
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr) << m.name;
+        QStringList shown;
+        for (const QAction *action : popup->actions()) {
+            if (action->isSeparator())
+                EXPECT_TRUE(action->text().isEmpty()) << m.name << ": " << action->text().toStdString();
+            shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        EXPECT_EQ(shown, m.items) << m.name;
+        QTest::keyClick(popup, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << m.name;
+    }
 }
 
 TEST_F(CaseProjectsBrowserTest, WithoutPreviewAPressLoadsTheDesignAskingFirstWhenItChanged)

@@ -83,9 +83,12 @@ TEST_F(PrintingCommandsTest, PrintSwitchOpensPrintsOneLandscapePageAndEnds)
 TEST_F(PrintingCommandsTest, PreviewSwitchShowsTheOpenedProjectAndPrintsItThenEnds)
 {
     QStringList opened;
+    QSizeF shownSheet;
     onModal([&](QWidget *shown) {
         auto &preview = static_cast<frmpreview &>(*shown);
         opened = neighbours.opened;
+        const Canvas &page = preview.picPreView->canvas();
+        shownSheet = QSizeF(page.scaleWidth(), page.scaleHeight());
         EXPECT_EQ(preview.whPreview, frmpreview::BothPanels);
         EXPECT_TRUE(preview.mnuPrintAso->isEnabled());
         EXPECT_TRUE(preview.mnuPrintAso->isVisible());
@@ -96,6 +99,10 @@ TEST_F(PrintingCommandsTest, PreviewSwitchShowsTheOpenedProjectAndPrintsItThenEn
     EXPECT_EQ(opened, QStringList{QStringLiteral("/discs/rock.QLN")});
     ASSERT_EQ(printBackEnd().jobs.size(), 1);
     EXPECT_EQ(printBackEnd().jobs[0].pages[0].describe().filter(QStringLiteral("Rock Night")).size(), 2);
+    // The first preview already showed the sheet that printed: landscape,
+    // wide enough for the front insert beside the tray card.
+    EXPECT_EQ(shownSheet, printBackEnd().jobs[0].paper);
+    EXPECT_GT(shownSheet.width(), 7100 + 6875);
     QTest::qWait(frmQuillon::kExitDelayMs + 200);
     EXPECT_TRUE(w.isUnloaded());
 }

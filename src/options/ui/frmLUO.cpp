@@ -12,6 +12,7 @@
 #include "options/ui/OptionsOtherPage.h"
 #include "options/ui/OptionsProgressPage.h"
 #include "options/ui/OptionsSavingNamesPage.h"
+#include "options/ui/OptionsWhatsThis.h"
 #include "platform/Units.h"
 #include "platform/ui/FixedFrame.h"
 #include "platform/ui/Forms.h"
@@ -144,6 +145,7 @@ void frmLUO::createFrame()
     cmdApply = new QPushButton(QStringLiteral("Apply"), this);
     cmdApply->setGeometry(right + px(5340), px(4620), px(1095), px(375));
     connect(cmdApply, &QPushButton::clicked, this, &frmLUO::cmdApply_Click);
+    giveOptionsWhatsThis(*this);
     tbsOptions_Click();
 }
 

@@ -7,6 +7,7 @@
 #include <QChildEvent>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -122,9 +123,16 @@ bool QtDialogs::printerDialog(Printer &printer, PrinterDialogKind kind)
     // Print proposes one copy.
     stand.setCopyCount(kind == PrinterDialogKind::Print ? 1 : printer.copies());
 
-    // Without a printer the file is the one way out of Print: propose one.
-    if (kind == PrinterDialogKind::Print && stand.printerName().isEmpty())
-        stand.setOutputFileName(QDir(proposedPdfFolder()).filePath(QStringLiteral("Orvanta.pdf")));
+    // Without a printer the file is the one way out of Print: propose one,
+    // the next of the folder that takes every job as a PDF file where there is one.
+    if (kind == PrinterDialogKind::Print && stand.printerName().isEmpty()) {
+        const QString ownFile = printer.backEnd().nextPdfFile();
+        // The dialog takes a file only in a folder that exists; the job would make it.
+        if (!ownFile.isEmpty())
+            QDir().mkpath(QFileInfo(ownFile).path());
+        stand.setOutputFileName(ownFile.isEmpty() ? QDir(proposedPdfFolder()).filePath(QStringLiteral("Orvanta.pdf"))
+                                                  : ownFile);
+    }
     const DialogOwner owner;
     QPrintDialog dialog(&stand, owner.window());
     if (kind == PrinterDialogKind::Setup)

@@ -297,6 +297,7 @@ void frmpreview::showModalPreview(PrintCommandHost &host, int whPreview, const I
 
 void frmpreview::Form_Load()
 {
+    const PrintedSheetOrientation sheet(platform::printer(), whPreview == BothPanels);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     adjustSize();
     move(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 3);
@@ -398,6 +399,8 @@ int frmpreview::checkedView() const
 
 void frmpreview::mnuViewPrt_Click(int index)
 {
+    constexpr std::array<int, 3> layouts = {BothPanels, BottomPanel, TopPanel};
+    const PrintedSheetOrientation sheet(platform::printer(), layouts[index] == BothPanels);
     const int before = checkedView();
     picRuler[0]->hide();
     picRuler[1]->hide();
@@ -405,7 +408,6 @@ void frmpreview::mnuViewPrt_Click(int index)
     previewStep([&] { f_ = FitPageToPreview(); });
     if (index != before)
         marginBar->move(px(kPreviewBarParked), marginBar->y());
-    constexpr std::array<int, 3> layouts = {BothPanels, BottomPanel, TopPanel};
     whPreview = layouts[index];
     checkedView_ = index;
     for (int i = 0; i < 3; ++i)
@@ -647,6 +649,7 @@ void frmpreview::cmd_Click()
         cmd->setText(QStringLiteral("in."));
     else
         return;
+    const PrintedSheetOrientation sheet(platform::printer(), whPreview == BothPanels);
     drawRulers();
 }
 
@@ -698,6 +701,7 @@ void frmpreview::mnuPSetup_Click()
         RestoreCursor();
         return;
     }
+    const PrintedSheetOrientation sheet(platform::printer(), whPreview == BothPanels);
     picRuler[0]->hide();
     picRuler[1]->hide();
     picPreView->hide();

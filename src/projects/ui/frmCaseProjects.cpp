@@ -26,6 +26,7 @@
 #include "projects/ui/ProjectOpening.h"
 #include "projects/ui/frmCDdrives.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
@@ -101,6 +102,13 @@ bool missingFolderCreated(DesignKind kind)
     return QDir().mkpath(folder);
 }
 
+// A caption "-" is a separator, which shows no caption beside its line.
+QAction *addBrowserMenuItem(QMenu *menu, const char *caption)
+{
+    const QString text = QLatin1String(caption);
+    return text == QLatin1String("-") ? menu->addSeparator() : menu->addAction(text);
+}
+
 } // namespace
 
 frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &opening, QWidget *mainWindow)
@@ -173,19 +181,15 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
                                      "Apply end label (spline) only",
                                      "-",
                                      "Allow double click from pictures"};
-    for (int i = 0; i < 7; ++i) {
-        mnuFiles[size_t(i)] = mnuFile->addAction(QLatin1String(fileItems[i]));
-        mnuFiles[size_t(i)]->setSeparator(i == 1 || i == 5);
-    }
+    for (int i = 0; i < 7; ++i)
+        mnuFiles[size_t(i)] = addBrowserMenuItem(mnuFile, fileItems[i]);
     mnuFile->setDefaultAction(mnuFiles[0]);
     mnuFiles[6]->setCheckable(true);
     mnuZip = new QMenu(this);
     const char *const zipItems[] = {"-", "Import project from CD", "-", "Import all projects from CD",
                                     "-", "Zip All && Export",      "-"};
-    for (int i = 0; i < 7; ++i) {
-        mnuZipAll[size_t(i)] = mnuZip->addAction(QLatin1String(zipItems[i]));
-        mnuZipAll[size_t(i)]->setSeparator(i % 2 == 0);
-    }
+    for (int i = 0; i < 7; ++i)
+        mnuZipAll[size_t(i)] = addBrowserMenuItem(mnuZip, zipItems[i]);
 
     connect(Check3, &QCheckBox::toggled, this, [this](bool on) {
         setWide(on);
