@@ -174,13 +174,20 @@ void clickThroughWindow(QWidget *widget)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
 }
 
-TEST_F(FormsTest, AModalWindowWhoseCloseIsRefusedStaysModalAndGivesTheInputBackOnceHidden)
+TEST_F(FormsTest, AModalWindowStillShownKeepsItsLoopAndGivesTheInputBackOnceHidden)
 {
     struct Case {
         const char *name;
         std::function<QWidget *()> make;
-        bool refuses;
+        std::function<void(QWidget *)> act; // what the window system does to it
+        bool staysShown;
     };
+    // What the window system sends for Alt+F4 or the close box.
+    const auto windowManagerClose = [](QWidget *window) {
+        QCloseEvent close;
+        QApplication::sendEvent(window->windowHandle(), &close);
+    };
+    const auto minimise = [](QWidget *window) { window->showMinimized(); };
     const auto noCloseBox = [](QWidget *window) {
         window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         keepFixedFrame(window);
@@ -188,11 +195,13 @@ TEST_F(FormsTest, AModalWindowWhoseCloseIsRefusedStaysModalAndGivesTheInputBackO
     };
     const Case cases[] = {
         {"window refusing in its close handler", [] { return new Window(QStringLiteral("frmUndo"), nullptr, true); },
-         true},
-        {"window without a close box", [&] { return noCloseBox(new Window(QStringLiteral("frmUndo"))); }, true},
-        {"dialog refusing in its close handler", [] { return new StubbornDialog; }, true},
-        {"dialog without a close box", [&] { return noCloseBox(new QDialog); }, true},
-        {"window agreeing to close", [] { return new Window(QStringLiteral("frmAbout")); }, false},
+         windowManagerClose, true},
+        {"window without a close box", [&] { return noCloseBox(new Window(QStringLiteral("frmUndo"))); },
+         windowManagerClose, true},
+        {"dialog refusing in its close handler", [] { return new StubbornDialog; }, windowManagerClose, true},
+        {"dialog without a close box", [&] { return noCloseBox(new QDialog); }, windowManagerClose, true},
+        {"window agreeing to close", [] { return new Window(QStringLiteral("frmAbout")); }, windowManagerClose, false},
+        {"window minimised", [] { return new Window(QStringLiteral("frmUndo")); }, minimise, true},
     };
     QWidget main;
     auto *typed = new QLineEdit(&main);
@@ -215,17 +224,16 @@ TEST_F(FormsTest, AModalWindowWhoseCloseIsRefusedStaysModalAndGivesTheInputBackO
         else
             QObject::connect(cancel, &QPushButton::clicked, prompt.get(), &QWidget::hide);
         bool returned = false;
-        // What the window system sends for Alt+F4 or the close box; then,
-        // once the loop has had its turn, Cancel.
+        // The window system acts on the window; then, once the loop has had
+        // its turn, Cancel.
         QTimer::singleShot(0, prompt.get(), [&] {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt.get()));
-            QCloseEvent windowManagerClose;
-            QApplication::sendEvent(prompt->windowHandle(), &windowManagerClose);
+            c.act(prompt.get());
             QTimer::singleShot(0, prompt.get(), [&] {
-                EXPECT_EQ(prompt->isVisible(), c.refuses);
-                if (!c.refuses)
+                EXPECT_EQ(prompt->isVisible(), c.staysShown);
+                if (!c.staysShown)
                     return;
-                EXPECT_FALSE(returned) << "the modal loop ended on a refused close";
+                EXPECT_FALSE(returned) << "the modal loop ended while the window is shown";
                 EXPECT_EQ(QGuiApplication::modalWindow(), prompt->windowHandle());
                 clickThroughWindow(cancel);
             });
