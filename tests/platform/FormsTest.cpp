@@ -1,9 +1,12 @@
 #include "platform/ui/Forms.h"
+#include "platform/ui/FixedFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -154,6 +157,98 @@ TEST_F(FormsTest, TheWindowActiveBeforeAModalOneGetsTheKeyboardBack)
         });
         forms.showModal(prompt.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(&tool)) << isDialog;
+    }
+}
+
+// A dialog that refuses every close but its own done().
+class StubbornDialog : public QDialog {
+  protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+// Clicks a widget through the window system, where a window blocked by a
+// modal one takes no click.
+void clickThroughWindow(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
+}
+
+TEST_F(FormsTest, AModalWindowStillShownKeepsItsLoopAndGivesTheInputBackOnceHidden)
+{
+    struct Case {
+        const char *name;
+        std::function<QWidget *()> make;
+        std::function<void(QWidget *)> act; // what the window system does to it
+        bool staysShown;
+    };
+    // What the window system sends for Alt+F4 or the close box.
+    const auto windowManagerClose = [](QWidget *window) {
+        QCloseEvent close;
+        QApplication::sendEvent(window->windowHandle(), &close);
+    };
+    const auto minimise = [](QWidget *window) { window->showMinimized(); };
+    const auto noCloseBox = [](QWidget *window) {
+        window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        keepFixedFrame(window);
+        return window;
+    };
+    const Case cases[] = {
+        {"window refusing in its close handler", [] { return new Window(QStringLiteral("frmUndo"), nullptr, true); },
+         windowManagerClose, true},
+        {"window without a close box", [&] { return noCloseBox(new Window(QStringLiteral("frmUndo"))); },
+         windowManagerClose, true},
+        {"dialog refusing in its close handler", [] { return new StubbornDialog; }, windowManagerClose, true},
+        {"dialog without a close box", [&] { return noCloseBox(new QDialog); }, windowManagerClose, true},
+        {"window agreeing to close", [] { return new Window(QStringLiteral("frmAbout")); }, windowManagerClose, false},
+        {"window minimised", [] { return new Window(QStringLiteral("frmUndo")); }, minimise, true},
+    };
+    QWidget main;
+    auto *typed = new QLineEdit(&main);
+    auto *pressMe = new QPushButton(QStringLiteral("Press"), &main);
+    pressMe->move(0, 40);
+    int pressed = 0;
+    QObject::connect(pressMe, &QPushButton::clicked, [&pressed] { ++pressed; });
+    main.show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::setActiveWindow(&main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        typed->setFocus();
+        typed->clear();
+        pressed = 0;
+        std::unique_ptr<QWidget> prompt(c.make());
+        auto *cancel = new QPushButton(QStringLiteral("Cancel"), prompt.get());
+        if (auto *dialog = qobject_cast<QDialog *>(prompt.get()))
+            QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+        else
+            QObject::connect(cancel, &QPushButton::clicked, prompt.get(), &QWidget::hide);
+        bool returned = false;
+        // The window system acts on the window; then, once the loop has had
+        // its turn, Cancel.
+        QTimer::singleShot(0, prompt.get(), [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt.get()));
+            c.act(prompt.get());
+            QTimer::singleShot(0, prompt.get(), [&] {
+                EXPECT_EQ(prompt->isVisible(), c.staysShown);
+                if (!c.staysShown)
+                    return;
+                EXPECT_FALSE(returned) << "the modal loop ended while the window is shown";
+                EXPECT_EQ(QGuiApplication::modalWindow(), prompt->windowHandle());
+                clickThroughWindow(cancel);
+            });
+        });
+        forms.showModal(prompt.get());
+        returned = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !prompt->isVisible(); }));
+
+        // The window active before takes keys and clicks again.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+        QTest::keyClick(main.windowHandle(), Qt::Key_K);
+        EXPECT_EQ(typed->text(), QStringLiteral("k"));
+        clickThroughWindow(pressMe);
+        EXPECT_EQ(pressed, 1);
     }
 }
 

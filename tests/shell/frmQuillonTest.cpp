@@ -4,6 +4,7 @@
 #include "designer/ColorBarDefaults.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
+#include "designer/ui/frmPicundo.h"
 #include "icons/ui/PictureSearchPreviews.h"
 #include "icons/ui/frmDvPicQLN.h"
 #include "icons/ui/frmIconV.h"
@@ -44,6 +45,7 @@
 #include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 namespace orv::test {
@@ -467,6 +469,55 @@ TEST_F(MainWindowTest, EditUndoPutsThePanelsLastPictureBack)
     EXPECT_EQ(w.picTpictureB->image(), before);
     EXPECT_TRUE(undoStore().isEmpty(UndoStack::Top));
     EXPECT_TRUE(w.DirtyFlag);
+}
+
+// The undo windows refuse a close from the window manager (Alt+F4); after
+// their Cancel the main window takes every key again.
+TEST_F(MainWindowTest, AnUndoWindowRefusingAltF4GivesTheKeysBackAfterCancel)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    Forms::instance().setModalHandler({}); // the real modal loop
+    const struct {
+        const char *keys;
+        const char *title;
+    } cases[] = {
+        {"Ctrl+T", " Multiple Undo Top"},
+        {"Ctrl+B", " Multiple Undo Bottom"},
+        {"Ctrl+W", " Multiple Undo End label"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        QPointer<frmPicundo> shown;
+        // Acts from within the window's modal loop, once it is shown.
+        QTimer whenShown;
+        whenShown.setInterval(1);
+        QObject::connect(&whenShown, &QTimer::timeout, &w, [&] {
+            shown = qobject_cast<frmPicundo *>(QApplication::activeModalWidget());
+            if (!shown || !shown->isVisible())
+                return;
+            whenShown.stop();
+            QCloseEvent altF4; // what the window manager's Alt+F4 comes as
+            QApplication::sendEvent(shown->windowHandle(), &altF4);
+            QTimer::singleShot(0, shown, [&] {
+                EXPECT_TRUE(shown->isVisible());
+                EXPECT_EQ(QApplication::activeModalWidget(), shown);
+                QWidget *cancel = shown->Command1;
+                QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {},
+                                  cancel->mapTo(shown, cancel->rect().center()));
+            });
+        });
+        whenShown.start();
+        QTest::keySequence(w.windowHandle(), QKeySequence(QString::fromLatin1(c.keys)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown && !shown->isVisible(); })) << "no undo window";
+        EXPECT_EQ(shown->windowTitle().toStdString(), c.title);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    QTest::keyClick(w.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.mnuFile->isVisible(); }));
+    QTest::keyClick(w.mnuFile, Qt::Key_Escape);
 }
 
 TEST_F(MainWindowTest, IconListFileReplacesTheIconListUnlessCancelled)

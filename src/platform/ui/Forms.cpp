@@ -18,7 +18,9 @@ QString defaultName(const QWidget *window)
     return className.section(QStringLiteral("::"), -1);
 }
 
-// Ends a modal loop once its window is hidden or closed.
+// Ends a modal loop once its window is hidden. A close is not watched: the
+// window may still refuse it, and stays modal then; a close it agrees to
+// hides it. Nor does minimising end the loop, as the window is still shown.
 class ModalWatcher : public QObject {
   public:
     explicit ModalWatcher(QEventLoop &loop) : loop_(loop) {}
@@ -26,7 +28,7 @@ class ModalWatcher : public QObject {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+        if (event->type() == QEvent::Hide && !static_cast<QWidget *>(watched)->isVisible())
             loop_.quit();
         return QObject::eventFilter(watched, event);
     }
@@ -171,7 +173,10 @@ int Forms::runModalLoop(QWidget *window)
     loop.exec(QEventLoop::DialogExec);
     if (guard) {
         guard->removeEventFilter(&watcher);
-        guard->setWindowModality(before);
+        // Qt frees the input a modal window holds only when it hides while
+        // modal; a window still shown (the program quitting) stays modal.
+        if (!guard->isVisible())
+            guard->setWindowModality(before);
     }
     return 0;
 }
