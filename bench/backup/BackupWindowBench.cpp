@@ -1,5 +1,6 @@
 #include "BenchHome.h"
 #include "BenchMedian.h"
+#include "BenchRow.h"
 #include "backup/ui/BackupStatusDisplay.h"
 #include "backup/ui/StatusBanner.h"
 #include "backup/ui/frmBackup.h"
@@ -127,7 +128,12 @@ void BackupOfCaseProjects(benchmark::State &state)
         for (int round = 0; round < kRounds; ++round) {
             QDir(target).removeRecursively();
             QDir().mkpath(target);
-            ours.push_back(backupThroughWindow(target));
+            const double seconds = backupThroughWindow(target);
+            if (seconds < 0) {
+                state.SkipWithError("the backup did not succeed");
+                return;
+            }
+            ours.push_back(seconds);
             QDir(cpTarget).removeRecursively();
             reference.push_back(secondsOf([&] {
                 QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), caseProjects, cpTarget});
@@ -140,8 +146,8 @@ void BackupOfCaseProjects(benchmark::State &state)
     state.counters["ours s"] = ourSeconds;
     state.counters["cp -a + sync s"] = referenceSeconds;
     state.counters["ratio"] = ourSeconds / referenceSeconds;
-    std::printf("BENCHROW|Backup of CaseProjects, 500 projects, 2,000 files, 196 MB|%.2f s|%.2f s|%.2fx|<= 2x\n",
-                ourSeconds, referenceSeconds, ourSeconds / referenceSeconds);
+    orv::bench::printRatioRow(QStringLiteral("Backup of CaseProjects, 500 projects, 2,000 files, 196 MB"), ourSeconds,
+                              referenceSeconds, QStringLiteral("cp -a + sync"), 2);
 }
 BENCHMARK(BackupOfCaseProjects)->Unit(benchmark::kSecond)->Iterations(1);
 

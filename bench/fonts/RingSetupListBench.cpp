@@ -1,4 +1,5 @@
 #include "BenchHome.h"
+#include "BenchRow.h"
 #include "common/FileHelpers.h"
 #include "fonts/BinderRings.h"
 #include "fonts/RingSetupFile.h"
@@ -48,8 +49,8 @@ double elapsedRingSeconds(const QElapsedTimer &timer)
 }
 
 // The font viewer opened over a Rings.ovrfl of that many set-ups, until it
-// shows: its load fills the set-up list. The reference is the goal for that
-// many set-ups; reading the file alone is printed beside it as the floor.
+// shows: its load fills the set-up list. The goal grows with the set-ups;
+// reading the file alone is printed beside it as the floor.
 void RingSetupListAtViewerLoad(benchmark::State &state)
 {
     const int count = int(state.range(0));
@@ -81,18 +82,19 @@ void RingSetupListAtViewerLoad(benchmark::State &state)
         viewer.reset();
         state.ResumeTiming();
     }
-    const double goal = kRingGoalSeconds * count / kRingGoalRecords;
     state.counters["read_s"] = readSeconds;
     state.counters["load_s"] = best;
-    std::printf("Ring set-ups %d: viewer load %.3f s, reading the file alone %.3f s, goal %.3f s\n", count, best,
-                readSeconds, goal);
-    std::printf("BENCHROW|Ring set-up list at viewer load, %d records|%.3f s|%.3f s|%.2fx|<= 1.00x (0.3 s per 16000)\n",
-                count, best, goal, best / goal);
+    std::printf("Ring set-ups %d: viewer load %.3f s, reading the file alone %.3f s\n", count, best, readSeconds);
+    orv::bench::printBudgetRow(QStringLiteral("Ring set-up list at viewer load, %1 records").arg(count), best,
+                               kRingGoalSeconds * count / kRingGoalRecords);
 }
+// The largest row is about the largest file the program lists: set-ups of
+// about a hundred bytes, 600,000 of them in 60 MB, under the ring reader's
+// 64 MiB (a larger file is refused whole, so it has no list to time).
 BENCHMARK(RingSetupListAtViewerLoad)
     ->Arg(16000)
     ->Arg(100000)
-    ->Arg(1000000)
+    ->Arg(600000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

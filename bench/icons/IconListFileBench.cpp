@@ -1,3 +1,4 @@
+#include "BenchRow.h"
 #include "common/FileHelpers.h"
 #include "icons/IconListFile.h"
 
@@ -71,12 +72,12 @@ void BM_IconListOfAMillionEntries(benchmark::State &state)
         count += secondsOf([&] { benchmark::DoNotOptimize(orv::CountFileLines(path)); });
     }
     const double runs = double(state.iterations());
-    const auto row = [&](const char *tool, double seconds, const char *goal) {
-        std::printf("BENCHROW|%s|%.3f s|%.3f s|%.2fx|%s\n", tool, seconds / runs, reference / runs, seconds / reference,
-                    goal);
+    const auto row = [&](const char *tool, double seconds, double goal) {
+        orv::bench::printRatioRow(QLatin1String(tool), seconds / runs, reference / runs,
+                                  QStringLiteral("a bare read of the lines"), goal);
     };
-    row("Open icon list, 1000000 entries", ours, "<= 10x");
-    row("Count icon list lines, 1000000 entries", count, "<= 3x");
+    row("Open icon list, 1000000 entries", ours, 10);
+    row("Count icon list lines, 1000000 entries", count, 3);
     std::printf("peak memory of the process: %ld MB\n", maxResidentMegabytes());
 }
 BENCHMARK(BM_IconListOfAMillionEntries)->Unit(benchmark::kMillisecond)->Iterations(3);

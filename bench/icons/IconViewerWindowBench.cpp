@@ -1,4 +1,5 @@
 #include "BenchMedian.h"
+#include "BenchRow.h"
 #include "IconViewerBenchSetUp.h"
 #include "icons/IconListCleaner.h"
 #include "icons/IconSettingsKeys.h"
@@ -15,7 +16,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <optional>
 #include <sys/resource.h>
 
@@ -25,19 +25,6 @@ using orv::bench::iconViewerBench;
 using orv::bench::IconViewerBench;
 
 constexpr int kPrintedEntries = 32000;
-
-QString secondsText(double ms)
-{
-    return ms < 1000 ? QStringLiteral("%1 ms").arg(ms, 0, 'f', 0) : QStringLiteral("%1 s").arg(ms / 1000, 0, 'f', 2);
-}
-
-void benchRow(const QString &tool, const QString &ours, const QString &reference, const QString &ratio,
-              const QString &goal)
-{
-    std::printf("BENCHROW|%s|%s|%s|%s|%s\n", qPrintable(tool), qPrintable(ours), qPrintable(reference),
-                qPrintable(ratio), qPrintable(goal));
-    std::fflush(stdout);
-}
 
 // A toolbar cleaner of the viewer over 10000 entries, every other one
 // missing, without its question, beside the cleaning logic alone on the same
@@ -69,11 +56,10 @@ void IconCleanerThroughWindow(benchmark::State &state)
     const double reference = orv::bench::median(logic);
     state.counters["logic_ms"] = reference;
     state.counters["ratio"] = ours / reference;
-    benchRow(QStringLiteral("Icon list cleaner (%1), %2 entries")
-                 .arg(paths ? "paths" : "formats")
-                 .arg(IconViewerBench::kCleanedEntries),
-             secondsText(ours), secondsText(reference) + QStringLiteral(" (logic alone)"),
-             QStringLiteral("%1x").arg(ours / reference, 0, 'f', 2), QStringLiteral("<= 2x"));
+    orv::bench::printRatioRow(QStringLiteral("Icon list cleaner (%1), %2 entries")
+                                  .arg(paths ? "paths" : "formats")
+                                  .arg(IconViewerBench::kCleanedEntries),
+                              ours / 1000, reference / 1000, QStringLiteral("the cleaning alone"), 2);
 }
 BENCHMARK(IconCleanerThroughWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(7);
 
@@ -172,18 +158,17 @@ void PrintAllIconsThroughWindow(benchmark::State &state)
     const int pages = pdfPageCount(printed);
     state.counters["pages"] = pages;
     const double perPage = ms / std::max(1, pages);
-    benchRow(QStringLiteral("Print All icons, %1%2")
-                 .arg(count)
-                 .arg(queue ? QStringLiteral(", system printer (CUPS)") : QString()),
-             QStringLiteral("%1, peak %2 MB, after %3%4 MB (%5 a page)")
-                 .arg(secondsText(ms))
-                 .arg(peak / 1024)
-                 .arg(after >= before ? "+" : "")
-                 .arg((after - before) / 1024)
-                 .arg(secondsText(perPage)),
-             QStringLiteral("before %1 MB").arg(before / 1024),
-             QStringLiteral("%1x peak").arg(double(peak) / double(std::max<qint64>(before, 1)), 0, 'f', 2),
-             QStringLiteral("<= 250 MB peak, +20 MB after"));
+    orv::bench::printBenchRow(QStringLiteral("Print All icons, %1%2")
+                                  .arg(count)
+                                  .arg(queue ? QStringLiteral(", system printer (CUPS)") : QString()),
+                              QStringLiteral("peak %1 MB, after %2%3 MB (before %4 MB); %5, %6 a page")
+                                  .arg(peak / 1024)
+                                  .arg(after >= before ? "+" : "")
+                                  .arg((after - before) / 1024)
+                                  .arg(before / 1024)
+                                  .arg(orv::bench::benchTimeText(ms / 1000))
+                                  .arg(orv::bench::benchTimeText(perPage / 1000)),
+                              QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("<= 250 MB peak, +20 MB after"));
 }
 BENCHMARK(PrintAllIconsThroughWindow)
     ->Args({kPrintedEntries / 4, int(PrintTarget::PdfFolder)})

@@ -1,15 +1,19 @@
-// The icon search and the picture search through their windows, offscreen:
-// Start is pressed and the event loop runs until the end caption, beside
-// `find` over the same tree, measured in the same run. The tree (200000 files
-// in 20000 folders: in each folder one icon, one file of each of the six
-// picture types and three others) is made once in a cache folder under /tmp
-// and reused; a 1000-level deep tree with 36 icons is made beside it.
-//   build/bench/bench_icons --benchmark_filter=SearchWindow
+// The icon search and the picture search through their windows: Start is
+// pressed and the event loop runs until the end caption, beside `find` over
+// the same tree, measured in the same run. The tree (200000 files in 20000
+// folders: in each folder one real icon, one file of each of the six picture
+// types and three others) is made once in a cache folder under /tmp and
+// reused; a 1000-level deep tree with 36 icons is made beside it.
+//   build/bench/bench_icons --benchmark_filter=SearchWindow      (offscreen)
+// "Show Icons as they are found" costs its drawing, so its row runs on a
+// real X server only (scripts/bench.sh starts an Xvfb for it):
+//   DISPLAY=:N QT_QPA_PLATFORM=xcb build/bench/bench_icons --benchmark_filter=ShowIconsAsFound
 // ORVANTA_BENCH_SEARCH_FOLDERS sets another number of folders (a tree of
 // its own in the cache). Each row prints a BENCHROW line: ours, find, ratio.
 
 #include "BenchHome.h"
 #include "BenchMedian.h"
+#include "BenchRow.h"
 #include "designer/ui/DesignControls.h"
 #include "icons/ui/frmDvPicQLN.h"
 #include "icons/ui/frmICSERCH.h"
@@ -17,20 +21,25 @@
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -54,10 +63,27 @@ int searchFolders()
     return asked > 0 ? asked : kDefaultSearchFolders;
 }
 
-void touch(const QString &path)
+void writeFile(const QString &path, const QByteArray &bytes = {})
 {
     QFile made(path);
     made.open(QIODevice::WriteOnly);
+    made.write(bytes);
+}
+
+// A 32 x 32 icon with a mask, as the icons people keep: what the window
+// shows when it shows the icons found.
+QByteArray iconFileBytes()
+{
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setBrush(QColor(30, 90, 200));
+    painter.drawEllipse(2, 2, 28, 28);
+    painter.end();
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    icon.save(&bytes, "ICO");
+    return bytes.data();
 }
 
 // Made once: a half-made tree (no mark) is made again from the start.
@@ -69,20 +95,26 @@ QString cachedTree(const QString &name, const std::function<void(const QString &
     QDir(root).removeRecursively();
     QDir().mkpath(root);
     make(root);
-    touch(root + QStringLiteral(".made"));
+    writeFile(root + QStringLiteral(".made"));
     return root;
 }
 
+struct SearchWindowBench;
+SearchWindowBench &searchWindowBench();
+
 QString wideTree()
 {
+    searchWindowBench(); // the icon is drawn and written by Qt
     const int folders = searchFolders();
-    return cachedTree(QStringLiteral("search-%1").arg(folders), [folders](const QString &root) {
+    return cachedTree(QStringLiteral("search-%1-icons").arg(folders), [folders](const QString &root) {
+        const QByteArray icon = iconFileBytes();
         for (int folder = 0; folder < folders; ++folder) {
             const QString path =
                 root + QStringLiteral("/t%1/f%2/").arg(folder % kSearchTopFolders).arg(folder / kSearchTopFolders);
             QDir().mkpath(path);
             for (const char *file : kSearchTreeFiles)
-                touch(path + QLatin1String(file));
+                writeFile(path + QLatin1String(file),
+                          QLatin1String(file).endsWith(QLatin1String(".ico")) ? icon : QByteArray());
         }
     });
 }
@@ -94,9 +126,9 @@ QString deepTree()
         for (int level = 0; level < kDeepLevels; ++level) {
             path += QStringLiteral("/d");
             QDir().mkpath(path);
-            touch(path + QStringLiteral("/other.txt"));
+            writeFile(path + QStringLiteral("/other.txt"));
             if (level % kDeepIconEvery == 0)
-                touch(path + QStringLiteral("/level.ico"));
+                writeFile(path + QStringLiteral("/level.ico"));
         }
     });
 }
@@ -159,16 +191,55 @@ std::pair<double, qint64> runFind(const QString &root, const QStringList &masks)
     return {double(clock.nsecsElapsed()) / 1e9, lines};
 }
 
-void printBenchRow(const QString &tool, double ours, double reference, double goal)
+// Walking a tree through a search window: at most this many times find over it.
+constexpr double kSearchGoalRatio = 1.5;
+
+// One search through its window: the seconds from Start to its end, what
+// went wrong (empty when nothing did), and the paths it listed and could not
+// list.
+struct SearchRun {
+    double seconds = 0;
+    QString fault;
+    qint64 listed = 0;
+    qint64 unlisted = 0;
+};
+
+// The rows of a search through its window beside find over the same tree, in
+// turn, so both meet the same machine load. A search that goes wrong, or does
+// not account for every path find prints, is an error.
+void searchRow(benchmark::State &state, const QString &root, const QStringList &masks, const QString &tool,
+               const std::function<SearchRun()> &search)
 {
-    std::printf("BENCHROW|%s|%.3f s|%.3f s|%.2fx|<= %.1fx\n", qPrintable(tool), ours, reference, ours / reference,
-                goal);
-    std::fflush(stdout);
+    searchOnlyIn(root);
+    runFind(root, masks);
+    std::vector<double> ours, finds;
+    for (auto _ : state) {
+        const auto [findSeconds, found] = runFind(root, masks);
+        finds.push_back(findSeconds);
+        const SearchRun run = search();
+        if (!run.fault.isEmpty()) {
+            state.SkipWithError(qPrintable(run.fault));
+            return;
+        }
+        if (run.listed + run.unlisted != found) {
+            state.SkipWithError(
+                qPrintable(QStringLiteral("the window listed %1 paths and passed over %2; find printed %3")
+                               .arg(run.listed)
+                               .arg(run.unlisted)
+                               .arg(found)));
+            return;
+        }
+        ours.push_back(run.seconds);
+        state.SetIterationTime(run.seconds);
+        state.counters["listed"] = double(run.listed);
+    }
+    orv::bench::printRatioRow(tool, orv::bench::median(ours), orv::bench::median(finds), QStringLiteral("find -iname"),
+                              kSearchGoalRatio);
 }
 
-// Start pressed, the event loop run until the designer's button reads "Icon
-// Search" again; the seconds and the paths listed.
-std::pair<double, int> runIconSearch(int option)
+// Start pressed with one display option, the event loop run until the
+// search ends and the designer's button reads "Icon Search" again.
+SearchRun runIconSearch(int option)
 {
     SearchWindowBench &bench = searchWindowBench();
     const char *const keys[] = {"sec0", "sec1", "sec2"};
@@ -184,44 +255,37 @@ std::pair<double, int> runIconSearch(int option)
     window->Command1[2]->click();
     if (window->search().running())
         loop.exec();
-    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    SearchRun run;
+    run.seconds = double(clock.nsecsElapsed()) / 1e9;
     if (bench.controls.Command6->text() != QStringLiteral("Icon Search"))
-        std::fprintf(stderr, "the icon search did not end with its caption\n");
-    const int listed = bench.controls.List3->count();
+        run.fault = QStringLiteral("the icon search did not end with its caption");
+    else if (option == 0 && window->Image1->pixmap().isNull())
+        run.fault = QStringLiteral("the icon search showed no icon");
+    run.listed = bench.controls.List3->count();
+    run.unlisted = window->search().unlistedCount();
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return {seconds, listed};
+    return run;
 }
 
 void iconSearchRow(benchmark::State &state, const QString &root, const QString &tool)
 {
-    searchOnlyIn(root);
     const int option = int(state.range(0));
-    runFind(root, {QStringLiteral("*.ico")});
-    std::vector<double> ours, finds;
-    int listed = 0;
-    qint64 found = 0;
-    for (auto _ : state) {
-        const auto [findSeconds, findLines] = runFind(root, {QStringLiteral("*.ico")});
-        finds.push_back(findSeconds);
-        found = findLines;
-        const auto [seconds, count] = runIconSearch(option);
-        ours.push_back(seconds);
-        listed = count;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["listed"] = listed;
-    state.counters["find"] = double(found);
     const char *const options[] = {"Show Icons", "Show Search path", "ProgressBar Only"};
-    printBenchRow(tool + QStringLiteral(", ") + QLatin1String(options[option]), orv::bench::median(ours),
-                  orv::bench::median(finds), 1.5);
+    searchRow(state, root, {QStringLiteral("*.ico")}, tool + QStringLiteral(", ") + QLatin1String(options[option]),
+              [option] { return runIconSearch(option); });
 }
 
-// Option 1 "Show Search path", 2 " ProgressBar Only".
+QString wideTreeName(const QString &window)
+{
+    return QStringLiteral("%1 search window, %2 files").arg(window).arg(searchFolders() * 10);
+}
+
+// Option 1 "Show Search path", 2 " ProgressBar Only"; option 0 draws and is
+// timed on an X server below.
 void BM_SearchWindowIcons(benchmark::State &state)
 {
-    const QString root = wideTree();
-    iconSearchRow(state, root, QStringLiteral("Icon search window, %1 files").arg(searchFolders() * 10));
+    iconSearchRow(state, wideTree(), wideTreeName(QStringLiteral("Icon")));
 }
 BENCHMARK(BM_SearchWindowIcons)
     ->ArgName("option")
@@ -242,9 +306,28 @@ BENCHMARK(BM_SearchWindowIconsDeep)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// "Show Icons as they are found", the option the window starts with: each
+// frame draws the latest icon found, so it is timed where drawing costs what
+// it costs a person, on an X server (offscreen it would cost nothing).
+void BM_ShowIconsAsFoundOnX(benchmark::State &state)
+{
+    searchWindowBench();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("draws on an X server: run it with QT_QPA_PLATFORM=xcb under Xvfb");
+        return;
+    }
+    iconSearchRow(state, wideTree(), wideTreeName(QStringLiteral("Icon")) + QStringLiteral(" (X server)"));
+}
+BENCHMARK(BM_ShowIconsAsFoundOnX)
+    ->ArgName("option")
+    ->Arg(0)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Search pressed for all six types over Drives, the event loop run until the
-// window's caption gives the seconds; the seconds and the paths listed.
-std::pair<double, qint64> runPictureSearch()
+// window's caption gives the seconds.
+SearchRun runPictureSearch()
 {
     SearchWindowBench &bench = searchWindowBench();
     orv::PictureSearchDesign design;
@@ -261,40 +344,24 @@ std::pair<double, qint64> runPictureSearch()
     clock.start();
     window->Command1->click();
     loop.exec();
-    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    SearchRun run;
+    run.seconds = double(clock.nsecsElapsed()) / 1e9;
     if (!window->windowTitle().endsWith(QStringLiteral("Sec's")))
-        std::fprintf(stderr, "the picture search did not end with its caption\n");
-    qint64 listed = 0;
+        run.fault = QStringLiteral("the picture search did not end with its caption");
     for (int type = 0; type < 6; ++type)
-        listed += window->resultList(type)->model()->rowCount();
+        run.listed += window->resultList(type)->model()->rowCount();
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return {seconds, listed};
+    return run;
 }
 
 void BM_SearchWindowPictures(benchmark::State &state)
 {
-    const QString root = wideTree();
-    searchOnlyIn(root);
     QStringList masks;
     for (const char *mask : kPictureMasks)
         masks << QLatin1String(mask);
-    runFind(root, masks);
-    std::vector<double> ours, finds;
-    qint64 listed = 0, found = 0;
-    for (auto _ : state) {
-        const auto [findSeconds, findLines] = runFind(root, masks);
-        finds.push_back(findSeconds);
-        found = findLines;
-        const auto [seconds, count] = runPictureSearch();
-        ours.push_back(seconds);
-        listed = count;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["listed"] = double(listed);
-    state.counters["find"] = double(found);
-    printBenchRow(QStringLiteral("Picture search window, all six types, %1 files").arg(searchFolders() * 10),
-                  orv::bench::median(ours), orv::bench::median(finds), 1.5);
+    searchRow(state, wideTree(), masks, wideTreeName(QStringLiteral("Picture")) + QStringLiteral(", all six types"),
+              runPictureSearch);
 }
 BENCHMARK(BM_SearchWindowPictures)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

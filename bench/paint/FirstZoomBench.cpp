@@ -1,4 +1,5 @@
 #include "BenchHome.h"
+#include "BenchRow.h"
 #include "BusyPicture.h"
 #include "designer/PaintTools.h"
 #include "designer/ui/DesignControls.h"
@@ -14,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -104,8 +104,7 @@ void BM_ZoomWindowFirstZoom(benchmark::State &state)
     state.counters["slowest_ms"] = slowest;
     static bool firstRow = true;
     if (power == 4 && !top && std::exchange(firstRow, false))
-        std::printf("BENCHROW|First zoom to 16x after start|%.0f ms|100 ms budget|%.2fx|<= 100 ms\n", slowest,
-                    slowest / 100.0);
+        orv::bench::printBudgetRow(QStringLiteral("First zoom to 16x after start"), slowest / 1000, 0.1);
 }
 BENCHMARK(BM_ZoomWindowFirstZoom)
     ->ArgNames({"power", "top"})

@@ -9,18 +9,18 @@
 // temporary.
 
 #include "BenchMedian.h"
-#include <QApplication>
+#include "BenchRow.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <poll.h>
 #include <vector>
@@ -30,23 +30,6 @@ namespace {
 
 constexpr int kMapTimeoutMs = 20000;
 const QByteArray kMainWindowTitle = "Orvanta";
-
-// Started with this variable set, the benchmark program is itself the bare
-// Qt window: one top-level window of the main window's size and title.
-const char kBareWindowVariable[] = "ORVANTA_BENCH_BARE_WINDOW";
-[[maybe_unused]] const bool bareWindowRun = [] {
-    if (!qEnvironmentVariableIsSet(kBareWindowVariable))
-        return false;
-    int argc = 1;
-    char name[] = "bare";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QString::fromLatin1(kMainWindowTitle));
-    window.resize(632, 427);
-    window.show();
-    std::exit(app.exec());
-}();
 
 // Watches the X server for top-level windows being mapped.
 class MapWatcher {
@@ -202,14 +185,14 @@ struct ProgramStart {
     QStringList arguments;
 };
 
-// The bare Qt window: this benchmark program started again as that window.
+// The bare Qt window: bench/reference/BareMainWindow.cpp, built beside this
+// benchmark, with the menu bar, line edit and labels a main window shows.
 struct BareStart {
     BareStart()
     {
         environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kBareWindowVariable), QStringLiteral("1"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        program = application().applicationFilePath();
+        program = application().applicationDirPath() + QStringLiteral("/bench_bare_window");
     }
     QProcessEnvironment environment;
     QString program;
@@ -256,9 +239,9 @@ void StartBesideBareQtWindow(benchmark::State &state)
     state.counters["ours_median_ms"] = oursMedian;
     state.counters["bare_qt_median_ms"] = bareMedian;
     state.counters["ratio"] = oursMedian / bareMedian;
-    std::printf("BENCHROW|Start to main window with a project on the command line|%.0f ms|%.0f ms (bare Qt "
-                "window)|%.2fx|<= 1.25x\n",
-                oursMedian, bareMedian, oursMedian / bareMedian);
+    orv::bench::printRatioRow(QStringLiteral("Start to main window with a project on the command line"),
+                              oursMedian / 1000, bareMedian / 1000,
+                              QStringLiteral("bare Qt window: eight menus, a line edit, labels"), 1.25);
 }
 BENCHMARK(StartBesideBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 

@@ -12,7 +12,7 @@ constexpr int kRingNamePadded = 25;
 // Set-ups are lines of about a hundred bytes; a longer list is read as far as
 // this and the rest kept, so the window opens at once over any file.
 // People keep thousands of set-ups: every one of a file of up to 64 MiB is
-// listed (a million records of about 60 bytes), and a larger file is refused.
+// listed (some 650,000 set-ups), and a larger file is refused.
 constexpr ListFileLimits kRingSetupFileLimits{.fileBytes = 64 << 20, .readBytes = 64 << 20, .items = 1'000'000};
 
 QString ringField(int value)
