@@ -167,8 +167,12 @@ TEST(WindowFramesTest, ToolWindowsAskTheWindowManagerForTheFramesTheyHave)
     QByteArray named;
     QElapsedTimer waited;
     waited.start();
-    while (!named.contains('\n') && waited.elapsed() < 10000 && server.waitForReadyRead(1000))
+    // A loaded machine may take seconds before the server says anything: a
+    // quiet second is no failure, only the server ending or the whole wait.
+    while (!named.contains('\n') && waited.elapsed() < 30000 && server.state() == QProcess::Running) {
+        server.waitForReadyRead(1000);
         named += server.readAllStandardOutput();
+    }
     bool ok = false;
     const int display = named.trimmed().toInt(&ok);
     ASSERT_TRUE(ok) << "the X server did not start";
