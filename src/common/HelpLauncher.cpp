@@ -45,9 +45,15 @@ QString defaultHelpFilePath()
                                           QString::fromLatin1(kHelpIndexPage));
 }
 
-void showContextHelp(long contextId, const QString &windowType)
+HelpRequest helpTopicRequest(HelpTopic topic)
 {
-    CHelp().ShowHTMLHlp(helpFilePath(), windowType, contextId, 0);
+    const HelpTopicEntry &entry = helpTopicEntry(topic);
+    return htmlHelpRequest(helpFilePath(), QString::fromLatin1(entry.windowPane), entry.contextId, 0);
+}
+
+void showContextHelp(HelpTopic topic)
+{
+    platform::help().show(helpTopicRequest(topic));
 }
 
 void showPopupHelp(long helpId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HelpPages.h"
 #include "platform/Help.h"
 
 #include <QString>
@@ -41,9 +42,10 @@ QString defaultHelpFilePath();
 // bare name gives the bare page name.
 QString helpOnHelpFile(const QString &helpFile);
 
-// What every window's F1 does: its context topic in the help file, in the
-// help window type "MyWindow" (a few windows name "QLNHelp").
-void showContextHelp(long contextId, const QString &windowType = QStringLiteral("MyWindow"));
+// A topic of the help file in its help window, as a message box carries it
+// and as a window's F1 opens it.
+HelpRequest helpTopicRequest(HelpTopic topic);
+void showContextHelp(HelpTopic topic);
 
 // A control's WhatsThis help: the pop-up topic helpId of the help file.
 void showPopupHelp(long helpId);

@@ -12,8 +12,6 @@
 namespace orv {
 namespace {
 
-constexpr long kPrinterErrorHelpContext = 20026;
-
 QString printerErrorText(int number, const QString &description, const QString &tag)
 {
     return QStringList{
@@ -43,7 +41,7 @@ int PrintStepRunner::ask(int number, const QString &description) const
         return askErrorBox(number, description);
     if (printCodeOn(kSilentPrinterErrorsCode))
         return vbIgnore;
-    const HelpRequest help = htmlHelpRequest(helpFilePath(), QString(), kPrinterErrorHelpContext, HH_HELP_CONTEXT);
+    const HelpRequest help = helpTopicRequest(HelpTopic::PrinterError);
     return platform::dialogs().msgBox(printerErrorText(number, description, tag_),
                                       style + vbDefaultButton3 + vbMsgBoxHelpButton,
                                       QStringLiteral("Orvanta Printing Error"), help);

@@ -13,20 +13,14 @@ namespace orv {
 
 const BrowserMode &browserMode(DesignKind kind)
 {
-    static const BrowserMode projects{"CaseProjects",
-                                      "Delete Project",
-                                      "*.QLN;*.qln",
-                                      "CaseProjects     -    ",
-                                      "Delete QLN File?",
-                                      "You have selected to delete the QLN file: ",
-                                      20027};
-    static const BrowserMode templates{"CaseTemplates",
-                                       "Delete Template",
-                                       "*.OVT;*.ovt",
-                                       "CaseTemplates     -    ",
-                                       "Delete Template File?",
-                                       "You have selected to delete the Template file: ",
-                                       20031};
+    static const BrowserMode projects{"CaseProjects",         "Delete Project",
+                                      "*.QLN;*.qln",          "CaseProjects     -    ",
+                                      "Delete QLN File?",     "You have selected to delete the QLN file: ",
+                                      HelpTopic::CaseProjects};
+    static const BrowserMode templates{"CaseTemplates",         "Delete Template",
+                                       "*.OVT;*.ovt",           "CaseTemplates     -    ",
+                                       "Delete Template File?", "You have selected to delete the Template file: ",
+                                       HelpTopic::Templates};
     return kind == DesignKind::Project ? projects : templates;
 }
 

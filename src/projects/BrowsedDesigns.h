@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HelpPages.h"
 #include "projects/DesignFileKind.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ struct BrowserMode {
     const char *titlePrefix;   // before the title of the file shown
     const char *deleteTitle;   // of the delete question
     const char *deleteText;    // its first words, before the file's path
-    int helpContext;           // of F1
+    HelpTopic helpTopic;       // of F1
 };
 
 const BrowserMode &browserMode(DesignKind kind);

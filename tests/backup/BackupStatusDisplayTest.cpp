@@ -7,15 +7,18 @@
 #include "backup/ui/StatsBar.h"
 #include "backup/ui/StatusBanner.h"
 #include "common/FileHelpers.h"
+#include "common/RedrawPace.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "support/PlatformFixture.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 namespace orv {
 namespace {
@@ -49,6 +52,17 @@ TEST(StatusBannerText, EachKindSaysWhatHappened)
     EXPECT_FALSE(statusBannerFor(6, 1, {}, false));
     EXPECT_FALSE(statusBannerFor(0, 1, {}, false));
 }
+
+// Counts the paints of a widget.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
 
 class BackupStatusDisplayTest : public test::PlatformFixture {
   protected:
@@ -127,6 +141,31 @@ TEST_F(BackupStatusDisplayTest, TheFolderCopyDrivesTheBarTheStatusLineAndTheByte
     EXPECT_EQ(display.LastFileLength, 234);
 
     EXPECT_FALSE(display.CopyBackupSubFolder(tempPath("none"), tempPath("dst/")).sourceFound);
+}
+
+// However fast the files go, the window is drawn at the pace of every
+// progress drawing (about 30 times a second), not after every file.
+TEST_F(BackupStatusDisplayTest, TheWindowIsDrawnAtThePaceOfProgressDrawingNotForEveryFile)
+{
+    constexpr int kFiles = 300;
+    for (int i = 0; i < kFiles; ++i)
+        writeFile(tempPath(QStringLiteral("src/f%1.txt").arg(i)), "x");
+    display.showStatus(true, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    QLabel *statusLine = display.lblStats[5];
+    PaintCounter paints(statusLine);
+    display.decideCopy = [](const QString &, const QString &) {
+        QThread::msleep(3);
+        return true;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    display.CopyFolderWithProgress(tempPath("src/"), tempPath("dst/"), "*.*");
+    const qint64 frames = clock.elapsed() / RedrawPace::kRedrawInterval + 1;
+    EXPECT_GE(paints.paints, 5) << "the status line is still drawn as the files go";
+    EXPECT_LE(paints.paints, frames + 2);
 }
 
 TEST_F(BackupStatusDisplayTest, TheRateMeterTakesTheByteCountEveryTwoSeconds)

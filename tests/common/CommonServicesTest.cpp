@@ -18,11 +18,11 @@ class ShellServicesTest : public test::PlatformFixture {
 TEST_F(ShellServicesTest, HelpGoesToTheViewer)
 {
     CHelp().ShowHTMLHlp("/opt/help/index.html", "MyWindow", 0, 2);
-    showContextHelp(20024);
+    showContextHelp(HelpTopic::MultilineText);
     settings().save("CColors", "dfHlpF", "C:\\Orvanta\\help\\start.html");
-    showContextHelp(20001, "QLNHelp");
+    showContextHelp(HelpTopic::FontSmoothing);
     settings().save("CColors", "dfHlpF", "C:\\Orvanta\\Other.CHM");
-    showContextHelp(20006);
+    showContextHelp(HelpTopic::FontViewer);
 
     ASSERT_EQ(help().requests().size(), 4);
     EXPECT_EQ(help().requests()[0].address, "/opt/help/index.html>MyWindow");
@@ -33,7 +33,7 @@ TEST_F(ShellServicesTest, HelpGoesToTheViewer)
     EXPECT_EQ(help().requests()[1].data, 20024);
     EXPECT_EQ(help().requests()[1].page, programPath("Help/multiline-text.html"));
     EXPECT_EQ(help().requests()[2].address, "C:/Orvanta/help/start.html>QLNHelp");
-    EXPECT_EQ(help().requests()[2].page, "C:/Orvanta/help/main-window.html");
+    EXPECT_EQ(help().requests()[2].page, "C:/Orvanta/help/options.html#font-smoothing");
     EXPECT_EQ(help().requests()[3].page, programPath("Help/font-viewer.html")) << "an old .chm path gives our pages";
 }
 

@@ -1,10 +1,6 @@
 #include "common/HelpPages.h"
 
-#include "support/TestData.h"
-
-#include <QDirIterator>
 #include <QFile>
-#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -18,56 +14,25 @@ QByteArray resourcePage(const QString &page)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Numbers in the help's range that are no context ids, each with its reason.
-bool isNoHelpContext(const QString &line)
+// Every topic has its own context id and its page, with the anchor on the
+// page where it names one; the id finds the page.
+TEST(HelpPages, EveryTopicHasItsOwnContextIdAndItsPage)
 {
-    static const QRegularExpression kNotHelp(
-        QStringLiteral("kSyncLimitMs"                       // a sound's playing time
-                       "|kParked|HiddenLeft"                // the runtime's way of hiding a control off the window
-                       "|LoadResString|id <=|id == |id = 2" // string-table numbers of the NT prompt
-                       ));
-    return kNotHelp.match(line).hasMatch();
-}
-
-// Every context id in the source, with a place that uses it.
-QMap<long, QString> contextIdsInTheSource()
-{
-    QMap<long, QString> ids;
-    static const QRegularExpression kContext(QStringLiteral("\\b200[0-4][0-9]\\b"));
-    QDirIterator it(test::testDataPath(QStringLiteral("../../src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        int lineNumber = 0;
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine());
-            ++lineNumber;
-            if (isNoHelpContext(line))
-                continue;
-            for (auto match = kContext.globalMatch(line); match.hasNext();)
-                ids.insert(match.next().captured().toLong(),
-                           it.fileName() + QLatin1Char(':') + QString::number(lineNumber));
+    QSet<long> ids;
+    for (const HelpTopicEntry &topic : helpTopicTable()) {
+        const QString page = QString::fromLatin1(topic.page);
+        SCOPED_TRACE(page.toStdString());
+        EXPECT_FALSE(ids.contains(topic.contextId)) << topic.contextId << " names two topics";
+        ids.insert(topic.contextId);
+        EXPECT_EQ(helpPageOf(topic.contextId), page);
+        const QByteArray html = resourcePage(page);
+        EXPECT_TRUE(html.contains("<h1")) << "missing or empty";
+        const QString anchor = page.section(QLatin1Char('#'), 1);
+        if (!anchor.isEmpty()) {
+            EXPECT_TRUE(html.contains("id=\"" + anchor.toLatin1() + '"'));
         }
     }
-    return ids;
-}
-
-TEST(HelpPages, EveryContextIdTheProgramUsesHasItsPage)
-{
-    const QMap<long, QString> ids = contextIdsInTheSource();
-    ASSERT_TRUE(ids.contains(20006)) << "the source tree was not found";
-    for (auto id = ids.cbegin(); id != ids.cend(); ++id) {
-        const QString page = helpPageOf(id.key());
-        EXPECT_NE(page, QLatin1String(kHelpIndexPage))
-            << id.key() << " (" << id.value().toStdString() << ") has no page";
-        const QByteArray html = resourcePage(page);
-        EXPECT_TRUE(html.contains("<h1")) << page.toStdString() << " is missing or empty";
-        const QString anchor = page.section(QLatin1Char('#'), 1);
-        if (!anchor.isEmpty())
-            EXPECT_TRUE(html.contains("id=\"" + anchor.toLatin1() + '"')) << page.toStdString();
-    }
+    EXPECT_EQ(helpPageOf(1), QLatin1String(kHelpIndexPage));
 }
 
 // The index lists every page, every page leads back to the index, and every

@@ -7,7 +7,6 @@
 #include "icons/ui/frmicnViewer.h"
 #include "platform/Images.h"
 #include "platform/ui/VbLabel.h"
-#include "support/OwnerHelpCommand.h"
 
 #include <QAction>
 #include <QDir>
@@ -255,22 +254,6 @@ TEST_F(IconBarTest, AFullFolderTakesNoMoreIcons)
     EXPECT_FALSE(bar->Scrl_AllIcons->isVisible());
     sendMouse(bar->Pic_AllIcons, QEvent::MouseButtonPress, Qt::LeftButton, cellOf(0));
     EXPECT_EQ(startedDrag(), nullptr);
-}
-
-// The main window's Help Topics has F1 too; in the bar the key opens the
-// bar's own topic.
-TEST_F(IconBarTest, F1OpensTheBarsHelpNotItsOwnersMenuCommand)
-{
-    const OwnerHelpCommand helpTopics(client);
-    open();
-    bar->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(bar));
-
-    QTest::keyClick(bar, Qt::Key_F1);
-
-    EXPECT_EQ(helpTopics.runs(), 0);
-    ASSERT_EQ(help().requests().size(), 1);
-    EXPECT_EQ(help().requests()[0].data, 20010);
 }
 
 TEST_F(IconBarTest, HintsAndHelp)

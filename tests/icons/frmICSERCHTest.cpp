@@ -5,7 +5,6 @@
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
-#include "support/OwnerHelpCommand.h"
 #include "support/PlatformFixture.h"
 
 #include <QApplication>
@@ -318,22 +317,6 @@ TEST_F(IconSearchWindowTest, RightButtonsOfferHiddenTypesDriveSkipsAndHelp)
     ASSERT_EQ(help().requests().size(), 2);
     for (const HelpRequest &request : help().requests())
         EXPECT_EQ(request.data, 20011);
-}
-
-// The main window's Help Topics sits on F1 too; in the search window the
-// key opens the search's own page.
-TEST_F(IconSearchWindowTest, F1OpensTheSearchsHelpNotItsOwnersMenuCommand)
-{
-    const OwnerHelpCommand helpTopics(client);
-    open()->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-
-    QTest::keyClick(window, Qt::Key_F1);
-
-    EXPECT_EQ(helpTopics.runs(), 0);
-    ASSERT_EQ(help().requests().size(), 1);
-    EXPECT_EQ(help().requests()[0].data, 20011);
 }
 
 } // namespace

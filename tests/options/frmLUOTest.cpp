@@ -6,7 +6,6 @@
 #include "options/ui/OptionsProgressPage.h"
 #include "options/ui/OptionsSavingNamesPage.h"
 #include "platform/Settings.h"
-#include "support/OwnerHelpCommand.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -278,23 +277,6 @@ TEST_F(frmLUOTest, CtrlTabGoesRoundTheTabsAndF1OpensTheHelp)
         EXPECT_EQ(help().requests()[0].data, press.context);
         EXPECT_TRUE(help().requests()[0].address.endsWith(QLatin1Char('>') + QLatin1String(press.windowType)));
     }
-}
-
-// The main window's Help Topics has F1 too; in the options window the key
-// opens the window's own topic.
-TEST_F(frmLUOTest, F1OpensTheOptionsHelpNotItsOwnersMenuCommand)
-{
-    QWidget owner;
-    const OwnerHelpCommand helpTopics(owner);
-    window = frmLUO::showOptions(std::make_unique<RecordingOptionsHost>(host), &owner);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-
-    QTest::keyClick(window->page0->HScroll1, Qt::Key_F1);
-
-    EXPECT_EQ(helpTopics.runs(), 0);
-    ASSERT_EQ(help().requests().size(), 1);
-    EXPECT_EQ(help().requests()[0].data, 20000);
 }
 
 } // namespace

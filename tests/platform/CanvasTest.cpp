@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -216,24 +217,9 @@ TEST_F(CanvasOnImage, PaintPictureStretchesAndCombines)
 }
 
 // An icon is drawn through its mask: the white page stays white under its
-// transparent pixels, as it does on a printed sheet.
-TEST_F(CanvasOnImage, PaintPictureKeepsWhatLiesUnderTransparentPixels)
-{
-    QImage icon(2, 1, QImage::Format_ARGB32);
-    icon.setPixel(0, 0, 0xFFFF0000);
-    icon.setPixel(1, 0, 0x00000000);
-    canvas.paintPicture(icon, {1, 1}, QSizeF(4, 2));
-    EXPECT_EQ(art(), "........\n"
-                     ".rr.....\n"
-                     ".rr.....\n"
-                     "........\n"
-                     "........\n"
-                     "........\n");
-}
-
-// The same for an icon read from its file, as the icon viewer and the
-// icon sheets draw them: its transparent pixels do not turn black.
-TEST_F(CanvasOnImage, AnIconFileIsDrawnThroughItsMask)
+// transparent pixels, as it does on a printed sheet. The same holds for an
+// icon read from its file, as the icon viewer and the icon sheets draw them.
+TEST_F(CanvasOnImage, AnIconIsDrawnThroughItsMask)
 {
     QImage icon(2, 1, QImage::Format_ARGB32);
     icon.setPixel(0, 0, 0xFFFF0000);
@@ -244,13 +230,18 @@ TEST_F(CanvasOnImage, AnIconFileIsDrawnThroughItsMask)
     ASSERT_TRUE(icon.save(&buffer, "ico"));
     const PictureResult read = loadPicture(file);
     ASSERT_TRUE(read.ok());
-    canvas.paintPicture(read.image, {1, 1}, QSizeF(4, 2));
-    EXPECT_EQ(art(), "........\n"
-                     ".rr.....\n"
-                     ".rr.....\n"
-                     "........\n"
-                     "........\n"
-                     "........\n");
+
+    for (const auto &[source, picture] : {std::pair{"as made", icon}, std::pair{"read from its file", read.image}}) {
+        SCOPED_TRACE(source);
+        canvas.cls();
+        canvas.paintPicture(picture, {1, 1}, QSizeF(4, 2));
+        EXPECT_EQ(art(), "........\n"
+                         ".rr.....\n"
+                         ".rr.....\n"
+                         "........\n"
+                         "........\n"
+                         "........\n");
+    }
 }
 
 TEST_F(CanvasOnImage, BackColorAndClsRepaintTheBackgroundAndPicture)

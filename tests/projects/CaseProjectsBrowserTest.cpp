@@ -8,7 +8,6 @@
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/frmCaseProjects.h"
 #include "projects/ui/frmSaveOpt.h"
-#include "support/OwnerHelpCommand.h"
 #include "support/PlatformFixture.h"
 
 #include <QAction>
@@ -395,22 +394,6 @@ TEST_F(CaseProjectsBrowserTest, WhatsThisHelpShowsEachControlsPopupTopicForTheMo
     EXPECT_TRUE(dialogs().prompts().isEmpty());
     EXPECT_TRUE(browser->Check3->isChecked());
     EXPECT_TRUE(browser->Check1->isChecked());
-}
-
-// The main window's Help Topics command has F1 too; in the browser the key
-// opens the browser's own topic.
-TEST_F(CaseProjectsBrowserTest, F1OpensTheBrowsersHelpNotItsOwnersMenuCommand)
-{
-    const OwnerHelpCommand helpTopics(client);
-    frmCaseProjects *browser = showProjects("1");
-    browser->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
-
-    QTest::keyClick(browser->File1, Qt::Key_F1);
-
-    EXPECT_EQ(helpTopics.runs(), 0);
-    ASSERT_EQ(help().requests().size(), 1);
-    EXPECT_EQ(help().requests()[0].data, 20027);
 }
 
 TEST_F(CaseProjectsBrowserTest, AMissingTemplatesFolderIsOfferedAndAnEmptyOneDisablesTheCommands)

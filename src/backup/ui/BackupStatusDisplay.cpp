@@ -16,7 +16,6 @@
 #include "platform/VbRuntime.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -281,10 +280,8 @@ void BackupStatusDisplay::entryFinished()
 
 void BackupStatusDisplay::yieldToWindow()
 {
-    if (sinceYield_.isValid() && sinceYield_.elapsed() < kYieldMs)
-        return;
-    QCoreApplication::processEvents();
-    sinceYield_.start();
+    if (pace_.due())
+        QCoreApplication::processEvents();
 }
 
 void BackupStatusDisplay::copying()

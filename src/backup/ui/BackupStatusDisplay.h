@@ -2,8 +2,8 @@
 
 #include "backup/BackupLayout.h"
 #include "backup/FolderCopy.h"
+#include "common/RedrawPace.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <array>
@@ -93,13 +93,12 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
 
     static constexpr int kBusyMs = 80;
     static constexpr int kRateMs = 2000;
-    // The window is painted and takes its events (a close, the timers) at
-    // most this often while files are copied: drawing it after each of
-    // thousands of small files would cost more than copying them.
-    static constexpr int kYieldMs = 20;
 
   private:
-    QElapsedTimer sinceYield_;
+    // The window is painted and takes its events (a close, the timers) at
+    // the pace of every progress drawing while files are copied: drawing it
+    // after each of thousands of small files would cost more than copying them.
+    RedrawPace pace_;
 
     // FolderCopyObserver
     void progressReset() override;
@@ -111,7 +110,7 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
     void copying() override;
 
     void buildStatusFrame(QWidget *window);
-    // Lets the event loop run when kYieldMs have passed since it last did.
+    // Lets the event loop run when the pace allows.
     void yieldToWindow();
     void setStatLabel(int index, const QString &caption, qint64 bytes);
 };

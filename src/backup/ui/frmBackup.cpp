@@ -7,9 +7,9 @@
 #include "backup/ui/StatusBanner.h"
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
-#include "common/HelpLauncher.h"
 #include "common/StringTable.h"
 #include "common/ui/ExitAll.h"
+#include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -43,7 +43,6 @@ namespace orv {
 namespace {
 
 constexpr int kBackupIntroText = 2500;
-constexpr long kBackupHelpContext = 20002;
 constexpr int kWindowWidthTwips = 9300;
 constexpr int kWindowHeightTwips = 6480;
 // The rows of the category boxes; the marks beside them are drawn on these rows.
@@ -102,6 +101,7 @@ frmBackup::frmBackup(std::function<void()> reloadColourBar, QWidget *owner)
       reloadColourBar_(std::move(reloadColourBar))
 {
     setObjectName(QStringLiteral("frmBackup"));
+    HelpKey::install(this, HelpTopic::Backup);
     keepFixedFrame(this);
     setWindowTitle(QStringLiteral("  BackUp/Restore"));
     setFixedSize(px(kWindowWidthTwips), px(kWindowHeightTwips));
@@ -373,15 +373,6 @@ bool frmBackup::eventFilter(QObject *watched, QEvent *event)
             if (watched == box)
                 return true;
     return QDialog::eventFilter(watched, event);
-}
-
-void frmBackup::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kBackupHelpContext);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmBackup::changeEvent(QEvent *event)

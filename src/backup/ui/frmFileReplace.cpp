@@ -3,7 +3,7 @@
 #include "backup/FormatFileSize.h"
 #include "backup/ui/FileTypeIcons.h"
 #include "common/EventSounds.h"
-#include "common/HelpLauncher.h"
+#include "common/ui/HelpKey.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbShape.h"
 
@@ -20,7 +20,6 @@
 namespace orv {
 namespace {
 
-constexpr long kFileReplaceHelpContext = 20038;
 constexpr double kLineStepPx = 2.4;
 // Line 0 runs left along the top from here, then line 1 runs down.
 constexpr QPointF kLine0Start(464, 17);
@@ -80,6 +79,7 @@ frmFileReplace::frmFileReplace(RestorePromptHost host, QWidget *parent)
       host_(std::move(host))
 {
     setObjectName(QStringLiteral("frmFileReplace"));
+    HelpKey::install(this, HelpTopic::FileReplace, {.onRelease = true});
     setWindowTitle(QStringLiteral("Restore older file?     Press F1 for more Help"));
     setFixedSize(512, 326);
 
@@ -251,15 +251,6 @@ void frmFileReplace::closeEvent(QCloseEvent *event)
 {
     Form_Unload();
     QDialog::closeEvent(event);
-}
-
-void frmFileReplace::keyReleaseEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kFileReplaceHelpContext, QStringLiteral("QLNHelp"));
-        return;
-    }
-    QDialog::keyReleaseEvent(event);
 }
 
 void frmFileReplace::paintEvent(QPaintEvent *event)

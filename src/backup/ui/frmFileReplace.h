@@ -72,7 +72,6 @@ class frmFileReplace : public QDialog {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void done(int result) override;
 

@@ -1,15 +1,16 @@
 #include "common/ui/StoreOnCloseDialog.h"
 
-#include "common/HelpLauncher.h"
+#include "common/ui/HelpKey.h"
 
 #include <QKeyEvent>
 #include <QScreen>
 
 namespace orv {
 
-StoreOnCloseDialog::StoreOnCloseDialog(long helpContext, QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), helpContext_(helpContext)
+StoreOnCloseDialog::StoreOnCloseDialog(HelpTopic helpTopic, QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
 {
+    HelpKey::install(this, helpTopic);
 }
 
 void StoreOnCloseDialog::Form_Load()
@@ -44,10 +45,6 @@ void StoreOnCloseDialog::closeEvent(QCloseEvent *event)
 
 void StoreOnCloseDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(helpContext_);
-        return;
-    }
     // Without a Cancel button Escape leaves the window open.
     if (event->key() == Qt::Key_Escape)
         return;

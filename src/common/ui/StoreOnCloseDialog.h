@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/HelpPages.h"
+
 #include <QDialog>
 
 namespace orv {
@@ -14,7 +16,7 @@ class StoreOnCloseDialog : public QDialog {
     void Form_Load();
 
   protected:
-    StoreOnCloseDialog(long helpContext, QWidget *parent, Qt::WindowFlags flags);
+    StoreOnCloseDialog(HelpTopic helpTopic, QWidget *parent, Qt::WindowFlags flags);
 
     virtual void load() = 0;
     virtual void store() = 0;
@@ -27,7 +29,6 @@ class StoreOnCloseDialog : public QDialog {
   private:
     void Form_Unload();
 
-    long helpContext_;
     bool loaded_ = false;
     bool unloaded_ = false;
 };

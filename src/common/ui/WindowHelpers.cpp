@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,23 +20,6 @@ namespace orv {
 namespace {
 constexpr qreal kSmallestCaptionPoints = 5;
 constexpr qreal kCaptionPointStep = 0.5;
-
-// Takes F1 before the shortcuts of the window's owner do: the key press then
-// reaches the window as any other key.
-class HelpKeeper : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
-            event->accept();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 int captionRoom(const QPushButton *button)
 {
@@ -106,11 +88,6 @@ void ShowOnScreen(QWidget *window)
     while (!(window->windowHandle() && window->windowHandle()->isExposed()) && waited.elapsed() < kExposeWaitMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void KeepHelpKey(QWidget *toolWindow)
-{
-    toolWindow->installEventFilter(new HelpKeeper(toolWindow));
 }
 
 } // namespace orv

@@ -32,9 +32,4 @@ void ShowOnScreen(QWidget *window);
 // chosen for. Called once its size is set; the font stays at 5 points at least.
 void FitCaptionFont(QPushButton *button);
 
-// A tool window hands the keys of its owner's menu commands to its owner; F1
-// is the help key of every window, so the tool window keeps it for its own
-// help.
-void KeepHelpKey(QWidget *toolWindow);
-
 } // namespace orv

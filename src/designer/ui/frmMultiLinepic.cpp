@@ -10,8 +10,8 @@
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "common/FontFamilies.h"
-#include "common/HelpLauncher.h"
 #include "common/ui/FontFamilyList.h"
+#include "common/ui/HelpKey.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ui/Forms.h"
@@ -102,6 +102,7 @@ class MultilineDrawing : public QWidget {
 frmMultiLinepic::frmMultiLinepic(DesignControls &controls, QWidget *parent) : QDialog(parent), c_(controls)
 {
     setObjectName(QStringLiteral("frmMultiLinepic"));
+    HelpKey::install(this, HelpTopic::MultilineText, {.beforeControls = true});
     setWindowTitle(QStringLiteral("Multiline text tool"));
     setFixedSize(multilinePixels(8985), multilinePixels(5055));
     SetAppStartCursor();
@@ -639,15 +640,6 @@ void frmMultiLinepic::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-void frmMultiLinepic::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        CHelp().ShowHTMLHlp(helpFilePath(), QStringLiteral("MyWindow"), kHelpContext, 0);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void frmMultiLinepic::mousePressEvent(QMouseEvent *event)
 {
     if (isTyping())
@@ -658,11 +650,6 @@ void frmMultiLinepic::mousePressEvent(QMouseEvent *event)
 
 bool frmMultiLinepic::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == rtbText && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
-        keyPressEvent(static_cast<QKeyEvent *>(event));
-        return true;
-    }
     if (watched == rtbText->viewport() && event->type() == QEvent::MouseButtonRelease)
         showSelectionState(false, true, false, true);
     if (watched == picCusColor && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {

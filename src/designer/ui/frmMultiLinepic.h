@@ -27,7 +27,6 @@ class frmMultiLinepic : public QDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kHelpContext = 20024;
     enum Button {
         Bold = 1,
         Italic,
@@ -81,7 +80,6 @@ class frmMultiLinepic : public QDialog {
     QPushButton *WLCommand2 = nullptr;
 
   protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,8 +4,8 @@
 #include "common/ErrorBoxStep.h"
 #include "common/EventSounds.h"
 #include "common/FontFamilies.h"
-#include "common/HelpLauncher.h"
 #include "common/ui/FontFamilyList.h"
+#include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "fonts/CharacterMap.h"
 #include "fonts/CharacterMapPrint.h"
@@ -43,7 +43,6 @@ namespace {
 
 const QString kMapCaption = QStringLiteral("Charecter Mapping Tool & Printer");
 const QString kMapCaptionGap = QStringLiteral("            ");
-constexpr int kMapHelpContext = 20004;
 constexpr int kMapTubeLimit = 20;
 constexpr int kMapListHeight = 3300;
 constexpr int kTubeShownBelow = 9500;
@@ -133,6 +132,7 @@ QPointer<frmFontCHR> &characterMapInstance()
 frmFontCHR::frmFontCHR(QWidget *parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmFontCHR"));
+    HelpKey::install(this, HelpTopic::CharacterMap, {.beforeControls = true});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(px(9525), px(5955));
@@ -691,10 +691,6 @@ void frmFontCHR::pRtchrmap_s(int orientation, CharacterMapPrintHost &host)
 
 bool frmFontCHR::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
-        showContextHelp(kMapHelpContext);
-        return true;
-    }
     if (event->type() == QEvent::MouseButtonDblClick && watched == List2->viewport()) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (QListWidgetItem *item = List2->itemAt(mouse->position().toPoint())) {
@@ -718,15 +714,6 @@ bool frmFontCHR::eventFilter(QObject *watched, QEvent *event)
             Picture1->setFocus();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmFontCHR::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kMapHelpContext);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void frmFontCHR::closeEvent(QCloseEvent *event)

@@ -3,8 +3,8 @@
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "common/FontFamilies.h"
-#include "common/HelpLauncher.h"
 #include "common/ui/ButtonFacePicture.h"
+#include "common/ui/HelpKey.h"
 #include "fonts/BinderRings.h"
 #include "fonts/ClockFaces.h"
 #include "fonts/FontPrintFile.h"
@@ -47,7 +47,6 @@ constexpr int kClockInterval = 83;
 constexpr int kToolbarPicturePixels = 20;
 // "Ring Setup" is wider than the button in our 8-point font.
 constexpr double kToolbarCaptionPoints = 7.5;
-constexpr int kViewerHelpContext = 20006;
 const QString kViewerSection = QStringLiteral("CColors");
 const QString kViewerForeKey = QStringLiteral("fFC");
 const QString kViewerBackKey = QStringLiteral("fBC");
@@ -88,6 +87,7 @@ frmFontpreview::frmFontpreview(QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmFontpreview"));
+    HelpKey::install(this, HelpTopic::FontViewer);
     setWindowTitle(QStringLiteral("Fontviewer & Printer"));
     setFixedSize(px(kViewerWidth), px(kViewerHeight));
     buildControls();
@@ -262,15 +262,6 @@ void frmFontpreview::Form_Unload()
     settings.save(kViewerSection, kViewerForeKey, QString::number(Whatcolor_Fnts.value));
     settings.save(kViewerSection, kViewerBackKey, QString::number(listBack_.value));
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
-}
-
-void frmFontpreview::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kViewerHelpContext);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool frmFontpreview::eventFilter(QObject *watched, QEvent *event)

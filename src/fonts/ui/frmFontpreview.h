@@ -78,7 +78,6 @@ class frmFontpreview : public QDialog, public FontListColors, public CatalogueHo
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:

@@ -3,6 +3,7 @@
 #include "common/ErrorBoxStep.h"
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
+#include "common/ui/HelpKey.h"
 #include "fonts/FontBookPictures.h"
 #include "fonts/ui/FontBookOption.h"
 #include "platform/Canvas.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int kFontBookWidth = 9855;
 constexpr int kFontBookHeight = 5145;
 constexpr int kFontBookParkedLeft = -10000;
-constexpr long kFontBookHelpContext = 20023;
 constexpr int kStartFrame = 2;
 constexpr int kFeedFrame = 1;
 constexpr int kResultFrame = 0;
@@ -85,6 +85,9 @@ frmfntBook::frmfntBook(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmfntBook"));
+    HelpKey::install(this, [](Qt::KeyboardModifiers modifiers) {
+        return modifiers == Qt::NoModifier ? std::optional(HelpTopic::FontBook) : std::nullopt;
+    });
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(px(kFontBookWidth), px(kFontBookHeight));
     QFont arial(QStringLiteral("Arial"));
@@ -116,7 +119,7 @@ frmfntBook::frmfntBook(QWidget *parent)
     Command2 = commandButton(QStringLiteral(" Exit"), 7965, this);
     Command2->setObjectName(QStringLiteral("Command2"));
     connect(Command1, &QPushButton::clicked, this, &frmfntBook::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, [] { showContextHelp(kFontBookHelpContext); });
+    connect(Command3, &QPushButton::clicked, this, [] { showContextHelp(HelpTopic::FontBook); });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
     showFrame(kStartFrame);
@@ -254,15 +257,6 @@ bool frmfntBook::printUnderErrorBox(const std::function<void(Canvas &)> &draw)
         return true;
     printer.killDoc();
     return false;
-}
-
-void frmfntBook::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        showContextHelp(kFontBookHelpContext);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmfntBook::paintEvent(QPaintEvent *event)

@@ -41,7 +41,6 @@ class frmfntBook : public QDialog {
     void done(int result) override;
 
   protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
   private:

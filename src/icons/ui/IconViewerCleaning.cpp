@@ -25,8 +25,6 @@
 namespace orv {
 namespace {
 
-constexpr int kCleanHelpContext = 20029;
-
 const commonkeys::Key &cleanQuestionKey(IconCleaner cleaner)
 {
     return cleaner == IconCleaner::Paths ? iconkeys::PreclenFP : iconkeys::PreclenNiF;
@@ -71,7 +69,7 @@ bool IconViewerCleaning::confirmed(IconCleaner cleaner)
     if (stored == QLatin1String("0"))
         return true;
     const QString timeText = cleanTimeText(estimate(cleaner));
-    const HelpRequest help = htmlHelpRequest(helpFilePath(), QString(), kCleanHelpContext, 0);
+    const HelpRequest help = helpTopicRequest(HelpTopic::IconCleaning);
     const MsgBoxResult answer =
         platform::dialogs().msgBox(cleanQuestionText(cleaner, timeText),
                                    vbYesNoCancel + vbInformation + vbMsgBoxHelpButton, cleanQuestionTitle(), help);

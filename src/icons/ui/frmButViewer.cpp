@@ -1,7 +1,7 @@
 #include "icons/ui/frmButViewer.h"
 
 #include "common/EventSounds.h"
-#include "common/HelpLauncher.h"
+#include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "designer/DragSourceTypes.h"
 #include "designer/ui/PictureDrag.h"
@@ -50,7 +50,6 @@ constexpr int kSizeStep = 5;
 constexpr int kChosenSizeSound = 21;
 constexpr int kPictureSounds = 1500;
 constexpr int kParkedFrameLeft = -5000 / 15;
-constexpr long kDropperHelpContext = 20032;
 
 QPointer<frmButViewer> &dropperInstance()
 {
@@ -88,6 +87,7 @@ frmButViewer::frmButViewer(VbShape *dropFrame, QWidget *owner)
       folder_(platform::programFolder().path(QStringLiteral("Buttons")))
 {
     setObjectName(QStringLiteral("frmButViewer"));
+    HelpKey::install(this, HelpTopic::ButtonDropper);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(kDropperClient);
@@ -443,15 +443,6 @@ void frmButViewer::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
     hideDropFrame();
-}
-
-void frmButViewer::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kDropperHelpContext);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void frmButViewer::closeEvent(QCloseEvent *event)

@@ -3,8 +3,8 @@
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "common/FrameThrottle.h"
-#include "common/HelpLauncher.h"
 #include "common/StringTable.h"
+#include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "icons/IconSearchTexts.h"
 #include "icons/PictureSearchArt.h"
@@ -40,7 +40,6 @@ namespace orv {
 namespace {
 
 const QString kSearchCaption = QStringLiteral("Picture Search");
-constexpr int kPictureSearchHelp = 20016;
 constexpr int kSearchNoteString = 2511;
 constexpr int kScanInterval = 3000;
 constexpr int kFramIndShown = 45;
@@ -93,6 +92,7 @@ frmDvPicQLN::frmDvPicQLN(QWidget *parent)
 {
     frame_ = new FrameThrottle([this] { drawFrame(); }, this);
     setObjectName(QStringLiteral("frmDvPicQLN"));
+    HelpKey::install(this, HelpTopic::PictureSearch, {.beforeControls = true});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kSearchCaption);
     setWindowIcon(windowPicture_);
@@ -561,15 +561,11 @@ void frmDvPicQLN::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-// Escape stops a running search; F1 opens the window's help.
+// Escape stops a running search.
 bool frmDvPicQLN::takeKey(int key)
 {
     if (key == Qt::Key_Escape && engine_.running()) {
         stopSearch();
-        return true;
-    }
-    if (key == Qt::Key_F1) {
-        showContextHelp(kPictureSearchHelp);
         return true;
     }
     return false;

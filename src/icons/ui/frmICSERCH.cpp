@@ -8,6 +8,7 @@
 #include "common/Progress.h"
 #include "common/TextFitting.h"
 #include "common/ui/ExitAll.h"
+#include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "designer/ui/DesignControls.h"
 #include "icons/IconSearchBars.h"
@@ -51,7 +52,6 @@ namespace {
 constexpr int kSearchWindowWidth = 6735;
 // In pixels: a row more than the old window had, for our wider fonts.
 constexpr int kSearchWindowHeight = 282;
-constexpr int kSearchHelpContext = 20011;
 constexpr int kSearchCloseDelayMs = 1000;
 // Where the drive-skip menu's right edge and top stand in the window.
 constexpr QPoint kIconSearchSkipMenuAt{332, 100};
@@ -112,8 +112,8 @@ frmICSERCH::frmICSERCH(DesignControls &design, QWidget *owner, std::function<voi
       showViewer_(std::move(showViewer))
 {
     setObjectName(QStringLiteral("frmICSERCH"));
+    HelpKey::install(this, HelpTopic::IconSearch);
     keepFixedFrame(this);
-    KeepHelpKey(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(kSearchWindowWidth), kSearchWindowHeight);
     search_ = new IconSearch(*this, readWalkEntryStatus, this);
@@ -436,7 +436,7 @@ void frmICSERCH::helpButtonReleased(Qt::MouseButton button)
 {
     picMillisec->setFocus();
     if (button == Qt::RightButton)
-        showContextHelp(kSearchHelpContext);
+        showContextHelp(HelpTopic::IconSearch);
     else if (button == Qt::LeftButton)
         QWhatsThis::enterWhatsThisMode();
 }
@@ -461,15 +461,6 @@ bool frmICSERCH::eventFilter(QObject *watched, QEvent *event)
         return mouse->button() != Qt::LeftButton;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmICSERCH::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kSearchHelpContext);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // Escape stops a running search and gives Start and Cancel back.

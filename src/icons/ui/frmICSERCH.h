@@ -78,7 +78,6 @@ class frmICSERCH : public QDialog, private IconSearchHost {
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 

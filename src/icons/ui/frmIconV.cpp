@@ -2,9 +2,9 @@
 
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
-#include "common/HelpLauncher.h"
 #include "common/ShellDelete.h"
 #include "common/ui/ExitAll.h"
+#include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/ui/frmSPPRespnces.h"
 #include "designer/ui/DesignControls.h"
@@ -51,7 +51,6 @@ namespace {
 
 const QString kViewerCaption = QStringLiteral(" Icon Viewer & Printer");
 const QString kIconViewerStandbyText = QStringLiteral("Updating list please standby.....");
-constexpr int kIconViewerHelpContext = 20012;
 // The list is read in blocks of this many entries, with a yield after each.
 constexpr int kOpenYieldEvery = 499;
 
@@ -161,6 +160,7 @@ frmIconV::frmIconV(DesignControls &designer, QWidget *parent)
       designer_(designer), designerWindow_(designer.List3->window())
 {
     setObjectName(QStringLiteral("frmIconV"));
+    HelpKey::install(this, HelpTopic::IconViewer);
     keepFixedFrame(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kViewerCaption);
@@ -652,15 +652,6 @@ bool frmIconV::eventFilter(QObject *watched, QEvent *event)
     if (watched == imgRestbox && event->type() == QEvent::MouseButtonPress)
         imgRestbox_Click();
     return QWidget::eventFilter(watched, event);
-}
-
-void frmIconV::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kIconViewerHelpContext);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void frmIconV::Form_Unload()

@@ -96,7 +96,6 @@ class frmIconV : public QWidget {
     IconListFolderView *File1 = nullptr;
 
   protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

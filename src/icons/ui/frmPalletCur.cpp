@@ -2,8 +2,8 @@
 
 #include "common/EventSounds.h"
 #include "common/FileHelpers.h"
-#include "common/HelpLauncher.h"
 #include "common/ResourceCursor.h"
+#include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "designer/PaintTools.h"
 #include "icons/CursorChoice.h"
@@ -26,7 +26,6 @@
 namespace orv {
 namespace {
 
-constexpr long kCursorChooserHelp = 20005;
 constexpr int kTrialPictures[] = {1200, 1205, 1210};
 constexpr int kListBackground = 1205;
 constexpr int kChooserSlotPitch = 540;
@@ -54,6 +53,7 @@ frmPalletCur::frmPalletCur(ToolCursorMethods designer, QWidget *parent)
       designer_(std::move(designer))
 {
     setObjectName(QStringLiteral("frmPalletCur"));
+    HelpKey::install(this, HelpTopic::Cursors);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Custom Cursor Selection"));
     setFixedSize(px(6375), px(5100));
@@ -310,9 +310,7 @@ bool frmPalletCur::eventFilter(QObject *watched, QEvent *event)
 
 void frmPalletCur::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1)
-        showContextHelp(kCursorChooserHelp);
-    else if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape)
         close();
     else
         QDialog::keyPressEvent(event);

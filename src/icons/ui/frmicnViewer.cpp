@@ -3,8 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "common/FileHelpers.h"
-#include "common/HelpLauncher.h"
-#include "common/ui/WindowHelpers.h"
+#include "common/ui/HelpKey.h"
 #include "designer/DragSourceTypes.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/PictureDrag.h"
@@ -41,7 +40,6 @@ constexpr QSize kIconBarClient(500, 65);
 constexpr int kIconStripLeft = 1;
 constexpr int kIconScrollWidth = 17;
 constexpr int kIconDropMarkMs = 300;
-constexpr long kIconBarHelpContext = 20010;
 const QString kIconBarCaption = QStringLiteral("IconBar");
 const QString kIconBarMaximumTitle = QStringLiteral("Duvuzivudi Folder Maximum 500 Icons");
 const QString kIconBarDropHint = QStringLiteral(
@@ -124,7 +122,7 @@ frmicnViewer::frmicnViewer(DesignControls &designer, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), c_(designer), folder_(iconBarFolder())
 {
     setObjectName(QStringLiteral("frmicnViewer"));
-    KeepHelpKey(this);
+    HelpKey::install(this, HelpTopic::IconBar);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kIconBarCaption);
     setFixedSize(kIconBarClient);
@@ -459,15 +457,6 @@ bool frmicnViewer::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmicnViewer::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kIconBarHelpContext);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void frmicnViewer::closeEvent(QCloseEvent *event)

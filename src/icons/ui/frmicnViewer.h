@@ -60,7 +60,6 @@ class frmicnViewer : public QWidget {
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
   private:

@@ -12,8 +12,6 @@
 namespace orv {
 namespace {
 
-constexpr long kMoreHelpContext = 20040;
-
 QLabel *boldCentred(const QString &text, QWidget *parent, int top)
 {
     auto *label = new QLabel(text, parent);
@@ -52,8 +50,7 @@ OptionsFontSmootherPage::OptionsFontSmootherPage(QWidget *parent) : QWidget(pare
     WLCommand8 = new QPushButton(QStringLiteral("More Help"), Frame1);
     WLCommand8->setGeometry(px(2250), px(3210), px(1500), px(420));
     WLCommand8->hide();
-    connect(WLCommand8, &QPushButton::clicked, this,
-            [] { showContextHelp(kMoreHelpContext, QStringLiteral("QLNHelp")); });
+    connect(WLCommand8, &QPushButton::clicked, this, [] { showContextHelp(HelpTopic::FontSmoothing); });
 }
 
 void OptionsFontSmootherPage::ShowFontSmoothingState()

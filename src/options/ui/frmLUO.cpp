@@ -5,6 +5,7 @@
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
 #include "common/OptionsWindowHost.h"
+#include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "options/ui/OptionsCursorPage.h"
 #include "options/ui/OptionsDriveSkipPage.h"
@@ -33,8 +34,6 @@ namespace {
 
 constexpr int kPageShownLeft = 210;
 constexpr int kPageHiddenLeft = -20000;
-constexpr long kWindowHelp = 20000;
-constexpr long kCopyHelp = 20030;
 constexpr int kCopySubPage = 2;
 
 QPointer<frmLUO> &openInstance()
@@ -68,7 +67,15 @@ frmLUO::frmLUO(std::unique_ptr<OptionsWindowHost> host, QWidget *owner)
 {
     setObjectName(QStringLiteral("frmLUO"));
     keepFixedFrame(this);
-    KeepHelpKey(this);
+    HelpKey::install(this,
+                     [this](Qt::KeyboardModifiers modifiers) -> std::optional<HelpTopic> {
+                         if (modifiers != Qt::ShiftModifier)
+                             return HelpTopic::Options;
+                         if (currentPage() == CursorPage && page2->shownSubPage() == kCopySubPage)
+                             return HelpTopic::CopySettings;
+                         return std::nullopt;
+                     },
+                     {.beforeControls = true, .onRelease = true});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("  Little unknown options"));
     QFont small = font();
@@ -134,7 +141,7 @@ void frmLUO::createFrame()
     cmdWhatsHelp->setGeometry(px(105), px(4620), px(375), px(375));
     cmdWhatsHelp->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cmdWhatsHelp, &QPushButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    connect(cmdWhatsHelp, &QPushButton::customContextMenuRequested, this, [] { showContextHelp(kWindowHelp); });
+    connect(cmdWhatsHelp, &QPushButton::customContextMenuRequested, this, [] { showContextHelp(HelpTopic::Options); });
     const int right = width() - px(6600);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setGeometry(right + px(2940), px(4620), px(1095), px(375));
@@ -264,15 +271,7 @@ bool frmLUO::handleKey(QKeyEvent *key)
             cmdCancel->click();
         return true;
     }
-    if (key->key() != Qt::Key_F1)
-        return false;
-    if (!press && !key->isAutoRepeat()) {
-        if (key->modifiers() != Qt::ShiftModifier)
-            showContextHelp(kWindowHelp);
-        else if (currentPage() == CursorPage && page2->shownSubPage() == kCopySubPage)
-            showContextHelp(kCopyHelp, QStringLiteral("QLNHelp"));
-    }
-    return true;
+    return false;
 }
 
 } // namespace orv

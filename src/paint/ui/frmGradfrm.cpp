@@ -4,7 +4,7 @@
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "common/FileHelpers.h"
-#include "common/HelpLauncher.h"
+#include "common/ui/HelpKey.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 #include "paint/GradientBands.h"
@@ -41,7 +41,6 @@
 namespace orv {
 namespace {
 
-constexpr long kGradientHelpContext = 20007;
 const QSize kGradientStripSize(263, 22);
 const QString kGradientTitle = QStringLiteral("Orvanta");
 constexpr BgrColor kEndOfListColour{192};
@@ -98,6 +97,7 @@ frmGradfrm::frmGradfrm(DesignControls &design, QWidget *owner)
       state_(std::make_unique<GradientWindowState>(gradientSettings(), gradientWindowMemory(), kGradientStripSize))
 {
     setObjectName(QStringLiteral("frmGradfrm"));
+    HelpKey::install(this, HelpTopic::Gradients);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Gradient"));
     setFixedSize(px(6555), px(3195));
@@ -153,8 +153,8 @@ void frmGradfrm::createPatternOptions()
 {
     fraPatterns = new QGroupBox(this);
     placeTwips(fraPatterns, 60, 1170, 4500, 855);
-    // The original placed its legend by leading blanks; Qt's frame would push
-    // it out of sight, so the legend is aligned to the right instead.
+    // The legend heads the colour columns at the frame's right. Blanks in
+    // front of it would run it past the frame's edge, so the frame aligns it.
     fraPatterns->setAlignment(Qt::AlignRight);
     auto *patterns = new QButtonGroup(this);
     for (int i = 0; i < kGradientPatternCount; ++i)
@@ -483,14 +483,6 @@ bool frmGradfrm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmGradfrm::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1)
-        showContextHelp(kGradientHelpContext);
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void frmGradfrm::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "common/CursorHandOver.h"
 #include "common/HelpLauncher.h"
+#include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
@@ -28,7 +29,6 @@
 namespace orv {
 namespace {
 
-constexpr long kFilterHelpContext = 20039;
 constexpr int kFilterWindowWidth = 8625;
 constexpr int kFilterWindowHeight = 4950;
 constexpr int kFilterTargetBottom = 0;
@@ -74,6 +74,7 @@ frmPaintFilters::frmPaintFilters(DesignControls &design, QWidget *owner)
       diffuseRandom_(std::random_device{}())
 {
     setObjectName(QStringLiteral("frmPaintFilters"));
+    HelpKey::install(this, HelpTopic::Filters);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Filter effects"));
     setFixedSize(px(kFilterWindowWidth), px(kFilterWindowHeight));
@@ -348,7 +349,7 @@ void frmPaintFilters::WLcmdPEF_Click(int index)
 
 void frmPaintFilters::ShowFilterHelp()
 {
-    showContextHelp(kFilterHelpContext);
+    showContextHelp(HelpTopic::Filters);
 }
 
 bool frmPaintFilters::eventFilter(QObject *watched, QEvent *event)
@@ -359,14 +360,6 @@ bool frmPaintFilters::eventFilter(QObject *watched, QEvent *event)
             WLoptPEF_GotFocus(int(found - WLoptPEF.begin()));
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmPaintFilters::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1)
-        ShowFilterHelp();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void frmPaintFilters::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 #include "common/EventSounds.h"
 #include "common/HelpLauncher.h"
 #include "common/ui/ExitAll.h"
+#include "common/ui/HelpKey.h"
 #include "designer/BrushOps.h"
 #include "designer/FloodFill.h"
 #include "designer/PaintTools.h"
@@ -47,7 +48,6 @@ namespace {
 
 const QString kZoomWindowName = QStringLiteral("picScroll");
 
-constexpr int kZoomHelpContext = 20021;
 constexpr int kZoomBarThickness = 16;
 // Where a rectangle waits while the pointer is elsewhere.
 constexpr int kZoomParkedLeft = -300;
@@ -137,6 +137,7 @@ picScroll::picScroll(DesignControls &design, QWidget *designer, Neighbours neigh
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(kZoomWindowName);
+    HelpKey::install(this, HelpTopic::Zoom);
     Forms::instance().load(this);
     setWindowTitle(QStringLiteral("Zoom"));
     createControls();
@@ -250,7 +251,7 @@ void picScroll::createMenus()
     mnuPics = bar->addAction(QStringLiteral("PictureSearch"));
     connect(mnuPics, &QAction::triggered, this, &picScroll::mnuPics_Click);
     mnuHelp = bar->addAction(QStringLiteral("Help"));
-    connect(mnuHelp, &QAction::triggered, this, [] { showContextHelp(kZoomHelpContext); });
+    connect(mnuHelp, &QAction::triggered, this, [] { showContextHelp(HelpTopic::Zoom); });
 }
 
 void picScroll::Form_Load()
@@ -698,15 +699,6 @@ bool picScroll::eventFilter(QObject *watched, QEvent *event)
         parkZoomRectangles();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void picScroll::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kZoomHelpContext);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void picScroll::changeEvent(QEvent *event)

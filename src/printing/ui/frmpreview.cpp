@@ -4,8 +4,8 @@
 #include "common/CursorHandOver.h"
 #include "common/ErrorBoxStep.h"
 #include "common/EventSounds.h"
-#include "common/HelpLauncher.h"
 #include "common/ui/EmbossLabel3DX.h"
+#include "common/ui/HelpKey.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -57,7 +57,6 @@ constexpr int kPreviewLegendWidth = 4545;
 constexpr int kPreviewLegendHeight = 2040;
 constexpr int kPreviewBannerHeight = 1080;
 constexpr int kPreviewBannerParked = -2000;
-constexpr long kPreviewHelpContext = 20018;
 constexpr BgrColor kPreviewRulerGround{0xE1F4F7};
 constexpr BgrColor kPreviewLegendGround{0xC0C0C0};
 
@@ -106,6 +105,7 @@ frmpreview::frmpreview(PrintCommandHost &host, QWidget *parent)
       host_(host)
 {
     setObjectName(QStringLiteral("frmpreview"));
+    HelpKey::install(this, HelpTopic::PrintPreview);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     buildMenus();
@@ -758,12 +758,8 @@ void frmpreview::ShowRenderBanner(int mode)
 
 void frmpreview::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(kPreviewHelpContext);
-        return;
-    }
-    // No other key does anything here: Escape would close the window without
-    // its unload, and Enter would press a button behind the user's back.
+    // The dialog's own keys are left out: Escape would close the window
+    // without its unload, and Enter would press a button behind the user's back.
     QWidget::keyPressEvent(event);
 }
 

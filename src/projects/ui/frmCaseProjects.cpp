@@ -2,9 +2,8 @@
 
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
-#include "common/HelpLauncher.h"
+#include "common/ui/HelpKey.h"
 #include "common/ui/WhatsThisHelp.h"
-#include "common/ui/WindowHelpers.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 #include "platform/Dialogs.h"
@@ -116,7 +115,9 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
       controls_(controls), opening_(opening)
 {
     setObjectName(QStringLiteral("frmCaseProjects"));
-    KeepHelpKey(this);
+    // Before the What's This ids: the filter installed last sees the key
+    // first, so Shift+F1 starts What's This and never reaches the help key.
+    HelpKey::install(this, [this](Qt::KeyboardModifiers) { return std::optional(browserMode(kind()).helpTopic); });
     auto *menuBar = new QMenuBar(this);
     QMenu *mnuCDDrives = menuBar->addMenu(QStringLiteral("TemplatePaths"));
     mnuCDDrives->setObjectName(QStringLiteral("mnuCDDrives"));
@@ -629,15 +630,6 @@ bool frmCaseProjects::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmCaseProjects::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        showContextHelp(browserMode(kind()).helpContext);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmCaseProjects::changeEvent(QEvent *event)

@@ -28,12 +28,8 @@
 namespace orv {
 namespace {
 
-struct HelpItem {
-    long contextId;
-    long command;
-};
-// Help Topics, Contents, Search, Index.
-constexpr HelpItem kHelpItems[] = {{20001, 0}, {0, 1}, {0, 3}, {0, 2}};
+// Contents, Search and Index after Help Topics.
+constexpr long kHelpViewCommands[] = {HH_DISPLAY_TOC, HH_DISPLAY_SEARCH, HH_DISPLAY_INDEX};
 
 // Replaces the icon list with the records of an icon list file the user picks.
 void loadIconList(frmQuillon &w)
@@ -69,13 +65,15 @@ void bindShellMenuCommands(frmQuillon &w, MenuCommands &commands)
 {
     for (QAction *exit : {w.mnuExit, w.mnuExitEndBar})
         commands.bind(exit, [&w] { w.tmrExiting.start(); });
-    for (int i = 0; i < 4; ++i)
+    commands.bind(w.mnuHlptop[0], [] { showContextHelp(HelpTopic::MainWindow); });
+    for (int i = 1; i < 4; ++i)
         commands.bind(w.mnuHlptop[i], [i] {
-            CHelp().ShowHTMLHlp(helpFilePath(), QStringLiteral("MyWindow"), kHelpItems[i].contextId,
-                                kHelpItems[i].command);
+            CHelp().ShowHTMLHlp(helpFilePath(), QStringLiteral("MyWindow"), 0, kHelpViewCommands[i - 1]);
         });
-    commands.bind(w.mnuHlptop[4],
-                  [] { CHelp().ShowHTMLHlp(helpOnHelpFile(helpFilePath()), QStringLiteral("HVT"), 20035, 0); });
+    commands.bind(w.mnuHlptop[4], [] {
+        const HelpTopicEntry &help = helpTopicEntry(HelpTopic::HelpOnHelp);
+        CHelp().ShowHTMLHlp(helpOnHelpFile(helpFilePath()), QString::fromLatin1(help.windowPane), help.contextId, 0);
+    });
     commands.bind(w.mnuICB1[1], [&w] { loadIconList(w); });
     commands.bind(w.mnuIcon5, [&w] { frmIconV::showViewer(w, &w); });
     commands.bind(w.mnuFontviewer, [&w] { openFontViewer(w); });

@@ -1,7 +1,7 @@
 #include "shell/ui/frmADRM.h"
 
 #include "common/EventSounds.h"
-#include "common/HelpLauncher.h"
+#include "common/HelpPages.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 
@@ -15,7 +15,6 @@
 namespace orv {
 namespace {
 
-constexpr long kADRMHelpContext = 20003;
 constexpr int kADRMRowTwips = 270;
 constexpr int kADRMCaptionMarginTwips = 300; // the frame's edges and the space around its caption
 const QColor kChosenColor(0xC0, 0, 0);       // &HC0, dark red
@@ -49,7 +48,7 @@ void styleOption(QRadioButton *option, bool chosen)
 } // namespace
 
 frmADRM::frmADRM(const PopupGroupChoice &current, QWidget *parent)
-    : StoreOnCloseDialog(kADRMHelpContext, parent,
+    : StoreOnCloseDialog(HelpTopic::PopupMenus, parent,
                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       choice_(current)
 {

@@ -1,7 +1,7 @@
 #include "shell/ui/frmDragMenus.h"
 
 #include "common/EventSounds.h"
-#include "common/HelpLauncher.h"
+#include "common/HelpPages.h"
 #include "platform/Units.h"
 
 #include <QCheckBox>
@@ -19,7 +19,6 @@
 namespace orv {
 namespace {
 
-constexpr long kDragMenusHelpContext = 20019;
 constexpr int kOkFunSound = 11;
 constexpr int kBoxesPerColumn = 17;
 constexpr int kDragMenusRowTwips = 255;
@@ -51,8 +50,7 @@ constexpr int kDragMenusColumnGap = 2370 - 2085;
 } // namespace
 
 frmDragMenus::frmDragMenus(QWidget *parent)
-    : StoreOnCloseDialog(kDragMenusHelpContext, parent,
-                         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    : StoreOnCloseDialog(HelpTopic::DragMenus, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDragMenus"));
     setFixedSize(px(8070), px(5280));

@@ -3,6 +3,7 @@
 #include "common/HelpLauncher.h"
 #include "common/OSVersionInfo.h"
 #include "common/StringTable.h"
+#include "common/ui/HelpKey.h"
 #include "platform/Colors.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
@@ -25,7 +26,6 @@ namespace orv {
 quint8 NTPromptAnswer = 0;
 
 namespace {
-constexpr long kWinNTHelpContext = 20033;
 constexpr int kWinNTCaptionColor = 2;
 constexpr int kCaptionTextColor = 9;
 constexpr int kWinNTTextLeftTwips = 870;
@@ -105,7 +105,7 @@ frmWinNTAtempt::frmWinNTAtempt(QWidget *parent)
     setWindowTitle(kCaption);
     setFixedSize(px(8010), px(4215));
     createControls();
-    installEventFilter(this);
+    HelpKey::install(this, HelpTopic::RegistryAccess, {.beforeControls = true, .onRelease = true});
 }
 
 frmWinNTAtempt::~frmWinNTAtempt()
@@ -137,7 +137,6 @@ void frmWinNTAtempt::createControls()
         chkNT[i] = new QCheckBox(this);
         chkNT[i]->setGeometry(px(855), px(boxTops[i]), px(kWinNTTextWidthTwips), px(210));
         connect(chkNT[i], &QCheckBox::clicked, this, &frmWinNTAtempt::chkNT_Click);
-        chkNT[i]->installEventFilter(this);
     }
 
     const int buttonLefts[] = {173, 2113, 4053, 5993};
@@ -146,7 +145,6 @@ void frmWinNTAtempt::createControls()
         cmdAtempt[i]->setAutoDefault(false);
         cmdAtempt[i]->setGeometry(px(buttonLefts[i]), px(3780), px(1845), px(405));
         connect(cmdAtempt[i], &QPushButton::clicked, this, [this, i] { cmdAtempt_Click(i); });
-        cmdAtempt[i]->installEventFilter(this);
     }
 }
 
@@ -268,7 +266,7 @@ void frmWinNTAtempt::cmdAtempt_Click(int index)
 
 void frmWinNTAtempt::showHelp()
 {
-    showContextHelp(kWinNTHelpContext, QStringLiteral("QLNHelp"));
+    showContextHelp(HelpTopic::RegistryAccess);
 }
 
 void frmWinNTAtempt::Form_Unload()
@@ -298,20 +296,6 @@ void frmWinNTAtempt::showEvent(QShowEvent *event)
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
-}
-
-bool frmWinNTAtempt::eventFilter(QObject *watched, QEvent *event)
-{
-    // Every control hands F1 to the window, as the keys are looked at before
-    // any control sees them.
-    if (event->type() == QEvent::KeyRelease) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_F1 && !key->isAutoRepeat()) {
-            showHelp();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace orv

@@ -61,7 +61,6 @@ class frmWinNTAtempt : public QDialog {
 
   protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void createControls();
