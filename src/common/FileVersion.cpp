@@ -47,8 +47,6 @@ QString FileVersionText(const QString &path)
 {
     const QString missing = QStringLiteral("Ver. Missing");
     InputFile file(toSlashes(path), kMaxProgramFileBytes);
-    if (!file.isOpen() || file.size() == 0)
-        return missing;
     // Mapped, not read: only the pages the search touches come from the disk.
     const QByteArrayView mapped = file.mapped();
     if (mapped.isEmpty())
