@@ -47,13 +47,11 @@ QString FileVersionText(const QString &path)
 {
     const QString missing = QStringLiteral("Ver. Missing");
     InputFile file(toSlashes(path), kMaxProgramFileBytes);
-    if (!file.isOpen() || file.size() == 0)
-        return missing;
     // Mapped, not read: only the pages the search touches come from the disk.
-    const uchar *mapped = file.device().map(0, file.size());
-    if (!mapped)
+    const QByteArrayView mapped = file.mapped();
+    if (mapped.isEmpty())
         return missing;
-    const auto version = fixedFileVersion(QByteArrayView(mapped, file.size()));
+    const auto version = fixedFileVersion(mapped);
     if (!version)
         return missing;
     return QStringLiteral("%1.%2.%3").arg(version->major).arg(version->minor).arg(version->revision);

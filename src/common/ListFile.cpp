@@ -42,11 +42,12 @@ ListFileRead readListFile(const QString &path, const ListFileLimits &limits)
         read.state = ListFileRead::State::Missing;
         return read;
     }
-    const QByteArray start = file.isOpen() ? file.device().read(limits.readBytes) : QByteArray();
-    if (!file.isOpen() || file.device().error() != QFileDevice::NoError) {
+    const std::optional<QByteArray> head = file.head(limits.readBytes);
+    if (!head) {
         read.state = ListFileRead::State::Unreadable;
         return read;
     }
+    const QByteArray &start = *head;
     const bool wholeFile = start.size() >= file.size();
     TextListPart part = readTextListPart(start, limits.items, wholeFile);
     const auto text = std::find_if(part.items.cbegin(), part.items.cend(), holdsControlCharacter);

@@ -21,7 +21,7 @@ int formatCleanError(const QString &path)
         InputFile file(path, kMaxPictureFileBytes);
         switch (file.failure()) {
         case InputFile::Failure::None:
-            format = sniffPictureFormat(file.device().read(kFormatHeadBytes));
+            format = sniffPictureFormat(file.head(kFormatHeadBytes).value_or(QByteArray()));
             break;
         // A folder, a pipe, a device or a file no picture can fill is no
         // icon; it goes without a report, as other non-icons do.

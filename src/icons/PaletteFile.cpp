@@ -153,14 +153,12 @@ std::optional<QByteArray> encodePalette(const Palette &palette, const QByteArray
 
 std::optional<Palette> readPaletteFile(const QString &path)
 {
-    InputFile file(path, kPaletteFileLimit);
-    if (!file.isOpen())
-        return std::nullopt;
     // Only the records up to the name's are ever read.
-    const QByteArray bytes = file.device().read(recordOffset(kPaletteNameRecord + 1));
-    if (file.device().error() != QFileDevice::NoError)
+    const std::optional<QByteArray> bytes =
+        InputFile(path, kPaletteFileLimit).head(recordOffset(kPaletteNameRecord + 1));
+    if (!bytes)
         return std::nullopt;
-    return decodePalette(bytes);
+    return decodePalette(*bytes);
 }
 
 QString writePaletteFile(const QString &path, const Palette &palette)

@@ -29,10 +29,7 @@ CursorFileKind cursorFileKind(const QByteArray &head)
 
 CursorFileKind cursorFileKindOf(const QString &path)
 {
-    InputFile file(path, kMaxCursorKindFileBytes);
-    if (!file.isOpen())
-        return CursorFileKind::None;
-    return cursorFileKind(file.device().read(kCursorHeadBytes));
+    return cursorFileKind(InputFile(path, kMaxCursorKindFileBytes).head(kCursorHeadBytes).value_or(QByteArray()));
 }
 
 } // namespace orv

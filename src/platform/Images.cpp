@@ -161,8 +161,8 @@ PictureResult loadPictureFile(const QString &path)
     if (!file.isOpen())
         return PictureResult::failure(PictureError::Unreadable, file.errorString());
     PictureResult result = readPicture(file.device());
-    if (file.device().error() != QFileDevice::NoError)
-        return PictureResult::failure(PictureError::Unreadable, file.device().errorString());
+    if (file.readFailed())
+        return PictureResult::failure(PictureError::Unreadable, file.errorString());
     return result;
 }
 

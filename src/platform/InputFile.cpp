@@ -1,5 +1,6 @@
 #include "platform/InputFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,11 +15,39 @@ InputFile::Failure failureOfErrno(int error)
     return error == ENOENT || error == ENOTDIR ? InputFile::Failure::Missing : InputFile::Failure::Unreadable;
 }
 
+// The file as far as the size it had when it was opened: what was added
+// since is not there. The file keeps its own buffer, so small reads stay
+// cheap without one here.
+class SizeBoundDevice final : public QIODevice {
+  public:
+    SizeBoundDevice(QFile &file, qint64 size) : file_(file), size_(size)
+    {
+        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return size_; }
+    bool seek(qint64 pos) override { return pos <= size_ && file_.seek(pos) && QIODevice::seek(pos); }
+
+  protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, size_ - file_.pos());
+        return count > 0 ? file_.read(data, count) : 0;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+  private:
+    QFile &file_;
+    const qint64 size_;
+};
+
 } // namespace
 
 InputFile::InputFile(const QString &path, qint64 maxBytes)
 {
     open(path, maxBytes);
+    bounded_ = std::make_unique<SizeBoundDevice>(file_, size_);
 }
 
 void InputFile::open(const QString &path, qint64 maxBytes)
@@ -57,16 +86,26 @@ void InputFile::fail(Failure failure, const QString &why)
     error_ = why;
 }
 
-std::optional<QByteArray> InputFile::readAll()
+QIODevice &InputFile::device()
 {
-    if (!isOpen())
+    bounded_->seek(0);
+    return *bounded_;
+}
+
+std::optional<QByteArray> InputFile::head(qint64 count)
+{
+    if (!isOpen() || !bounded_->seek(0))
         return std::nullopt;
-    if (!file_.seek(0))
-        return std::nullopt;
-    QByteArray bytes = file_.read(size_);
-    if (file_.error() != QFileDevice::NoError)
+    QByteArray bytes = bounded_->read(std::min(count, size_));
+    if (readFailed())
         return std::nullopt;
     return bytes;
+}
+
+QByteArrayView InputFile::mapped()
+{
+    const uchar *bytes = isOpen() && size_ > 0 ? file_.map(0, size_) : nullptr;
+    return bytes ? QByteArrayView(bytes, size_) : QByteArrayView();
 }
 
 } // namespace orv

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace orv {
@@ -19,22 +21,33 @@ class InputFile {
 
     bool isOpen() const { return failure_ == Failure::None; }
     Failure failure() const { return failure_; }
-    QString errorString() const { return error_; }
+    QString errorString() const { return isOpen() ? file_.errorString() : error_; }
 
-    // The size when it was opened; reads never go past it.
+    // The size when it was opened; reads never go past it, however the file
+    // grows meanwhile.
     qint64 size() const { return size_; }
 
-    // The open file, at its start, for readers that take only what they need.
-    QFile &device() { return file_; }
+    // The file read-only and ending at size(), at its start, for readers
+    // that take only what they need. Empty when the file is not open.
+    QIODevice &device();
+    // Whether a read of the open file failed; errorString() tells why.
+    bool readFailed() const { return file_.error() != QFileDevice::NoError; }
 
+    // The first count bytes, or the whole file when it is shorter; nothing
+    // when it is not open or a read fails.
+    std::optional<QByteArray> head(qint64 count);
     // The whole file; nothing when it is not open or a read fails.
-    std::optional<QByteArray> readAll();
+    std::optional<QByteArray> readAll() { return head(size_); }
+    // The whole file mapped into memory, so that only the pages looked at
+    // are read; empty when it is not open or cannot be mapped.
+    QByteArrayView mapped();
 
   private:
     void open(const QString &path, qint64 maxBytes);
     void fail(Failure failure, const QString &why);
 
     QFile file_;
+    std::unique_ptr<QIODevice> bounded_;
     Failure failure_ = Failure::None;
     QString error_;
     qint64 size_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/Cursors.h"
 #include "platform/Images.h"
+#include "platform/InputFile.h"
 #include "platform/ProfileFile.h"
 #include "support/LimitedChild.h"
 #include "support/TestData.h"
@@ -49,6 +50,39 @@ TEST(ReaderInputFiles, OnlyRegularFilesAreReadAndLinksLeadToThem)
         for (const auto &[path, reads] : cases)
             EXPECT_EQ(test::runInLimitedChild(kReaderChild, [&] { return reader.reads(path); }), reads)
                 << reader.name << ": " << path.toStdString();
+    }
+}
+
+// What was added to a file after it opened is not there for its reader, by
+// whichever way it reads.
+TEST(ReaderInputFiles, AFileIsReadOnlyAsFarAsItWasWhenItOpened)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("growing"));
+    const auto append = [&](const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
+    };
+    using Read = std::function<QByteArray(InputFile &)>;
+    const std::tuple<const char *, Read, const char *> reads[] = {
+        {"whole", [](InputFile &f) { return f.readAll().value_or("none"); }, "hello world"},
+        {"head", [](InputFile &f) { return f.head(1 << 20).value_or("none"); }, "hello world"},
+        {"mapped", [](InputFile &f) { return f.mapped().toByteArray(); }, "hello world"},
+        {"device", [](InputFile &f) { return f.device().readAll(); }, "hello world"},
+        {"device from the middle",
+         [](InputFile &f) {
+             QIODevice &device = f.device();
+             return device.seek(6) ? device.read(1 << 20) : "none";
+         },
+         "world"},
+    };
+    for (const auto &[name, read, expected] : reads) {
+        ASSERT_TRUE(QFile::remove(path) || !QFile::exists(path));
+        ASSERT_TRUE(append("hello world"));
+        InputFile file(path, 64);
+        ASSERT_TRUE(file.isOpen());
+        ASSERT_TRUE(append(" and more since"));
+        EXPECT_EQ(read(file).toStdString(), expected) << name;
     }
 }
 

@@ -46,7 +46,7 @@ void setResourceIcon(QAbstractButton *button, int number)
 {
     if (!button)
         return;
-    button->setIcon(QIcon(resourceIconPicture(number)));
+    button->setIcon(resourceIconPicture(number));
     button->setProperty(kIconProperty, number);
 }
 

@@ -534,7 +534,7 @@ void frmDvPicQLN::Timer1_Timer()
         ImgScn[size_t(i)]->hide();
         ImgScn[size_t(next)]->show();
         if (isMinimized() && engine_.running()) {
-            setWindowIcon(QIcon(ImgScn[size_t(next)]->pixmap()));
+            setWindowIcon(ImgScn[size_t(next)]->pixmap());
             static const std::array<int, kScanFrameCount> bars{8, 16, 24, 30};
             setWindowTitle(QStringLiteral("Working - ") + QString(bars[size_t(next)], QLatin1Char('|')));
         }

@@ -156,8 +156,7 @@ void frmPalletCur::Form_Load()
     {
         const QSignalBlocker quiet(ListView1);
         for (int n = 1; n <= kChooserCursorCount; ++n)
-            ListView1->addItem(
-                new QListWidgetItem(QIcon(cursorPixmap(kFirstChooserCursor - 1 + n)), QString::number(n)));
+            ListView1->addItem(new QListWidgetItem(cursorPixmap(kFirstChooserCursor - 1 + n), QString::number(n)));
         ListView1->setCurrentItem(nullptr);
     }
     for (int slot = 0; slot < kCursorSlotCount; ++slot)

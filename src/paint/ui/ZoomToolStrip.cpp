@@ -71,7 +71,7 @@ void showLineWidths(const std::array<QToolButton *, 13> &imgLw, int chosen)
         setResourceIcon(button, number);
         const QPixmap picture = resourceIconPicture(number);
         if (!picture.isNull())
-            button->setIcon(QIcon(picture.scaled(button->iconSize())));
+            button->setIcon(picture.scaled(button->iconSize()));
     }
 }
 

@@ -206,7 +206,7 @@ QIcon aboutListIcon(int index)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kAboutIconEdge, 1));
     painters[qBound(0, index, int(std::size(painters)) - 1)](painter);
-    return QIcon(pixmap);
+    return pixmap;
 }
 
 } // namespace orv

@@ -79,7 +79,7 @@ frmaboutbox2::frmaboutbox2(QWidget *parent)
     setObjectName(QStringLiteral("frmaboutbox2"));
     setWindowTitle(QStringLiteral(" About"));
     icon_ = aboutIconPicture(px(480));
-    setWindowIcon(QIcon(icon_));
+    setWindowIcon(icon_);
     createControls();
     setHeights(kHeightCompact, kListHeightCompact);
 }
