@@ -207,15 +207,18 @@ void printCharacterMaps(const QStringList &families, int orientation, bool tube,
             if (!tube)
                 out.setFont(noted);
             host.processEvents();
-            PrintStepRunner(PrintStepRunner::ErrorBox::Short).run([] { EndPrintDoc(MapPrintCancel); });
+            if (MapPrintCancel == -1)
+                printer.killDoc();
+            else
+                printer.endDocThrough([](const std::function<void()> &end) {
+                    return PrintStepRunner(PrintStepRunner::ErrorBox::Short).run(end);
+                });
             if (tube)
                 host.processEvents();
             if (MapPrintCancel == -1)
                 break;
         }
     } catch (const PrintAborted &) {
-        // A document whose end was refused is not left behind for the next job.
-        printer.killDoc();
     }
     out.setFont(noted);
     RestoreCursor();

@@ -134,7 +134,10 @@ PassEnd runPass(Printer &printer, CatalogueHost &host, const Catalogue &catalogu
             if (end == PassEnd::Finished && close)
                 close();
         }
-        catalogueStep(&printer, [&] { printer.endDoc(); });
+        printer.endDocThrough([&](const std::function<void()> &end) {
+            catalogueStep(&printer, end);
+            return true;
+        });
     } catch (const CatalogueAbort &) {
         return PassEnd::Aborted;
     }

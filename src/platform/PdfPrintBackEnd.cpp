@@ -31,6 +31,8 @@ QPageLayout pdfSheetOf(const PrintJob &job)
     return QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
+} // namespace
+
 // A PDF file written page by page, at the resolution of its first job; done
 // is told the file when it is whole.
 class PdfPrintStream : public PrintStream {
@@ -87,8 +89,6 @@ class PdfPrintStream : public PrintStream {
     std::function<void(const QString &)> done_;
 };
 
-} // namespace
-
 std::unique_ptr<PrintStream> openPdfStream(const PrintJob &job, const QString &file)
 {
     return std::make_unique<PdfPrintStream>(job, file, nullptr);
@@ -123,16 +123,22 @@ void writePdfFile(const PrintJob &job, const QString &file)
     stream.finish();
 }
 
-void writePdfFile(const QList<PrintJob> &jobs, const QString &file)
+PdfRunFile::PdfRunFile(QString file) : file_(std::move(file)) {}
+
+PdfRunFile::~PdfRunFile() = default;
+
+void PdfRunFile::add(const PrintJob &job)
 {
-    if (jobs.isEmpty())
-        return;
-    PdfPrintStream stream(jobs.front(), file, nullptr);
-    for (const PrintJob &job : jobs) {
-        stream.continueWith(job);
-        stream.addPages(job);
-    }
-    stream.finish();
+    if (!stream_)
+        stream_ = std::make_unique<PdfPrintStream>(job, file_, nullptr);
+    stream_->continueWith(job);
+    stream_->addPages(job);
+}
+
+void PdfRunFile::finish()
+{
+    if (const std::unique_ptr<PdfPrintStream> stream = std::move(stream_))
+        stream->finish();
 }
 
 void PdfPrintBackEnd::render(const PrintJob &job)

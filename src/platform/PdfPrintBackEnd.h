@@ -34,8 +34,26 @@ void writePdfFile(const PrintJob &job, const QString &file);
 // whose pages go into that file as they come. A stream dropped unfinished
 // removes the file.
 std::unique_ptr<PrintStream> openPdfStream(const PrintJob &job, const QString &file);
-// Several jobs one after another into one file, each on its own sheet, at
-// the first job's resolution.
-void writePdfFile(const QList<PrintJob> &jobs, const QString &file);
+class PdfPrintStream;
+
+// Several jobs one after another into one file, each on its own sheets, at
+// the first job's resolution. The file stays open between the jobs, so a run
+// of many costs what its pages cost; it is whole once finished, and a run
+// dropped unfinished removes it.
+class PdfRunFile {
+  public:
+    explicit PdfRunFile(QString file);
+    ~PdfRunFile();
+    PdfRunFile(const PdfRunFile &) = delete;
+    PdfRunFile &operator=(const PdfRunFile &) = delete;
+
+    // Throws vb::VbError when the file cannot be written.
+    void add(const PrintJob &job);
+    void finish();
+
+  private:
+    QString file_;
+    std::unique_ptr<PdfPrintStream> stream_; // opened by the first job, at its resolution
+};
 
 } // namespace orv

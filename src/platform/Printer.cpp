@@ -214,21 +214,23 @@ double Printer::dotsPerInch()
     return device().dpi;
 }
 
+// A run begun while another is open ends that one first, so its file is whole.
 void Printer::beginFileRun(const QString &pdfPath)
 {
-    runFile_ = pdfPath;
-    runJobs_.clear();
+    if (run_)
+        endFileRun();
+    run_ = std::make_unique<PdfRunFile>(pdfPath);
 }
 
 void Printer::endFileRun()
 {
-    runFile_.clear();
-    runJobs_.clear();
+    if (const std::unique_ptr<PdfRunFile> run = std::move(run_))
+        run->finish();
 }
 
 bool Printer::hasOutput()
 {
-    return !nextJobFile_.isEmpty() || !runFile_.isEmpty() || !onlyFileOutput();
+    return !nextJobFile_.isEmpty() || run_ || !onlyFileOutput();
 }
 
 bool Printer::onlyFileOutput()
@@ -271,12 +273,13 @@ PrintJob Printer::jobSettings()
 }
 
 // Copies are drawn one after the other from the whole job, so a job of
-// several copies keeps its pages; so does a job of a file run, which is
-// written again with every job that joins the file.
+// several copies keeps its pages; so does a job of a file run, which joins
+// the file whole at its end, so that a job dropped half way leaves nothing
+// in the file.
 void Printer::streamEndedPages()
 {
     if (!stream_) {
-        if (copies_ != 1 || !runFile_.isEmpty() || pages_->pages().isEmpty())
+        if (copies_ != 1 || run_ || pages_->pages().isEmpty())
             return;
         const PrintJob job = jobSettings();
         stream_ = nextJobFile_.isEmpty() ? backEnd_->openStream(job) : openPdfStream(job, nextJobFile_);
@@ -305,18 +308,23 @@ void Printer::endDoc()
     if (!pages_->pages().isEmpty()) {
         PrintJob job = jobSettings();
         job.pages = pages_->pages();
-        if (!runFile_.isEmpty()) {
-            QList<PrintJob> run = runJobs_;
-            run.append(job);
-            writePdfFile(run, runFile_);
-            runJobs_ = run;
-        } else if (nextJobFile_.isEmpty()) {
+        if (run_)
+            run_->add(job);
+        else if (nextJobFile_.isEmpty())
             backEnd_->render(job);
-        } else {
+        else
             writePdfFile(job, nextJobFile_);
-        }
     }
     killDoc();
+}
+
+bool Printer::endDocThrough(const std::function<bool(const std::function<void()> &)> &run)
+{
+    struct DropLeftOver {
+        Printer &printer;
+        ~DropLeftOver() { printer.killDoc(); }
+    } drop{*this};
+    return run([this] { endDoc(); });
 }
 
 void Printer::killDoc()

@@ -3,6 +3,7 @@
 #include "platform/CanvasSurface.h"
 #include "platform/PrintJob.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,7 @@ inline const QString kPdfFilePrinterName = QStringLiteral("Print to File (PDF)")
 QString proposedPdfFolder();
 
 class Canvas;
+class PdfRunFile;
 class PrinterPageSurface;
 enum class ScaleMode : int;
 
@@ -53,6 +55,8 @@ class Printer {
     void printNextJobToFile(const QString &pdfPath) { nextJobFile_ = pdfPath; }
     // Every job ended until endFileRun() goes into this one PDF file, after
     // the jobs of the run before it: a print of several documents in one file.
+    // The file is whole once the run ends; endFileRun throws vb::VbError when
+    // it could not be written.
     void beginFileRun(const QString &pdfPath);
     void endFileRun();
     // Whether an ended job has somewhere to go: a printer, or a file chosen.
@@ -93,6 +97,12 @@ class Printer {
     // When the back end fails a job that did not stream stays, so the call
     // can be made again; a streamed job is dropped.
     void endDoc();
+    // Ends the job through run, which makes the call under the print's error
+    // box (again on Retry) and says whether it went through. The job is
+    // dropped after it whatever the answer: one the printer refused and the
+    // user let go (Ignore) or stopped (Abort, thrown on) never comes out in
+    // front of the next job.
+    bool endDocThrough(const std::function<bool(const std::function<void()> &endDoc)> &run);
     void killDoc();
 
   private:
@@ -113,8 +123,7 @@ class Printer {
     PrinterPageSurface *pages_ = nullptr;
     std::unique_ptr<PrintStream> stream_;
     QString nextJobFile_;
-    QString runFile_;
-    QList<PrintJob> runJobs_; // the jobs already in runFile_
+    std::unique_ptr<PdfRunFile> run_;
     int orientation_ = kPortrait;
     int copies_ = 1;
     int colorMode_ = kColorModeColor;

@@ -66,14 +66,10 @@ class InsertSetJob {
         box.setBackColor(host_.windowBackColor());
     }
 
-    // A job the printer would not take and the user let go is dropped, so
-    // that it never comes out in front of the next one. True when the
-    // printer took it.
+    // True when the printer took the job.
     bool endDoc()
     {
-        const bool taken = run([&] { printer_.endDoc(); });
-        printer_.killDoc();
-        return taken;
+        return printer_.endDocThrough([this](const std::function<void()> &end) { return run(end); });
     }
 
     void setUpPrinter(InsertPage page);

@@ -59,12 +59,13 @@ class PreviewJob {
     }
     void finish(int smoothingMode)
     {
-        run([&] { printer_.endDoc(); });
-        // A job the printer refused and the user let go is dropped, so that
-        // it never comes out in front of the next one.
-        printer_.killDoc();
+        endDoc();
         smooth(smoothingMode);
         RestoreCursor();
+    }
+    void endDoc()
+    {
+        printer_.endDocThrough([this](const std::function<void()> &end) { return runner_.run(end); });
     }
     // Abort: the page as far as it was drawn goes out.
     void aborted()
@@ -172,7 +173,7 @@ void printGridSheet(PreviewJob &job)
             out.setCurrentY(label.at.y());
             out.print(label.text);
         });
-    job.run([&] { job.printer().endDoc(); });
+    job.endDoc();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FontPrintHosts.h"
 #include "fonts/FontCataloguePrint.h"
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/Platform.h"
@@ -10,13 +11,6 @@
 
 namespace orv::test {
 namespace {
-
-struct UncancelledHost : CatalogueHost {
-    void yieldToEvents() override {}
-    bool PrintCancelled() const override { return false; }
-    void showStatus(const QString &) override {}
-    void showProgress(int) override {}
-};
 
 class FontCataloguePdfTest : public PlatformFixture {
   protected:

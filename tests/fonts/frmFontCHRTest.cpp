@@ -317,9 +317,7 @@ TEST_F(CharacterMapWindowTest, OrientationWindowPrintsTheChosenFamilyOrNothingOn
 
 TEST_F(CharacterMapWindowTest, WithoutAPrinterTheTubePrintsIntoOnePdfFileAskedForOnce)
 {
-    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
-    none.name.clear();
-    usePrinter(none);
+    useNoPrinter();
     showTube();
     window->lstTube->addItems({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans")});
     window->wlToolbar1[11]->setEnabled(true);

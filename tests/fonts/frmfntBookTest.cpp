@@ -278,9 +278,7 @@ TEST_F(FontBookWindowTest, TheThreeStepsWriteThreePdfs)
 
 TEST_F(FontBookWindowTest, WithoutAPrinterTheThreeStepsGoIntoOnePdfFileAskedForOnce)
 {
-    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
-    none.name.clear();
-    usePrinter(none);
+    useNoPrinter();
     const QString pdf = tempPath(QStringLiteral("book.pdf"));
     click(book->optCollect[9]);
     dialogs().queue({Answer::enter(), Answer::saveAs(pdf, 1)});
@@ -288,18 +286,17 @@ TEST_F(FontBookWindowTest, WithoutAPrinterTheThreeStepsGoIntoOnePdfFileAskedForO
         press(Press::Mouse);
     EXPECT_EQ(dialogs().prompts().size(), 2); // the set-up dialog and the file
     EXPECT_TRUE(printBackEnd().jobs.isEmpty());
-    const QStringList pages = pdfPageTexts(pdf);
-    ASSERT_EQ(pages.size(), 3);
-    EXPECT_EQ(pages[0].simplified(), QStringLiteral("Page 1"));
-    EXPECT_EQ(pages[1].simplified(), QStringLiteral("Page 2"));
-    EXPECT_TRUE(pages[2].contains(QStringLiteral("Printer")));
 
     // Closing the test ends its file: later jobs go to the printer's back end again.
     book->close();
     platform::printer().canvas().pset(QPointF(1, 1));
     platform::printer().endDoc();
     EXPECT_EQ(printBackEnd().jobs.size(), 1);
-    EXPECT_EQ(pdfPageTexts(pdf).size(), 3);
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(pages[0].simplified(), QStringLiteral("Page 1"));
+    EXPECT_EQ(pages[1].simplified(), QStringLiteral("Page 2"));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Printer")));
 }
 
 } // namespace

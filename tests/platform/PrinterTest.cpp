@@ -191,9 +191,7 @@ TEST_F(PrinterTest, AJobOfOneCopyGoesIntoItsPdfFilePageByPage)
 
 TEST_F(PrinterTest, WithoutAPrinterOnlyAFileRunTakesJobsAndItHoldsEveryJobOfThePrint)
 {
-    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
-    none.name.clear();
-    usePrinter(none);
+    useNoPrinter();
     EXPECT_TRUE(printer().onlyFileOutput());
     EXPECT_FALSE(printer().hasOutput());
     EXPECT_EQ(printer().usableName(), QStringLiteral("Print to File (PDF)"));

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -101,42 +102,39 @@ int widthTheTitleNeeds(const QWidget &box, const QString &title)
     return QFontMetrics(titleFont).horizontalAdvance(title) + 3 * button;
 }
 
-TEST(QtDialogsTest, InputBoxIsWideEnoughForItsTitle)
+TEST(QtDialogsTest, InputAndMessageBoxesAreWideEnoughForTheirTitles)
 {
     QtDialogs dialogs;
-    for (const QString title : {QStringLiteral("Save Binder Rings settings as"),
-                                QStringLiteral("A title much longer than any prompt of two words would make a box")}) {
-        int width = 0;
-        int needed = 0;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            needed = widthTheTitleNeeds(*dialog, title);
-            width = dialog->width();
-            dialog->reject();
-        });
-        dialogs.inputBox(QStringLiteral("Name"), title, QString());
-        EXPECT_GE(width, needed) << title.toStdString();
-    }
-}
-
-TEST(QtDialogsTest, MessageBoxIsWideEnoughForItsTitle)
-{
-    QtDialogs dialogs;
-    for (const QString title : {QStringLiteral("You selected to print all?"),
-                                QStringLiteral("A title much longer than any prompt of two words would make a box")}) {
-        int width = 0;
-        int needed = 0;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            needed = widthTheTitleNeeds(*box, title);
-            width = box->width();
-            box->button(QMessageBox::Yes)->click();
-        });
-        EXPECT_EQ(dialogs.msgBox(QStringLiteral("Yes print them all?"), vbYesNo + vbQuestion, title), vbYes);
-        EXPECT_GE(width, needed) << title.toStdString();
-    }
+    const struct {
+        const char *box;
+        QString title; // one a prompt of two words would fit
+        std::function<void(const QString &title)> show;
+        std::function<void(QDialog &)> close;
+    } boxes[] = {
+        {"input box", QStringLiteral("Save Binder Rings settings as"),
+         [&](const QString &title) { dialogs.inputBox(QStringLiteral("Name"), title, QString()); },
+         [](QDialog &dialog) { dialog.reject(); }},
+        {"message box", QStringLiteral("You selected to print all?"),
+         [&](const QString &title) {
+             EXPECT_EQ(dialogs.msgBox(QStringLiteral("Yes print them all?"), vbYesNo + vbQuestion, title), vbYes);
+         },
+         [](QDialog &dialog) { static_cast<QMessageBox &>(dialog).button(QMessageBox::Yes)->click(); }},
+    };
+    for (const auto &b : boxes)
+        for (const QString &title :
+             {b.title, QStringLiteral("A title much longer than any prompt of two words would make a box")}) {
+            int width = 0;
+            int needed = 0;
+            QTimer::singleShot(0, [&] {
+                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr) << b.box;
+                needed = widthTheTitleNeeds(*dialog, title);
+                width = dialog->width();
+                b.close(*dialog);
+            });
+            b.show(title);
+            EXPECT_GE(width, needed) << b.box << ": " << title.toStdString();
+        }
 }
 
 TEST(QtDialogsTest, FolderBrowserShowsItsPromptOnOneLineAndGivesTheFolder)

@@ -75,9 +75,7 @@ TEST_F(InsertSetPdfTest, PicturesArePrintedPixelForPixel)
 
 TEST_F(InsertSetPdfTest, WithoutAPrinterPrintGoesToTheChosenFileOrRefusesClearly)
 {
-    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
-    none.name.clear();
-    usePrinter(none);
+    useNoPrinter();
     const QString pdf = tempPath(QStringLiteral("insert.pdf"));
     const struct {
         const char *name;
@@ -115,9 +113,7 @@ TEST_F(InsertSetPdfTest, WithoutAPrinterPrintGoesToTheChosenFileOrRefusesClearly
 // ending in a printer error.
 TEST_F(InsertSetPdfTest, PrintsWithoutADialogRefuseClearlyWithoutAPrinter)
 {
-    PrinterDevice none = RecordingPrintBackEnd::standardDevice();
-    none.name.clear();
-    usePrinter(none);
+    useNoPrinter();
     const struct {
         const char *name;
         std::function<void()> print;

@@ -17,13 +17,6 @@
 namespace orv {
 namespace {
 
-void hideNamed(const QWidget &root, std::initializer_list<const char *> names)
-{
-    for (const char *name : names)
-        for (QWidget *widget : root.findChildren<QWidget *>(QLatin1String(name)))
-            widget->hide();
-}
-
 // Hides what the dialog would offer beyond what this program's printer
 // takes, each time Qt has laid the dialog out for showing (it sets the
 // visibility of its own parts then). Set-up chooses the printer, its sheet
