@@ -1,4 +1,5 @@
 #include "icons/FolderWalker.h"
+#include "icons/SubFolderList.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,23 @@ TEST(FolderWalker, StaysOnTheDeviceOfItsRoot)
         return status;
     });
     EXPECT_EQ(walkedBelow(walker, root), (QStringList{"a.ico", "home/d.ico"}));
+}
+
+// A folder list offers the sub-folders a search would enter from the folder:
+// no files, and no mount point, which is a drive of its own.
+TEST(SubFolderList, OffersTheSubFoldersASearchWouldEnter)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    makeWalkTree(root, {"b/x.ico", "A/", "file.ico", "mounted/", "home/"});
+    const auto mountedElsewhere = [](const WalkEntryAt &entry) {
+        std::optional<WalkEntryStatus> status = readWalkEntryStatus(entry);
+        if (status && entry.path.endsWith(QLatin1String("/mounted")))
+            status->device += 1;
+        return status;
+    };
+    EXPECT_EQ(listableSubFolders(root, mountedElsewhere), (QStringList{"A", "b", "home"}));
+    EXPECT_EQ(listableSubFolders(root + QStringLiteral("/gone")), std::nullopt);
 }
 
 TEST(FolderWalker, GivesItsStepsInOrderAndEndsAtTheNextStepOnceStopped)
