@@ -42,7 +42,9 @@ ListFileRead readListFile(const QString &path, const ListFileLimits &limits)
         read.state = ListFileRead::State::Missing;
         return read;
     }
-    const QByteArray start = file.isOpen() ? file.device().read(limits.readBytes) : QByteArray();
+    // No more is asked for than the file holds: a budget of a whole large
+    // file would be set aside for every small one.
+    const QByteArray start = file.isOpen() ? file.device().read(std::min(limits.readBytes, file.size())) : QByteArray();
     if (!file.isOpen() || file.device().error() != QFileDevice::NoError) {
         read.state = ListFileRead::State::Unreadable;
         return read;
