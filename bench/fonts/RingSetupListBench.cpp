@@ -1,6 +1,6 @@
 #include "BenchHome.h"
 #include "BenchRow.h"
-#include "common/FileHelpers.h"
+#include "common/ListFile.h"
 #include "fonts/BinderRings.h"
 #include "fonts/RingSetupFile.h"
 #include "fonts/ui/frmFontpreview.h"
@@ -58,7 +58,7 @@ void RingSetupListAtViewerLoad(benchmark::State &state)
     qputenv("ORVANTA_PRINT_PDF", dir.filePath(QStringLiteral("pdf")).toUtf8());
     orv::bench::startBenchHome(dir);
     const QString file = orv::platform::programFolder().path(QStringLiteral("Rings.ovrfl"));
-    orv::writeTextListFile(file, ringRecords(count));
+    orv::writeListFile(file, ringRecords(count));
 
     QElapsedTimer reading;
     reading.start();

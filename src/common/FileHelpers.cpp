@@ -155,19 +155,6 @@ QByteArray textListBytes(const QStringList &values)
     return encodeTextFile(text);
 }
 
-bool writeTextListFile(const QString &path, const QStringList &values)
-{
-    return writeFileAtomically(toSlashes(path), textListBytes(values));
-}
-
-std::optional<QStringList> readTextListFile(const QString &path, qint64 maxBytes)
-{
-    const std::optional<QByteArray> bytes = InputFile(toSlashes(path), maxBytes).readAll();
-    if (!bytes)
-        return std::nullopt;
-    return readTextList(*bytes);
-}
-
 long CountFileLines(const QString &path)
 {
     const std::optional<QByteArray> data = InputFile(toSlashes(path), kMaxPathListFileBytes).readAll();

@@ -51,14 +51,8 @@ TextListPart readTextListPart(const QByteArray &data, qsizetype maxItems, bool w
 
 // A text-list file of one quoted value a line, lines ended by CR LF, encoded
 // by encodeTextFile; the inverse of readTextList for values without quotes.
+// The files themselves are read and written by common/ListFile.
 QByteArray textListBytes(const QStringList &values);
-// Replaces the file at path with that list; false when it cannot be written.
-bool writeTextListFile(const QString &path, const QStringList &values);
-
-// The items of the text-list file at path, read whole through
-// platform/InputFile: nothing when it is no regular file, holds more than
-// maxBytes or cannot be read.
-std::optional<QStringList> readTextListFile(const QString &path, qint64 maxBytes);
 
 // Lists of paths (icon lists) run to a million lines of about a hundred bytes.
 inline constexpr qint64 kMaxPathListFileBytes = qint64(128) << 20;

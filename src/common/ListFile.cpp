@@ -50,7 +50,9 @@ ListFileRead readListFile(const QString &path, const ListFileLimits &limits)
     const QByteArray &start = *head;
     const bool wholeFile = start.size() >= file.size();
     TextListPart part = readTextListPart(start, limits.items, wholeFile);
-    const auto text = std::find_if(part.items.cbegin(), part.items.cend(), holdsControlCharacter);
+    const auto text = limits.endsAtControlCharacter
+                          ? std::find_if(part.items.cbegin(), part.items.cend(), holdsControlCharacter)
+                          : part.items.cend();
     // Taken again up to the first item that is no text, so that the encoding
     // is told from the text alone.
     if (text != part.items.cend())
@@ -59,6 +61,11 @@ ListFileRead readListFile(const QString &path, const ListFileLimits &limits)
     if (!wholeFile || part.end < start.size())
         read.unreadFrom = part.end;
     return read;
+}
+
+bool writeListFile(const QString &path, const QStringList &items, FileWriteFailure *failure)
+{
+    return writeFileAtomically(toSlashes(path), textListBytes(items), MissingFolder::Fail, failure);
 }
 
 bool rewriteListFile(const QString &path, const QStringList &items, const ListFileRead &read,

@@ -12,11 +12,16 @@ namespace orv {
 // layouts). Another program, a copy or a restore may have put anything there,
 // so a list is read through platform/InputFile within limits of its kind, and
 // what was not read is never lost: it is written back after the list as it
-// was, and a file that could not be read at all is not written over.
+// was, and a file that could not be read at all is not written over. The
+// lists a user saves under a name of their choice (icon lists) are read and
+// written by the same functions.
 struct ListFileLimits {
     qint64 fileBytes = 0; // a larger file is not read at all (nor rewritten)
     qint64 readBytes = 0; // the list is read from this much of the file's start
     qsizetype items = 0;  // and holds at most this many items
+    // An item that holds a control character ends the list, as no list of
+    // text holds one (a binary file stops at once); paths may hold them.
+    bool endsAtControlCharacter = true;
 };
 
 struct ListFileRead {
@@ -25,8 +30,8 @@ struct ListFileRead {
     State state = State::Missing;
     QStringList items;
     // Where the first item not listed begins; -1 when every item was listed.
-    // Reading stops at the limits and at an item that holds a control
-    // character, which no list of text holds (a binary file stops at once).
+    // Reading stops at the limits and, unless the limits say otherwise, at an
+    // item that holds a control character.
     qint64 unreadFrom = -1;
     bool complete() const { return unreadFrom < 0; }
     // A file that is there but could not be read keeps its bytes.
@@ -45,5 +50,9 @@ bool rewriteListFile(const QString &path, const QStringList &items, const ListFi
                      const ListFileLimits &limits, FileWriteFailure *failure = nullptr);
 // The reading of a file that holds exactly these items (one just written).
 ListFileRead listFileHolding(const QStringList &items);
+
+// Replaces the file at path with exactly these items, whole or not at all
+// (a list saved under a name the user chose); false when writing failed.
+bool writeListFile(const QString &path, const QStringList &items, FileWriteFailure *failure = nullptr);
 
 } // namespace orv

@@ -1,9 +1,5 @@
 #include "fonts/RingSetupFile.h"
 
-#include "common/FileHelpers.h"
-
-#include <QFileInfo>
-
 namespace orv {
 namespace {
 
@@ -84,13 +80,13 @@ int applyRingRecord(const QString &record, RingSetup &rings, const RingLimits &l
 
 std::optional<ListFileRead> loadRingSetups(const QString &path)
 {
-    if (!QFileInfo::exists(path)) {
+    ListFileRead read = readListFile(path, kRingSetupFileLimits);
+    if (read.state == ListFileRead::State::Missing) {
         const QStringList records{defaultRingRecord()};
-        if (!writeTextListFile(path, records))
+        if (!rewriteListFile(path, records, read, kRingSetupFileLimits))
             return std::nullopt;
         return listFileHolding(records);
     }
-    ListFileRead read = readListFile(path, kRingSetupFileLimits);
     if (read.state != ListFileRead::State::Read)
         return std::nullopt;
     return read;

@@ -229,7 +229,7 @@ bool FolderWalker::listable(const Entry &entry) const
     return level.reopens && entry.reopens && level.pathBytes + entry.length < PATH_MAX;
 }
 
-void FolderWalker::start(const QString &root, bool intoSubFolders)
+bool FolderWalker::start(const QString &root, bool intoSubFolders)
 {
     stopped_ = false;
     intoSubFolders_ = intoSubFolders;
@@ -240,10 +240,10 @@ void FolderWalker::start(const QString &root, bool intoSubFolders)
     const QByteArray bytes = QFile::encodeName(folder);
     const std::optional<WalkEntryStatus> status = status_({AT_FDCWD, bytes, folder});
     if (!status || status->kind != WalkEntryStatus::Folder)
-        return;
+        return false;
     const int fd = ::open(bytes.constData(), kFolderOpenFlags & ~O_NOFOLLOW);
     if (fd < 0)
-        return;
+        return false;
     device_ = status->device;
     Level rootLevel;
     rootLevel.name = bytes;
@@ -253,6 +253,7 @@ void FolderWalker::start(const QString &root, bool intoSubFolders)
     rootLevel.reopens = bytes.size() < PATH_MAX;
     chain_.append(std::move(rootLevel));
     rootAnnounced_ = false;
+    return true;
 }
 
 // Moves to the next folder of the walk, depth first; false when none is left.

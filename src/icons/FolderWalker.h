@@ -81,8 +81,9 @@ class FolderWalker {
     FolderWalker &operator=(const FolderWalker &) = delete;
 
     // Begins a walk of root, dropping what was left of an earlier one;
-    // without intoSubFolders the root's own entries alone are walked.
-    void start(const QString &root, bool intoSubFolders = true);
+    // without intoSubFolders the root's own entries alone are walked. False
+    // when root is no folder that opens: the walk then ends at once.
+    bool start(const QString &root, bool intoSubFolders = true);
     // The next step; path is the folder or the matching entry's path (for
     // Unlisted and for a folder below one, the nearest text of it).
     Step next(QString &path);

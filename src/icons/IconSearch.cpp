@@ -14,11 +14,16 @@ long TickSpan(long start, long end)
 }
 
 IconSearch::IconSearch(IconSearchHost &host, WalkStatusReader status, QObject *parent)
-    : QObject(parent), host_(host), status_(std::move(status))
+    : QObject(parent), host_(host), status_(std::move(status)),
+      walk_({[this] { return nextRoot(); }, [this](const QString &folder) { WalkIconFolders(folder); },
+             [this](const QString &path, bool listed) {
+                 if (listed && listableSearchName(path))
+                     ListFolderIcons(path);
+                 else
+                     ++unlistedCount_;
+             },
+             [this] { host_.folderListed(); }, [this] { endRun(); }})
 {
-    steps_.setSingleShot(true);
-    steps_.setInterval(0);
-    connect(&steps_, &QTimer::timeout, this, &IconSearch::runSteps);
     clock_.start();
 }
 
@@ -30,7 +35,7 @@ void IconSearch::setLimit(int limit, const QString &limitText)
 
 void IconSearch::StartIconSearch(const QString &mask, const QList<Drive> &drives, int choice)
 {
-    if (running_)
+    if (running())
         return;
     IconFoundCount = 1;
     unlistedCount_ = 0;
@@ -38,88 +43,48 @@ void IconSearch::StartIconSearch(const QString &mask, const QList<Drive> &drives
     host_.clearList();
     host_.setStopTicked(false);
     IconSearchMask = mask;
-    walker_ = std::make_unique<FolderWalker>(mask, status_);
     host_.searchStarted();
-    IconSearchGo = true;
-    running_ = true;
     skipTypes_ = choice == 0;
     roots_.clear();
     if (choice == 0)
         roots_ = drives;
     else if (choice <= drives.size())
         roots_.append(drives[choice - 1]);
-    if (!nextRoot())
-        IconSearchGo = false;
-    steps_.start();
+    walk_.start(mask, status_);
 }
 
-bool IconSearch::nextRoot()
+std::optional<QString> IconSearch::nextRoot()
 {
     while (!roots_.isEmpty()) {
         const Drive drive = roots_.takeFirst();
         // The marks are read as each drive comes, so a change meanwhile counts.
         if (skipTypes_ && host_.skipsDrive(drive.type))
             continue;
-        walker_->start(drive.root);
-        return true;
+        return drive.root;
     }
-    return false;
-}
-
-void IconSearch::runSteps()
-{
-    QElapsedTimer slice;
-    slice.start();
-    QString path;
-    while (IconSearchGo) {
-        const FolderWalker::Step step = walker_->next(path);
-        switch (step) {
-        case FolderWalker::Step::End:
-            if (!nextRoot())
-                IconSearchGo = false;
-            break;
-        case FolderWalker::Step::Folder:
-            WalkIconFolders(path);
-            steps_.start();
-            return;
-        case FolderWalker::Step::Match:
-        case FolderWalker::Step::Unlisted:
-            if (step == FolderWalker::Step::Match && listableSearchName(path))
-                ListFolderIcons(path);
-            else
-                ++unlistedCount_;
-            if (slice.elapsed() >= FolderWalker::kEventSliceMs) {
-                steps_.start();
-                return;
-            }
-            break;
-        case FolderWalker::Step::FolderListed:
-            host_.folderListed();
-            break;
-        }
-    }
-    endRun();
+    return std::nullopt;
 }
 
 void IconSearch::WalkIconFolders(const QString &folder)
 {
     host_.showFolder(folder);
     if (host_.stopTicked())
-        IconSearchGo = false;
+        walk_.stop();
 }
 
 void IconSearch::ListFolderIcons(const QString &path)
 {
     const long start = long(clock_.elapsed());
-    if (host_.stopTicked())
-        IconSearchGo = false;
-    if (!IconSearchGo)
+    // Once stopped, the walk gives no further match.
+    if (host_.stopTicked()) {
+        walk_.stop();
         return;
+    }
     if (IconFoundCount >= IconLimit && !actAtLimit()) {
         // The list is kept as it stands: the file found still joins it.
         host_.setStopTicked(true);
         host_.limitKept();
-        IconSearchGo = false;
+        walk_.stop();
     }
     host_.addToList(path);
     host_.showFound(path, IconFoundCount);
@@ -148,16 +113,11 @@ bool IconSearch::actAtLimit()
 
 void IconSearch::finishNow()
 {
-    if (running_)
-        endRun();
+    walk_.finishNow();
 }
 
 void IconSearch::endRun()
 {
-    steps_.stop();
-    IconSearchGo = false;
-    running_ = false;
-    walker_.reset();
     host_.searchEnded();
     if (host_.autoIncrement() && host_.listCount() > 0 && !numberedSaveRefused_)
         host_.overFlowIncremList();

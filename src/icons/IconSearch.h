@@ -1,12 +1,10 @@
 #pragma once
 
-#include "icons/FolderWalker.h"
+#include "icons/SlicedWalk.h"
 #include "platform/Drives.h"
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
-#include <memory>
 
 namespace orv {
 
@@ -52,10 +50,8 @@ class IconSearchHost {
 };
 
 // One run of the icon search over one drive or all drives. The walk goes in
-// steps between which the event loop runs (at every folder, and every 20 ms
-// between files), so the windows stay live and the stop box is seen; nothing
-// of the walk is on the stack while the event loop runs, so closing a window
-// meanwhile is safe.
+// slices between which the event loop runs (SlicedWalk), so the windows stay
+// live and the stop box is seen, and closing a window meanwhile is safe.
 class IconSearch : public QObject {
     Q_OBJECT
   public:
@@ -69,7 +65,7 @@ class IconSearch : public QObject {
     // over by type, i the drive drives[i - 1]). Returns at once; finished()
     // says when the run has ended.
     void StartIconSearch(const QString &mask, const QList<Drive> &drives, int choice);
-    bool running() const { return running_; }
+    bool running() const { return walk_.running(); }
     // Ends a running search now, with its end step (the window is closing).
     void finishNow();
     // One more than the paths added to the current list.
@@ -83,26 +79,21 @@ class IconSearch : public QObject {
     void finished();
 
   private:
-    void runSteps();
     void WalkIconFolders(const QString &folder);
     void ListFolderIcons(const QString &path);
     bool actAtLimit();
-    bool nextRoot();
+    std::optional<QString> nextRoot();
     void endRun();
 
     IconSearchHost &host_;
     WalkStatusReader status_;
-    std::unique_ptr<FolderWalker> walker_;
+    SlicedWalk walk_;
     QElapsedTimer clock_;
-    QTimer steps_;
     QString IconSearchMask;
     long IconFoundCount = 1;
     long unlistedCount_ = 0;
     int IconLimit = 32000;
     QString IconLimitText = QStringLiteral("32000");
-    // The run may go on; false once the stop was seen, and between runs.
-    bool IconSearchGo = false;
-    bool running_ = false;
     // The user gave no name for a numbered list: the rest is not saved either.
     bool numberedSaveRefused_ = false;
     QList<Drive> roots_; // still to walk

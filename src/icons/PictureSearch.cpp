@@ -1,6 +1,5 @@
 #include "icons/PictureSearch.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 
 namespace orv {
@@ -24,76 +23,49 @@ PictureSearchPlan pictureSearchPlan(bool folderMode, const QString &folder, int 
     return plan;
 }
 
-PictureSearch::PictureSearch(Host host) : host_(std::move(host))
+PictureSearch::PictureSearch(Host host)
+    : host_(std::move(host)), walk_({[this]() -> std::optional<QString> {
+                                         if (roots_.isEmpty())
+                                             return std::nullopt;
+                                         return roots_.takeFirst();
+                                     },
+                                     [this](const QString &folder) {
+                                         if (host_.folderEntered)
+                                             host_.folderEntered(folder);
+                                     },
+                                     [this](const QString &path, bool listed) { takeMatch(path, listed); },
+                                     [this] { folderDone(); }, [this] { endRun(); }})
 {
-    steps_.setSingleShot(true);
-    steps_.setInterval(0);
-    connect(&steps_, &QTimer::timeout, this, &PictureSearch::runSteps);
 }
 
 void PictureSearch::start(int type, const PictureSearchPlan &plan)
 {
-    if (running_)
+    if (running())
         return;
-    running_ = true;
     type_ = type;
-    walker_ = std::make_unique<FolderWalker>(QStringLiteral("*.*"), status_);
     counts_.fill(0);
     unlisted_ = 0;
     for (int k = 0; k < kPictureTypeCount; ++k)
         if (type == allTypes() || type == k)
             results_[size_t(k)].clear();
     roots_ = plan.roots;
-    intoSubFolders_ = plan.intoSubFolders;
-    if (!nextRoot())
-        walker_->stop();
-    steps_.start();
+    walk_.start(QStringLiteral("*.*"), status_, plan.intoSubFolders);
 }
 
-bool PictureSearch::nextRoot()
+void PictureSearch::takeMatch(const QString &path, bool listed)
 {
-    if (roots_.isEmpty())
-        return false;
-    walker_->start(roots_.takeFirst(), intoSubFolders_);
-    return true;
+    if (listed)
+        addedInFolder_ = listEntry(path) || addedInFolder_;
+    else if (ofSearchedType(path))
+        ++unlisted_;
 }
 
-void PictureSearch::runSteps()
+// The counts are told once a folder, when it added to them.
+void PictureSearch::folderDone()
 {
-    QElapsedTimer slice;
-    slice.start();
-    QString path;
-    for (;;) {
-        switch (walker_->next(path)) {
-        case FolderWalker::Step::End:
-            if (walker_->stopped() || !nextRoot()) {
-                endRun();
-                return;
-            }
-            break;
-        case FolderWalker::Step::Folder:
-            if (host_.folderEntered)
-                host_.folderEntered(path);
-            steps_.start();
-            return;
-        case FolderWalker::Step::Unlisted:
-            if (ofSearchedType(path))
-                ++unlisted_;
-            break;
-        case FolderWalker::Step::Match:
-            addedInFolder_ = listEntry(path) || addedInFolder_;
-            if (slice.elapsed() >= FolderWalker::kEventSliceMs) {
-                steps_.start();
-                return;
-            }
-            break;
-        case FolderWalker::Step::FolderListed:
-            if (addedInFolder_ && host_.countsChanged)
-                host_.countsChanged();
-            addedInFolder_ = false;
-            break;
-        }
-    }
+    if (addedInFolder_ && host_.countsChanged)
+        host_.countsChanged();
+    addedInFolder_ = false;
 }
 
 bool PictureSearch::ofSearchedType(const QString &path) const
@@ -120,28 +92,21 @@ bool PictureSearch::listEntry(const QString &path)
 
 void PictureSearch::stop()
 {
-    if (running_)
-        walker_->stop();
+    walk_.stop();
 }
 
 void PictureSearch::finishNow()
 {
-    if (running_)
-        endRun();
+    walk_.finishNow();
 }
 
 void PictureSearch::endRun()
 {
-    steps_.stop();
-    walker_->stop();
     roots_.clear();
-    if (addedInFolder_ && host_.countsChanged)
-        host_.countsChanged();
-    addedInFolder_ = false;
+    folderDone();
     for (int k = 0; k < kPictureTypeCount; ++k)
         if (type_ == allTypes() || type_ == k)
             sortInNameOrder(results_[size_t(k)]);
-    running_ = false;
     emit finished();
 }
 
@@ -155,7 +120,7 @@ qint64 PictureSearch::totalListed() const
 
 std::optional<std::array<bool, kPictureTypeCount>> PictureSearch::folderTypes(const QString &folder, int type)
 {
-    if (running_)
+    if (running())
         return std::nullopt;
     std::array<bool, kPictureTypeCount> lit{};
     // One folder is read at once, without letting events in, so nothing can

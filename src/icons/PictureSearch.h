@@ -1,15 +1,13 @@
 #pragma once
 
-#include "icons/FolderWalker.h"
 #include "icons/PictureTypes.h"
 #include "icons/SearchDriveSkips.h"
+#include "icons/SlicedWalk.h"
 
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace orv {
@@ -31,10 +29,9 @@ PictureSearchPlan pictureSearchPlan(bool folderMode, const QString &folder, int 
 // without their 32767-entry limit), the count of each type in the current
 // search, and the test that lights the folder indicators.
 //
-// A run goes in steps between which the event loop runs (at every folder,
-// and every 20 ms between entries), so the window stays live; nothing of the
-// walk is on the stack while the event loop runs, so closing the window or
-// ending the program meanwhile is never held up by it.
+// A run goes in slices between which the event loop runs (SlicedWalk), so
+// the window stays live, and closing it or ending the program meanwhile is
+// never held up by the walk.
 class PictureSearch : public QObject {
     Q_OBJECT
   public:
@@ -55,7 +52,7 @@ class PictureSearch : public QObject {
     void stop();
     // Ends a running search now, finished() included (its window is going).
     void finishNow();
-    bool running() const { return running_; }
+    bool running() const { return walk_.running(); }
     // How the walk reads an entry's kind and device; tests slow it or move a
     // folder to another device with it. A running search keeps its own.
     void setStatusReader(WalkStatusReader status) { status_ = std::move(status); }
@@ -76,24 +73,21 @@ class PictureSearch : public QObject {
     void finished();
 
   private:
-    void runSteps();
-    bool nextRoot();
+    void takeMatch(const QString &path, bool listed);
+    void folderDone();
     bool listEntry(const QString &path);
     bool ofSearchedType(const QString &path) const;
     void endRun();
 
     Host host_;
     WalkStatusReader status_ = readWalkEntryStatus;
-    std::unique_ptr<FolderWalker> walker_ = std::make_unique<FolderWalker>(QStringLiteral("*.*"));
-    QTimer steps_;
+    SlicedWalk walk_;
     std::array<QStringList, kPictureTypeCount> results_;
     std::array<qint64, kPictureTypeCount> counts_{};
     qint64 unlisted_ = 0;
     int type_ = allTypes();
     QStringList roots_; // still to walk
-    bool intoSubFolders_ = false;
     bool addedInFolder_ = false;
-    bool running_ = false;
 };
 
 } // namespace orv

@@ -1,8 +1,6 @@
 #include "common/FileHelpers.h"
 
 #include "platform/VbRuntime.h"
-#include "support/CodePageText.h"
-#include "support/LimitedChild.h"
 #include "support/TestData.h"
 
 #include <QFileInfo>
@@ -119,17 +117,6 @@ TEST(TextList, EachItemIsReadInTheEncodingOfItsLine)
     }
 }
 
-// The font list and the other list files are read by the older program too.
-TEST(TextList, AListFileIsWrittenInTheCodePageAndReadsBack)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("fontlst.ovfts");
-    const QStringList families{"Arial", test::kCodePageText};
-    ASSERT_TRUE(writeTextListFile(path, families));
-    EXPECT_EQ(test::fileContents(path), "\"Arial\"\r\n\"" + test::kCodePageBytes + "\"\r\n");
-    EXPECT_EQ(readTextList(test::fileContents(path)), families);
-}
-
 TEST(CountFileLines, CountsItemsOfAListFile)
 {
     QTemporaryDir dir;
@@ -142,19 +129,6 @@ TEST(CountFileLines, CountsItemsOfAListFile)
         writeFile(dir.filePath("list"), bytes);
         EXPECT_EQ(CountFileLines(dir.filePath("list")), readTextList(bytes).size()) << bytes.toStdString();
     }
-}
-
-TEST(TextList, FullDiskLeavesTheOldFileWholeAndIsReported)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("fontlst.ovfts");
-    ASSERT_TRUE(writeTextListFile(path, {QStringLiteral("Arial")}));
-    const QStringList many(3000, QStringLiteral("A long font family name"));
-    const auto ok = test::runWithFileSizeLimit(8192, [&] { return writeTextListFile(path, many); });
-    EXPECT_EQ(ok, false);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("\"Arial\"\r\n"));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "common/ListFile.h"
+#include "support/CodePageText.h"
+#include "support/LimitedChild.h"
 #include "support/OutsideFiles.h"
 #include "support/TestData.h"
 
@@ -85,6 +87,28 @@ TEST(ListFile, WritingBackKeepsTheUnreadTextAndLeavesAFileOnlyLookedAtAlone)
     const QString fresh = dir.filePath(QStringLiteral("fresh"));
     ASSERT_TRUE(rewriteListFile(fresh, {}, ListFileRead{}, kSmallList));
     EXPECT_TRUE(QFileInfo::exists(fresh));
+}
+
+// The font list and the other list files are read by the older program too.
+TEST(ListFile, AListIsWrittenInTheCodePageAndReadsBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fontlst.ovfts"));
+    const QStringList families{"Arial", kCodePageText};
+    ASSERT_TRUE(writeListFile(path, families));
+    EXPECT_EQ(fileContents(path), "\"Arial\"\r\n\"" + kCodePageBytes + "\"\r\n");
+    EXPECT_EQ(readListFile(path, kSmallList).items, families);
+}
+
+TEST(ListFile, AFullDiskLeavesTheOldFileWholeAndIsReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fontlst.ovfts"));
+    ASSERT_TRUE(writeListFile(path, {QStringLiteral("Arial")}));
+    const QStringList many(3000, QStringLiteral("A long font family name"));
+    const auto ok = runWithFileSizeLimit(8192, [&] { return writeListFile(path, many); });
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(fileContents(path), "\"Arial\"\r\n");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "icons/FolderWalker.h"
+#include "icons/SubFolderList.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,23 @@ TEST(FolderWalker, StaysOnTheDeviceOfItsRoot)
         return status;
     });
     EXPECT_EQ(walkedBelow(walker, root), (QStringList{"a.ico", "home/d.ico"}));
+}
+
+// A folder list offers the sub-folders a search would enter from the folder:
+// no files, and no mount point, which is a drive of its own.
+TEST(SubFolderList, OffersTheSubFoldersASearchWouldEnter)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    makeWalkTree(root, {"b/x.ico", "A/", "file.ico", "mounted/", "home/"});
+    const auto mountedElsewhere = [](const WalkEntryAt &entry) {
+        std::optional<WalkEntryStatus> status = readWalkEntryStatus(entry);
+        if (status && entry.path.endsWith(QLatin1String("/mounted")))
+            status->device += 1;
+        return status;
+    };
+    EXPECT_EQ(listableSubFolders(root, mountedElsewhere), (QStringList{"A", "b", "home"}));
+    EXPECT_EQ(listableSubFolders(root + QStringLiteral("/gone")), std::nullopt);
 }
 
 TEST(FolderWalker, GivesItsStepsInOrderAndEndsAtTheNextStepOnceStopped)
@@ -181,6 +199,43 @@ TEST(FolderWalker, WalksNamesInAnyBytesAndPastTheLongestPathListingWhatOpensAgai
     EXPECT_TRUE(listed[1].startsWith(QLatin1String("deep/aaaa")) && listed[1].endsWith(QLatin1String("/shallow.ico")));
     EXPECT_EQ(unlisted, 3) << "the bad name, the file in the bad folder and the one past the longest path";
     EXPECT_EQ(folders, 1 + 1 + 1 + 25) << "the root, the bad folder, deep and its 25 levels";
+}
+
+// In a folder whose own path still opens, a name that would make the written
+// path reach the longest path the system opens is counted, not listed.
+TEST(FolderWalker, ANameThatWouldMakeThePathTooLongIsCountedNotListed)
+{
+    constexpr qsizetype kFolderPathBytes = 4000;
+    QTemporaryDir dir;
+    QByteArray path = QFile::encodeName(dir.path()) + '/';
+    int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    while (path.size() < kFolderPathBytes) {
+        const qsizetype left = kFolderPathBytes - path.size();
+        const QByteArray name(left > 250 ? 200 : left - 1, 'd');
+        const int below = makeAt(folder, name + '/');
+        ::close(folder);
+        folder = below;
+        path += name + '/';
+    }
+    ASSERT_EQ(path.size(), kFolderPathBytes);
+    makeAt(folder, "near.ico");
+    makeAt(folder, QByteArray(200, 'n') + ".ico");
+    ::close(folder);
+
+    FolderWalker walker(QStringLiteral("*.ico"));
+    walker.start(dir.path());
+    QStringList listed, unlisted;
+    QString found;
+    for (FolderWalker::Step step = walker.next(found); step != FolderWalker::Step::End; step = walker.next(found)) {
+        // The names in the deep folder, as the path is plain ASCII.
+        if (step == FolderWalker::Step::Match)
+            listed << found.mid(kFolderPathBytes);
+        if (step == FolderWalker::Step::Unlisted)
+            unlisted << found.mid(kFolderPathBytes);
+    }
+    EXPECT_EQ(listed, QStringList{QStringLiteral("near.ico")});
+    EXPECT_EQ(unlisted, QStringList{QString(200, u'n') + QStringLiteral(".ico")});
 }
 
 } // namespace

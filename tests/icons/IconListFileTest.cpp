@@ -32,6 +32,8 @@ TEST(IconListFile, SavedListsComeBackEntryForEntry)
         {"empty", {}},
         {"commas and backslashes", {QStringLiteral("C:\\a,b.ico"), QStringLiteral("/x/y.ico")}},
         {"blanks kept", {QStringLiteral(" lead and trail .ico ")}},
+        // A path may hold any character but a line break: the entries after it are read too.
+        {"control characters", {QStringLiteral("/x/bell\x07.ico"), QStringLiteral("/x/after.ico")}},
         {"a thousand entries", numberedPaths(1000)},
     };
     QTemporaryDir dir;

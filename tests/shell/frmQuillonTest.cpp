@@ -25,6 +25,7 @@
 #include "shell/ui/PictureMenuCommands.h"
 #include "shell/ui/ReservedMenuItems.h"
 #include "shell/ui/ToolsMenuView.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
 
 #include <QAction>
@@ -408,6 +409,24 @@ TEST_F(MainWindowTest, NoFontsAtAllStillStarts)
     QFile fontList(programPath(QStringLiteral("fontlst.ovfts")));
     ASSERT_TRUE(fontList.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fontList.readAll().isEmpty());
+}
+
+// A font list file that could not be read (one put there by another program
+// or a restore) is never written over at exit.
+TEST_F(MainWindowTest, AFontListFileThatCannotBeReadIsLeftAsItIsAtExit)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    const QString path = programPath(QStringLiteral("fontlst.ovfts"));
+    for (const OutsideFile kind : {OutsideFile::Pipe, OutsideFile::Oversize}) {
+        SCOPED_TRACE(outsideFileName(kind));
+        frmQuillon &w = start();
+        QFile::remove(path);
+        ASSERT_TRUE(placeOutsideFile(kind, path));
+        ASSERT_TRUE(w.Unload());
+        EXPECT_TRUE(outsideFileUnchanged(kind, path));
+        window.reset();
+        QFile::remove(path);
+    }
 }
 
 TEST_F(MainWindowTest, HintLineFollowsItsSwitchAndTheMouse)

@@ -2,7 +2,6 @@
 
 #include "backup/ui/frmBackup.h"
 #include "common/CursorHandOver.h"
-#include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
 #include "fonts/ui/frmFontCHR.h"
 #include "fonts/ui/frmFontpreview.h"
@@ -13,7 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-#include "shell/MainWindowSettingsKeys.h"
+#include "shell/FontListFile.h"
 #include "shell/ui/DesignerTools.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/MainOptionsHost.h"
@@ -53,9 +52,7 @@ void loadIconList(frmQuillon &w)
 // the end-label font list first.
 void openFontViewer(frmQuillon &w)
 {
-    const QString path = platform::programFolder().path(QLatin1String(mainkeys::fontListFile));
-    if (!FileExists(path))
-        writeTextListFile(path, w.fontFamilies());
+    saveFontList(w.fontFamilies(), FontListSave::WhenMissing);
     frmFontpreview::showViewer(&w);
 }
 

@@ -9,7 +9,6 @@
 #include "common/CursorHandOver.h"
 #include "common/ErrorLog.h"
 #include "common/EventSounds.h"
-#include "common/FileHelpers.h"
 #include "common/MainWindowNeighbours.h"
 #include "common/Progress.h"
 #include "common/SystemColors.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
 #include "printing/PrintSmoothing.h"
+#include "shell/FontListFile.h"
 #include "shell/MainWindowSettingsKeys.h"
 #include "shell/MainWindowStartup.h"
 #include "shell/PopupSettings.h"
@@ -692,7 +692,7 @@ QStringList frmQuillon::fontFamilies() const
 void frmQuillon::writeFontListFile()
 {
     const QStringList families = fontFamilies();
-    writeTextListFile(platform::programFolder().path(QLatin1String(mainkeys::fontListFile)), families);
+    saveFontList(families, FontListSave::Always);
     commonkeys::writeText(designkeys::previousFontCount, QString::number(families.size()));
 }
 
