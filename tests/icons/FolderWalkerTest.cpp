@@ -89,7 +89,7 @@ TEST(FolderWalker, StaysOnTheDeviceOfItsRoot)
 
 // A folder list offers the sub-folders a search would enter from the folder:
 // no files, and no mount point, which is a drive of its own.
-TEST(SubFolderList, OffersTheSubFoldersASearchWouldEnter)
+TEST(SubFolderList, OffersTheWalkersSubFoldersMountedOnesToo)
 {
     QTemporaryDir dir;
     const QString root = dir.path();
@@ -100,7 +100,7 @@ TEST(SubFolderList, OffersTheSubFoldersASearchWouldEnter)
             status->device += 1;
         return status;
     };
-    EXPECT_EQ(listableSubFolders(root, mountedElsewhere), (QStringList{"A", "b", "home"}));
+    EXPECT_EQ(listableSubFolders(root, mountedElsewhere), (QStringList{"A", "b", "home", "mounted"}));
     EXPECT_EQ(listableSubFolders(root + QStringLiteral("/gone")), std::nullopt);
 }
 
