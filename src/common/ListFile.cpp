@@ -36,14 +36,12 @@ ListFileRead listFileHolding(const QStringList &items)
 ListFileRead readListFile(const QString &path, const ListFileLimits &limits)
 {
     ListFileRead read;
-    read.state = ListFileRead::State::Read;
     InputFile file(toSlashes(path), limits.fileBytes);
-    if (file.failure() == InputFile::Failure::Missing) {
-        read.state = ListFileRead::State::Missing;
+    read.state = readStateOf(file.failure());
+    if (read.state != ListFileRead::State::Read)
         return read;
-    }
-    const QByteArray start = file.isOpen() ? file.device().read(limits.readBytes) : QByteArray();
-    if (!file.isOpen() || file.device().error() != QFileDevice::NoError) {
+    const QByteArray start = file.device().read(limits.readBytes);
+    if (file.device().error() != QFileDevice::NoError) {
         read.state = ListFileRead::State::Unreadable;
         return read;
     }
@@ -63,8 +61,7 @@ ListFileRead readListFile(const QString &path, const ListFileLimits &limits)
 bool rewriteListFile(const QString &path, const QStringList &items, const ListFileRead &read,
                      const ListFileLimits &limits, FileWriteFailure *failure)
 {
-    if (read.state == ListFileRead::State::Unreadable ||
-        (read.state == ListFileRead::State::Read && sameItems(items, read.items)))
+    if (!read.mayRewrite() || (read.state == ListFileRead::State::Read && sameItems(items, read.items)))
         return true;
     const QString target = toSlashes(path);
     QByteArray kept;

@@ -69,4 +69,16 @@ std::optional<QByteArray> InputFile::readAll()
     return bytes;
 }
 
+ReadState readStateOf(InputFile::Failure failure)
+{
+    switch (failure) {
+    case InputFile::Failure::None:
+        return ReadState::Read;
+    case InputFile::Failure::Missing:
+        return ReadState::Missing;
+    default:
+        return ReadState::Unreadable;
+    }
+}
+
 } // namespace orv

@@ -142,6 +142,11 @@ QString Registry::filePath() const
     return filePath_;
 }
 
+QString Registry::readFailure() const
+{
+    return readFailure_;
+}
+
 bool Registry::keyExists(const QString &keyPath) const
 {
     return find(keyPath) != nullptr;
@@ -271,7 +276,12 @@ Registry::Key *Registry::ensure(const QStringList &parts, bool *created)
 
 void Registry::load()
 {
-    const QString text = ini::readFile(filePath_);
+    const ini::FileText read = ini::readFile(filePath_);
+    if (read.state == ReadState::Unreadable) {
+        readFailure_ = read.failure;
+        fileWrite_.neverWrite();
+    }
+    const QString &text = read.text;
     Key *current = nullptr;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace orv {
 
 namespace ini {
@@ -141,11 +143,29 @@ std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView st
     return line.mid(start, pos - start).trimmed().toString();
 }
 
-QString readFile(const QString &path)
+FileText readFile(const QString &path)
 {
     // Settings and registry files are some hundred kilobytes of text at most.
     constexpr qint64 kMaxIniFileBytes = 16 << 20;
-    return QString::fromUtf8(InputFile(path, kMaxIniFileBytes).readAll().value_or(QByteArray()));
+    InputFile file(path, kMaxIniFileBytes);
+    FileText read{readStateOf(file.failure()), {}, file.errorString()};
+    if (read.state != ReadState::Read)
+        return read;
+    const std::optional<QByteArray> bytes = file.readAll();
+    if (!bytes)
+        return {ReadState::Unreadable, {}, file.device().errorString()};
+    // The program writes every control character as an escape, and a hand
+    // edit adds tabs and line ends at most: any other is a file of another
+    // kind (binary bytes, NUL bytes, text in UTF-16).
+    const auto noText = std::find_if(bytes->cbegin(), bytes->cend(),
+                                     [](char c) { return uchar(c) < 0x20 && c != '\n' && c != '\r' && c != '\t'; });
+    if (noText != bytes->cend())
+        return {
+            ReadState::Unreadable,
+            {},
+            QStringLiteral("byte %1 at offset %2 is no text").arg(int(uchar(*noText))).arg(noText - bytes->cbegin())};
+    read.text = QString::fromUtf8(*bytes);
+    return read;
 }
 
 bool writeFile(const QString &path, const QString &text)
@@ -204,6 +224,11 @@ QString Settings::defaultFilePath()
 QString Settings::filePath() const
 {
     return filePath_;
+}
+
+QString Settings::readFailure() const
+{
+    return readFailure_;
 }
 
 QString Settings::get(const QString &section, const QString &key, const QString &defaultValue) const
@@ -315,7 +340,12 @@ void Settings::reindexSections()
 
 void Settings::load()
 {
-    const QString text = ini::readFile(filePath_);
+    const ini::FileText read = ini::readFile(filePath_);
+    if (read.state == ReadState::Unreadable) {
+        readFailure_ = read.failure;
+        fileWrite_.neverWrite();
+    }
+    const QString &text = read.text;
     Section *current = nullptr;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();
