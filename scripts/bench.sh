@@ -2,11 +2,11 @@
 # Builds the program and runs the comparisons that say whether each tool is
 # fast where the user waits: every benchmark drives the real window offscreen
 # at real sizes beside an outside reference (find, cp -a + sync, a bare Qt
-# window) measured in the same run, and prints one BENCHROW line. This script
-# gathers those lines into one table.
+# window, an ordinary start) measured in the same run, and prints one BENCHROW
+# line. This script gathers those lines into one table.
 #   scripts/bench.sh            every comparison
 #   scripts/bench.sh ICON       only the rows whose benchmark name matches ICON
-# The start-up comparison needs an X server; it runs under xvfb-run.
+# The start-up comparisons need an X server; they run under xvfb-run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh >/dev/null
@@ -24,6 +24,7 @@ comparisons=(
   "bench_backup|BackupOfCaseProjects|"
   "bench_paint|FirstZoom|"
   "bench_shell|StartBesideBareQtWindow|xvfb"
+  "bench_shell|StartWithLargeSettingsBesideOrdinaryStart|xvfb"
 )
 
 for entry in "${comparisons[@]}"; do

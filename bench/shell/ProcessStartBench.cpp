@@ -9,6 +9,7 @@
 // temporary.
 
 #include "BenchMedian.h"
+#include "LargeSettings.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -149,13 +150,15 @@ void timeStartToMapped(benchmark::State &state, const QString &program, const QS
 }
 
 // The program's start: a temporary home with settings that show no tip of
-// the day, its own runtime folder, and a project on the command line.
+// the day (and any more settings given), its own runtime folder, and a
+// project on the command line.
 struct ProgramStart {
-    ProgramStart()
+    explicit ProgramStart(const QByteArray &moreSettings = {})
     {
         QFile settings(dir.filePath(QStringLiteral("settings.ini")));
         settings.open(QIODevice::WriteOnly);
         settings.write("[CColors]\nsTips=0\n"); // no tip of the day over the window
+        settings.write(moreSettings);
         settings.close();
         environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("ORVANTA_HOME"), dir.filePath(QStringLiteral("home")));
@@ -261,5 +264,39 @@ void StartBesideBareQtWindow(benchmark::State &state)
                 oursMedian, bareMedian, oursMedian / bareMedian);
 }
 BENCHMARK(StartBesideBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+
+// The start with a settings file of 100,000 keys beside an ordinary start,
+// in turn, so both meet the same machine load: reading that many settings
+// may make the start at most twice as long.
+void StartWithLargeSettingsBesideOrdinaryStart(benchmark::State &state)
+{
+    MapWatcher watcher;
+    if (!watcher.connected()) {
+        state.SkipWithError("needs an X server: run it under xvfb-run");
+        return;
+    }
+    constexpr qint64 kKeys = 100000;
+    const ProgramStart large(orv::bench::largeSettingsText(kKeys));
+    const ProgramStart ordinary;
+    std::vector<double> largeMs, ordinaryMs;
+    for (auto _ : state) {
+        const double withLarge = startToMappedMs(watcher, large.program, large.arguments, large.environment);
+        const double reference = startToMappedMs(watcher, ordinary.program, ordinary.arguments, ordinary.environment);
+        if (withLarge < 0 || reference < 0) {
+            state.SkipWithError("the window was not mapped");
+            return;
+        }
+        largeMs.push_back(withLarge);
+        ordinaryMs.push_back(reference);
+        state.SetIterationTime(withLarge / 1000);
+    }
+    const double largeMedian = orv::bench::median(largeMs), ordinaryMedian = orv::bench::median(ordinaryMs);
+    state.counters["large_median_ms"] = largeMedian;
+    state.counters["ordinary_median_ms"] = ordinaryMedian;
+    state.counters["ratio"] = largeMedian / ordinaryMedian;
+    std::printf("BENCHROW|Start with a settings file of 100,000 keys|%.0f ms|%.0f ms (ordinary start)|%.2fx|<= 2x\n",
+                largeMedian, ordinaryMedian, largeMedian / ordinaryMedian);
+}
+BENCHMARK(StartWithLargeSettingsBesideOrdinaryStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 } // namespace

@@ -35,12 +35,11 @@ struct Registry::Key {
     }
     void setValue(const Value &v)
     {
-        if (Value *existing = value(v.name)) {
-            *existing = v;
-            return;
-        }
-        valueIndex.add(v.name, values.size());
-        values.append(v);
+        const qsizetype at = valueIndex.findOrAdd(v.name, values.size());
+        if (at < 0)
+            values.append(v);
+        else
+            values[at] = v;
     }
 };
 

@@ -105,15 +105,20 @@ QString name(const QString &text)
 std::optional<QString> readQuoted(QStringView line, qsizetype &pos)
 {
     QString out;
-    for (++pos; pos < line.size(); ++pos) {
-        const QChar c = line[pos];
-        if (c == QLatin1Char('"')) {
+    ++pos;
+    while (pos < line.size()) {
+        // The text up to the next quote or escape is taken whole: most texts
+        // hold no escape and cost one allocation.
+        qsizetype end = pos;
+        while (end < line.size() && line[end] != QLatin1Char('"') && line[end] != QLatin1Char('\\'))
+            ++end;
+        out.append(line.mid(pos, end - pos));
+        pos = end;
+        if (pos >= line.size())
+            return std::nullopt;
+        if (line[pos] == QLatin1Char('"')) {
             ++pos;
             return out;
-        }
-        if (c != QLatin1Char('\\')) {
-            out += c;
-            continue;
         }
         ++pos;
         if (pos >= line.size())
@@ -122,7 +127,6 @@ std::optional<QString> readQuoted(QStringView line, qsizetype &pos)
         if (ch < 0)
             return std::nullopt;
         out += QChar(ch);
-        --pos;
     }
     return std::nullopt;
 }
@@ -189,9 +193,8 @@ const Settings::Entry *Settings::Section::find(const QString &key) const
 
 bool Settings::Section::set(const QString &key, const QString &value)
 {
-    const qsizetype at = keys.find(key);
+    const qsizetype at = keys.findOrAdd(key, entries.size());
     if (at < 0) {
-        keys.add(key, entries.size());
         entries.append(Entry(key, value));
         return true;
     }
