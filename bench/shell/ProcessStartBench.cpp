@@ -23,7 +23,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <poll.h>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -216,6 +218,7 @@ struct BareStart {
     }
     QProcessEnvironment environment;
     QString program;
+    QStringList arguments;
 };
 
 void ProgramStartToMainWindowMapped(benchmark::State &state)
@@ -232,70 +235,55 @@ void BareQtWindowStartToMapped(benchmark::State &state)
 }
 BENCHMARK(BareQtWindowStartToMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The program and the bare Qt window started in turn, so both meet the same
-// machine load; the medians and their ratio are the comparison.
-void StartBesideBareQtWindow(benchmark::State &state)
+// A start and its reference started in turn, so both meet the same machine
+// load; gives their medians in milliseconds, nothing when a window was not
+// mapped (the run is then skipped). The medians' ratio is the comparison.
+template <typename Start, typename Reference>
+std::optional<std::pair<double, double>> mediansInTurn(benchmark::State &state, const Start &ours,
+                                                       const Reference &reference)
 {
     MapWatcher watcher;
     if (!watcher.connected()) {
         state.SkipWithError("needs an X server: run it under xvfb-run");
-        return;
+        return std::nullopt;
     }
-    const ProgramStart ours;
-    const BareStart bare;
-    std::vector<double> oursMs, bareMs;
+    std::vector<double> oursMs, referenceMs;
     for (auto _ : state) {
         const double program = startToMappedMs(watcher, ours.program, ours.arguments, ours.environment);
-        const double reference = startToMappedMs(watcher, bare.program, {}, bare.environment);
-        if (program < 0 || reference < 0) {
+        const double other = startToMappedMs(watcher, reference.program, reference.arguments, reference.environment);
+        if (program < 0 || other < 0) {
             state.SkipWithError("the window was not mapped");
-            return;
+            return std::nullopt;
         }
         oursMs.push_back(program);
-        bareMs.push_back(reference);
+        referenceMs.push_back(other);
         state.SetIterationTime(program / 1000);
     }
-    const double oursMedian = orv::bench::median(oursMs), bareMedian = orv::bench::median(bareMs);
+    const double oursMedian = orv::bench::median(oursMs), referenceMedian = orv::bench::median(referenceMs);
     state.counters["ours_median_ms"] = oursMedian;
-    state.counters["bare_qt_median_ms"] = bareMedian;
-    state.counters["ratio"] = oursMedian / bareMedian;
-    std::printf("BENCHROW|Start to main window with a project on the command line|%.0f ms|%.0f ms (bare Qt "
-                "window)|%.2fx|<= 1.25x\n",
-                oursMedian, bareMedian, oursMedian / bareMedian);
+    state.counters["reference_median_ms"] = referenceMedian;
+    state.counters["ratio"] = oursMedian / referenceMedian;
+    return std::pair(oursMedian, referenceMedian);
+}
+
+void StartBesideBareQtWindow(benchmark::State &state)
+{
+    if (const auto ms = mediansInTurn(state, ProgramStart(), BareStart()))
+        std::printf("BENCHROW|Start to main window with a project on the command line|%.0f ms|%.0f ms (bare Qt "
+                    "window)|%.2fx|<= 1.25x\n",
+                    ms->first, ms->second, ms->first / ms->second);
 }
 BENCHMARK(StartBesideBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
-// The start with a settings file of 100,000 keys beside an ordinary start,
-// in turn, so both meet the same machine load: reading that many settings
-// may make the start at most twice as long.
+// Reading a settings file of 100,000 keys may make the start at most twice
+// as long as an ordinary one.
 void StartWithLargeSettingsBesideOrdinaryStart(benchmark::State &state)
 {
-    MapWatcher watcher;
-    if (!watcher.connected()) {
-        state.SkipWithError("needs an X server: run it under xvfb-run");
-        return;
-    }
     constexpr qint64 kKeys = 100000;
-    const ProgramStart large(orv::bench::largeSettingsText(kKeys));
-    const ProgramStart ordinary;
-    std::vector<double> largeMs, ordinaryMs;
-    for (auto _ : state) {
-        const double withLarge = startToMappedMs(watcher, large.program, large.arguments, large.environment);
-        const double reference = startToMappedMs(watcher, ordinary.program, ordinary.arguments, ordinary.environment);
-        if (withLarge < 0 || reference < 0) {
-            state.SkipWithError("the window was not mapped");
-            return;
-        }
-        largeMs.push_back(withLarge);
-        ordinaryMs.push_back(reference);
-        state.SetIterationTime(withLarge / 1000);
-    }
-    const double largeMedian = orv::bench::median(largeMs), ordinaryMedian = orv::bench::median(ordinaryMs);
-    state.counters["large_median_ms"] = largeMedian;
-    state.counters["ordinary_median_ms"] = ordinaryMedian;
-    state.counters["ratio"] = largeMedian / ordinaryMedian;
-    std::printf("BENCHROW|Start with a settings file of 100,000 keys|%.0f ms|%.0f ms (ordinary start)|%.2fx|<= 2x\n",
-                largeMedian, ordinaryMedian, largeMedian / ordinaryMedian);
+    if (const auto ms = mediansInTurn(state, ProgramStart(orv::bench::largeSettingsText(kKeys)), ProgramStart()))
+        std::printf("BENCHROW|Start with a settings file of 100,000 keys|%.0f ms|%.0f ms (ordinary start)|%.2fx|<= "
+                    "2x\n",
+                    ms->first, ms->second, ms->first / ms->second);
 }
 BENCHMARK(StartWithLargeSettingsBesideOrdinaryStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 

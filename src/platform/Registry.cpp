@@ -280,23 +280,22 @@ void Registry::load()
         readFailure_ = read.failure;
         fileWrite_.neverWrite();
     }
-    const QString &text = read.text;
     Key *current = nullptr;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    read.forEachLine([&](QStringView line) {
         line = line.trimmed();
         if (line.isEmpty() || line.front() == QLatin1Char(';'))
-            continue;
+            return;
         if (line.front() == QLatin1Char('[')) {
             qsizetype pos = 1;
             const auto path = ini::readName(line, pos, u"]");
             const QStringList parts = path ? splitPath(*path) : QStringList{};
             current = parts.isEmpty() ? nullptr : ensure(parts);
-            continue;
+            return;
         }
         const auto v = current ? parseValueLine(line) : std::nullopt;
         if (v)
             current->setValue(*v);
-    }
+    });
 }
 
 bool Registry::write()

@@ -168,7 +168,7 @@ FileText readFile(const QString &path)
             ReadState::Unreadable,
             {},
             QStringLiteral("byte %1 at offset %2 is no text").arg(int(uchar(*noText))).arg(noText - bytes->cbegin())};
-    read.text = QString::fromUtf8(*bytes);
+    read.text = *bytes;
     return read;
 }
 
@@ -348,31 +348,29 @@ void Settings::load()
         readFailure_ = read.failure;
         fileWrite_.neverWrite();
     }
-    const QString &text = read.text;
     Section *current = nullptr;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    read.forEachLine([&](QStringView line) {
         line = line.trimmed();
         if (line.isEmpty() || line.front() == QLatin1Char(';') || line.front() == QLatin1Char('#'))
-            continue;
+            return;
         qsizetype pos = 1;
         if (line.front() == QLatin1Char('[')) {
             const auto name = ini::readName(line, pos, u"]");
             current = name ? &ensureSection(*name) : nullptr;
-            continue;
+            return;
         }
         pos = 0;
         const auto key = ini::readName(line, pos, u"=");
         if (!current || !key || pos >= line.size() || line[pos] != QLatin1Char('='))
-            continue;
+            return;
         const QStringView rest = line.mid(pos + 1).trimmed();
         qsizetype valuePos = 0;
         // Bare values are accepted so that a hand-edited file still reads.
         const auto value = rest.startsWith(QLatin1Char('"')) ? ini::readQuoted(rest, valuePos)
                                                              : std::optional<QString>(rest.toString());
-        if (!value)
-            continue;
-        current->set(*key, *value);
-    }
+        if (value)
+            current->set(*key, *value);
+    });
     sections_.removeIf([](const Section &s) { return s.entries.isEmpty(); });
     reindexSections();
 }

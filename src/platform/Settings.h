@@ -99,14 +99,28 @@ std::optional<QString> readQuoted(QStringView line, qsizetype &pos);
 // (trimmed). pos ends at the stop character or the end of the line.
 std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView stops);
 
-// A settings or registry file as read, through InputFile, as UTF-8 text. A
+// A settings or registry file as read, through InputFile: UTF-8 text. A
 // file that is no regular file, is too large for settings, cannot be read or
 // holds bytes that no text holds (a binary file) is Unreadable, with the
 // reason in failure, and gives no text.
 struct FileText {
     ReadState state = ReadState::Missing;
-    QString text;
+    QByteArray text;
     QString failure;
+
+    // Calls take with each line, decoded a line at a time: a file of many
+    // keys is never held as a whole in UTF-16 beside its keys.
+    template <typename Take> void forEachLine(Take take) const
+    {
+        for (qsizetype start = 0; start < text.size();) {
+            qsizetype end = text.indexOf('\n', start);
+            if (end < 0)
+                end = text.size();
+            const QString line = QString::fromUtf8(QByteArrayView(text).sliced(start, end - start));
+            take(QStringView(line));
+            start = end + 1;
+        }
+    }
 };
 FileText readFile(const QString &path);
 // Replaces the file whole or not at all, creating its folder when missing.
