@@ -54,6 +54,7 @@ comparisons=(
   "bench_backup|BackupOfCaseProjects|"
   "bench_paint|FirstZoom|"
   "bench_shell|StartBesideBareQtWindow|x"
+  "bench_shell|StartWithLargeSettingsBesideOrdinaryStart|x"
 )
 
 : >build/bench.log

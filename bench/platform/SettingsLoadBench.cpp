@@ -1,3 +1,4 @@
+#include "LargeSettings.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 
@@ -6,19 +7,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Half the keys in one large section, the rest in sections of ten: both the
-// search for a key and the search for a section are exercised.
-QByteArray settingsText(qint64 keys)
-{
-    QByteArray text = "[Main]\n";
-    for (qint64 i = 0; i < keys; ++i) {
-        if (i >= keys / 2 && i % 10 == 0)
-            text += "[Section" + QByteArray::number(i) + "]\n";
-        text += "Key" + QByteArray::number(i) + "=\"value " + QByteArray::number(i) + "\"\n";
-    }
-    return text;
-}
 
 // Half the values under one key, the rest under keys of ten values each.
 QByteArray registryText(qint64 values)
@@ -50,7 +38,7 @@ template <typename Store> void loadFile(benchmark::State &state, const QByteArra
 // time grows in step with the keys.
 void SettingsLoad(benchmark::State &state)
 {
-    loadFile<orv::Settings>(state, settingsText(state.range(0)));
+    loadFile<orv::Settings>(state, orv::bench::largeSettingsText(state.range(0)));
 }
 BENCHMARK(SettingsLoad)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

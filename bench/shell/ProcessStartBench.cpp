@@ -10,6 +10,7 @@
 
 #include "BenchMedian.h"
 #include "BenchRow.h"
+#include "LargeSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +23,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <poll.h>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -132,13 +135,15 @@ void timeStartToMapped(benchmark::State &state, const QString &program, const QS
 }
 
 // The program's start: a temporary home with settings that show no tip of
-// the day, its own runtime folder, and a project on the command line.
+// the day (and any more settings given), its own runtime folder, and a
+// project on the command line.
 struct ProgramStart {
-    ProgramStart()
+    explicit ProgramStart(const QByteArray &moreSettings = {})
     {
         QFile settings(dir.filePath(QStringLiteral("settings.ini")));
         settings.open(QIODevice::WriteOnly);
         settings.write("[CColors]\nsTips=0\n"); // no tip of the day over the window
+        settings.write(moreSettings);
         settings.close();
         environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("ORVANTA_HOME"), dir.filePath(QStringLiteral("home")));
@@ -196,6 +201,7 @@ struct BareStart {
     }
     QProcessEnvironment environment;
     QString program;
+    QStringList arguments;
 };
 
 void ProgramStartToMainWindowMapped(benchmark::State &state)
@@ -212,37 +218,55 @@ void BareQtWindowStartToMapped(benchmark::State &state)
 }
 BENCHMARK(BareQtWindowStartToMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The program and the bare Qt window started in turn, so both meet the same
-// machine load; the medians and their ratio are the comparison.
-void StartBesideBareQtWindow(benchmark::State &state)
+// A start and its reference started in turn, so both meet the same machine
+// load; gives their medians in milliseconds, nothing when a window was not
+// mapped (the run is then skipped). The medians' ratio is the comparison.
+template <typename Start, typename Reference>
+std::optional<std::pair<double, double>> mediansInTurn(benchmark::State &state, const Start &ours,
+                                                       const Reference &reference)
 {
     MapWatcher watcher;
     if (!watcher.connected()) {
         state.SkipWithError("needs an X server: run it under xvfb-run");
-        return;
+        return std::nullopt;
     }
-    const ProgramStart ours;
-    const BareStart bare;
-    std::vector<double> oursMs, bareMs;
+    std::vector<double> oursMs, referenceMs;
     for (auto _ : state) {
         const double program = startToMappedMs(watcher, ours.program, ours.arguments, ours.environment);
-        const double reference = startToMappedMs(watcher, bare.program, {}, bare.environment);
-        if (program < 0 || reference < 0) {
+        const double other = startToMappedMs(watcher, reference.program, reference.arguments, reference.environment);
+        if (program < 0 || other < 0) {
             state.SkipWithError("the window was not mapped");
-            return;
+            return std::nullopt;
         }
         oursMs.push_back(program);
-        bareMs.push_back(reference);
+        referenceMs.push_back(other);
         state.SetIterationTime(program / 1000);
     }
-    const double oursMedian = orv::bench::median(oursMs), bareMedian = orv::bench::median(bareMs);
+    const double oursMedian = orv::bench::median(oursMs), referenceMedian = orv::bench::median(referenceMs);
     state.counters["ours_median_ms"] = oursMedian;
-    state.counters["bare_qt_median_ms"] = bareMedian;
-    state.counters["ratio"] = oursMedian / bareMedian;
-    orv::bench::printRatioRow(QStringLiteral("Start to main window with a project on the command line"),
-                              oursMedian / 1000, bareMedian / 1000,
-                              QStringLiteral("bare Qt window: eight menus, a line edit, labels"), 1.25);
+    state.counters["reference_median_ms"] = referenceMedian;
+    state.counters["ratio"] = oursMedian / referenceMedian;
+    return std::pair(oursMedian, referenceMedian);
+}
+
+void StartBesideBareQtWindow(benchmark::State &state)
+{
+    if (const auto ms = mediansInTurn(state, ProgramStart(), BareStart()))
+        orv::bench::printRatioRow(QStringLiteral("Start to main window with a project on the command line"),
+                                  ms->first / 1000, ms->second / 1000,
+                                  QStringLiteral("bare Qt window: eight menus, a line edit, labels"), 1.25);
 }
 BENCHMARK(StartBesideBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+
+// Reading a settings file of 100,000 keys may make the start at most twice
+// as long as an ordinary one.
+void StartWithLargeSettingsBesideOrdinaryStart(benchmark::State &state)
+{
+    constexpr qint64 kKeys = 100000;
+    if (const auto ms = mediansInTurn(state, ProgramStart(orv::bench::largeSettingsText(kKeys)), ProgramStart()))
+        orv::bench::printRatioRow(QStringLiteral("Start with a settings file of 100,000 keys"), ms->first / 1000,
+                                  ms->second / 1000, QStringLiteral("ordinary start"), 2);
+}
+BENCHMARK(StartWithLargeSettingsBesideOrdinaryStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 } // namespace

@@ -36,12 +36,10 @@ ListFileRead listFileHolding(const QStringList &items)
 ListFileRead readListFile(const QString &path, const ListFileLimits &limits)
 {
     ListFileRead read;
-    read.state = ListFileRead::State::Read;
     InputFile file(toSlashes(path), limits.fileBytes);
-    if (file.failure() == InputFile::Failure::Missing) {
-        read.state = ListFileRead::State::Missing;
+    read.state = readStateOf(file.failure());
+    if (read.state != ListFileRead::State::Read)
         return read;
-    }
     const std::optional<QByteArray> head = file.head(limits.readBytes);
     if (!head) {
         read.state = ListFileRead::State::Unreadable;
@@ -71,8 +69,7 @@ bool writeListFile(const QString &path, const QStringList &items, FileWriteFailu
 bool rewriteListFile(const QString &path, const QStringList &items, const ListFileRead &read,
                      const ListFileLimits &limits, FileWriteFailure *failure)
 {
-    if (read.state == ListFileRead::State::Unreadable ||
-        (read.state == ListFileRead::State::Read && sameItems(items, read.items)))
+    if (!read.mayRewrite() || (read.state == ListFileRead::State::Read && sameItems(items, read.items)))
         return true;
     const QString target = toSlashes(path);
     QByteArray kept;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AtomicFile.h"
+#include "platform/InputFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ struct ListFileLimits {
 };
 
 struct ListFileRead {
-    enum class State { Read, Missing, Unreadable };
+    using State = ReadState;
     // Nothing read yet is as a file not there: the list is always written.
     State state = State::Missing;
     QStringList items;

@@ -30,6 +30,31 @@ void reportWriteFailure(FileWriteFailure *failure, const QString &path, int syst
     }
 }
 
+// A link chain longer than this is taken for a loop.
+constexpr int kMaxLinksFollowed = 40;
+
+// The file a write of path replaces: path itself, or the file its links lead
+// to, so that a link stays a link. Nothing, with errno set, when that is no
+// regular file: a device or a pipe is never replaced by a file.
+std::optional<QString> fileToReplace(const QString &path)
+{
+    QString target = path;
+    for (int links = 0; links <= kMaxLinksFollowed; ++links) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(target).constData(), &info) != 0)
+            return errno == ENOENT ? std::optional(target) : std::nullopt;
+        if (S_ISREG(info.st_mode))
+            return target;
+        if (!S_ISLNK(info.st_mode)) {
+            errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+            return std::nullopt;
+        }
+        target = QFileInfo(target).symLinkTarget();
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
 } // namespace
 
 bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolder folder, FileWriteFailure *failure)
@@ -43,7 +68,10 @@ bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolde
     errno = 0;
     if (folder == MissingFolder::Make && !QDir().mkpath(QFileInfo(path).absolutePath()))
         return failed(errno);
-    QSaveFile file(path);
+    const std::optional<QString> target = fileToReplace(path);
+    if (!target)
+        return failed(errno);
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly))
         return failed(errno);
     // A short write is no error to QIODevice, and a failed flush of the last

@@ -10,7 +10,10 @@ namespace orv {
 
 // Replaces the file at path with exactly these bytes, or leaves it as it was:
 // the bytes go to a temporary file beside it, which takes the old file's place
-// only once every byte has reached the disk. False on any failure (full disk,
+// only once every byte has reached the disk. A link is followed, and the file
+// it leads to is replaced in its own folder, so the link stays; a path that is
+// or leads to anything but a regular file is refused (a device or a pipe is
+// never replaced by a file). False on any failure (full disk,
 // file-size limit, no permission, a missing folder that is not to be made).
 // On failure, failure (when given) receives the runtime's error number for
 // the reason (61 "Disk full", 76 "Path not found", ...) and its text.

@@ -30,7 +30,9 @@ void DeferredWrite::changed()
 
 bool DeferredWrite::flush()
 {
-    if (unwritten_) {
+    if (unwritten_ && neverWrite_) {
+        lastWriteOk_ = false;
+    } else if (unwritten_) {
         lastWriteOk_ = write_();
         unwritten_ = !lastWriteOk_;
         ++fileWrites_;

@@ -27,7 +27,11 @@ class DeferredWrite {
     // Writes a change not yet written, now; without one nothing is written.
     // After a failure the change stays unwritten, for the next flush to try again.
     bool flush();
-    // False when the last write failed.
+    // From now on the file is never written: it was there but could not be
+    // read, and replacing it with what this run knows would lose what it
+    // holds. Every flush with a change fails, without touching the file.
+    void neverWrite() { neverWrite_ = true; }
+    // False when the last write failed or was held back.
     bool lastWriteSucceeded() const { return lastWriteOk_; }
     // How many times the file has been written, failed writes included.
     qsizetype fileWrites() const { return fileWrites_; }
@@ -37,6 +41,7 @@ class DeferredWrite {
     bool lastWriteOk_ = true;
     bool unwritten_ = false;
     bool flushQueued_ = false;
+    bool neverWrite_ = false;
     qsizetype fileWrites_ = 0;
     // Receives the queued flush; gone with this object, so a queued flush
     // never reaches an owner that has ended.

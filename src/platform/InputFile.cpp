@@ -108,4 +108,16 @@ QByteArrayView InputFile::mapped()
     return bytes ? QByteArrayView(bytes, size_) : QByteArrayView();
 }
 
+ReadState readStateOf(InputFile::Failure failure)
+{
+    switch (failure) {
+    case InputFile::Failure::None:
+        return ReadState::Read;
+    case InputFile::Failure::Missing:
+        return ReadState::Missing;
+    default:
+        return ReadState::Unreadable;
+    }
+}
+
 } // namespace orv

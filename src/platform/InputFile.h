@@ -53,4 +53,11 @@ class InputFile {
     qint64 size_ = 0;
 };
 
+// What reading a file that the program also writes back came to. A file that
+// is there but could not be read may hold what its user cannot lose, so it is
+// never written over; a missing one is written fresh.
+enum class ReadState { Read, Missing, Unreadable };
+// The state of a file whose opening failed this way (None: it was read).
+ReadState readStateOf(InputFile::Failure failure);
+
 } // namespace orv

@@ -12,6 +12,18 @@ class NameIndex {
   public:
     qsizetype find(const QString &name) const { return positions_.value(name.toCaseFolded(), -1); }
     void add(const QString &name, qsizetype position) { positions_.insert(name.toCaseFolded(), position); }
+    // Where name stands when it is listed; else it is recorded at position
+    // and the answer is -1. The name is folded once, which counts when a
+    // file of many names is loaded.
+    qsizetype findOrAdd(const QString &name, qsizetype position)
+    {
+        QString folded = name.toCaseFolded();
+        const auto at = positions_.constFind(folded);
+        if (at != positions_.cend())
+            return *at;
+        positions_.insert(std::move(folded), position);
+        return -1;
+    }
 
     template <typename List, typename NameOf> void rebuild(const List &list, NameOf nameOf)
     {

@@ -35,12 +35,11 @@ struct Registry::Key {
     }
     void setValue(const Value &v)
     {
-        if (Value *existing = value(v.name)) {
-            *existing = v;
-            return;
-        }
-        valueIndex.add(v.name, values.size());
-        values.append(v);
+        const qsizetype at = valueIndex.findOrAdd(v.name, values.size());
+        if (at < 0)
+            values.append(v);
+        else
+            values[at] = v;
     }
 };
 
@@ -140,6 +139,11 @@ QString Registry::defaultFilePath()
 QString Registry::filePath() const
 {
     return filePath_;
+}
+
+QString Registry::readFailure() const
+{
+    return readFailure_;
 }
 
 bool Registry::keyExists(const QString &keyPath) const
@@ -271,23 +275,27 @@ Registry::Key *Registry::ensure(const QStringList &parts, bool *created)
 
 void Registry::load()
 {
-    const QString text = ini::readFile(filePath_);
+    const ini::FileText read = ini::readFile(filePath_);
+    if (read.state == ReadState::Unreadable) {
+        readFailure_ = read.failure;
+        fileWrite_.neverWrite();
+    }
     Key *current = nullptr;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    read.forEachLine([&](QStringView line) {
         line = line.trimmed();
         if (line.isEmpty() || line.front() == QLatin1Char(';'))
-            continue;
+            return;
         if (line.front() == QLatin1Char('[')) {
             qsizetype pos = 1;
             const auto path = ini::readName(line, pos, u"]");
             const QStringList parts = path ? splitPath(*path) : QStringList{};
             current = parts.isEmpty() ? nullptr : ensure(parts);
-            continue;
+            return;
         }
         const auto v = current ? parseValueLine(line) : std::nullopt;
         if (v)
             current->setValue(*v);
-    }
+    });
 }
 
 bool Registry::write()

@@ -32,7 +32,9 @@ class Registry {
         QVariant data;
     };
 
-    // Loads the file when it exists; a missing file is an empty tree.
+    // Loads the file when it exists; a missing file is an empty tree. A file
+    // that is there but cannot be read gives an empty tree too, and is never
+    // written while this tree lasts (see readFailure).
     explicit Registry(QString filePath);
     // Writes what is still unwritten.
     ~Registry();
@@ -43,6 +45,10 @@ class Registry {
     static QString defaultFilePath();
 
     QString filePath() const;
+    // Why the file could not be read when the tree was made; empty when it
+    // was read or was not there. Such a file is left as it is: every flush
+    // with changes fails.
+    QString readFailure() const;
 
     bool keyExists(const QString &keyPath) const;
     // Creates the key and every missing key above it; true when it exists afterwards.
@@ -75,6 +81,7 @@ class Registry {
     bool write();
 
     QString filePath_;
+    QString readFailure_;
     std::shared_ptr<Key> root_;
     int associationChanges_ = 0;
     DeferredWrite fileWrite_{[this] { return write(); }};

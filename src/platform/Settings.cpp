@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace orv {
 
 namespace ini {
@@ -103,15 +105,20 @@ QString name(const QString &text)
 std::optional<QString> readQuoted(QStringView line, qsizetype &pos)
 {
     QString out;
-    for (++pos; pos < line.size(); ++pos) {
-        const QChar c = line[pos];
-        if (c == QLatin1Char('"')) {
+    ++pos;
+    while (pos < line.size()) {
+        // The text up to the next quote or escape is taken whole: most texts
+        // hold no escape and cost one allocation.
+        qsizetype end = pos;
+        while (end < line.size() && line[end] != QLatin1Char('"') && line[end] != QLatin1Char('\\'))
+            ++end;
+        out.append(line.mid(pos, end - pos));
+        pos = end;
+        if (pos >= line.size())
+            return std::nullopt;
+        if (line[pos] == QLatin1Char('"')) {
             ++pos;
             return out;
-        }
-        if (c != QLatin1Char('\\')) {
-            out += c;
-            continue;
         }
         ++pos;
         if (pos >= line.size())
@@ -120,7 +127,6 @@ std::optional<QString> readQuoted(QStringView line, qsizetype &pos)
         if (ch < 0)
             return std::nullopt;
         out += QChar(ch);
-        --pos;
     }
     return std::nullopt;
 }
@@ -141,11 +147,29 @@ std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView st
     return line.mid(start, pos - start).trimmed().toString();
 }
 
-QString readFile(const QString &path)
+FileText readFile(const QString &path)
 {
     // Settings and registry files are some hundred kilobytes of text at most.
     constexpr qint64 kMaxIniFileBytes = 16 << 20;
-    return QString::fromUtf8(InputFile(path, kMaxIniFileBytes).readAll().value_or(QByteArray()));
+    InputFile file(path, kMaxIniFileBytes);
+    FileText read{readStateOf(file.failure()), {}, file.errorString()};
+    if (read.state != ReadState::Read)
+        return read;
+    const std::optional<QByteArray> bytes = file.readAll();
+    if (!bytes)
+        return {ReadState::Unreadable, {}, file.device().errorString()};
+    // The program writes every control character as an escape, and a hand
+    // edit adds tabs and line ends at most: any other is a file of another
+    // kind (binary bytes, NUL bytes, text in UTF-16).
+    const auto noText = std::find_if(bytes->cbegin(), bytes->cend(),
+                                     [](char c) { return uchar(c) < 0x20 && c != '\n' && c != '\r' && c != '\t'; });
+    if (noText != bytes->cend())
+        return {
+            ReadState::Unreadable,
+            {},
+            QStringLiteral("byte %1 at offset %2 is no text").arg(int(uchar(*noText))).arg(noText - bytes->cbegin())};
+    read.text = *bytes;
+    return read;
 }
 
 bool writeFile(const QString &path, const QString &text)
@@ -169,9 +193,8 @@ const Settings::Entry *Settings::Section::find(const QString &key) const
 
 bool Settings::Section::set(const QString &key, const QString &value)
 {
-    const qsizetype at = keys.find(key);
+    const qsizetype at = keys.findOrAdd(key, entries.size());
     if (at < 0) {
-        keys.add(key, entries.size());
         entries.append(Entry(key, value));
         return true;
     }
@@ -204,6 +227,11 @@ QString Settings::defaultFilePath()
 QString Settings::filePath() const
 {
     return filePath_;
+}
+
+QString Settings::readFailure() const
+{
+    return readFailure_;
 }
 
 QString Settings::get(const QString &section, const QString &key, const QString &defaultValue) const
@@ -315,31 +343,34 @@ void Settings::reindexSections()
 
 void Settings::load()
 {
-    const QString text = ini::readFile(filePath_);
+    const ini::FileText read = ini::readFile(filePath_);
+    if (read.state == ReadState::Unreadable) {
+        readFailure_ = read.failure;
+        fileWrite_.neverWrite();
+    }
     Section *current = nullptr;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    read.forEachLine([&](QStringView line) {
         line = line.trimmed();
         if (line.isEmpty() || line.front() == QLatin1Char(';') || line.front() == QLatin1Char('#'))
-            continue;
+            return;
         qsizetype pos = 1;
         if (line.front() == QLatin1Char('[')) {
             const auto name = ini::readName(line, pos, u"]");
             current = name ? &ensureSection(*name) : nullptr;
-            continue;
+            return;
         }
         pos = 0;
         const auto key = ini::readName(line, pos, u"=");
         if (!current || !key || pos >= line.size() || line[pos] != QLatin1Char('='))
-            continue;
+            return;
         const QStringView rest = line.mid(pos + 1).trimmed();
         qsizetype valuePos = 0;
         // Bare values are accepted so that a hand-edited file still reads.
         const auto value = rest.startsWith(QLatin1Char('"')) ? ini::readQuoted(rest, valuePos)
                                                              : std::optional<QString>(rest.toString());
-        if (!value)
-            continue;
-        current->set(*key, *value);
-    }
+        if (value)
+            current->set(*key, *value);
+    });
     sections_.removeIf([](const Section &s) { return s.entries.isEmpty(); });
     reindexSections();
 }

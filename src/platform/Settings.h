@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DeferredWrite.h"
+#include "platform/InputFile.h"
 #include "platform/NameIndex.h"
 
 #include <QList>
@@ -24,7 +25,9 @@ class Settings {
   public:
     using Entry = QPair<QString, QString>;
 
-    // Loads the file when it exists; a missing file is an empty store.
+    // Loads the file when it exists; a missing file is an empty store. A
+    // file that is there but cannot be read gives an empty store too, and
+    // is never written while this store lasts (see readFailure).
     explicit Settings(QString filePath);
     // Writes what is still unwritten.
     ~Settings();
@@ -35,6 +38,10 @@ class Settings {
     static QString defaultFilePath();
 
     QString filePath() const;
+    // Why the file could not be read when the store was made; empty when it
+    // was read or was not there. Such a file is left as it is: every flush
+    // with changes fails.
+    QString readFailure() const;
 
     QString get(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     int getInt(const QString &section, const QString &key, int defaultValue) const; // non-numbers give the default
@@ -72,6 +79,7 @@ class Settings {
     bool write();
 
     QString filePath_;
+    QString readFailure_;
     QList<Section> sections_;
     NameIndex sectionIndex_;
     DeferredWrite fileWrite_{[this] { return write(); }};
@@ -91,9 +99,30 @@ std::optional<QString> readQuoted(QStringView line, qsizetype &pos);
 // (trimmed). pos ends at the stop character or the end of the line.
 std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView stops);
 
-// The file's text as UTF-8, read through InputFile; empty when it is no
-// regular file, is too large for settings or cannot be read.
-QString readFile(const QString &path);
+// A settings or registry file as read, through InputFile: UTF-8 text. A
+// file that is no regular file, is too large for settings, cannot be read or
+// holds bytes that no text holds (a binary file) is Unreadable, with the
+// reason in failure, and gives no text.
+struct FileText {
+    ReadState state = ReadState::Missing;
+    QByteArray text;
+    QString failure;
+
+    // Calls take with each line, decoded a line at a time: a file of many
+    // keys is never held as a whole in UTF-16 beside its keys.
+    template <typename Take> void forEachLine(Take take) const
+    {
+        for (qsizetype start = 0; start < text.size();) {
+            qsizetype end = text.indexOf('\n', start);
+            if (end < 0)
+                end = text.size();
+            const QString line = QString::fromUtf8(QByteArrayView(text).sliced(start, end - start));
+            take(QStringView(line));
+            start = end + 1;
+        }
+    }
+};
+FileText readFile(const QString &path);
 // Replaces the file whole or not at all, creating its folder when missing.
 bool writeFile(const QString &path, const QString &text);
 } // namespace ini

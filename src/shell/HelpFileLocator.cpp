@@ -1,6 +1,7 @@
 #include "shell/HelpFileLocator.h"
 
 #include "common/CommonSettingsKeys.h"
+#include "common/ErrorLog.h"
 #include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
 #include "common/HelpPages.h"
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace orv {
 namespace {
@@ -67,6 +71,24 @@ std::optional<QString> locateByUser(const QString &path)
     return toSlashes(chosen);
 }
 
+enum class FileKind { Missing, RegularFile, Folder, Other };
+
+// What is at path itself; a link is Other, whatever it leads to.
+FileKind fileKindOf(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT ? FileKind::Missing : FileKind::Other;
+    if (S_ISREG(info.st_mode))
+        return FileKind::RegularFile;
+    return S_ISDIR(info.st_mode) ? FileKind::Folder : FileKind::Other;
+}
+
+void logHelpNotInstalled(const QString &message)
+{
+    LogError(QStringLiteral("InstallDefaultHelpFile"), message, QString(), errorLogFileName());
+}
+
 } // namespace
 
 QString applicationHelpFile()
@@ -108,18 +130,36 @@ void ShowHelpFileMissing()
 void InstallDefaultHelpFile()
 {
     const QString folder = QFileInfo(defaultHelpFilePath()).path();
+    // A link in the help folder's place leads to a folder of someone else's
+    // (another version's help, a web site): nothing is written through it.
+    const FileKind folderKind = fileKindOf(folder);
+    if (folderKind != FileKind::Missing && folderKind != FileKind::Folder) {
+        logHelpNotInstalled(QStringLiteral("The help folder %1 is no folder of its own: no page written.").arg(folder));
+        return;
+    }
+    QStringList leftAlone;
     for (const QString &name : helpFolderFiles()) {
         QFile resource(QStringLiteral(":/help/") + name);
         if (!resource.open(QIODevice::ReadOnly))
             continue;
         const QByteArray bytes = resource.readAll();
         const QString path = folder + QLatin1Char('/') + name;
+        // A page the user put something else in place of (a link, a folder)
+        // is theirs; only a file is replaced.
+        const FileKind kind = fileKindOf(path);
+        if (kind != FileKind::Missing && kind != FileKind::RegularFile) {
+            leftAlone.append(name);
+            continue;
+        }
         // A page already as the program carries it is left untouched, so a
         // start writes nothing once the help is in place; an older page is
         // replaced by the one this version carries.
         if (InputFile(path, bytes.size()).readAll() != bytes)
             writeFileAtomically(path, bytes, MissingFolder::Make);
     }
+    if (!leftAlone.isEmpty())
+        logHelpNotInstalled(QStringLiteral("%1 help pages in %2 are no files and were left alone: %3")
+                                .arg(QString::number(leftAlone.size()), folder, leftAlone.join(QStringLiteral(", "))));
 }
 
 } // namespace orv

@@ -4,11 +4,24 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace orv {
+
+namespace {
+
+SingleInstance::Lock unavailable(const QString &path, int error, QString &failure)
+{
+    failure =
+        QStringLiteral("the lock file %1 cannot be made: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+    return SingleInstance::Lock::Unavailable;
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString &lockPath) : path_(lockPath) {}
 
@@ -27,10 +40,10 @@ QString SingleInstance::defaultLockPath()
     return folder + QStringLiteral("/orvanta-%1.lock").arg(::getuid());
 }
 
-bool SingleInstance::acquire()
+SingleInstance::Lock SingleInstance::acquire()
 {
     if (fd_ >= 0)
-        return true;
+        return Lock::Taken;
     // No file contents and no sync to disk: the lock lives in the kernel, so
     // taking it costs no wait for the disk, and a killed holder's lock is
     // gone with it. O_NONBLOCK: a fifo put in the lock file's place cannot
@@ -38,13 +51,19 @@ bool SingleInstance::acquire()
     const int fd =
         ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return false;
+        return unavailable(path_, errno, failure_);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         ::close(fd);
-        return false;
+        return error == EWOULDBLOCK ? Lock::HeldByAnotherCopy : unavailable(path_, error, failure_);
     }
     fd_ = fd;
-    return true;
+    return Lock::Taken;
+}
+
+QString SingleInstance::failure() const
+{
+    return failure_;
 }
 
 } // namespace orv

@@ -21,12 +21,20 @@ class SingleInstance {
     // a name that holds the user's id so that users never share a lock.
     static QString defaultLockPath();
 
-    // False when another running copy holds the lock, or when the lock file
-    // cannot be made at all.
-    bool acquire();
+    enum class Lock {
+        Taken,
+        HeldByAnotherCopy,
+        // No lock could be made (a folder or a link where the file goes, no
+        // permission): nothing tells of another copy, so the start goes on.
+        Unavailable,
+    };
+    Lock acquire();
+    // Why the last acquire() found the lock Unavailable.
+    QString failure() const;
 
   private:
     QString path_;
+    QString failure_;
     int fd_ = -1;
 };
 

@@ -11,6 +11,7 @@
 #include "shell/CursorFiles.h"
 #include "shell/HelpFileLocator.h"
 #include "shell/SingleInstance.h"
+#include "shell/UnreadSettingsNotice.h"
 #include "shell/UpdateHandOff.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ frmDeCdd::Result frmDeCdd::Form_Load(const QStringList &arguments)
     LoadSystemColors();
     if (Form_Unload() == Result::EndProgram)
         return Result::EndProgram;
+    TellOfUnreadSettings();
 
     const CommandLine commandLine = CommandLine::parse(arguments);
     if (commandLine.isEmpty())
@@ -78,9 +80,14 @@ int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTarge
                const std::function<void()> &installServices)
 {
     SingleInstance instance(SingleInstance::defaultLockPath());
-    if (!instance.acquire())
+    const SingleInstance::Lock lock = instance.acquire();
+    if (lock == SingleInstance::Lock::HeldByAnotherCopy)
         return 0;
     installServices();
+    if (lock == SingleInstance::Lock::Unavailable)
+        LogError(QStringLiteral("MainSub"),
+                 QStringLiteral("Started without the check for another running copy: ") + instance.failure(), QString(),
+                 errorLogFileName());
     frmDeCdd startup(targets);
     if (startup.Form_Load(arguments) == frmDeCdd::Result::EndProgram)
         return 0;

@@ -2,13 +2,17 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace orv::test {
 namespace {
@@ -144,6 +148,74 @@ TEST_F(HelpFileLocatorTest, InstallWritesEveryPageAndReplacesOnlyThoseThatDiffer
     EXPECT_TRUE(fresh.readAll().contains("<html"));
     EXPECT_EQ(QFileInfo(index).lastModified(), indexWritten.addSecs(-60)) << "an unchanged page is not written again";
 }
+
+// Whatever the user put in a page's place other than a file (a link, a
+// folder, a pipe) is theirs and stays as it is, and so does a help folder that
+// is a link: the start writes no page through a link, and logs what it left.
+struct PlantedCase {
+    const char *name;
+    const char *planted; // in the program folder: a page, or the help folder itself
+    std::function<bool(const QString &planted, const QString &elsewhere)> place;
+    const char *logged; // in the error log
+    bool otherPagesWritten;
+};
+
+class HelpPagePlanted : public HelpFileLocatorTest, public ::testing::WithParamInterface<PlantedCase> {};
+
+TEST_P(HelpPagePlanted, IsLeftAsItIsAndLogged)
+{
+    const PlantedCase &c = GetParam();
+    const QString planted = programPath(QLatin1String(c.planted));
+    const QString elsewhere = tempPath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(planted).path()));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(c.place(planted, elsewhere));
+    const test::PathSnapshot before = test::snapshotOf(planted);
+    const QStringList elsewhereBefore = QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    InstallDefaultHelpFile();
+
+    EXPECT_EQ(test::snapshotOf(planted), before);
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), elsewhereBefore);
+    const QString otherPage = programPath(QStringLiteral("Help/help.css"));
+    EXPECT_EQ(QFileInfo(otherPage).isFile() && !QFileInfo(otherPage).isSymLink(), c.otherPagesWritten);
+    QFile log(programPath(QStringLiteral("Errorlog.dat")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains(c.logged)) << logged.toStdString();
+}
+
+bool linkTo(const QString &target, const QString &at)
+{
+    return QFile::link(target, at);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HelpPagePlanted,
+    ::testing::Values(PlantedCase{"indexLinkedToAFileElsewhere", "Help/index.html",
+                                  [](const QString &at, const QString &elsewhere) {
+                                      QFile mine(elsewhere + "/mine.html");
+                                      return mine.open(QIODevice::WriteOnly) && mine.write("mine") == 4 &&
+                                             linkTo(mine.fileName(), at);
+                                  },
+                                  "1 help pages in", true},
+                      PlantedCase{"pageLinkedToNothing", "Help/font-viewer.html",
+                                  [](const QString &at, const QString &elsewhere) {
+                                      return linkTo(elsewhere + "/new.html", at);
+                                  },
+                                  "left alone: font-viewer.html", true},
+                      PlantedCase{"pageAFolder", "Help/font-viewer.html",
+                                  [](const QString &at, const QString &) { return QDir().mkdir(at); },
+                                  "left alone: font-viewer.html", true},
+                      PlantedCase{"pageAPipe", "Help/font-viewer.html",
+                                  [](const QString &at, const QString &) {
+                                      return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0;
+                                  },
+                                  "left alone: font-viewer.html", true},
+                      PlantedCase{"helpFolderLinkedElsewhere", "Help",
+                                  [](const QString &at, const QString &elsewhere) { return linkTo(elsewhere, at); },
+                                  "no page written", false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace orv::test

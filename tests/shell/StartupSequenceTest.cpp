@@ -2,6 +2,7 @@
 
 #include "common/CursorHandOver.h"
 #include "platform/Cursors.h"
+#include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "shell/CursorFiles.h"
 #include "shell/HelpFileLocator.h"
@@ -16,9 +17,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSysInfo>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,12 +171,12 @@ TEST(SingleInstance, SecondLockOnSameFileFailsUntilFirstEnds)
     const QString path = dir.filePath(QStringLiteral("orvanta.lock"));
     {
         SingleInstance first(path);
-        ASSERT_TRUE(first.acquire());
+        ASSERT_EQ(first.acquire(), SingleInstance::Lock::Taken);
         SingleInstance second(path);
-        EXPECT_FALSE(second.acquire());
+        EXPECT_EQ(second.acquire(), SingleInstance::Lock::HeldByAnotherCopy);
     }
     SingleInstance later(path);
-    EXPECT_TRUE(later.acquire());
+    EXPECT_EQ(later.acquire(), SingleInstance::Lock::Taken);
 }
 
 TEST(SingleInstance, LockLeftByCrashedCopyIsTakenOver)
@@ -186,38 +189,63 @@ TEST(SingleInstance, LockLeftByCrashedCopyIsTakenOver)
     left.close();
 
     SingleInstance instance(path);
-    EXPECT_TRUE(instance.acquire());
+    EXPECT_EQ(instance.acquire(), SingleInstance::Lock::Taken);
 }
 
-// A copy of the program that runs in another process, and then is killed,
-// as a user ends it from a task manager: its lock goes with it, and the lock
-// file is taken over as it is, with nothing written into it.
+// A copy of the program running in another process, holding the lock at
+// path until it is killed, as a user ends it from a task manager.
+class CopyInAnotherProcess {
+  public:
+    explicit CopyInAnotherProcess(const QString &path)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        copy_ = ::fork();
+        if (copy_ == 0) {
+            SingleInstance running(path);
+            const char held = running.acquire() == SingleInstance::Lock::Taken ? 1 : 0;
+            (void)!::write(ready[1], &held, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char held = 0;
+        holds_ = copy_ > 0 && ::read(ready[0], &held, 1) == 1 && held == 1;
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~CopyInAnotherProcess() { kill(); }
+    CopyInAnotherProcess(const CopyInAnotherProcess &) = delete;
+    CopyInAnotherProcess &operator=(const CopyInAnotherProcess &) = delete;
+
+    bool holdsTheLock() const { return holds_; }
+    void kill()
+    {
+        if (copy_ <= 0)
+            return;
+        ::kill(copy_, SIGKILL);
+        ::waitpid(copy_, nullptr, 0);
+        copy_ = -1;
+    }
+
+  private:
+    pid_t copy_ = -1;
+    bool holds_ = false;
+};
+
+// The killed copy's lock goes with it, and the lock file is taken over as it
+// is, with nothing written into it.
 TEST(SingleInstance, CopyInAnotherProcessHoldsTheLockUntilKilled)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("orvanta.lock"));
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t copy = ::fork();
-    ASSERT_GE(copy, 0);
-    if (copy == 0) {
-        SingleInstance running(path);
-        const char held = running.acquire() ? 1 : 0;
-        (void)!::write(ready[1], &held, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char held = 0;
-    ASSERT_EQ(::read(ready[0], &held, 1), 1);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    ASSERT_EQ(held, 1);
+    CopyInAnotherProcess copy(path);
+    ASSERT_TRUE(copy.holdsTheLock());
 
     SingleInstance second(path);
-    EXPECT_FALSE(second.acquire());
-    ::kill(copy, SIGKILL);
-    ::waitpid(copy, nullptr, 0);
-    EXPECT_TRUE(second.acquire());
+    EXPECT_EQ(second.acquire(), SingleInstance::Lock::HeldByAnotherCopy);
+    copy.kill();
+    EXPECT_EQ(second.acquire(), SingleInstance::Lock::Taken);
     EXPECT_EQ(QFileInfo(path).size(), 0);
 }
 
@@ -227,7 +255,7 @@ TEST(RunProgram, SecondStartEndsAtOnceTouchingNothing)
     EnvGuard runtime("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
     SingleInstance running(SingleInstance::defaultLockPath());
-    ASSERT_TRUE(running.acquire());
+    ASSERT_EQ(running.acquire(), SingleInstance::Lock::Taken);
     ASSERT_TRUE(SingleInstance::defaultLockPath().startsWith(dir.path()));
 
     RecordingTargets targets;
@@ -236,6 +264,111 @@ TEST(RunProgram, SecondStartEndsAtOnceTouchingNothing)
     EXPECT_FALSE(installed);
     EXPECT_EQ(targets.splashes, 0);
     EXPECT_TRUE(targets.loaded.isEmpty());
+}
+
+// Only a lock that a running copy holds ends the start; a lock that cannot
+// be made (something else where the lock file goes) is logged, and the
+// program starts.
+TEST_F(StartupSequenceTest, OnlyALockHeldByARunningCopyEndsTheStart)
+{
+    const auto link = [](const QString &target, const QString &at) { return QFile::link(target, at); };
+    const struct {
+        const char *name;
+        std::function<bool(const QString &lock, const QString &elsewhere)> place;
+        bool starts;
+        bool logged;
+    } cases[] = {
+        {"a folder", [](const QString &lock, const QString &) { return QDir().mkdir(lock); }, true, true},
+        {"a link to nothing", [&](const QString &lock, const QString &e) { return link(e, lock); }, true, true},
+        {"a link to a file",
+         [&](const QString &lock, const QString &e) { return QFile(e).open(QIODevice::WriteOnly) && link(e, lock); },
+         true, true},
+        // Root opens it all the same, and takes the lock.
+        {"a file without permissions",
+         [](const QString &lock, const QString &) {
+             QFile file(lock);
+             return file.open(QIODevice::WriteOnly) && file.setPermissions({});
+         },
+         true, ::geteuid() != 0},
+        {"nothing", [](const QString &, const QString &) { return true; }, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir runtime;
+        EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        const QString lock = SingleInstance::defaultLockPath();
+        ASSERT_TRUE(lock.startsWith(runtime.path()));
+        ASSERT_TRUE(c.place(lock, runtime.filePath(QStringLiteral("elsewhere"))));
+        QFile::remove(programPath(QStringLiteral("Errorlog.dat")));
+
+        RecordingTargets started;
+        bool installed = false;
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, started, [&] { installed = true; }), 0);
+
+        EXPECT_EQ(installed, c.starts);
+        EXPECT_EQ(started.splashes, c.starts ? 1 : 0);
+        const QByteArray log = errorLog();
+        EXPECT_EQ(log.contains(QFile::encodeName(lock)), c.logged) << log.toStdString();
+    }
+}
+
+TEST_F(StartupSequenceTest, ACopyRunningInAnotherProcessEndsTheStartAtOnce)
+{
+    QTemporaryDir runtime;
+    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    CopyInAnotherProcess copy(SingleInstance::defaultLockPath());
+    ASSERT_TRUE(copy.holdsTheLock());
+
+    bool installed = false;
+    EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, targets, [&] { installed = true; }), 0);
+    EXPECT_FALSE(installed);
+    EXPECT_EQ(targets.splashes, 0);
+}
+
+// A settings or registry file that could not be read is kept as it is for
+// the whole run; the user hears of it once, whichever of them it was.
+TEST_F(StartupSequenceTest, UnreadSettingsAreToldOnceAndTheReasonLogged)
+{
+    const struct {
+        const char *name;
+        bool settingsBad;
+        bool registryBad;
+    } cases[] = {{"settings", true, false}, {"registry", false, true}, {"both", true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(programPath(QStringLiteral("Errorlog.dat")));
+        dialogs().clear();
+        const auto storeFile = [&](const char *name, bool bad) {
+            const QString path = tempPath(QStringLiteral("%1/%2").arg(QLatin1String(c.name), QLatin1String(name)));
+            writeFile(path, bad ? QByteArray("[CColors]\nsTips=\"0\"\n\0\0\0\n", 24) : QByteArray("[CColors]\n"));
+            return path;
+        };
+        const QString settingsPath = storeFile("settings.ini", c.settingsBad);
+        const QString registryPath = storeFile("registry.ini", c.registryBad);
+        PlatformServices services = platform::install({});
+        services.settings = std::make_unique<Settings>(settingsPath);
+        services.registry = std::make_unique<Registry>(registryPath);
+        platform::install(std::move(services));
+        dialogs().queue(Answer::button(vbOK));
+
+        start();
+
+        ASSERT_EQ(dialogs().prompts().size(), 1);
+        const Prompt &box = dialogs().prompts()[0];
+        EXPECT_EQ(box.buttons(), vbOKOnly);
+        EXPECT_TRUE(box.text.startsWith("Orvanta could not read its settings from\r\r")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains("will not be saved")) << box.text.toStdString();
+        const QByteArray log = errorLog();
+        for (const auto &[path, bad] :
+             {std::pair(settingsPath, c.settingsBad), std::pair(registryPath, c.registryBad)}) {
+            EXPECT_EQ(box.text.contains(path), bad) << path.toStdString();
+            EXPECT_EQ(log.contains(QFile::encodeName(path) + ": byte 0 at offset"), bad) << log.toStdString();
+        }
+        EXPECT_EQ(targets.splashes, int(&c - cases) + 1) << "the start goes on";
+    }
 }
 
 } // namespace

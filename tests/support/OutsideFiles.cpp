@@ -78,6 +78,33 @@ bool outsideFileUnchanged(OutsideFile kind, const QString &path)
     return S_ISREG(info.st_mode) && fileContents(path) == binaryJunk();
 }
 
+namespace {
+
+QByteArray describe(const struct stat &info, int result)
+{
+    if (result != 0)
+        return "none";
+    return QByteArray::number(info.st_mode) + ' ' + QByteArray::number(info.st_ino) + ' ' +
+           QByteArray::number(qint64(info.st_size)) + ' ' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(info.st_mtim.tv_nsec));
+}
+
+} // namespace
+
+PathSnapshot snapshotOf(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    PathSnapshot snapshot;
+    snapshot.entry = describe(info, ::lstat(name.constData(), &info));
+    if (S_ISLNK(info.st_mode)) {
+        struct stat target {};
+        snapshot.linked = QFile::encodeName(QFileInfo(path).symLinkTarget()) + " -> " +
+                          describe(target, ::stat(name.constData(), &target));
+    }
+    return snapshot;
+}
+
 PipeWatchdog::PipeWatchdog(const QString &path, int deadlineMs)
     : thread_([this, name = QFile::encodeName(path), deadlineMs] {
           std::unique_lock lock(mutex_);

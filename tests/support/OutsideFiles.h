@@ -30,6 +30,17 @@ bool placeOutsideFile(OutsideFile kind, const QString &path);
 // True while path is still what placeOutsideFile put there.
 bool outsideFileUnchanged(OutsideFile kind, const QString &path);
 
+// What is at a path, to tell whether a writer touched it: the entry itself
+// (kind, inode, size, time) and, for a link, what it names and what is there.
+// A file replaced by another, a link replaced by a file and a file written
+// through a link all differ from before.
+struct PathSnapshot {
+    bool operator==(const PathSnapshot &) const = default;
+    QByteArray entry;
+    QByteArray linked;
+};
+PathSnapshot snapshotOf(const QString &path);
+
 // Keeps a test from hanging on a reader that opens the pipe at path and waits
 // for a writer: after deadlineMs it opens the pipe for writing and closes it
 // at once, so that the reader gets an empty file. fired() tells whether it
