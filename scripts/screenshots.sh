@@ -74,13 +74,17 @@ sleep 1
 
 visible() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort || true; }
 
-# Waits until a window that was not there before shows, and prints its id.
+# Waits until a window that was not there before shows and stays (a menu
+# opened by the keys shows for a moment too), and prints its id.
 new_window() {
   local before=$1
   for _ in $(seq 100); do
     local fresh
     fresh=$(comm -13 <(echo "$before") <(visible) | tail -1)
-    [ -n "$fresh" ] && { sleep 1.5; echo "$fresh"; return; }
+    if [ -n "$fresh" ]; then
+      sleep 1.5
+      visible | grep -qx "$fresh" && { echo "$fresh"; return; }
+    fi
     sleep 0.1
   done
   echo "no new window appeared" >&2
