@@ -183,6 +183,43 @@ bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
+// Whether a line of the file, blanks at either end aside, opens a section.
+// Most lines start with an ASCII letter and are told apart without decoding.
+bool isSectionHeader(QByteArrayView line)
+{
+    qsizetype at = 0;
+    while (at < line.size() && (line[at] == ' ' || (line[at] >= '\t' && line[at] <= '\r')))
+        ++at;
+    if (at == line.size())
+        return false;
+    if (uchar(line[at]) < 0x80)
+        return line[at] == '[';
+    // Other blanks than ASCII ones count too.
+    const QString text = QString::fromUtf8(line);
+    return QStringView(text).trimmed().startsWith(QLatin1Char('['));
+}
+
+// The key and value of a line inside a section; nothing for a comment, a
+// blank line or a line that holds no key.
+std::optional<Settings::Entry> readKeyLine(QStringView line)
+{
+    line = line.trimmed();
+    if (line.isEmpty() || line.front() == QLatin1Char(';') || line.front() == QLatin1Char('#'))
+        return std::nullopt;
+    qsizetype pos = 0;
+    const auto key = ini::readName(line, pos, u"=");
+    if (!key || pos >= line.size() || line[pos] != QLatin1Char('='))
+        return std::nullopt;
+    const QStringView rest = line.mid(pos + 1).trimmed();
+    qsizetype valuePos = 0;
+    // Bare values are accepted so that a hand-edited file still reads.
+    const auto value =
+        rest.startsWith(QLatin1Char('"')) ? ini::readQuoted(rest, valuePos) : std::optional<QString>(rest.toString());
+    if (!value)
+        return std::nullopt;
+    return Settings::Entry(*key, *value);
+}
 } // namespace
 
 const Settings::Entry *Settings::Section::find(const QString &key) const
@@ -201,6 +238,17 @@ bool Settings::Section::set(const QString &key, const QString &value)
     const bool changed = entries[at].second != value;
     entries[at].second = value;
     return changed;
+}
+
+void Settings::Section::readKeys()
+{
+    for (const QByteArrayView part : std::as_const(unread))
+        ini::forEachLine(part, [this](QStringView line) {
+            if (const auto entry = readKeyLine(line))
+                set(entry->first, entry->second);
+        });
+    unread.clear();
+    unread.squeeze();
 }
 
 Settings::Settings(QString filePath) : filePath_(std::move(filePath))
@@ -275,8 +323,9 @@ void Settings::remove(const QString &section, const QString &key)
 
 void Settings::removeSection(const QString &section)
 {
-    if (sections_.removeIf([&](const Section &s) { return sameName(s.name, section); }) == 0)
+    if (!findSection(section))
         return;
+    sections_.removeIf([&](const Section &s) { return sameName(s.name, section); });
     reindexSections();
     fileWrite_.changed();
 }
@@ -289,6 +338,7 @@ QList<Settings::Entry> Settings::all(const QString &section) const
 
 QStringList Settings::sections() const
 {
+    readAllSections();
     QStringList names;
     for (const Section &s : sections_)
         names.append(s.name);
@@ -316,6 +366,24 @@ qsizetype Settings::fileWrites() const
     return fileWrite_.fileWrites();
 }
 
+bool Settings::readSection(qsizetype at) const
+{
+    Section &s = sections_[at];
+    if (!s.unread.isEmpty())
+        s.readKeys();
+    if (!s.entries.isEmpty())
+        return true;
+    sections_.removeAt(at);
+    reindexSections();
+    return false;
+}
+
+void Settings::readAllSections() const
+{
+    for (qsizetype at = sections_.size() - 1; at >= 0; --at)
+        readSection(at);
+}
+
 Settings::Section *Settings::findSection(const QString &name)
 {
     return const_cast<Section *>(std::as_const(*this).findSection(name));
@@ -324,7 +392,7 @@ Settings::Section *Settings::findSection(const QString &name)
 const Settings::Section *Settings::findSection(const QString &name) const
 {
     const qsizetype at = sectionIndex_.find(name);
-    return at < 0 ? nullptr : &sections_[at];
+    return at >= 0 && readSection(at) ? &sections_[at] : nullptr;
 }
 
 Settings::Section &Settings::ensureSection(const QString &name)
@@ -332,51 +400,55 @@ Settings::Section &Settings::ensureSection(const QString &name)
     if (Section *s = findSection(name))
         return *s;
     sectionIndex_.add(name, sections_.size());
-    sections_.append(Section{name, {}, {}});
+    sections_.append(Section{name, {}, {}, {}});
     return sections_.last();
 }
 
-void Settings::reindexSections()
+void Settings::reindexSections() const
 {
     sectionIndex_.rebuild(sections_, [](const Section &s) { return s.name; });
 }
 
 void Settings::load()
 {
-    const ini::FileText read = ini::readFile(filePath_);
+    ini::FileText read = ini::readFile(filePath_);
     if (read.state == ReadState::Unreadable) {
         readFailure_ = read.failure;
         fileWrite_.neverWrite();
     }
-    Section *current = nullptr;
-    read.forEachLine([&](QStringView line) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.front() == QLatin1Char(';') || line.front() == QLatin1Char('#'))
+    fileText_ = std::move(read.text);
+    // Only the section headers are read now; each section keeps where its
+    // lines stand, for its keys to be read when it is first asked for.
+    qsizetype current = -1;
+    const char *body = nullptr;
+    const auto endBody = [&](const char *end) {
+        if (current >= 0 && end > body)
+            sections_[current].unread.append(QByteArrayView(body, end));
+    };
+    ini::forEachByteLine(fileText_, [&](QByteArrayView bytes) {
+        if (!isSectionHeader(bytes))
             return;
+        endBody(bytes.data());
+        const QString text = QString::fromUtf8(bytes);
+        const QStringView line = QStringView(text).trimmed();
         qsizetype pos = 1;
-        if (line.front() == QLatin1Char('[')) {
-            const auto name = ini::readName(line, pos, u"]");
-            current = name ? &ensureSection(*name) : nullptr;
-            return;
+        const auto name = ini::readName(line, pos, u"]");
+        current = -1;
+        if (name) {
+            current = sectionIndex_.findOrAdd(*name, sections_.size());
+            if (current < 0) {
+                current = sections_.size();
+                sections_.append(Section{*name, {}, {}, {}});
+            }
         }
-        pos = 0;
-        const auto key = ini::readName(line, pos, u"=");
-        if (!current || !key || pos >= line.size() || line[pos] != QLatin1Char('='))
-            return;
-        const QStringView rest = line.mid(pos + 1).trimmed();
-        qsizetype valuePos = 0;
-        // Bare values are accepted so that a hand-edited file still reads.
-        const auto value = rest.startsWith(QLatin1Char('"')) ? ini::readQuoted(rest, valuePos)
-                                                             : std::optional<QString>(rest.toString());
-        if (value)
-            current->set(*key, *value);
+        body = bytes.data() + bytes.size();
     });
-    sections_.removeIf([](const Section &s) { return s.entries.isEmpty(); });
-    reindexSections();
+    endBody(fileText_.constData() + fileText_.size());
 }
 
 bool Settings::write()
 {
+    readAllSections();
     QString text;
     for (const Section &s : sections_) {
         text += QLatin1Char('[') + ini::name(s.name) + QLatin1String("]\n");

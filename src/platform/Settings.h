@@ -4,6 +4,7 @@
 #include "platform/InputFile.h"
 #include "platform/NameIndex.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -67,21 +68,35 @@ class Settings {
         QString name;
         QList<Entry> entries;
         NameIndex keys;
+        // The parts of the file's text under this section's headers whose
+        // keys are not read yet: a start reads a few sections of a file that
+        // may hold thousands, so each is read when first asked for.
+        QList<QByteArrayView> unread;
 
         const Entry *find(const QString &key) const;
         bool set(const QString &key, const QString &value); // false when it held exactly this value
+        void readKeys();
     };
+    // Reads the keys of the section at, and drops it when it has none (a
+    // section without keys reads exactly like a missing one). False when
+    // it was dropped.
+    bool readSection(qsizetype at) const;
+    void readAllSections() const;
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
     Section &ensureSection(const QString &name);
-    void reindexSections();
+    void reindexSections() const;
     void load();
     bool write();
 
     QString filePath_;
     QString readFailure_;
-    QList<Section> sections_;
-    NameIndex sectionIndex_;
+    // The file as read; the sections not yet read point into it.
+    QByteArray fileText_;
+    // Reading a section's keys on first use changes no value, so const
+    // reads may do it.
+    mutable QList<Section> sections_;
+    mutable NameIndex sectionIndex_;
     DeferredWrite fileWrite_{[this] { return write(); }};
 };
 
@@ -99,6 +114,27 @@ std::optional<QString> readQuoted(QStringView line, qsizetype &pos);
 // (trimmed). pos ends at the stop character or the end of the line.
 std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView stops);
 
+// Calls take with each line of text, as bytes, without its line end.
+template <typename Take> void forEachByteLine(QByteArrayView text, Take take)
+{
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        take(text.sliced(start, end - start));
+        start = end + 1;
+    }
+}
+// Calls take with each line of text, decoded a line at a time: a file of
+// many keys is never held as a whole in UTF-16 beside its keys.
+template <typename Take> void forEachLine(QByteArrayView text, Take take)
+{
+    forEachByteLine(text, [&](QByteArrayView bytes) {
+        const QString line = QString::fromUtf8(bytes);
+        take(QStringView(line));
+    });
+}
+
 // A settings or registry file as read, through InputFile: UTF-8 text. A
 // file that is no regular file, is too large for settings, cannot be read or
 // holds bytes that no text holds (a binary file) is Unreadable, with the
@@ -108,19 +144,7 @@ struct FileText {
     QByteArray text;
     QString failure;
 
-    // Calls take with each line, decoded a line at a time: a file of many
-    // keys is never held as a whole in UTF-16 beside its keys.
-    template <typename Take> void forEachLine(Take take) const
-    {
-        for (qsizetype start = 0; start < text.size();) {
-            qsizetype end = text.indexOf('\n', start);
-            if (end < 0)
-                end = text.size();
-            const QString line = QString::fromUtf8(QByteArrayView(text).sliced(start, end - start));
-            take(QStringView(line));
-            start = end + 1;
-        }
-    }
+    template <typename Take> void forEachLine(Take take) const { ini::forEachLine(text, take); }
 };
 FileText readFile(const QString &path);
 // Replaces the file whole or not at all, creating its folder when missing.

@@ -160,6 +160,51 @@ TEST_F(SettingsTest, ReadsAHandEditedFile)
     EXPECT_EQ(s.all(QStringLiteral("Main")), expected);
 }
 
+// A section's keys are read when it is first asked for: a section spread over
+// the file, one without keys and one behind a non-ASCII blank read the same
+// whichever is asked for first, and one without keys is no section.
+TEST_F(SettingsTest, SectionsReadTheSameWhicheverIsAskedForFirst)
+{
+    const QString a = QStringLiteral("A"), empty = QStringLiteral("Empty");
+    struct Case {
+        const char *name;
+        std::function<void(Settings &)> act;
+        QByteArray written; // empty when nothing is written
+    };
+    const QByteArray rest = "[B]\nk=\"2\"\n\n[C]\nk=\"4\"\n\n";
+    const Case cases[] = {
+        {"key into a spread section",
+         [&](Settings &s) { s.save(QStringLiteral("a"), QStringLiteral("n"), QStringLiteral("5")); },
+         "[A]\nk=\"1\"\nj=\"3\"\nn=\"5\"\n\n" + rest},
+        {"key into the section without keys goes last",
+         [&](Settings &s) {
+             EXPECT_EQ(s.get(QStringLiteral("c"), QStringLiteral("K")), QStringLiteral("4"));
+             EXPECT_FALSE(s.contains(empty, QStringLiteral("x")));
+             s.save(empty, QStringLiteral("x"), QStringLiteral("1"));
+         },
+         "[A]\nk=\"1\"\nj=\"3\"\n\n" + rest + "[Empty]\nx=\"1\"\n\n"},
+        {"removing the section without keys changes nothing", [&](Settings &s) { s.removeSection(empty); }, {}},
+        {"sections",
+         [&](Settings &s) {
+             EXPECT_EQ(s.all(a).size(), 2);
+             EXPECT_EQ(s.sections(), (QStringList{a, QStringLiteral("B"), QStringLiteral("C")}));
+         },
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray file = "[A]\nk=1\n[Empty]\n[B]\nk=2\n[a]\nj=3\n\xC2\xA0[C]\nk=4\n";
+        writeFile(file);
+        {
+            Settings s(path());
+            c.act(s);
+            EXPECT_TRUE(s.flush());
+            EXPECT_EQ(s.fileWrites(), c.written.isEmpty() ? 0 : 1);
+        }
+        EXPECT_EQ(fileBytes(), c.written.isEmpty() ? file : c.written);
+    }
+}
+
 // The program writes keys in runs (sixty at exit): a run writes the file
 // once, when control returns to the event loop.
 TEST_F(SettingsTest, ARunOfWritesWritesTheFileOnce)
