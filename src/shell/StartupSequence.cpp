@@ -15,6 +15,7 @@
 #include "shell/UpdateHandOff.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace orv {
 namespace {
@@ -23,6 +24,18 @@ void turnSoundsOff()
 {
     for (const commonkeys::Key &key : {commonkeys::evtsnds, commonkeys::funws})
         commonkeys::writeText(key, QStringLiteral("0"));
+}
+
+// Asking for the sound devices starts the audio system (a sound server
+// connection, perhaps a session bus launched), which is slow; the answer only
+// matters to the sound settings, so it is asked once the event loop runs,
+// after the first window is shown. Nothing sounds without a device either way.
+void turnSoundsOffWithoutDeviceLater(QObject *context)
+{
+    QTimer::singleShot(0, context, [] {
+        if (platform::sound().outputDeviceCount() <= 0)
+            turnSoundsOff();
+    });
 }
 
 } // namespace
@@ -55,8 +68,7 @@ frmDeCdd::Result frmDeCdd::Form_Load(const QStringList &arguments)
 
 frmDeCdd::Result frmDeCdd::Form_Unload()
 {
-    if (platform::sound().outputDeviceCount() <= 0)
-        turnSoundsOff();
+    turnSoundsOffWithoutDeviceLater(&soundCheck_);
 
     if (CreateProgramFolders()) {
         logStartupError(vb::PathFileAccessError, vb::errorText(vb::PathFileAccessError), StepProgramFolders);

@@ -2,6 +2,7 @@
 
 #include "shell/CommandLine.h"
 
+#include <QObject>
 #include <QStringList>
 #include <functional>
 
@@ -43,6 +44,9 @@ class frmDeCdd {
     Result Form_Unload();
 
     StartupTargets &targets_;
+    // Holds the sound-device check that waits for the event loop; a start
+    // that ends first drops it.
+    QObject soundCheck_;
 };
 
 // The error log entry of a failed start-up step.

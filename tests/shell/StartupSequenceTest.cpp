@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSysInfo>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -129,13 +130,20 @@ TEST_F(StartupSequenceTest, AnyCommandLineLoadsMainWindowAtOnce)
     EXPECT_EQ(targets.loaded[0].kind, CommandLine::Switch::None);
 }
 
-TEST_F(StartupSequenceTest, SoundsTurnedOffOnlyWithoutWaveDevice)
+// The device count starts the audio system, so it is asked only once the
+// event loop runs, after the first window is up; the sound settings follow it then.
+TEST_F(StartupSequenceTest, SoundsTurnedOffOnlyWithoutWaveDeviceOnceTheWindowIsUp)
 {
     for (const int devices : {1, 0}) {
         settings().save("CColors", "evtsnds", "1");
         settings().save("CColors", "funws", "1");
         sound().setDeviceCount(devices);
-        start();
+        const int asksBefore = sound().deviceAsks();
+        frmDeCdd startup(targets);
+        startup.Form_Load({"/x/a.QLN"});
+        EXPECT_EQ(sound().deviceAsks(), asksBefore) << devices;
+        QTest::qWait(1);
+        EXPECT_EQ(sound().deviceAsks(), asksBefore + 1) << devices;
         const QString expected = devices > 0 ? "1" : "0";
         EXPECT_EQ(setting("evtsnds"), expected) << devices;
         EXPECT_EQ(setting("funws"), expected) << devices;

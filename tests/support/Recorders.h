@@ -25,12 +25,18 @@ class RecordingSound : public SoundDevice {
   public:
     bool playFile(const QString &path, unsigned flags) override;
     bool playData(const QByteArray &wave, unsigned flags) override;
-    int outputDeviceCount() const override { return deviceCount_; }
+    int outputDeviceCount() const override
+    {
+        ++deviceAsks_;
+        return deviceCount_;
+    }
     void beep() override { ++beeps_; }
     int beeps() const { return beeps_; }
 
     void setResult(bool played) { result_ = played; }
     void setDeviceCount(int count) { deviceCount_ = count; }
+    // How often the device count was asked for: asking starts the audio system.
+    int deviceAsks() const { return deviceAsks_; }
     const QList<SoundCall> &calls() const { return calls_; }
     void clear() { calls_.clear(); }
 
@@ -38,6 +44,7 @@ class RecordingSound : public SoundDevice {
     QList<SoundCall> calls_;
     bool result_ = true;
     int deviceCount_ = 1;
+    mutable int deviceAsks_ = 0;
     int beeps_ = 0;
 };
 
