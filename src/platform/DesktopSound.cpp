@@ -1,49 +1,58 @@
 #include "platform/DesktopSound.h"
 
 #include "platform/InputFile.h"
+#include "platform/LoadedLibrary.h"
+#include "platform/SoundPlayer.h"
 
-#include <QAudioDevice>
 #include <QDir>
-#include <QEventLoop>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTemporaryFile>
-#include <QTimer>
-#include <QUrl>
 
 namespace orv {
 namespace {
-// A synchronous sound never holds the program longer than this, even when the
-// device stops reporting.
-constexpr int kSyncLimitMs = 20000;
 // Event sounds last seconds; minutes of CD-quality sound stay below this.
 constexpr qint64 kMaxWaveFileBytes = 64 << 20;
 } // namespace
 
-QtSoundDevice::QtSoundDevice() = default;
-QtSoundDevice::~QtSoundDevice() = default;
-
-int QtSoundDevice::outputDeviceCount() const
+DesktopSoundDevice::DesktopSoundDevice(QString moduleFile)
+    : moduleFile_(moduleFile.isEmpty() ? programModule(QStringLiteral("orvanta_sound")) : std::move(moduleFile))
 {
-    return int(QMediaDevices::audioOutputs().size());
 }
 
-void QtSoundDevice::beep()
+DesktopSoundDevice::~DesktopSoundDevice() = default;
+
+SoundPlayer *DesktopSoundDevice::player() const
+{
+    if (loadTried_)
+        return player_.get();
+    loadTried_ = true;
+    LoadedLibrary module(moduleFile_);
+    SoundPlayerEntry entry = nullptr;
+    module.take(entry, kSoundPlayerEntry);
+    if (!entry) {
+        qWarning("No sounds: the sound module could not be loaded: %s", qPrintable(module.failure()));
+        return nullptr;
+    }
+    player_.reset(entry());
+    return player_.get();
+}
+
+int DesktopSoundDevice::outputDeviceCount() const
+{
+    SoundPlayer *sound = player();
+    return sound ? sound->outputDeviceCount() : 0;
+}
+
+void DesktopSoundDevice::beep()
 {
     if (bell_)
         bell_();
 }
 
-bool QtSoundDevice::busy() const
-{
-    return effect_ && (effect_->isPlaying() || effect_->status() == QSoundEffect::Loading);
-}
-
-bool QtSoundDevice::playFile(const QString &path, unsigned flags)
+bool DesktopSoundDevice::playFile(const QString &path, unsigned flags)
 {
     if (flags & SND_PURGE) {
-        if (effect_)
-            effect_->stop();
+        if (player_)
+            player_->stop();
         return true;
     }
     if (outputDeviceCount() < 1)
@@ -55,47 +64,18 @@ bool QtSoundDevice::playFile(const QString &path, unsigned flags)
     return wave && playData(*wave, flags);
 }
 
-bool QtSoundDevice::playData(const QByteArray &wave, unsigned flags)
+bool DesktopSoundDevice::playData(const QByteArray &wave, unsigned flags)
 {
     if (!wave.startsWith("RIFF") || outputDeviceCount() < 1)
         return false;
-    if ((flags & SND_NOSTOP) && busy())
+    if ((flags & SND_NOSTOP) && player_->busy())
         return false;
-    effect_.reset(); // let go of the old data file before it is replaced
+    player_->stop(); // let go of the old data file before it is replaced
     auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/orvanta-XXXXXX.wav"));
     if (!file->open() || file->write(wave) != wave.size() || !file->flush())
         return false;
     dataFile_ = std::move(file);
-    return play(dataFile_->fileName(), flags);
-}
-
-bool QtSoundDevice::play(const QString &path, unsigned flags)
-{
-    effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(QUrl::fromLocalFile(path));
-    effect_->play();
-    if (effect_->status() == QSoundEffect::Error)
-        return false;
-    return (flags & SND_ASYNC) ? true : waitUntilDone();
-}
-
-bool QtSoundDevice::waitUntilDone()
-{
-    QEventLoop loop;
-    bool started = effect_->isPlaying();
-    auto check = [&] {
-        if (effect_->isPlaying())
-            started = true;
-        if (effect_->status() == QSoundEffect::Error || (started && !effect_->isPlaying()))
-            loop.quit();
-    };
-    QObject::connect(effect_.get(), &QSoundEffect::playingChanged, &loop, check);
-    QObject::connect(effect_.get(), &QSoundEffect::statusChanged, &loop, check);
-    QTimer::singleShot(kSyncLimitMs, &loop, &QEventLoop::quit);
-    check();
-    if (effect_->status() != QSoundEffect::Error && (!started || effect_->isPlaying()))
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return started && effect_->status() != QSoundEffect::Error;
+    return player_->play(dataFile_->fileName(), !(flags & SND_ASYNC));
 }
 
 } // namespace orv

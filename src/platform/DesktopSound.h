@@ -5,18 +5,22 @@
 #include <functional>
 #include <memory>
 
-class QSoundEffect;
 class QTemporaryFile;
 
 namespace orv {
 
-// Plays wave files and wave data with Qt Multimedia. Without an output device
-// nothing is attempted, so a machine with no sound (a build server) neither
-// hangs nor crashes.
-class QtSoundDevice : public SoundDevice {
+class SoundPlayer;
+
+// Plays wave files and wave data through the sound module (SoundPlayer.h),
+// loaded on the first request that needs it. Without an output device, or
+// without the module, nothing is attempted, so a machine with no sound (a
+// build server) neither hangs nor crashes.
+class DesktopSoundDevice : public SoundDevice {
   public:
-    QtSoundDevice();
-    ~QtSoundDevice() override;
+    // moduleFile: the sound module to load; empty for the program's own
+    // (programModule("orvanta_sound")).
+    explicit DesktopSoundDevice(QString moduleFile = {});
+    ~DesktopSoundDevice() override;
 
     bool playFile(const QString &path, unsigned flags) override;
     bool playData(const QByteArray &wave, unsigned flags) override;
@@ -26,12 +30,12 @@ class QtSoundDevice : public SoundDevice {
     void setBell(std::function<void()> bell) { bell_ = std::move(bell); }
 
   private:
-    bool busy() const;
-    bool play(const QString &path, unsigned flags);
-    bool waitUntilDone();
+    SoundPlayer *player() const;
 
+    QString moduleFile_;
     std::function<void()> bell_;
-    std::unique_ptr<QSoundEffect> effect_;
+    mutable bool loadTried_ = false;
+    mutable std::unique_ptr<SoundPlayer> player_;
     std::unique_ptr<QTemporaryFile> dataFile_; // the wave data being played, kept until replaced
 };
 

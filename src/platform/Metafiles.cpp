@@ -1,113 +1,48 @@
 #include "platform/Metafiles.h"
 
+#include "platform/LoadedLibrary.h"
+#include "platform/MetafileConverter.h"
 #include "platform/MetafileHeaders.h"
-
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
-
-#include <emf2svg.h>
-#include <libwmf/api.h>
-#include <libwmf/svg.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace orv {
 namespace {
 
-// Metafiles carry no pixel size of their own beyond their frame; a screen's
-// 96 dots an inch gives the size the old program showed them at.
-constexpr double kMetafileDpi = 96.0;
-// A metafile claiming a larger picture is taken as damaged.
-constexpr int kMetafileMaxSide = 8000;
-
-PictureResult metafileFailure(const char *why)
+// The converter of the program's metafile module, loaded on the first
+// metafile; null (with why) when the module could not be loaded.
+MetafileConverterEntry converter(QString &failure)
 {
-    return PictureResult::failure(PictureError::Corrupt, QString::fromLatin1(why));
-}
-
-PictureResult drawSvg(const QByteArray &svg, QSize size)
-{
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
-        return metafileFailure("the metafile gave no drawing");
-    if (size.isEmpty())
-        size = renderer.defaultSize();
-    if (size.isEmpty() || size.width() > kMetafileMaxSide || size.height() > kMetafileMaxSide)
-        return metafileFailure("the metafile has no usable size");
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return PictureResult::success(image);
-}
-
-PictureResult renderEmf(const QByteArray &data)
-{
-    if (!emfHeaderFits(data, data.size()))
-        return metafileFailure("the EMF header reaches past the file");
-    generatorOptions options{};
-    options.nameSpace = const_cast<char *>("svg");
-    options.svgDelimiter = true;
-    QByteArray contents = data; // the converter takes a writable buffer
-    char *out = nullptr;
-    size_t outLength = 0;
-    const int ok = emf2svg(contents.data(), size_t(contents.size()), &out, &outLength, &options);
-    const std::unique_ptr<char, decltype(&std::free)> owned(out, &std::free);
-    if (!ok || !out || outLength == 0)
-        return metafileFailure("the EMF file could not be read");
-    return drawSvg(QByteArray(out, qsizetype(outLength)), {});
-}
-
-PictureResult renderWmf(const QByteArray &data)
-{
-    if (!wmfHeaderFits(data, data.size()))
-        return metafileFailure("the WMF header asks for more than the file holds");
-    wmfAPI_Options apiOptions{};
-    apiOptions.function = wmf_svg_function;
-    wmfAPI *api = nullptr;
-    if (wmf_api_create(&api, WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG,
-                       &apiOptions) != wmf_E_None) {
-        if (api)
-            wmf_api_destroy(api);
-        return metafileFailure("the WMF reader could not start");
-    }
-    const std::unique_ptr<wmfAPI, decltype(&wmf_api_destroy)> guard(api, &wmf_api_destroy);
-    QByteArray contents = data;
-    wmfD_Rect bbox{};
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(contents.data()), long(contents.size())) != wmf_E_None ||
-        wmf_scan(api, 0, &bbox) != wmf_E_None)
-        return metafileFailure("the WMF file could not be read");
-    unsigned int width = 0, height = 0;
-    if (wmf_display_size(api, &width, &height, kMetafileDpi, kMetafileDpi) != wmf_E_None)
-        return metafileFailure("the WMF file has no size");
-    wmf_svg_t *svg = WMF_SVG_GetData(api);
-    svg->out = wmf_stream_create(api, nullptr);
-    svg->Description = const_cast<char *>("Orvanta");
-    svg->bbox = bbox;
-    svg->width = width;
-    svg->height = height;
-    if (wmf_play(api, 0, &bbox) != wmf_E_None)
-        return metafileFailure("the WMF file could not be drawn");
-    char *out = nullptr;
-    unsigned long outLength = 0;
-    wmf_stream_destroy(api, svg->out, &out, &outLength);
-    // The stream's memory belongs to the reader and goes with it.
-    const QByteArray document = out ? QByteArray(out, qsizetype(outLength)) : QByteArray();
-    return drawSvg(document, QSize(int(width), int(height)));
+    static QString loadFailure;
+    static const MetafileConverterEntry loaded = [] {
+        LoadedLibrary module(programModule(QStringLiteral("orvanta_metafiles")));
+        MetafileConverterEntry entry = nullptr;
+        module.take(entry, kMetafileConverterEntry);
+        loadFailure = module.failure();
+        return entry;
+    }();
+    failure = loadFailure;
+    return loaded;
 }
 
 } // namespace
 
 PictureResult renderMetafile(PictureFormat format, const QByteArray &data)
 {
-    if (format == PictureFormat::Emf)
-        return renderEmf(data);
-    if (format == PictureFormat::Wmf)
-        return renderWmf(data);
-    return PictureResult::failure(PictureError::NotAPicture, QStringLiteral("not a metafile"));
+    if (format != PictureFormat::Emf && format != PictureFormat::Wmf)
+        return PictureResult::failure(PictureError::NotAPicture, QStringLiteral("not a metafile"));
+    // The converters trust the header's sizes: a header reaching past the
+    // data never gets to them.
+    if (format == PictureFormat::Emf && !emfHeaderFits(data, data.size()))
+        return PictureResult::failure(PictureError::Corrupt, QStringLiteral("the EMF header reaches past the file"));
+    if (format == PictureFormat::Wmf && !wmfHeaderFits(data, data.size()))
+        return PictureResult::failure(PictureError::Corrupt, QStringLiteral("the WMF header asks for more than the file holds"));
+    QString why;
+    const MetafileConverterEntry draw = converter(why);
+    if (!draw)
+        return PictureResult::failure(PictureError::Unreadable, QStringLiteral("the metafile module could not be loaded: ") + why);
+    QImage picture;
+    if (!draw(format == PictureFormat::Emf, data, picture, why))
+        return PictureResult::failure(PictureError::Corrupt, why);
+    return PictureResult::success(picture);
 }
 
 } // namespace orv

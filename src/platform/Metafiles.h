@@ -4,9 +4,9 @@
 
 namespace orv {
 
-// Reads a Windows metafile: an EMF through libemf2svg, a WMF through libwmf,
-// each turned into SVG and drawn at the picture's own size on white. A
-// damaged file fails as a picture that cannot be read.
+// Reads a Windows metafile through the program's metafile module (see
+// MetafileConverter.h), loaded on the first metafile. A damaged file fails as
+// a picture that cannot be read.
 PictureResult renderMetafile(PictureFormat format, const QByteArray &data);
 
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include "platform/FileErrorNumbers.h"
 #include "platform/InputFile.h"
+#include "platform/LoadedLibrary.h"
 #include "platform/PictureResult.h"
 #include "platform/VbRuntime.h"
 
@@ -46,6 +47,43 @@ QStringList expandListPart(const QString &part)
             found.append(dir.filePath(entry));
     }
     return found;
+}
+
+// libzip and the compression and crypto libraries it brings are loaded with
+// the first archive, not with the program: they would make every start wait.
+struct LibZip {
+    decltype(&::zip_open) zip_open;
+    decltype(&::zip_source_file) zip_source_file;
+    decltype(&::zip_file_add) zip_file_add;
+    decltype(&::zip_source_free) zip_source_free;
+    decltype(&::zip_discard) zip_discard;
+    decltype(&::zip_register_progress_callback_with_state) zip_register_progress_callback_with_state;
+    decltype(&::zip_close) zip_close;
+    decltype(&::zip_get_error) zip_get_error;
+    decltype(&::zip_error_system_type) zip_error_system_type;
+    decltype(&::zip_error_code_system) zip_error_code_system;
+    QString failure;
+};
+
+const LibZip &libZip()
+{
+    static const LibZip loaded = [] {
+        LoadedLibrary library(QStringLiteral("zip"), 4);
+        LibZip zip{};
+        library.take(zip.zip_open, "zip_open");
+        library.take(zip.zip_source_file, "zip_source_file");
+        library.take(zip.zip_file_add, "zip_file_add");
+        library.take(zip.zip_source_free, "zip_source_free");
+        library.take(zip.zip_discard, "zip_discard");
+        library.take(zip.zip_register_progress_callback_with_state, "zip_register_progress_callback_with_state");
+        library.take(zip.zip_close, "zip_close");
+        library.take(zip.zip_get_error, "zip_get_error");
+        library.take(zip.zip_error_system_type, "zip_error_system_type");
+        library.take(zip.zip_error_code_system, "zip_error_code_system");
+        zip.failure = library.failure();
+        return zip;
+    }();
+    return loaded;
 }
 
 void reportZipProgress(zip_t *, double done, void *state)
@@ -94,32 +132,35 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
 
     if (!QFileInfo(archive).absoluteDir().exists())
         return zippingError(vb::PathNotFound, kZipStepWrite);
+    const LibZip &lib = libZip();
+    if (!lib.failure.isEmpty())
+        return zippingError(vb::FileNotFound, kZipStepWrite) + QStringLiteral("\n") + lib.failure;
     int error = 0;
     // libzip writes into a temporary file beside the archive and puts it in
     // place at close, so a failed run leaves any earlier archive as it was.
     errno = 0;
-    zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t *zip = lib.zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!zip)
         return zippingError(vb::fileErrorNumber(archive, errno, vb::FileAccess::Write), kZipStepWrite);
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &file = files[i];
-        zip_source_t *source = zip_source_file(zip, QFile::encodeName(file).constData(), 0, sizes[i]);
-        if (!source || zip_file_add(zip, QFileInfo(file).fileName().toUtf8().constData(), source,
+        zip_source_t *source = lib.zip_source_file(zip, QFile::encodeName(file).constData(), 0, sizes[i]);
+        if (!source || lib.zip_file_add(zip, QFileInfo(file).fileName().toUtf8().constData(), source,
                                     ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             if (source)
-                zip_source_free(source);
-            zip_discard(zip);
+                lib.zip_source_free(source);
+            lib.zip_discard(zip);
             return zippingError(vb::PathFileAccessError, kZipStepWrite);
         }
     }
     if (progress)
-        zip_register_progress_callback_with_state(zip, 0.01, reportZipProgress, nullptr,
+        lib.zip_register_progress_callback_with_state(zip, 0.01, reportZipProgress, nullptr,
                                                   const_cast<std::function<void(int)> *>(&progress));
-    if (zip_close(zip) != 0) {
+    if (lib.zip_close(zip) != 0) {
         // A full disk is told as such: the system's reason where libzip has one.
-        const zip_error_t *why = zip_get_error(zip);
-        const int systemError = zip_error_system_type(why) == ZIP_ET_SYS ? zip_error_code_system(why) : 0;
-        zip_discard(zip);
+        const zip_error_t *why = lib.zip_get_error(zip);
+        const int systemError = lib.zip_error_system_type(why) == ZIP_ET_SYS ? lib.zip_error_code_system(why) : 0;
+        lib.zip_discard(zip);
         return zippingError(vb::fileErrorNumber(archive, systemError, vb::FileAccess::Write), kZipStepWrite);
     }
     if (progress)

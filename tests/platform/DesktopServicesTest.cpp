@@ -3,9 +3,10 @@
 #include "platform/Registry.h"
 #include "support/PlatformFixture.h"
 
-#include <QAudioDevice>
 #include <QDir>
-#include <QMediaDevices>
+
+#include <fstream>
+#include <string>
 
 namespace orv::test {
 namespace {
@@ -77,13 +78,47 @@ TEST_F(DesktopServicesTest, FontCatalogMarksOnlyFamiliesWithATrueTypeFileTrueTyp
     }
 }
 
-TEST_F(DesktopServicesTest, SoundRefusesWhatItCannotPlayWithoutHanging)
+// True when a library whose file name holds part is loaded into this process.
+bool loaded(const std::string &part)
 {
-    QtSoundDevice device;
-    EXPECT_EQ(device.outputDeviceCount(), QMediaDevices::audioOutputs().size());
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Qt Multimedia and the sound server's libraries take long to load, so they
+// come in with the first sound, never with the program's start.
+TEST_F(DesktopServicesTest, TheSoundModuleComesInWithTheFirstSoundAndRefusesWhatItCannotPlay)
+{
+    for (const char *library : {"libQt6Multimedia", "libpulse", "liborvanta_sound"})
+        EXPECT_FALSE(loaded(library)) << library << " is loaded before any sound";
+    DesktopSoundDevice device;
+    EXPECT_FALSE(loaded("liborvanta_sound"));
+    EXPECT_GE(device.outputDeviceCount(), 0);
+    EXPECT_TRUE(loaded("liborvanta_sound"));
+    EXPECT_TRUE(loaded("libQt6Multimedia"));
     EXPECT_FALSE(device.playFile(tempPath(QStringLiteral("missing.wav")), SND_SYNC));
     EXPECT_FALSE(device.playFile(writeFile(tempPath(QStringLiteral("text.wav")), "not a wave"), SND_SYNC));
     EXPECT_FALSE(device.playData("not a wave", SND_ASYNC));
+}
+
+TEST_F(DesktopServicesTest, WithoutTheSoundModuleNothingSoundsButTheBell)
+{
+    const QString modules[] = {tempPath(QStringLiteral("missing.so")),
+                               writeFile(tempPath(QStringLiteral("text.so")), "not a library")};
+    for (const QString &module : modules) {
+        DesktopSoundDevice device(module);
+        int rung = 0;
+        device.setBell([&] { ++rung; });
+        EXPECT_EQ(device.outputDeviceCount(), 0) << qPrintable(module);
+        EXPECT_FALSE(device.playData("RIFF....WAVE", SND_SYNC)) << qPrintable(module);
+        EXPECT_FALSE(device.playFile(writeFile(tempPath(QStringLiteral("a.wav")), "RIFF....WAVE"), SND_ASYNC));
+        EXPECT_TRUE(device.playFile({}, SND_PURGE)) << qPrintable(module);
+        device.beep();
+        EXPECT_EQ(rung, 1) << qPrintable(module);
+    }
 }
 
 } // namespace

@@ -70,7 +70,7 @@ void installDesktopPlatform()
     services.settings = std::make_unique<Settings>(Settings::defaultFilePath());
     services.registry = std::make_unique<Registry>(Registry::defaultFilePath());
     services.dialogs = std::make_unique<QtDialogs>();
-    auto sound = std::make_unique<QtSoundDevice>();
+    auto sound = std::make_unique<DesktopSoundDevice>();
     sound->setBell([] { QApplication::beep(); });
     services.sound = std::move(sound);
     services.help = std::make_unique<DesktopHelp>();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLibrary>
+#include <QString>
+
+namespace orv {
+
+// A library loaded on first use rather than with the program, and the
+// functions taken from it by name. Libraries that bring many others with them
+// (the printing system's, the sound server's, the metafile converters') would
+// otherwise make every start wait for them. A loaded library stays loaded for
+// the rest of the run.
+class LoadedLibrary {
+  public:
+    // A library of the system, found as the system finds libraries: ("cups", 2)
+    // is libcups.so.2.
+    LoadedLibrary(const QString &name, int majorVersion);
+    // A library file of the program's own (see programModule()).
+    explicit LoadedLibrary(const QString &file);
+
+    // Sets function to the library's function of that name, or to null; a
+    // function that is not there makes the library fail.
+    template <typename Function>
+    void take(Function &function, const char *name)
+    {
+        function = reinterpret_cast<Function>(resolve(name));
+    }
+    bool ok() const { return failure_.isEmpty(); }
+    // Why the library or one of its functions could not be had.
+    QString failure() const { return failure_; }
+
+  private:
+    QFunctionPointer resolve(const char *name);
+
+    QLibrary library_;
+    QString failure_;
+};
+
+// <the program's folder>/../lib/orvanta/lib<name>.so: a module of the
+// program's own, where the build and the installation put it.
+QString programModule(const QString &name);
+
+} // namespace orv
