@@ -41,14 +41,14 @@ fuzz_one() {
   mkdir -p "$corpus" "$crashes" "$unconfirmed"
   : >"$log"
   while left=$(( end - $(date +%s) )); [ "$left" -gt 0 ]; do
-    if QT_QPA_PLATFORM=offscreen "build-fuzz/tests/fuzz/fuzz_$name" "$corpus" "tests/data/fuzz/$name" \
+    if QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz/fuzz_$name" "$corpus" "tests/data/fuzz/$name" \
         -max_total_time="$left" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$crashes/" >>"$log" 2>&1; then
       break
     fi
     for timeout in "$crashes"/timeout-*; do
       [ -e "$timeout" ] || continue
-      if QT_QPA_PLATFORM=offscreen "build-fuzz/tests/fuzz/fuzz_$name" -timeout=1 -rss_limit_mb=2048 "$timeout" \
+      if QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz/fuzz_$name" -timeout=1 -rss_limit_mb=2048 "$timeout" \
           >/dev/null 2>&1; then
         mv "$timeout" "$unconfirmed/"
       fi

@@ -1,6 +1,7 @@
 #include "platform/LoadedLibrary.h"
 
-#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 namespace orv {
 
@@ -18,8 +19,9 @@ QFunctionPointer LoadedLibrary::resolve(const char *name)
 
 QString programModule(const QString &name)
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/orvanta/lib") + name +
-           QStringLiteral(".so");
+    // The running program's own file, also before (or without) an application object.
+    const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return QFileInfo(program).path() + QStringLiteral("/../lib/orvanta/lib") + name + QStringLiteral(".so");
 }
 
 } // namespace orv

@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (format != PictureFormat::Wmf && format != PictureFormat::Emf)
         return 0;
     const PictureResult read = renderMetafile(format, bytes);
+    // Only a module that was not found gives this: nothing would reach the converters.
+    fuzz::require(read.error != PictureError::Unreadable, "the metafile module was not loaded");
     if (read.ok())
         fuzz::require(!read.image.isNull() && qint64(read.image.width()) * read.image.height() <= kMaxPicturePixels,
                       "picture empty or over the limit");
