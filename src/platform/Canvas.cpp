@@ -61,9 +61,7 @@ void Canvas::setPicture(const QImage &picture)
 
 void Canvas::paintBackground()
 {
-    surface_->clear(deviceColor(backColor_));
-    if (!picture_.isNull())
-        surface_->drawPicture(picture_, {0, 0}, picture_.size(), picture_.rect(), kSrcCopy, 0);
+    surface_->paintBackground(deviceColor(backColor_), picture_);
     emit changed();
 }
 

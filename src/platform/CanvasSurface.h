@@ -76,6 +76,14 @@ class CanvasSurface {
     }
 
     virtual void clear(QRgb color) = 0;
+    // The whole device in the background colour with the picture over it
+    // from the top left, as the picture is shown behind a drawing.
+    virtual void paintBackground(QRgb color, const QImage &picture)
+    {
+        clear(color);
+        if (!picture.isNull())
+            drawPicture(picture, {0, 0}, picture.size(), picture.rect(), kSrcCopy, 0);
+    }
     virtual void drawPixel(QPointF at, const PenState &pen) = 0;
     // The end point is left out, as the runtime's lines do.
     virtual void drawLine(QPointF from, QPointF to, const PenState &pen) = 0;

@@ -123,6 +123,16 @@ void ImageSurface::clear(QRgb color)
     image_.fill(color);
 }
 
+void ImageSurface::paintBackground(QRgb color, const QImage &picture)
+{
+    if (picture.size() == image_.size() && picture.format() == QImage::Format_RGB32 &&
+        picture.devicePixelRatio() == image_.devicePixelRatio()) {
+        image_ = picture;
+        return;
+    }
+    CanvasSurface::paintBackground(color, picture);
+}
+
 void ImageSurface::drawPixel(QPointF at, const PenState &pen)
 {
     const QPoint p = pixelAt(at);

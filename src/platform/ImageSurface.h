@@ -23,6 +23,9 @@ class ImageSurface : public CanvasSurface {
     void replaceDrawing(QImage image) override;
 
     void clear(QRgb color) override;
+    // A picture of plain opaque pixels that covers the device is the
+    // drawing itself: it shares the picture's pixels until drawn on.
+    void paintBackground(QRgb color, const QImage &picture) override;
     void drawPixel(QPointF at, const PenState &pen) override;
     void drawLine(QPointF from, QPointF to, const PenState &pen) override;
     void drawBox(QPointF corner1, QPointF corner2, const PenState &pen, const FillState &fill) override;

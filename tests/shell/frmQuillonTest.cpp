@@ -490,6 +490,34 @@ TEST_F(MainWindowTest, EditUndoPutsThePanelsLastPictureBack)
     EXPECT_TRUE(w.DirtyFlag);
 }
 
+// The panels and their hidden holders share one blank picture's pixels until
+// something is drawn: a drawing on a panel must change that panel alone.
+TEST_F(MainWindowTest, DrawingOnAPanelLeavesItsBlankPictureWhite)
+{
+    frmQuillon &w = start();
+    const auto allWhite = [](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != 0xFFFFFFFF)
+                    return false;
+        return !image.isNull();
+    };
+    const struct {
+        PictureBox *panel, *holder;
+    } pairs[] = {{w.picTpictureB, w.picTPictureT}, {w.picDPictureB, w.picSPictureB}};
+    for (const auto &p : pairs) {
+        const QString name = p.panel->objectName();
+        EXPECT_TRUE(allWhite(p.panel->image())) << qPrintable(name);
+        p.panel->canvas().line(QPointF(0, 0), QPointF(50, 50), BgrColor(0x0000FF));
+        EXPECT_NE(p.panel->image().pixel(10, 10), 0xFFFFFFFF) << qPrintable(name);
+        EXPECT_TRUE(allWhite(p.panel->canvas().picture())) << qPrintable(name);
+        EXPECT_TRUE(allWhite(p.holder->canvas().picture())) << qPrintable(name);
+        EXPECT_TRUE(allWhite(p.holder->image())) << qPrintable(name);
+        p.panel->canvas().cls();
+        EXPECT_TRUE(allWhite(p.panel->image())) << qPrintable(name);
+    }
+}
+
 // The undo windows refuse a close from the window manager (Alt+F4); after
 // their Cancel the main window takes every key again.
 TEST_F(MainWindowTest, AnUndoWindowRefusingAltF4GivesTheKeysBackAfterCancel)

@@ -43,6 +43,9 @@ void createPanel(QWidget *client, const char *name, PictureBox *&panel, const ch
     holder->setPictureAutoSize(blankPicture(pictureSize));
     holder->hide();
     panel = pictureBox(client, name, ScaleMode::Pixels, true);
+    // A new panel is as white as the blank picture: it shares the holder's
+    // pixels until something is drawn on it.
+    panel->setDrawingAutoSize(holder->canvas().picture());
     placeTwips(panel, twips.x(), twips.y(), twips.width(), twips.height());
     panel->canvas().setFillStyle(FillStyle::Solid);
     panel->canvas().setDrawStyle(DrawStyle::InsideSolid);

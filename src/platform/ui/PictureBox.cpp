@@ -29,6 +29,9 @@ const QImage &PictureBox::image()
 void PictureBox::setPictureAutoSize(const QImage &picture)
 {
     resize(picture.width() + 2 * inset(), picture.height() + 2 * inset());
+    // The picture is all the box will show, so the canvas takes its size with
+    // it at once rather than keeping the old drawing at the new size first.
+    canvas_->replaceDrawing(picture);
     canvas().setPicture(picture);
 }
 
