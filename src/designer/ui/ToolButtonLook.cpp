@@ -52,7 +52,10 @@ void setResourceIcon(QAbstractButton *button, int number)
 
 QPixmap resourceIconPicture(int number)
 {
-    return QPixmap(resourcePath(QStringLiteral("ICON"), number), "PNG");
+    // Read as a picture, not as a pixmap file: a pixmap file is looked up in
+    // the pixmap cache by its date, and working out a date costs more than
+    // reading a small icon from the program's resources.
+    return QPixmap::fromImage(QImage(resourcePath(QStringLiteral("ICON"), number), "PNG"));
 }
 
 int resourceIconOf(const QAbstractButton *button)
