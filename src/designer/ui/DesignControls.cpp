@@ -27,11 +27,18 @@ constexpr QSize kBottomPictureSize(263, 301);
 constexpr QSize kEndLabelSize(263, 22);
 constexpr int kHingeStripTwips = 240;
 
+// The blank pictures are views of one white buffer, which a start would
+// otherwise fill once for each: they are only read, and drawing on one first
+// copies it, as the buffer is read-only to them.
 QImage blankPicture(QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
+    static const QImage white = [] {
+        QImage image(kTopPictureSize.expandedTo(kBottomPictureSize).expandedTo(kEndLabelSize), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }();
+    Q_ASSERT(white.rect().contains(QRect(QPoint(0, 0), size)));
+    return QImage(white.constBits(), size.width(), size.height(), white.bytesPerLine(), QImage::Format_RGB32);
 }
 
 // A design panel and, at the same place, the hidden holder of its blank picture.
