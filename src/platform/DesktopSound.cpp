@@ -39,7 +39,7 @@ SoundPlayer *DesktopSoundDevice::player() const
 int DesktopSoundDevice::outputDeviceCount() const
 {
     SoundPlayer *sound = player();
-    return sound ? sound->outputDeviceCount() : 0;
+    return sound ? sound->outputDeviceCount() : -1;
 }
 
 void DesktopSoundDevice::beep()

@@ -31,6 +31,7 @@ class SoundDevice {
     virtual bool playFile(const QString &path, unsigned flags) = 0;
     // Plays wave data carried by the program (a resource).
     virtual bool playData(const QByteArray &wave, unsigned flags) = 0;
+    // -1 when it cannot be known (the sound system could not be loaded).
     virtual int outputDeviceCount() const = 0;
     // The short warning sound of a refused key or a cut title.
     virtual void beep() = 0;

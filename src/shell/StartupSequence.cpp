@@ -30,10 +30,12 @@ void turnSoundsOff()
 // connection, perhaps a session bus launched), which is slow; the answer only
 // matters to the sound settings, so it is asked once the event loop runs,
 // after the first window is shown. Nothing sounds without a device either way.
+// A sound system that could not be loaded tells nothing of the devices: the
+// user's sound settings stay as they are.
 void turnSoundsOffWithoutDeviceLater(QObject *context)
 {
     QTimer::singleShot(0, context, [] {
-        if (platform::sound().outputDeviceCount() <= 0)
+        if (platform::sound().outputDeviceCount() == 0)
             turnSoundsOff();
     });
 }

@@ -112,7 +112,7 @@ TEST_F(DesktopServicesTest, WithoutTheSoundModuleNothingSoundsButTheBell)
         DesktopSoundDevice device(module);
         int rung = 0;
         device.setBell([&] { ++rung; });
-        EXPECT_EQ(device.outputDeviceCount(), 0) << qPrintable(module);
+        EXPECT_EQ(device.outputDeviceCount(), -1) << qPrintable(module);
         EXPECT_FALSE(device.playData("RIFF....WAVE", SND_SYNC)) << qPrintable(module);
         EXPECT_FALSE(device.playFile(writeFile(tempPath(QStringLiteral("a.wav")), "RIFF....WAVE"), SND_ASYNC));
         EXPECT_TRUE(device.playFile({}, SND_PURGE)) << qPrintable(module);

@@ -134,7 +134,8 @@ TEST_F(StartupSequenceTest, AnyCommandLineLoadsMainWindowAtOnce)
 // event loop runs, after the first window is up; the sound settings follow it then.
 TEST_F(StartupSequenceTest, SoundsTurnedOffOnlyWithoutWaveDeviceOnceTheWindowIsUp)
 {
-    for (const int devices : {1, 0}) {
+    // -1: the sound system could not be loaded, which says nothing of the devices.
+    for (const int devices : {1, 0, -1}) {
         settings().save("CColors", "evtsnds", "1");
         settings().save("CColors", "funws", "1");
         sound().setDeviceCount(devices);
@@ -144,7 +145,7 @@ TEST_F(StartupSequenceTest, SoundsTurnedOffOnlyWithoutWaveDeviceOnceTheWindowIsU
         EXPECT_EQ(sound().deviceAsks(), asksBefore) << devices;
         QTest::qWait(1);
         EXPECT_EQ(sound().deviceAsks(), asksBefore + 1) << devices;
-        const QString expected = devices > 0 ? "1" : "0";
+        const QString expected = devices == 0 ? "0" : "1";
         EXPECT_EQ(setting("evtsnds"), expected) << devices;
         EXPECT_EQ(setting("funws"), expected) << devices;
     }
