@@ -12,8 +12,12 @@ LoadedLibrary::LoadedLibrary(const QString &file) : library_(file) {}
 QFunctionPointer LoadedLibrary::resolve(const char *name)
 {
     const QFunctionPointer function = library_.resolve(name);
+    // QLibrary tells why a library did not load, but not which function a
+    // loaded one lacks (an older version of it, say).
     if (!function && failure_.isEmpty())
-        failure_ = library_.errorString();
+        failure_ = library_.isLoaded()
+                       ? QStringLiteral("%1 has no function %2").arg(library_.fileName(), QLatin1String(name))
+                       : library_.errorString();
     return function;
 }
 
