@@ -25,11 +25,10 @@ SoundPlayer *DesktopSoundDevice::player() const
     if (loadTried_)
         return player_.get();
     loadTried_ = true;
-    LoadedLibrary module(moduleFile_);
-    SoundPlayerEntry entry = nullptr;
-    module.take(entry, kSoundPlayerEntry);
+    QString failure;
+    const auto entry = moduleEntry<SoundPlayerEntry>(moduleFile_, kSoundPlayerEntry, failure);
     if (!entry) {
-        qWarning("No sounds: the sound module could not be loaded: %s", qPrintable(module.failure()));
+        qWarning("No sounds: the sound module could not be loaded: %s", qPrintable(failure));
         return nullptr;
     }
     player_.reset(entry());

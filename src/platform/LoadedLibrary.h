@@ -25,8 +25,8 @@ class LoadedLibrary {
     {
         function = reinterpret_cast<Function>(resolve(name));
     }
-    bool ok() const { return failure_.isEmpty(); }
-    // Why the library or one of its functions could not be had.
+    // Why the library or one of its functions could not be had; empty when
+    // every function taken is there.
     QString failure() const { return failure_; }
 
   private:
@@ -39,5 +39,17 @@ class LoadedLibrary {
 // <the program's folder>/../lib/orvanta/lib<name>.so: a module of the
 // program's own, where the build and the installation put it.
 QString programModule(const QString &name);
+
+// The one entry function a module of the program's own gives; null, with why
+// in failure, when the module or its entry could not be had.
+template <typename Entry>
+Entry moduleEntry(const QString &moduleFile, const char *entryName, QString &failure)
+{
+    LoadedLibrary module(moduleFile);
+    Entry entry = nullptr;
+    module.take(entry, entryName);
+    failure = module.failure();
+    return entry;
+}
 
 } // namespace orv

@@ -7,19 +7,20 @@
 namespace orv {
 namespace {
 
-// The converter of the program's metafile module, loaded on the first
-// metafile; null (with why) when the module could not be loaded.
-MetafileConverterEntry converter(QString &failure)
+struct Converter {
+    MetafileConverterEntry draw = nullptr; // null when the module could not be loaded
+    QString failure;
+};
+
+// The program's metafile module, loaded on the first metafile.
+const Converter &converter()
 {
-    static QString loadFailure;
-    static const MetafileConverterEntry loaded = [] {
-        LoadedLibrary module(programModule(QStringLiteral("orvanta_metafiles")));
-        MetafileConverterEntry entry = nullptr;
-        module.take(entry, kMetafileConverterEntry);
-        loadFailure = module.failure();
-        return entry;
+    static const Converter loaded = [] {
+        Converter c;
+        c.draw = moduleEntry<MetafileConverterEntry>(programModule(QStringLiteral("orvanta_metafiles")),
+                                                     kMetafileConverterEntry, c.failure);
+        return c;
     }();
-    failure = loadFailure;
     return loaded;
 }
 
@@ -35,12 +36,13 @@ PictureResult renderMetafile(PictureFormat format, const QByteArray &data)
         return PictureResult::failure(PictureError::Corrupt, QStringLiteral("the EMF header reaches past the file"));
     if (format == PictureFormat::Wmf && !wmfHeaderFits(data, data.size()))
         return PictureResult::failure(PictureError::Corrupt, QStringLiteral("the WMF header asks for more than the file holds"));
-    QString why;
-    const MetafileConverterEntry draw = converter(why);
-    if (!draw)
-        return PictureResult::failure(PictureError::Unreadable, QStringLiteral("the metafile module could not be loaded: ") + why);
+    const Converter &module = converter();
+    if (!module.draw)
+        return PictureResult::failure(PictureError::Unreadable,
+                                      QStringLiteral("the metafile module could not be loaded: ") + module.failure);
     QImage picture;
-    if (!draw(format == PictureFormat::Emf, data, picture, why))
+    QString why;
+    if (!module.draw(format == PictureFormat::Emf, data, picture, why))
         return PictureResult::failure(PictureError::Corrupt, why);
     return PictureResult::success(picture);
 }
