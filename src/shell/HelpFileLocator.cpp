@@ -127,6 +127,11 @@ void ShowHelpFileMissing()
     platform::dialogs().msgBox(text, vbOKOnly + vbExclamation, QStringLiteral("Orvanta Help"));
 }
 
+bool DefaultHelpFileInPlace()
+{
+    return QFileInfo::exists(defaultHelpFilePath());
+}
+
 void InstallDefaultHelpFile()
 {
     const QString folder = QFileInfo(defaultHelpFilePath()).path();

@@ -18,6 +18,8 @@ QString SetHTMLHelpStrings(int intSelHelpFile);
 // program folder, each page that is missing or differs from the carried one,
 // so a fresh install finds its help and an update brings its new pages.
 void InstallDefaultHelpFile();
+// Whether the page the help opens at is in the Help folder.
+bool DefaultHelpFileInPlace();
 
 // The warning that the help file is missing (default path named).
 void ShowHelpFileMissing();

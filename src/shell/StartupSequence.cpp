@@ -40,6 +40,18 @@ void turnSoundsOffWithoutDeviceLater(QObject *context)
     });
 }
 
+// The help file is looked for next, so a first start puts the pages in
+// place at once. Later starts compare the pages with the program's own
+// copies, and replace those that differ, once the event loop runs: that reads
+// every page, and nothing asks for help before the window is up.
+void installHelpPages(QObject *context)
+{
+    if (DefaultHelpFileInPlace())
+        QTimer::singleShot(0, context, InstallDefaultHelpFile);
+    else
+        InstallDefaultHelpFile();
+}
+
 } // namespace
 
 void logStartupError(int number, const QString &description, StartupStep step)
@@ -53,7 +65,7 @@ frmDeCdd::frmDeCdd(StartupTargets &targets) : targets_(targets) {}
 
 frmDeCdd::Result frmDeCdd::Form_Load(const QStringList &arguments)
 {
-    InstallDefaultHelpFile();
+    installHelpPages(&laterWork_);
     setApplicationHelpFile(SetHTMLHelpStrings(1) + QString::fromLatin1(kPopupTopicSuffix));
     LoadSystemColors();
     if (Form_Unload() == Result::EndProgram)
@@ -70,7 +82,7 @@ frmDeCdd::Result frmDeCdd::Form_Load(const QStringList &arguments)
 
 frmDeCdd::Result frmDeCdd::Form_Unload()
 {
-    turnSoundsOffWithoutDeviceLater(&soundCheck_);
+    turnSoundsOffWithoutDeviceLater(&laterWork_);
 
     if (CreateProgramFolders()) {
         logStartupError(vb::PathFileAccessError, vb::errorText(vb::PathFileAccessError), StepProgramFolders);

@@ -44,9 +44,9 @@ class frmDeCdd {
     Result Form_Unload();
 
     StartupTargets &targets_;
-    // Holds the sound-device check that waits for the event loop; a start
-    // that ends first drops it.
-    QObject soundCheck_;
+    // Holds the work that waits for the event loop (the sound-device check,
+    // the help pages); a start that ends first drops it.
+    QObject laterWork_;
 };
 
 // The error log entry of a failed start-up step.

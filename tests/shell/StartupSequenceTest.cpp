@@ -61,6 +61,29 @@ TEST_F(StartupSequenceTest, WithoutCommandLineShowsSplashAfterSettingUp)
     EXPECT_TRUE(errorLog().isEmpty());
 }
 
+// A first start needs its pages before it looks for the help file; a later
+// one mends a changed page once the event loop runs.
+TEST_F(StartupSequenceTest, HelpPagesAreInPlaceAtOnceAndMendedOnceTheEventLoopRuns)
+{
+    const QString page = programPath(QStringLiteral("Help/index.html"));
+    {
+        frmDeCdd startup(targets);
+        startup.Form_Load({});
+        ASSERT_TRUE(QFileInfo(page).isFile());
+    }
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray carried = file.readAll();
+    file.close();
+    writeFile(page, "an older page");
+    frmDeCdd startup(targets);
+    startup.Form_Load({});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QFile now(page);
+        return now.open(QIODevice::ReadOnly) && now.readAll() == carried;
+    }, 2000));
+}
+
 TEST_F(StartupSequenceTest, HelpFileTheUserLocatesIsTheOneUsed)
 {
     settings().save("CColors", "dfHlpF", tempPath(QStringLiteral("gone/index.html")));

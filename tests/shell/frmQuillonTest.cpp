@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, FirstStartSetsTheDesignStartStateAndItsSettings)
     const auto defaults = defaultColorBar();
     for (int i = 0; i < 27; ++i)
         EXPECT_EQ(w.lblDrwcolor[i]->backColor(), defaults[i]) << "colour " << i;
-    EXPECT_EQ(w.lblc[12]->backColor(), BgrColor(0x0000FF));
+    EXPECT_EQ(w.lblc[12], BgrColor(0x0000FF));
 
     EXPECT_EQ(setting("CCF", QStringLiteral("0")), QStringLiteral("0"));
     EXPECT_EQ(setting("QLNFts", QStringLiteral("0")), QStringLiteral("2")); // the two TrueType families

@@ -198,11 +198,6 @@ void createColours(DesignControls &c, QWidget *client)
         placeTwips(c.lblDrwcolor[i], 4050 + 165 * (i - 1), 5580, 180, 240);
         c.lblDrwcolor[i]->setFrameShape(QFrame::Box);
     }
-    for (int i = 0; i < 20; ++i) {
-        c.lblc[i] = label(client, "lblc");
-        placeTwips(c.lblc[i], 60 + 195 * i, 6810, 180, 240);
-        c.lblc[i]->hide();
-    }
 
     // The picture-text panel's settings are kept here while the panel is closed.
     c.HScroll1 = scrollBar(client, Qt::Horizontal, "HScroll1", 6, 80, 24);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Colors.h"
+
 #include <array>
 
 class QCheckBox;
@@ -63,7 +65,7 @@ struct DesignControls {
 
     // Colours and lists.
     std::array<VbLabel *, 27> lblDrwcolor{}; // 0 drawing colour, 1..25 saved, 26 replacer
-    std::array<VbLabel *, 20> lblc{};        // 0..15 standard colours, 16..19 custom colours
+    std::array<BgrColor, 20> lblc{};         // 0..15 standard colours, 16..19 custom colours
     QListWidget *List1 = nullptr;            // TrueType font families, sorted
     PictureBox *Picture1 = nullptr;          // progress bar box
 

@@ -88,12 +88,43 @@ PictureTextTool::PictureTextTool(DesignControls &controls, const PaintingState &
                                  Hooks hooks, QObject *parent)
     : QObject(parent), c_(controls), painting_(painting), endLabels_(endLabels), hooks_(std::move(hooks))
 {
-    createPanel();
+    createTextLabels();
+    for (QTimer &timer : tmrArrowwbtn)
+        timer.setInterval(kMoveRepeatMs);
     top_ = {c_.lblRPic, c_.picTpictureB, {}, {0, 1}, {2, 3}};
     bottom_ = {c_.lblLPic, c_.picDPictureB, {}, {2, 3}, {0, 1}};
     for (Side *side : {&top_, &bottom_})
         hideLabel(*side);
     connectControls();
+}
+
+// The labels over the pictures, their outlines and the stores of where a
+// label was taken stand outside the panel, ready for the settings.
+void PictureTextTool::createTextLabels()
+{
+    QWidget *client = c_.picTpictureB->parentWidget();
+    for (int i = 0; i < 4; ++i) {
+        c_.lblXcordL[size_t(i)] = label(client, "lblXcordL", QStringLiteral("0"));
+        placeTwips(c_.lblXcordL[size_t(i)], 60 + 500 * i, kHiddenTop, 450, 255);
+        c_.lblXcordL[size_t(i)]->hide();
+    }
+    c_.lblRPic = textLabel(c_.picTpictureB, "lblRPic");
+    c_.lblLPic = textLabel(c_.picDPictureB, "lblLPic");
+    for (int i = 0; i < 4; ++i)
+        c_.shpScale[size_t(i)] = textOutline(i < 2 ? c_.picTpictureB : c_.picDPictureB, i, i % 2 == 1);
+}
+
+// The panel stands outside the window until it first opens, so the start
+// does not build its forty controls nor load its sample's large type. Until
+// then the scroll bars keep its settings, which it shows when it is built.
+void PictureTextTool::ensurePanel()
+{
+    if (c_.Picture7)
+        return;
+    createPanel();
+    connectPanel();
+    if (hints_)
+        addPanelHints(*hints_);
 }
 
 void PictureTextTool::createPanel()
@@ -135,9 +166,12 @@ void PictureTextTool::createPanel()
     Label14 = panelLabel(panel, "Label14", QString::number(c_.VScroll1->value()), {0, 3450});
     Label12 = panelLabel(panel, "Label12", QString::number(c_.HScroll1->value()), {0, 2700});
     lblSampleF = label(panel, "lblSampleF", QStringLiteral(" S "));
+    // The sample takes the size and colour chosen so far; its type and style
+    // change only while the panel is open.
     QFont sample(QStringLiteral("Arial"));
-    sample.setPointSize(24);
+    sample.setPointSize(c_.HScroll1->value());
     lblSampleF->setLabelFont(sample);
+    lblSampleF->setForeColor(c_.lblRPic->foreColor());
     lblSampleF->setAutoSize(true);
     moveTwips(lblSampleF, 0, 2760);
     for (QScrollBar *bar : {c_.HScroll1, c_.VScroll1, c_.VScroll2[0], c_.VScroll2[1], c_.VScroll2[2]})
@@ -162,29 +196,44 @@ void PictureTextTool::createPanel()
     const QString moveGlyphs[5] = {QStringLiteral("\u25CE"), QStringLiteral("\u25C0"), QStringLiteral("\u25B6"),
                                    QStringLiteral("\u25B2"), QStringLiteral("\u25BC")};
     const int moveTops[5] = {2550, 2550, 2550, 2160, 2940};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         cmdPostxt[size_t(i)] = glyphButton(panel, moveGlyphs[i], {0, moveTops[i], 420, 375});
-        tmrArrowwbtn[size_t(i)].setInterval(kMoveRepeatMs);
-    }
     auto *extractor = new QToolButton(panel);
     extractor->setObjectName(QStringLiteral("ImageBttun_28"));
     extractor->setAutoRaise(true);
     placeTwips(extractor, 0, kPictureTextExtractorTop, kPictureTextExtractorSide, kPictureTextExtractorSide);
     c_.ImageBttun[28] = extractor;
-    for (int i = 0; i < 4; ++i) {
-        c_.lblXcordL[size_t(i)] = label(client, "lblXcordL", QStringLiteral("0"));
-        placeTwips(c_.lblXcordL[size_t(i)], 60 + 500 * i, kHiddenTop, 450, 255);
-        c_.lblXcordL[size_t(i)]->hide();
-    }
-
-    c_.lblRPic = textLabel(c_.picTpictureB, "lblRPic");
-    c_.lblLPic = textLabel(c_.picDPictureB, "lblLPic");
-    for (int i = 0; i < 4; ++i)
-        c_.shpScale[size_t(i)] = textOutline(i < 2 ? c_.picTpictureB : c_.picDPictureB, i, i % 2 == 1);
     panel->hide();
 }
 
 void PictureTextTool::connectControls()
+{
+    connect(c_.HScroll1, &QScrollBar::valueChanged, this, [this](int size) {
+        setAllFonts([size](QFont &f) { f.setPointSize(size); });
+        if (Label12)
+            Label12->setCaption(QString::number(size));
+        if (Side *side = currentSide())
+            outline(*side);
+    });
+    for (QScrollBar *bar : c_.VScroll2)
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            const BgrColor color(
+                quint32(c_.VScroll2[0]->value() | c_.VScroll2[1]->value() << 8 | c_.VScroll2[2]->value() << 16));
+            for (VbLabel *text : {lblSampleF, c_.lblRPic, c_.lblLPic})
+                if (text)
+                    text->setForeColor(color);
+        });
+    connect(c_.VScroll1, &QScrollBar::valueChanged, this, [this](int amount) {
+        if (Label14)
+            Label14->setCaption(QString::number(amount));
+    });
+    for (int i = 0; i < 5; ++i)
+        connect(&tmrArrowwbtn[size_t(i)], &QTimer::timeout, this, [this, i] { tmrArrowwbtn_Timer(i); });
+    for (VbLabel *text : {c_.lblRPic, c_.lblLPic})
+        text->installEventFilter(this);
+}
+
+void PictureTextTool::connectPanel()
 {
     connect(c_.List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         QFont font = lblSampleF->font();
@@ -195,19 +244,6 @@ void PictureTextTool::connectControls()
         OutlineTopText();
         OutlineBottomText();
     });
-    connect(c_.HScroll1, &QScrollBar::valueChanged, this, [this](int size) {
-        setAllFonts([size](QFont &f) { f.setPointSize(size); });
-        Label12->setCaption(QString::number(size));
-        if (Side *side = currentSide())
-            outline(*side);
-    });
-    for (QScrollBar *bar : c_.VScroll2)
-        connect(bar, &QScrollBar::valueChanged, this, [this] {
-            const BgrColor color(
-                quint32(c_.VScroll2[0]->value() | c_.VScroll2[1]->value() << 8 | c_.VScroll2[2]->value() << 16));
-            for (VbLabel *text : {lblSampleF, c_.lblRPic, c_.lblLPic})
-                text->setForeColor(color);
-        });
     for (int i = 0; i < 2; ++i)
         connect(chk6[size_t(i)], &QCheckBox::clicked, this, [this, i] {
             const bool on = chk6[size_t(i)]->isChecked();
@@ -226,8 +262,6 @@ void PictureTextTool::connectControls()
             }
         }
     });
-    connect(c_.VScroll1, &QScrollBar::valueChanged, this,
-            [this](int amount) { Label14->setCaption(QString::number(amount)); });
     lblSampleF->installEventFilter(this);
     connect(cmdAddt, &QPushButton::released, this, &PictureTextTool::cmdAddt_MouseUp);
     for (int i = 0; i < 5; ++i) {
@@ -235,7 +269,6 @@ void PictureTextTool::connectControls()
         connect(button, &QPushButton::pressed, this, [this, i] { cmdPostxt_MouseDown(i); });
         connect(button, &QPushButton::released, this, [this, i] { cmdPostxt_MouseUp(i); });
         connect(button, &QPushButton::clicked, this, [this, i] { cmdPostxt_Click(i); });
-        connect(&tmrArrowwbtn[size_t(i)], &QTimer::timeout, this, [this, i] { tmrArrowwbtn_Timer(i); });
         button->installEventFilter(this);
     }
     for (int i = 0; i < 2; ++i)
@@ -250,12 +283,12 @@ void PictureTextTool::connectControls()
         if (hooks_.extractorClicked)
             hooks_.extractorClicked();
     });
-    for (VbLabel *text : {c_.lblRPic, c_.lblLPic})
-        text->installEventFilter(this);
 }
 
 PictureTextSide PictureTextTool::side() const
 {
+    if (!c_.Picture7)
+        return PictureTextSide::Closed;
     return pictureTextSideOf(int(std::lround(c_.Picture7->x() * 15.0)));
 }
 
@@ -279,7 +312,9 @@ PictureTextTool::Side &PictureTextTool::sideOf(VbLabel *label)
 
 void PictureTextTool::setAllFonts(const std::function<void(QFont &)> &change, bool labels)
 {
-    QList<VbLabel *> targets{lblSampleF};
+    QList<VbLabel *> targets;
+    if (lblSampleF)
+        targets << lblSampleF;
     if (labels)
         targets << c_.lblRPic << c_.lblLPic;
     for (VbLabel *text : targets) {
@@ -348,6 +383,7 @@ void PictureTextTool::pushUndoAndStamp(Side &side)
 
 void PictureTextTool::OpenPictureTextTool()
 {
+    ensurePanel();
     if (c_.List2->count() == 0)
         FillPrinterFontList(c_.List2, -1);
     endLabels_.CloseLabelStylePanel();
@@ -614,6 +650,19 @@ bool PictureTextTool::eventFilter(QObject *watched, QEvent *event)
 
 void PictureTextTool::addHints(HintBar &hints)
 {
+    hints_ = &hints;
+    hints.setHint(c_.VScroll1, QStringLiteral("  Ajust the Picture Text Movement amount from 5 ticks to 100 ticks. "));
+    hints.setHint(c_.HScroll1, QStringLiteral("  Ajust the Picture Text Font size from 6 points to 80 points. "));
+    const char *colours[3] = {"Red", "Green", "Blue"};
+    for (int i = 0; i < 3; ++i)
+        hints.setHint(c_.VScroll2[size_t(i)],
+                      QStringLiteral("  Ajust the Picture Text %1 RGB Color. ").arg(QLatin1String(colours[i])));
+    if (c_.Picture7)
+        addPanelHints(hints);
+}
+
+void PictureTextTool::addPanelHints(HintBar &hints)
+{
     hints.setHint(c_.Picture7, QStringLiteral("   "));
     hints.setHint(Text2, QStringLiteral("  Type Your Picture text here. "));
     hints.setHint(c_.List2,
@@ -622,14 +671,8 @@ void PictureTextTool::addHints(HintBar &hints)
     hints.setHint(lblSampleF,
                   QStringLiteral("  Shows a sample Text on white background to toggle between the background "
                                  "Color black and white;  Right Click.. "));
-    hints.setHint(c_.VScroll1, QStringLiteral("  Ajust the Picture Text Movement amount from 5 ticks to 100 ticks. "));
     hints.setHint(Label14, QStringLiteral("  The current Picture Text Movement amount. "));
     hints.setHint(Label12, QStringLiteral("  The current Picture Text Font Size. "));
-    hints.setHint(c_.HScroll1, QStringLiteral("  Ajust the Picture Text Font size from 6 points to 80 points. "));
-    const char *colours[3] = {"Red", "Green", "Blue"};
-    for (int i = 0; i < 3; ++i)
-        hints.setHint(c_.VScroll2[size_t(i)],
-                      QStringLiteral("  Ajust the Picture Text %1 RGB Color. ").arg(QLatin1String(colours[i])));
     hints.setHint(chk6[0], QStringLiteral("  Turns the Picture Text Font Bold on or off. "));
     hints.setHint(chk6[1], QStringLiteral("  Turns the Picture Text Font Italic on or off. "));
     hints.setHint(cmdAddt, QStringLiteral("  Click here to add text to a Picture"));

@@ -87,8 +87,12 @@ class PictureTextTool : public QObject {
         std::array<int, 2> grabStores;
     };
 
+    void createTextLabels();
+    void ensurePanel();
     void createPanel();
     void connectControls();
+    void connectPanel();
+    void addPanelHints(HintBar &hints);
     Side &sideOf(VbLabel *label);
     Side *currentSide();
     void showPlace(Side &side);
@@ -112,6 +116,7 @@ class PictureTextTool : public QObject {
     Side top_;
     Side bottom_;
     bool panelCaptionsFitted_ = false;
+    HintBar *hints_ = nullptr;
 };
 
 } // namespace orv

@@ -5,8 +5,6 @@
 #include "designer/ui/ControlFactory.h"
 #include "designer/ui/DesignControls.h"
 
-#include "common/ui/WindowHelpers.h"
-
 #include "platform/Canvas.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
@@ -163,7 +161,6 @@ void createSprayTestPage(DesignControls &c)
     c.Command10 = new QPushButton(QStringLiteral("|||"), c.Picture9);
     c.Command10->setObjectName(QStringLiteral("Command10"));
     placeTwips(c.Command10, 840, 795, 225, 195);
-    FitCaptionFont(c.Command10);
 }
 
 void createOptionStrip(DesignControls &c)

@@ -1,6 +1,7 @@
 #include "designer/ui/ToolOptionStrip.h"
 
 #include "common/EventSounds.h"
+#include "common/ui/WindowHelpers.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/ToolButtonLook.h"
 #include "platform/Canvas.h"
@@ -63,6 +64,12 @@ void ToolOptionStrip::startUp()
 
 void ToolOptionStrip::showStripPage(StripPage page)
 {
+    // The spray test's button shrinks its bars to fit when the page first
+    // shows: each size tried loads a font, which a start need not wait for.
+    if (page == StripPage::SprayTest && !sprayTestCaptionFitted_) {
+        sprayTestCaptionFitted_ = true;
+        FitCaptionFont(c_.Command10);
+    }
     c_.Frame1->move(px(static_cast<int>(page)), c_.Frame1->y());
     const std::optional<CoordinateLabelPlaces> places = coordinateLabelPlaces(page);
     if (!places)

@@ -54,6 +54,7 @@ class ToolOptionStrip : public QObject {
 
     DesignControls &c_;
     int ReplacerReach = 8;
+    bool sprayTestCaptionFitted_ = false;
 };
 
 } // namespace orv

@@ -342,7 +342,7 @@ void frmQuillon::runLoadStep(int step)
         break;
     case StepStandardColors:
         for (int i = 0; i < 16; ++i)
-            lblc[i]->setBackColor(*QBColorValue(i));
+            lblc[i] = *QBColorValue(i);
         break;
     case StepTitle:
         txt[0]->setText(QStringLiteral(" Master CD "));
@@ -447,7 +447,7 @@ void frmQuillon::loadWorkingSettings()
     const int hbt = settingInt(designkeys::HBT);
     Check3->setChecked(hbt == 1);
     for (int i = 0; i < 4; ++i)
-        lblc[16 + i]->setBackColor(settingColor(readSetting(designkeys::CC[i])));
+        lblc[16 + i] = settingColor(readSetting(designkeys::CC[i]));
     VScroll3->setValue(settingInt(designkeys::Pres));
     HScroll1->setValue(settingInt(designkeys::PTFSZ));
     VScroll1->setValue(settingInt(designkeys::TFMT));
@@ -664,7 +664,7 @@ void frmQuillon::writeExitSettings()
 {
     commonkeys::writeText(mainkeys::dfPath, platform::programFolder().root());
     for (int i = 0; i < 4; ++i)
-        commonkeys::writeText(designkeys::CC[i], colorText(lblc[16 + i]->backColor()));
+        commonkeys::writeText(designkeys::CC[i], colorText(lblc[16 + i]));
     commonkeys::writeText(designkeys::Lopt1, boolText(opt1->isChecked()));
     commonkeys::writeText(designkeys::Lopt2, boolText(Opt2->isChecked()));
     commonkeys::writeText(designkeys::FN, Label3->caption());
