@@ -1,6 +1,7 @@
 #include "platform/FontConfigReading.h"
 #include "platform/ui/DesktopPlatform.h"
 #include "platform/ui/ProgramFont.h"
+#include "platform/ui/SessionBusConnecting.h"
 #include "shell/StartupSequence.h"
 #include "shell/ui/ProgramWindows.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     // Read while the display connection and the folders are set up.
     orv::startReadingFontConfig();
     QApplication app(argc, argv);
+    const orv::SessionBusConnecting sessionBus;
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
     orv::installProgramFont();
