@@ -43,7 +43,9 @@ QPushButton *panelButton(QWidget *parent, double points)
     return button;
 }
 
-// A sample of a background style standing on its green bar.
+// A sample of a background style standing on its green bar. It sizes itself
+// to its text when the style panel first opens (EndLabelView): measuring it
+// loads its bold type, which a start need not wait for.
 VbLabel *backgroundSample(QWidget *panel, const char *name, int top, bool opaque)
 {
     auto *bar = new QFrame(panel);
@@ -59,7 +61,6 @@ VbLabel *backgroundSample(QWidget *panel, const char *name, int top, bool opaque
     sample->setTransparent(!opaque);
     if (opaque)
         sample->setFrameShape(QFrame::Box);
-    sample->setAutoSize(true);
     moveTwips(sample, 45, top + 15);
     return sample;
 }

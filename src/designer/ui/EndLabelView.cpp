@@ -266,6 +266,8 @@ void EndLabelView::OpenLabelStylePanel()
         return;
     }
     c_.cmdFake->resize(c_.cmdFake->width(), px(kPanelOpenHeight));
+    for (VbLabel *sample : {c_.Label1, c_.Label2})
+        sample->setAutoSize(true);
     c_.Picture2->resize(c_.Picture2->width(), px(4425));
     c_.Picture2->show();
     c_.Picture2->raise();

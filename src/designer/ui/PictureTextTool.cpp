@@ -55,7 +55,8 @@ VbLabel *panelLabel(QWidget *parent, const char *name, const QString &caption, Q
     return text;
 }
 
-// A label that shows the text over a picture before it is set.
+// A label that shows the text over a picture before it is set. It sizes
+// itself to its text once the panel is built: measuring loads its type.
 VbLabel *textLabel(PictureBox *picture, const char *name)
 {
     VbLabel *text = label(picture, name);
@@ -65,7 +66,6 @@ VbLabel *textLabel(PictureBox *picture, const char *name)
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(15.75);
     text->setLabelFont(font);
-    text->setAutoSize(true);
     text->setCursor(Qt::SizeAllCursor);
     text->hide();
     return text;
@@ -122,6 +122,8 @@ void PictureTextTool::ensurePanel()
     if (c_.Picture7)
         return;
     createPanel();
+    for (VbLabel *text : {c_.lblRPic, c_.lblLPic})
+        text->setAutoSize(true);
     connectPanel();
     if (hints_)
         addPanelHints(*hints_);
