@@ -1,15 +1,24 @@
 #include "platform/FontFamilyNames.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <fontconfig/fontconfig.h>
 
 namespace orv {
 
+// The foundry is the bracketed end of the name, "Nimbus Sans [URW ]", with
+// the spaces before it. Read by hand: a pattern compiled at every start for
+// one suffix cost more than the whole list.
 QString familyWithoutFoundry(const QString &name)
 {
-    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
-    return QString(name).remove(foundry);
+    if (!name.endsWith(QLatin1Char(']')))
+        return name;
+    const qsizetype inner = name.lastIndexOf(QLatin1Char(']'), name.size() - 2);
+    qsizetype open = name.indexOf(QLatin1Char('['), inner + 1);
+    if (open < 0 || open == name.size() - 1)
+        return name;
+    while (open > 0 && name.at(open - 1).isSpace())
+        --open;
+    return name.left(open);
 }
 
 QHash<QString, bool> trueTypeByFamily(const QList<InstalledFontFile> &files)

@@ -1,14 +1,18 @@
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace orv {
 namespace {
-QString foldSeparators(QString path)
+// Runs of slashes become one (a pattern for it was compiled at every start).
+QString foldSeparators(const QString &path)
 {
-    static const QRegularExpression repeated(QStringLiteral("/{2,}"));
-    return path.replace(repeated, QStringLiteral("/"));
+    QString folded;
+    folded.reserve(path.size());
+    for (const QChar c : path)
+        if (c != QLatin1Char('/') || !folded.endsWith(QLatin1Char('/')))
+            folded.append(c);
+    return folded;
 }
 } // namespace
 

@@ -35,6 +35,8 @@ TEST(FontFamilyNames, EachInstalledFamilyOnceByItsOwnNameTrueTypeByItsFiles)
     }
     EXPECT_EQ(familyWithoutFoundry("Nimbus Sans [URW ]"), "Nimbus Sans");
     EXPECT_EQ(familyWithoutFoundry("Font [x] Pro"), "Font [x] Pro");
+    EXPECT_EQ(familyWithoutFoundry("Odd [a] b [c[d]"), "Odd [a] b");
+    EXPECT_EQ(familyWithoutFoundry("Font]"), "Font]");
 }
 
 TEST(FontFamilyNames, TheSystemCatalogueListsNoAliasOrFoundry)
