@@ -41,11 +41,10 @@ void turnOver(QScrollBar *bar)
 
 PictureBox *pictureBox(QWidget *parent, const char *name, ScaleMode scale, bool border)
 {
-    auto *box = new PictureBox(parent);
+    auto *box = new PictureBox(parent, border);
     box->setObjectName(QLatin1String(name));
-    box->setBorder(border);
-    box->canvas().setScaleMode(scale);
-    box->canvas().setAutoRedraw(true);
+    box->canvasBeforePlacing().setScaleMode(scale);
+    box->canvasBeforePlacing().setAutoRedraw(true);
     return box;
 }
 

@@ -9,7 +9,7 @@
 
 namespace orv {
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+PictureBox::PictureBox(QWidget *parent, bool border) : QWidget(parent), border_(border)
 {
     auto surface = std::make_unique<ImageSurface>(QSize(1, 1));
     surface_ = surface.get();

@@ -14,12 +14,16 @@ class PictureBox : public QWidget {
     Q_OBJECT
 
   public:
-    explicit PictureBox(QWidget *parent = nullptr);
+    explicit PictureBox(QWidget *parent = nullptr, bool border = false);
     ~PictureBox() override;
 
     // Hidden widgets get their resize event only when shown, yet callers draw
     // on boxes before that; so the canvas is brought to the box's size here.
     Canvas &canvas();
+    // The canvas as it is, for settings that draw nothing, made before the
+    // box has its place: its size until then is a placeholder, and a canvas
+    // brought to it would only be made again at the real size.
+    Canvas &canvasBeforePlacing() { return *canvas_; }
     // The persistent image: what is drawn over the picture (the runtime's Image).
     const QImage &image();
     // Makes the box the picture's size plus its border and the picture its
