@@ -167,6 +167,9 @@ TEST_F(EndLabelViewTest, ThePanelByMouseChangesTheDesignAndPlacesTheTitles)
 {
     c.txt[0]->setText(QStringLiteral("Title"));
     view->OpenLabelStylePanel();
+    // The background samples take their texts' size when the panel opens.
+    for (VbLabel *sample : {c.Label1, c.Label2})
+        EXPECT_EQ(sample->size(), sample->sizeHint()) << sample->objectName().toStdString();
     QTest::mouseClick(c.OptFS[10], Qt::LeftButton);
     EXPECT_EQ(c.Label9->caption(), QStringLiteral("10"));
     EXPECT_EQ(c.lbl1[1]->font().pointSizeF(), 8.0);

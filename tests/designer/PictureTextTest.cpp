@@ -106,6 +106,30 @@ TEST_F(PictureTextToolTest, OpensOverThePictureNotBeingEdited)
     EXPECT_EQ(tool->cmdPostxt[1]->x(), 2355 / 15);
 }
 
+// The panel is built when it first opens; what was set before (the saved
+// settings at start, a colour picked elsewhere) is what it shows, and the
+// text it adds has that size and colour.
+TEST_F(PictureTextToolTest, SettingsMadeBeforeThePanelFirstOpensAreTheOnesItShows)
+{
+    EXPECT_EQ(c.Picture7, nullptr);
+    EXPECT_EQ(tool->side(), PictureTextSide::Closed);
+    c.HScroll1->setValue(30);
+    c.VScroll1->setValue(20);
+    tool->takePickedColor(BgrColor(0x0000FF));
+
+    VbLabel *label = addText(0);
+    EXPECT_EQ(tool->Label12->caption(), QStringLiteral("30"));
+    EXPECT_EQ(tool->Label14->caption(), QStringLiteral("20"));
+    EXPECT_EQ(tool->lblSampleF->font().pointSize(), 30);
+    EXPECT_EQ(tool->lblSampleF->foreColor(), BgrColor(0x0000FF));
+    EXPECT_EQ(label->font().pointSize(), 30);
+    EXPECT_EQ(label->foreColor(), BgrColor(0x0000FF));
+    // The label keeps the size of its text as the text changes.
+    tool->Text2->setText(QStringLiteral("A longer text"));
+    EXPECT_EQ(label->caption(), QStringLiteral("A longer text"));
+    EXPECT_EQ(label->size(), label->sizeHint());
+}
+
 TEST_F(PictureTextToolTest, TheSetButtonStampsTheTextTwoRightAndOneBelowWithOneUndoEntry)
 {
     VbLabel *label = addText(0);
