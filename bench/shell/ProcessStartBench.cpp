@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -152,6 +153,12 @@ struct ProgramStart {
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // The desktop's session bus is found through the runtime folder, which
+        // is replaced below: the program meets the same bus as the reference.
+        const QString userBus = environment.value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/bus");
+        if (!environment.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")) &&
+            environment.contains(QStringLiteral("XDG_RUNTIME_DIR")) && QFileInfo::exists(userBus))
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + userBus);
         // A copy of the program already running elsewhere must not end this one at once.
         const QString runtime = dir.filePath(QStringLiteral("run"));
         QDir().mkpath(runtime);
