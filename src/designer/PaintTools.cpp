@@ -49,6 +49,12 @@ std::optional<PaintTool> toolOfButton(int index)
     return std::nullopt;
 }
 
+int toolButtonIcon(PaintTool tool)
+{
+    const PaintToolInfo &info = toolInfo(tool);
+    return toolOfButton(paintToolState().CurTool) == tool ? info.iconDown : info.iconUp;
+}
+
 std::vector<int> buttonsOfTool(PaintTool tool)
 {
     const PaintToolInfo &info = toolInfo(tool);

@@ -80,6 +80,8 @@ struct PaintToolState {
 
 // The program's one tool state, shared by every window that paints.
 PaintToolState &paintToolState();
+// The icon a tool's buttons show: pressed while the last button pressed is one of the tool's.
+int toolButtonIcon(PaintTool tool);
 
 // A colour pick with the extractor returns to the button it was chosen from
 // when that button draws.

@@ -6,6 +6,7 @@
 #include "designer/ui/EndLabelView.h"
 #include "designer/ui/PaintingState.h"
 #include "designer/ui/PictureTextTool.h"
+#include "designer/ui/ToolButtonLook.h"
 #include "platform/Canvas.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QTest>
 
 namespace orv::test {
@@ -128,6 +130,15 @@ TEST_F(PictureTextToolTest, SettingsMadeBeforeThePanelFirstOpensAreTheOnesItShow
     tool->Text2->setText(QStringLiteral("A longer text"));
     EXPECT_EQ(label->caption(), QStringLiteral("A longer text"));
     EXPECT_EQ(label->size(), label->sizeHint());
+}
+
+// The panel's extractor is built after the palette gave every tool button
+// its icon: it shows its tool pressed when the extractor is the chosen tool.
+TEST_F(PictureTextToolTest, ThePanelsExtractorShowsItsToolChosenWhenItIs)
+{
+    paintToolState().CurTool = toolInfo(PaintTool::Extractor).code;
+    tool->OpenPictureTextTool();
+    EXPECT_EQ(resourceIconOf(c.ImageBttun[28]), toolInfo(PaintTool::Extractor).iconDown);
 }
 
 TEST_F(PictureTextToolTest, TheSetButtonStampsTheTextTwoRightAndOneBelowWithOneUndoEntry)

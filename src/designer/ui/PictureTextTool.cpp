@@ -1,5 +1,6 @@
 #include "designer/ui/PictureTextTool.h"
 
+#include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/ControlFactory.h"
 #include "designer/ui/DesignControls.h"
@@ -7,6 +8,7 @@
 #include "designer/ui/FontListLoading.h"
 #include "designer/ui/PaintingState.h"
 #include "designer/ui/SidePanelView.h"
+#include "designer/ui/ToolButtonLook.h"
 
 #include "common/ui/HintBar.h"
 #include "common/ui/WindowHelpers.h"
@@ -205,6 +207,9 @@ void PictureTextTool::createPanel()
     extractor->setAutoRaise(true);
     placeTwips(extractor, 0, kPictureTextExtractorTop, kPictureTextExtractorSide, kPictureTextExtractorSide);
     c_.ImageBttun[28] = extractor;
+    // Built after the palette gave the tools' buttons their icons: it shows
+    // its tool's state as they do.
+    setResourceIcon(extractor, toolButtonIcon(PaintTool::Extractor));
     panel->hide();
 }
 

@@ -116,12 +116,9 @@ void ToolPalette::startUp()
 {
     paintToolState() = PaintToolState{};
     strip_.startUp();
-    const int current = paintToolState().CurTool;
-    for (const PaintToolInfo &info : paintTools()) {
-        const bool chosen = info.code == current;
+    for (const PaintToolInfo &info : paintTools())
         for (int b : buttonsOfTool(info.tool))
-            setResourceIcon(button(b), chosen ? info.iconDown : info.iconUp);
-    }
+            setResourceIcon(button(b), toolButtonIcon(info.tool));
     redrawButtonFrames();
 }
 
