@@ -1,4 +1,5 @@
 #include "platform/FontConfigReading.h"
+#include "platform/Platform.h"
 #include "platform/ui/DesktopPlatform.h"
 #include "platform/ui/ProgramFont.h"
 #include "platform/ui/SessionBusConnecting.h"
@@ -18,6 +19,9 @@ int main(int argc, char **argv)
     orv::installProgramFont();
     // The main window's own shut-down ends the program, also when it was never shown.
     QApplication::setQuitOnLastWindowClosed(false);
+    // What ends at exit ends in the reverse order: the windows (whose last
+    // steps still use the services), the services, the bus, the application.
+    const orv::PlatformServicesScope services;
     orv::ProgramWindows windows;
     return orv::runProgram(app, app.arguments().mid(1), windows, orv::installDesktopPlatform);
 }

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/Clipboard.h"
+#include "platform/Cursors.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
 #include "platform/Fonts.h"
@@ -50,6 +51,23 @@ PlatformServices install(PlatformServices services)
     PlatformServices previous = std::move(current());
     current() = std::move(services);
     return previous;
+}
+
+void end()
+{
+    PlatformServices &services = current();
+    services.sound.reset();
+    services.printer.reset();
+    services.clipboard.reset();
+    Cursors::instance().restore();
+    services.dialogs.reset();
+    services.help.reset();
+    services.shell.reset();
+    services.fonts.reset();
+    services.drives.reset();
+    services.registry.reset();
+    services.settings.reset();
+    services.programFolder.reset();
 }
 
 bool installed()

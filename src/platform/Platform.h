@@ -45,6 +45,12 @@ namespace platform {
 // the first install).
 PlatformServices install(PlatformServices services);
 bool installed();
+// Ends the installed services, if any, one by one in the order an exit
+// needs: those that hold the toolkit's objects first (the sound player, the
+// print run, the clipboard, the custom cursor), those that write the user's
+// files last, and the program folder, which the others may ask for, at the
+// very end.
+void end();
 
 ProgramFolder &programFolder();
 Settings &settings();
@@ -59,4 +65,18 @@ Clipboard &clipboard();
 Drives &drives();
 
 } // namespace platform
+
+// Ends the platform's services when it goes. A program makes one after its
+// application object and before its first window, so that the services
+// outlive every window that uses them and end while the toolkit still lives:
+// never by static destruction, when the application object and the engines
+// it started (sound, printing, the display) are gone.
+class PlatformServicesScope {
+  public:
+    PlatformServicesScope() = default;
+    ~PlatformServicesScope() { platform::end(); }
+    PlatformServicesScope(const PlatformServicesScope &) = delete;
+    PlatformServicesScope &operator=(const PlatformServicesScope &) = delete;
+};
+
 } // namespace orv

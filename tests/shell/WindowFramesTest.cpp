@@ -7,9 +7,9 @@
 #include "icons/ui/frmIconV.h"
 #include "options/ui/frmLUO.h"
 #include "support/PlatformFixture.h"
+#include "support/PrivateXServer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,8 +18,6 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
-
-#include <cstdlib>
 
 #include <functional>
 #include <optional>
@@ -66,31 +64,6 @@ std::optional<XFrame> readXFrame(WId window)
     frame.minimum = size("minimum");
     frame.maximum = size("maximum");
     return frame;
-}
-
-xcb_atom_t xAtom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-// What a window manager sends for Alt+F4 or a press on the close box.
-void sendWindowManagerClose(WId window)
-{
-    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(window);
-    message.type = xAtom(connection, "WM_PROTOCOLS");
-    message.data.data32[0] = xAtom(connection, "WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
 }
 
 class NoOptionsHost : public OptionsWindowHost {
@@ -141,7 +114,8 @@ TEST_F(WindowFramesOnX, Helper)
         EXPECT_EQ(frame->minimum, window->size()) << w.name;
         EXPECT_EQ(frame->maximum, window->size()) << w.name;
         // Alt+F4 closes a window only when it has a close box.
-        sendWindowManagerClose(window->winId());
+        test::sendWindowManagerClose(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(),
+                                     xcb_window_t(window->winId()));
         QTest::qWaitFor([&] { return !window->isVisible(); }, 500);
         EXPECT_EQ(window->isVisible(), !w.closeBox) << w.name;
         window->hide();
@@ -150,36 +124,14 @@ TEST_F(WindowFramesOnX, Helper)
 
 TEST(WindowFramesTest, ToolWindowsAskTheWindowManagerForTheFramesTheyHave)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-        GTEST_SKIP() << "needs Xvfb and xprop (packages xvfb, x11-utils)";
-    // The server picks a free display itself and names it once it is ready.
-    QProcess server;
-    server.start(xvfb,
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
-    ASSERT_TRUE(server.waitForStarted(5000));
-    const auto stopServer = qScopeGuard([&server] {
-        server.terminate();
-        if (!server.waitForFinished(5000))
-            server.kill();
-    });
-    QByteArray named;
-    QElapsedTimer waited;
-    waited.start();
-    // A loaded machine may take seconds before the server says anything: a
-    // quiet second is no failure, only the server ending or the whole wait.
-    while (!named.contains('\n') && waited.elapsed() < 30000 && server.state() == QProcess::Running) {
-        server.waitForReadyRead(1000);
-        named += server.readAllStandardOutput();
-    }
-    bool ok = false;
-    const int display = named.trimmed().toInt(&ok);
-    ASSERT_TRUE(ok) << "the X server did not start";
+    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        GTEST_SKIP() << "needs xprop (package x11-utils)";
+    test::PrivateXServer x;
+    ASSERT_TRUE(x.failure().isEmpty()) << x.failure().toStdString();
 
     QProcess helper;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
+    env.insert(QStringLiteral("DISPLAY"), x.display());
     env.insert(QStringLiteral("ORVANTA_TEST_PLATFORM"), QStringLiteral("xcb"));
     helper.setProcessEnvironment(env);
     helper.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,3 +1,4 @@
+#include "platform/Platform.h"
 #include "platform/ui/ProgramFont.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     // Windows are measured in the font the program shows them in.
     orv::installProgramFont();
+    // Services a test left installed end before the application does.
+    const orv::PlatformServicesScope services;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,116 @@
+#include "support/PrivateSoundServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace orv::test {
+namespace {
+
+constexpr int kSoundServerStartMs = 30000;
+constexpr int kPactlWaitMs = 15000;
+
+void stopSoundProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+} // namespace
+
+PrivateSoundServer::PrivateSoundServer() : root_(QDir::tempPath() + QStringLiteral("/orvanta-pulse-XXXXXX"))
+{
+    failure_ = start();
+    if (!failure_.isEmpty())
+        failure_ += QStringLiteral("\n") + QString::fromLocal8Bit(daemon_.readAll());
+}
+
+PrivateSoundServer::~PrivateSoundServer()
+{
+    stopSoundProcess(events_);
+    stopSoundProcess(daemon_);
+}
+
+QProcessEnvironment PrivateSoundServer::environment(QProcessEnvironment base) const
+{
+    base.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
+    base.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("run")));
+    base.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + path(QStringLiteral("run/pulse/native")));
+    return base;
+}
+
+QString PrivateSoundServer::start()
+{
+    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+    if (pulseaudio.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+        return QStringLiteral("no pulseaudio or pactl (packages pulseaudio, pulseaudio-utils)");
+    if (!root_.isValid() || !QDir(root_.path()).mkpath(QStringLiteral("home")) ||
+        !QDir(root_.path()).mkpath(QStringLiteral("run")))
+        return QStringLiteral("no folder for the sound server");
+    // A runtime folder that others can read is no runtime folder to Qt.
+    QFile::setPermissions(path(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    daemon_.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
+    daemon_.setProcessChannelMode(QProcess::MergedChannels);
+    // Without a daemon of its own, as root too, no shared memory, and no idle
+    // exit: the server lives as long as the test.
+    daemon_.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=no"),
+                               QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                               QStringLiteral("--disable-shm=yes"),
+                               QStringLiteral("--load=module-null-sink sink_name=null"),
+                               QStringLiteral("--load=module-native-protocol-unix")});
+    if (!daemon_.waitForStarted(5000))
+        return QStringLiteral("pulseaudio did not start: ") + daemon_.errorString();
+    const QDeadlineTimer deadline(kSoundServerStartMs);
+    while (!QFile::exists(path(QStringLiteral("run/pulse/native")))) {
+        if (deadline.hasExpired() || daemon_.state() != QProcess::Running)
+            return QStringLiteral("pulseaudio made no socket");
+        QThread::msleep(50);
+    }
+    return {};
+}
+
+bool PrivateSoundServer::watchSounds()
+{
+    events_.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
+    // pactl writes its events through a buffer of its own when they go to a
+    // pipe: line by line, each is seen as it comes.
+    events_.start(QStringLiteral("stdbuf"), {QStringLiteral("-oL"), QStringLiteral("pactl"), QStringLiteral("subscribe")});
+    if (!events_.waitForStarted(kPactlWaitMs))
+        return false;
+    // pactl says nothing until an event comes, and a client that connects is
+    // one: the subscription stands once such a client is seen.
+    const QDeadlineTimer deadline(kPactlWaitMs);
+    while (!deadline.hasExpired() && events_.state() == QProcess::Running) {
+        QProcess client;
+        client.setProcessEnvironment(events_.processEnvironment());
+        client.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        client.waitForFinished(kPactlWaitMs);
+        if (events_.canReadLine() || events_.waitForReadyRead(200))
+            return true;
+    }
+    return false;
+}
+
+int PrivateSoundServer::soundsStarted(int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    int started = 0;
+    while (events_.state() == QProcess::Running) {
+        while (events_.canReadLine())
+            if (events_.readLine().contains("'new' on sink-input"))
+                ++started;
+        if (started > 0 || deadline.hasExpired())
+            break;
+        events_.waitForReadyRead(200);
+    }
+    return started;
+}
+
+} // namespace orv::test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace orv::test {
+
+// A sound server of a test's own: a PulseAudio daemon whose one output is a
+// null sink, with its runtime folder, socket and settings in a temporary
+// folder. A program started with environment() plays into it as a desktop
+// program plays into the user's server; the sounds it plays are seen from
+// their start (watchSounds, soundsStarted). The server ends with the object.
+class PrivateSoundServer {
+  public:
+    PrivateSoundServer();
+    ~PrivateSoundServer();
+    PrivateSoundServer(const PrivateSoundServer &) = delete;
+    PrivateSoundServer &operator=(const PrivateSoundServer &) = delete;
+
+    // Why the server could not be had; empty when it runs.
+    const QString &failure() const { return failure_; }
+    // The variables that lead a client to this server (its runtime folder,
+    // a private home), over the given environment.
+    QProcessEnvironment environment(QProcessEnvironment base) const;
+    // From now on, every sound a client starts on the server is counted.
+    bool watchSounds();
+    // The sounds started since watchSounds(), waiting a bounded time for the
+    // first.
+    int soundsStarted(int waitMs);
+
+  private:
+    QString path(const QString &relative) const { return root_.filePath(relative); }
+    QString start();
+
+    QTemporaryDir root_;
+    QProcess daemon_;
+    QProcess events_;
+    QString failure_;
+};
+
+} // namespace orv::test

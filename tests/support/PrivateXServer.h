@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+#include <xcb/xcb.h>
+
+namespace orv::test {
+
+// An X server of a test's own (Xvfb on a display it picks itself, no window
+// manager), for what only a real display shows: the hints a window gives the
+// window manager, a window closed from outside as Alt+F4 closes it. The
+// server ends with the object.
+class PrivateXServer {
+  public:
+    PrivateXServer();
+    ~PrivateXServer();
+    PrivateXServer(const PrivateXServer &) = delete;
+    PrivateXServer &operator=(const PrivateXServer &) = delete;
+
+    // Why the server could not be had (Xvfb missing, or it did not start);
+    // empty when it runs.
+    const QString &failure() const { return failure_; }
+    // What DISPLAY names it: ":<number>".
+    const QString &display() const { return display_; }
+    // A shown top-level window of that title, or none (XCB_WINDOW_NONE),
+    // seen through a connection of this process's own.
+    xcb_window_t shownWindow(const QString &title);
+    // Closes the window as a window manager does for Alt+F4.
+    void close(xcb_window_t window);
+
+  private:
+    QString start();
+
+    QProcess server_;
+    QString display_;
+    QString failure_;
+    xcb_connection_t *connection_ = nullptr;
+};
+
+// What a window manager sends for Alt+F4 or a press on the close box.
+void sendWindowManagerClose(xcb_connection_t *connection, xcb_window_t window);
+
+} // namespace orv::test
