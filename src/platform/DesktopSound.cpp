@@ -27,10 +27,8 @@ SoundPlayer *DesktopSoundDevice::player() const
     loadTried_ = true;
     QString failure;
     const auto entry = moduleEntry<SoundPlayerEntry>(moduleFile_, kSoundPlayerEntry, failure);
-    if (!entry) {
-        qWarning("No sounds: the sound module could not be loaded: %s", qPrintable(failure));
-        return nullptr;
-    }
+    if (!entry)
+        return nullptr; // why went to the module failure report
     player_.reset(entry());
     return player_.get();
 }

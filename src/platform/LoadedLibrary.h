@@ -2,6 +2,7 @@
 
 #include <QLibrary>
 #include <QString>
+#include <functional>
 
 namespace orv {
 
@@ -15,7 +16,10 @@ class LoadedLibrary {
     // A library of the system, found as the system finds libraries: ("cups", 2)
     // is libcups.so.2.
     LoadedLibrary(const QString &name, int majorVersion);
-    // A library file of the program's own (see programModule()).
+    // A library file of the program's own (see programModule()). Only a
+    // regular file is opened (a link is followed to what it names): the
+    // loader's open would wait for ever on a pipe and read a device without
+    // end, so anything else fails as a library that is not there.
     explicit LoadedLibrary(const QString &file);
 
     // Sets function to the library's function of that name, or to null; a
@@ -40,16 +44,20 @@ class LoadedLibrary {
 // program's own, where the build and the installation put it.
 QString programModule(const QString &name);
 
+// Where the reason a module of the program's own could not be had is told
+// (the program's error log); an empty function tells it nowhere.
+void setModuleFailureReport(std::function<void(const QString &why)> report);
+
+// moduleEntry() before its function gets its type.
+QFunctionPointer moduleFunction(const QString &moduleFile, const char *entryName, QString &failure);
+
 // The one entry function a module of the program's own gives; null, with why
-// in failure, when the module or its entry could not be had.
+// in failure (and told to the module failure report), when the module or its
+// entry could not be had.
 template <typename Entry>
 Entry moduleEntry(const QString &moduleFile, const char *entryName, QString &failure)
 {
-    LoadedLibrary module(moduleFile);
-    Entry entry = nullptr;
-    module.take(entry, entryName);
-    failure = module.failure();
-    return entry;
+    return reinterpret_cast<Entry>(moduleFunction(moduleFile, entryName, failure));
 }
 
 } // namespace orv

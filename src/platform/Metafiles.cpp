@@ -1,32 +1,13 @@
 #include "platform/Metafiles.h"
 
 #include "platform/LoadedLibrary.h"
-#include "platform/MetafileConverter.h"
 #include "platform/MetafileHeaders.h"
 
 namespace orv {
-namespace {
 
-struct Converter {
-    MetafileConverterEntry draw = nullptr; // null when the module could not be loaded
-    QString failure;
-};
+MetafileModule::MetafileModule(QString moduleFile) : moduleFile_(std::move(moduleFile)) {}
 
-// The program's metafile module, loaded on the first metafile.
-const Converter &converter()
-{
-    static const Converter loaded = [] {
-        Converter c;
-        c.draw = moduleEntry<MetafileConverterEntry>(programModule(QStringLiteral("orvanta_metafiles")),
-                                                     kMetafileConverterEntry, c.failure);
-        return c;
-    }();
-    return loaded;
-}
-
-} // namespace
-
-PictureResult renderMetafile(PictureFormat format, const QByteArray &data)
+PictureResult MetafileModule::render(PictureFormat format, const QByteArray &data)
 {
     if (format != PictureFormat::Emf && format != PictureFormat::Wmf)
         return PictureResult::failure(PictureError::NotAPicture, QStringLiteral("not a metafile"));
@@ -36,15 +17,26 @@ PictureResult renderMetafile(PictureFormat format, const QByteArray &data)
         return PictureResult::failure(PictureError::Corrupt, QStringLiteral("the EMF header reaches past the file"));
     if (format == PictureFormat::Wmf && !wmfHeaderFits(data, data.size()))
         return PictureResult::failure(PictureError::Corrupt, QStringLiteral("the WMF header asks for more than the file holds"));
-    const Converter &module = converter();
-    if (!module.draw)
+    // Tried once: a module that could not be had is reported once, not at
+    // every picture.
+    if (!loadTried_) {
+        loadTried_ = true;
+        draw_ = moduleEntry<MetafileConverterEntry>(moduleFile_, kMetafileConverterEntry, failure_);
+    }
+    if (!draw_)
         return PictureResult::failure(PictureError::Unreadable,
-                                      QStringLiteral("the metafile module could not be loaded: ") + module.failure);
+                                      QStringLiteral("the metafile module could not be loaded: ") + failure_);
     QImage picture;
     QString why;
-    if (!module.draw(format == PictureFormat::Emf, data, picture, why))
+    if (!draw_(format == PictureFormat::Emf, data, picture, why))
         return PictureResult::failure(PictureError::Corrupt, why);
     return PictureResult::success(picture);
+}
+
+PictureResult renderMetafile(PictureFormat format, const QByteArray &data)
+{
+    static MetafileModule program(programModule(QStringLiteral("orvanta_metafiles")));
+    return program.render(format, data);
 }
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "common/HelpLauncher.h"
 #include "common/ProgramFolders.h"
 #include "common/SystemColors.h"
+#include "platform/LoadedLibrary.h"
 #include "platform/Platform.h"
 #include "platform/Sound.h"
 #include "platform/VbRuntime.h"
@@ -51,6 +52,21 @@ void installHelpPages(QObject *context)
     else
         InstallDefaultHelpFile();
 }
+
+// The program's modules are loaded on first use, long after the start, and
+// what is left without them (no sound, a picture that cannot be read) tells
+// nothing of why: the reason goes to the error log while the program runs.
+class ModuleFailuresLogged {
+  public:
+    ModuleFailuresLogged()
+    {
+        setModuleFailureReport(
+            [](const QString &why) { LogError(QStringLiteral("LoadModule"), why, QString(), errorLogFileName()); });
+    }
+    ~ModuleFailuresLogged() { setModuleFailureReport({}); }
+    ModuleFailuresLogged(const ModuleFailuresLogged &) = delete;
+    ModuleFailuresLogged &operator=(const ModuleFailuresLogged &) = delete;
+};
 
 } // namespace
 
@@ -110,6 +126,7 @@ int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTarge
     if (lock == SingleInstance::Lock::HeldByAnotherCopy)
         return 0;
     installServices();
+    const ModuleFailuresLogged moduleFailures;
     if (lock == SingleInstance::Lock::Unavailable)
         LogError(QStringLiteral("MainSub"),
                  QStringLiteral("Started without the check for another running copy: ") + instance.failure(), QString(),

@@ -1,12 +1,15 @@
 #include "platform/DesktopServices.h"
 #include "platform/DesktopSound.h"
+#include "platform/LoadedLibrary.h"
 #include "platform/Registry.h"
+#include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
 
 #include <QDir>
 
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace orv::test {
 namespace {
@@ -109,6 +112,8 @@ TEST_F(DesktopServicesTest, WithoutTheSoundModuleNothingSoundsButTheBell)
     const QString modules[] = {tempPath(QStringLiteral("missing.so")),
                                writeFile(tempPath(QStringLiteral("text.so")), "not a library")};
     for (const QString &module : modules) {
+        QStringList reports;
+        setModuleFailureReport([&](const QString &why) { reports << why; });
         DesktopSoundDevice device(module);
         int rung = 0;
         device.setBell([&] { ++rung; });
@@ -118,7 +123,27 @@ TEST_F(DesktopServicesTest, WithoutTheSoundModuleNothingSoundsButTheBell)
         EXPECT_TRUE(device.playFile({}, SND_PURGE)) << qPrintable(module);
         device.beep();
         EXPECT_EQ(rung, 1) << qPrintable(module);
+        setModuleFailureReport({});
+        ASSERT_EQ(reports.size(), 1) << qPrintable(module) << ": why it was not loaded is reported once";
+        EXPECT_TRUE(reports[0].contains(module)) << qPrintable(reports[0]);
     }
+}
+
+// A pipe in the sound module's place counts as no module: the first sound
+// (the splash's) must not stop the program in the loader's open. In a child
+// with a deadline, so that a load that waits fails instead of hanging.
+TEST_F(DesktopServicesTest, APipeInTheSoundModulesPlaceIsNoModule)
+{
+    const QString pipe = tempPath(QStringLiteral("liborvanta_sound.so"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::optional<bool> asExpected = runInLimitedChild({.deadlineMs = 10000}, [&] {
+        QStringList reports;
+        setModuleFailureReport([&](const QString &why) { reports << why; });
+        DesktopSoundDevice device(pipe);
+        return device.outputDeviceCount() == -1 && !device.playData("RIFF....WAVE", SND_ASYNC) && reports.size() == 1 &&
+               reports[0].contains(QLatin1String("not a regular file"));
+    });
+    EXPECT_EQ(asExpected, std::optional<bool>(true)) << "false: not as expected; no value: the child hung";
 }
 
 } // namespace

@@ -1,8 +1,15 @@
 #include "platform/Metafiles.h"
 
+#include "platform/LoadedLibrary.h"
+#include "support/LimitedChild.h"
+
 #include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace orv {
 namespace {
@@ -163,6 +170,34 @@ TEST(MetafilesTest, EmfHeaderReachingPastTheDataIsRefused)
     };
     for (const auto &[what, emf] : cases)
         EXPECT_EQ(renderMetafile(PictureFormat::Emf, emf).error, PictureError::Corrupt) << what;
+}
+
+// Without its module every metafile fails as a picture that cannot be read;
+// a pipe in the module's place counts as no module instead of stopping the
+// program at its first metafile. Why is reported once, not at every picture.
+TEST(MetafilesTest, WithoutItsModuleAMetafileIsUnreadableAndWhyIsReportedOnce)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("liborvanta_metafiles.so"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString text = dir.filePath(QStringLiteral("text.so"));
+    QFile textFile(text);
+    ASSERT_TRUE(textFile.open(QIODevice::WriteOnly) && textFile.write("not a library") > 0);
+    textFile.close();
+
+    for (const QString &module : {pipe, text}) {
+        const std::optional<bool> asExpected = test::runInLimitedChild({.deadlineMs = 10000}, [&] {
+            QStringList reports;
+            setModuleFailureReport([&](const QString &why) { reports << why; });
+            MetafileModule metafiles(module);
+            const PictureResult first = metafiles.render(PictureFormat::Wmf, redRectangleWmf());
+            const PictureResult second = metafiles.render(PictureFormat::Emf, redRectangleEmf());
+            return first.error == PictureError::Unreadable && second.error == PictureError::Unreadable &&
+                   reports.size() == 1 && reports[0].contains(module) && first.detail.contains(reports[0]);
+        });
+        EXPECT_EQ(asExpected, std::optional<bool>(true))
+            << qPrintable(module) << " (false: not as expected; no value: the child hung)";
+    }
 }
 
 } // namespace

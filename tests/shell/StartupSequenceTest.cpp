@@ -2,6 +2,7 @@
 
 #include "common/CursorHandOver.h"
 #include "platform/Cursors.h"
+#include "platform/DesktopSound.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "shell/CursorFiles.h"
@@ -358,6 +359,27 @@ TEST_F(StartupSequenceTest, ACopyRunningInAnotherProcessEndsTheStartAtOnce)
     EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, targets, [&] { installed = true; }), 0);
     EXPECT_FALSE(installed);
     EXPECT_EQ(targets.splashes, 0);
+}
+
+// A module is loaded on first use, while the program runs: why one could not
+// be had goes to the error log then, and is told nowhere once the run is over.
+TEST_F(StartupSequenceTest, WhyAModuleCouldNotBeHadIsLoggedWhileTheProgramRuns)
+{
+    QTemporaryDir runtime;
+    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const QString module = tempPath(QStringLiteral("liborvanta_sound.so"));
+    const auto firstSound = [&] { DesktopSoundDevice(module).outputDeviceCount(); };
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+        firstSound();
+        QCoreApplication::quit();
+    });
+    EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, targets, [] {}), 0);
+    const QByteArray log = errorLog();
+    EXPECT_TRUE(log.contains("LoadModule") && log.contains(QFile::encodeName(module))) << log.toStdString();
+
+    firstSound();
+    EXPECT_EQ(errorLog(), log);
 }
 
 // A settings or registry file that could not be read is kept as it is for
