@@ -7,7 +7,12 @@
 # The check reads the source as text, so the rule is drawn to what text can
 # show:
 # - Some names read a file whatever they are given: a QFile opened for
-#   reading, ::open, O_RDONLY, streams, fopen, QImageReader, QSettings...
+#   reading, ::open, O_RDONLY, a raw open system call, streams, fopen,
+#   QImageReader, QSettings, a registered resource bundle... A file's kind
+#   is looked up by its name only (MatchExtension), as its head is read else.
+# - The open() of a QFile, a stream or a file buffer passes only when its
+#   mode is written out of flags that only write; a mode held in a name or
+#   made of a number may read, and so may a path handed to open().
 # - A picture made with arguments (QImage, QPixmap, QBitmap, QIcon, QMovie),
 #   and a call of load(), setFileName(), addFile() or a plain open(), read a
 #   file when handed a path. Each passes only when its first argument cannot
@@ -17,8 +22,8 @@
 #   format among the arguments), or a parameter of a declaration. A pixmap
 #   becomes a QIcon by being passed where an icon is taken, without naming
 #   QIcon.
-# - A QFile opened for reading passes when every QFile of that name in the
-#   file is made of a Qt resource.
+# - A QFile opened for reading (its mode written out) passes when every
+#   QFile of that name in the file is made of a Qt resource.
 # Comments and the text of strings are taken out first, so that neither
 # hides a read nor stands for one. What is still found must be on the
 # allow-list, with the reason it is no outside input.
@@ -40,12 +45,20 @@ string(ASCII 3 close_mark)
 # Stands for a line end between the arguments of a call.
 string(ASCII 4 joined_mark)
 
-set(opened_for_reading "(QIODevice|QIODeviceBase|QFile|QFileDevice)::(OpenModeFlag::)?Read(Only|Write)")
+set(mode_flag "(QIODevice|QIODeviceBase|QFile|QFileDevice)::(OpenModeFlag::)?")
+set(opened_for_reading "${mode_flag}Read(Only|Write)")
+# A mode written out of flags, and one whose flags only write.
+set(written_out_mode "^(${mode_flag}[A-Za-z]+[ \t|]*)+$")
+set(writes_only "^(${mode_flag}(WriteOnly|Append|Truncate|NewOnly|ExistingOnly|Text|Unbuffered)[ \t|]*)+$")
 set(reads_whatever_given
-    "ifstream|[^a-z_]fstream[ \t<]|fopen[ \t]*\\(|freopen[ \t]*\\(|fdopen[ \t]*\\("
-    "(^|[^A-Za-z0-9_.>])::[ \t]*open(at|64)?[ \t]*\\(|O_RDONLY|O_RDWR"
-    "QImageReader|QSettings|addApplicationFont|QFile::copy|zip_source_file")
+    "ifstream|[^a-z]fstream[ \t<]|fopen[ \t]*\\(|freopen[ \t]*\\(|fdopen[ \t]*\\("
+    "(^|[^A-Za-z0-9_.>])::[ \t]*open(at|64)?[ \t]*\\(|O_RDONLY|O_RDWR|SYS_open|__NR_open"
+    "QImageReader|QSettings|addApplicationFont|QFile::copy|zip_source_file|registerResource|mimeTypeForUrl")
 list(JOIN reads_whatever_given "|" reads_whatever_given)
+# Looks into the file's head unless only its name is matched.
+set(reads_the_head "mimeTypeForFile[ \t]*\\(")
+# The open() of an object (a QFile, a stream, a file buffer...).
+set(opens_an_object "([A-Za-z_][A-Za-z0-9_]*)?[ \t]*(\\.|->)[ \t]*open[ \t]*\\(")
 
 # Each ends at the bracket its arguments follow.
 set(picture "(QImage|QPixmap|QBitmap|QIcon|QMovie)")
@@ -56,7 +69,7 @@ set(takes_a_path
     "(\\.|->)[ \t]*(load|setFileName|addFile)[ \t]*\\("
     "(^|[^A-Za-z0-9_.>:])(open|openat|open64|creat)[ \t]*\\(")
 # What a line must hold to be looked at more closely.
-set(may_read "${picture}|open(at|64)?[ \t]*\\(|creat[ \t]*\\(|load[ \t]*\\(|setFileName|addFile|ReadOnly|ReadWrite|${reads_whatever_given}")
+set(may_read "${picture}|open(at|64)?[ \t]*\\(|creat[ \t]*\\(|load[ \t]*\\(|setFileName|addFile|ReadOnly|ReadWrite|${reads_the_head}|${reads_whatever_given}")
 
 # A bracketed argument list (two levels deep), and one argument of it.
 set(in_brackets "\\(([^()]|\\([^()]*\\))*\\)|\\{([^{}]|\\{[^{}]*\\})*\\}")
@@ -83,10 +96,23 @@ set(allowed
     "src/paint/ui/frmGradfrm.cpp|state_->load(|loads a gradient's colours into its state, no file"
     "src/paint/ui/picScroll.cpp|selectionLook->load(|loads the selection's look from the pasteboard values, no file")
 
+# Moves the text named on to just after the call found in it, where the
+# call's arguments start.
+function(call_arguments call_text text_name)
+  string(FIND "${${text_name}}" "${call_text}" at)
+  string(LENGTH "${call_text}" length)
+  math(EXPR after "${at} + ${length}")
+  string(SUBSTRING "${${text_name}}" ${after} -1 arguments)
+  set(${text_name} "${arguments}" PARENT_SCOPE)
+endfunction()
+
 # Whether a line (comments and string text already out) may read a file.
 function(reads_a_file line resource_files out)
   set(${out} TRUE PARENT_SCOPE)
   if(line MATCHES "${reads_whatever_given}")
+    return()
+  endif()
+  if(line MATCHES "${reads_the_head}" AND NOT line MATCHES "MatchExtension")
     return()
   endif()
   if(line MATCHES "${opened_for_reading}")
@@ -94,14 +120,36 @@ function(reads_a_file line resource_files out)
       return()
     endif()
   endif()
+  # An open() passes when nothing can be read through it: its mode is written
+  # out and only writes, or it opens one of the program's Qt resources, or it
+  # takes nothing (a dialog's). A mode held in a name or made of a number
+  # could read, and so could a path handed to a stream or a file buffer.
+  set(rest "${line}")
+  while(rest MATCHES "${opens_an_object}")
+    set(object "${CMAKE_MATCH_1}")
+    set(through "${CMAKE_MATCH_2}")
+    call_arguments("${CMAKE_MATCH_0}" rest)
+    if(rest MATCHES "^[ \t]*\\)")
+      continue()
+    endif()
+    string(REGEX MATCH "${one_argument}" mode "${rest}")
+    string(LENGTH "${mode}" length)
+    string(SUBSTRING "${rest}" ${length} -1 after_mode)
+    string(REPLACE "${joined_mark}" " " mode "${mode}")
+    string(STRIP "${mode}" mode)
+    # A mode that goes on past the line is not seen whole.
+    if(after_mode MATCHES "^[),]" AND mode MATCHES "${writes_only}")
+      continue()
+    endif()
+    if(NOT (through STREQUAL "." AND object IN_LIST resource_files AND mode MATCHES "${written_out_mode}"))
+      return()
+    endif()
+  endwhile()
   # CMake's expressions hold few groups: one kind of call at a time.
   foreach(call IN LISTS takes_a_path)
     set(rest "${line}")
     while(rest MATCHES "${call}")
-      string(FIND "${rest}" "${CMAKE_MATCH_0}" at)
-      string(LENGTH "${CMAKE_MATCH_0}" length)
-      math(EXPR after "${at} + ${length}")
-      string(SUBSTRING "${rest}" ${after} -1 rest)
+      call_arguments("${CMAKE_MATCH_0}" rest)
       if(rest MATCHES "^[ \t]*[)}]")
         continue()
       endif()
@@ -177,7 +225,7 @@ foreach(file IN LISTS files)
   endif()
   # Arguments carried over to the next line join their call; the mark left
   # for the line end keeps the count of lines.
-  string(REGEX REPLACE "([(,])[ \t]*\n[ \t]*" "\\1${joined_mark}" content "${content}")
+  string(REGEX REPLACE "([(,|])[ \t]*\n[ \t]*" "\\1${joined_mark}" content "${content}")
   # One list item a line: semicolons would split lines and brackets join
   # them, so they go.
   string(REPLACE ";" "${semicolon_mark}" content "${content}")

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace orv {
@@ -16,14 +15,14 @@ namespace {
 
 SingleInstance::Lock unavailable(const QString &path, int error, QString &failure)
 {
-    failure =
-        QStringLiteral("the lock file %1 cannot be made: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+    failure = QStringLiteral("the lock file %1 cannot be made or locked: %2")
+                  .arg(path, QString::fromLocal8Bit(std::strerror(error)));
     return SingleInstance::Lock::Unavailable;
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &lockPath) : path_(lockPath) {}
+SingleInstance::SingleInstance(const QString &lockPath, LockCall lock) : path_(lockPath), lock_(lock) {}
 
 SingleInstance::~SingleInstance()
 {
@@ -52,7 +51,7 @@ SingleInstance::Lock SingleInstance::acquire()
         ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600);
     if (fd < 0)
         return unavailable(path_, errno, failure_);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (lock_(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
         return error == EWOULDBLOCK ? Lock::HeldByAnotherCopy : unavailable(path_, error, failure_);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <sys/file.h>
+
 namespace orv {
 
 // Keeps a second copy of the program from running beside the first: the
@@ -11,8 +13,12 @@ namespace orv {
 // nothing but the empty lock file itself, so a refused start leaves no trace.
 class SingleInstance {
   public:
+    // Takes the lock on the open lock file as flock() does, errno telling why
+    // it could not.
+    using LockCall = int (*)(int fd, int operation);
+
     // lockPath: the lock file; defaultLockPath() for the program.
-    explicit SingleInstance(const QString &lockPath);
+    explicit SingleInstance(const QString &lockPath, LockCall lock = ::flock);
     ~SingleInstance();
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
@@ -25,7 +31,8 @@ class SingleInstance {
         Taken,
         HeldByAnotherCopy,
         // No lock could be made (a folder or a link where the file goes, no
-        // permission): nothing tells of another copy, so the start goes on.
+        // permission, a file system without locks): nothing tells of another
+        // copy, so the start goes on.
         Unavailable,
     };
     Lock acquire();
@@ -34,6 +41,7 @@ class SingleInstance {
 
   private:
     QString path_;
+    LockCall lock_;
     QString failure_;
     int fd_ = -1;
 };

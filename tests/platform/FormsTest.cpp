@@ -133,6 +133,28 @@ TEST_F(FormsTest, RealModalLoopEndsWhenTheWindowHides)
     EXPECT_EQ(window->windowModality(), Qt::NonModal);
 }
 
+// The program quitting ends the modal loop with the window still shown. It
+// stays modal: Qt frees the input a modal window holds only when it hides
+// while modal, so the input comes back once it is hidden.
+TEST_F(FormsTest, AModalWindowStillShownWhenTheProgramQuitsStaysModal)
+{
+    auto *window = new Window(QStringLiteral("frmAbout"));
+    bool returned = false;
+    QTimer::singleShot(0, window, [&] {
+        QTimer::singleShot(0, window, [] { QCoreApplication::exit(0); });
+        forms.showModal(window);
+        returned = true;
+    });
+    QApplication::exec();
+    ASSERT_TRUE(returned);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QGuiApplication::modalWindow(), window->windowHandle());
+
+    window->hide();
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+}
+
 TEST_F(FormsTest, RealModalLoopEndsWhenTheWindowIsDestroyed)
 {
     auto *window = new Window(QStringLiteral("frmAbout"));

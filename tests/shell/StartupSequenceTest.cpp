@@ -22,7 +22,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,6 +225,23 @@ TEST(SingleInstance, LockLeftByCrashedCopyIsTakenOver)
 
     SingleInstance instance(path);
     EXPECT_EQ(instance.acquire(), SingleInstance::Lock::Taken);
+}
+
+// Only a lock another copy holds (EWOULDBLOCK) tells of that copy; a system
+// that cannot lock the file at all (no lock daemon for a network folder)
+// says nothing about one, and the start goes on with the reason.
+TEST(SingleInstance, ALockRefusedForAnotherReasonIsUnavailable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orvanta.lock"));
+    SingleInstance instance(path, [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    });
+    EXPECT_EQ(instance.acquire(), SingleInstance::Lock::Unavailable);
+    EXPECT_TRUE(instance.failure().contains(path)) << instance.failure().toStdString();
+    EXPECT_TRUE(instance.failure().contains(QString::fromLocal8Bit(std::strerror(ENOLCK))))
+        << instance.failure().toStdString();
 }
 
 // A copy of the program running in another process, holding the lock at
