@@ -35,17 +35,48 @@ bool holdsSurrogate(const OrderKey &key)
     return std::any_of(key.folded.begin(), key.folded.end(), [](char16_t unit) { return QChar::isSurrogate(unit); });
 }
 
+bool foldAlike(QChar a, QChar b)
+{
+    return !a.isSurrogate() && !b.isSurrogate() && a.toCaseFolded() == b.toCaseFolded();
+}
+
+// How many units from `from` on every record of the run shares with the first.
+qsizetype sharedUnits(OrderKeys first, OrderKeys last, const QStringList &records, qsizetype from)
+{
+    const QString &lead = records[first->record];
+    qsizetype shared = std::max<qsizetype>(lead.size() - from, 0);
+    for (auto key = first + 1; key != last && shared > 0; ++key) {
+        const QString &record = records[key->record];
+        const qsizetype reach = std::min(shared, std::max<qsizetype>(record.size() - from, 0));
+        qsizetype i = 0;
+        while (i < reach && foldAlike(lead[from + i], record[from + i]))
+            ++i;
+        shared = i;
+    }
+    return shared;
+}
+
+// Records that compare equal keep their own order: a sort that keeps it
+// would need a buffer as large again.
+bool wholeBefore(const OrderKey &a, const OrderKey &b, const QStringList &records)
+{
+    const int order = records[a.record].compare(records[b.record], Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a.record < b.record;
+}
+
 void sortWhole(OrderKeys first, OrderKeys last, const QStringList &records)
 {
-    std::stable_sort(first, last, [&records](const OrderKey &a, const OrderKey &b) {
-        return ringSetupBefore(records[a.record], records[b.record]);
-    });
+    std::sort(first, last, [&records](const OrderKey &a, const OrderKey &b) { return wholeBefore(a, b, records); });
 }
 
 // Orders keys whose records are alike, folded and without surrogates, before
 // unit from.
 void sortFrom(OrderKeys first, OrderKeys last, const QStringList &records, qsizetype from)
 {
+    // Records alike so far often go on alike for long (names padded with
+    // blanks): what they all share is stepped over in one reading.
+    if (from > 0)
+        from += sharedUnits(first, last, records, from);
     if (from >= kChunkedUnits) {
         sortWhole(first, last, records);
         return;
@@ -55,16 +86,16 @@ void sortFrom(OrderKeys first, OrderKeys last, const QStringList &records, qsize
     // The first differing units order two records as the whole comparison
     // does; a shorter record's 0 is before any unit but NUL, and records
     // alike but for NULs end up compared whole below.
-    std::stable_sort(first, last, [&records](const OrderKey &a, const OrderKey &b) {
+    std::sort(first, last, [&records](const OrderKey &a, const OrderKey &b) {
         for (size_t i = 0; i < kChunkUnits; ++i) {
             const char16_t x = a.folded[i];
             const char16_t y = b.folded[i];
             if (QChar::isSurrogate(x) || QChar::isSurrogate(y))
-                return ringSetupBefore(records[a.record], records[b.record]);
+                return wholeBefore(a, b, records);
             if (x != y)
                 return x < y;
         }
-        return false;
+        return a.record < b.record;
     });
     for (auto run = first; run != last;) {
         const auto end = std::find_if(run + 1, last, [run](const OrderKey &key) { return key.folded != run->folded; });
