@@ -50,6 +50,7 @@ comparisons=(
   "bench_icons|IconCleanerThroughWindow|"
   "bench_icons|PrintAllIconsThroughWindow|"
   "bench_fonts|RingSetupListAtViewerLoad|"
+  "bench_fonts|RingSetupListGrowsWithItsRecords|"
   "bench_fonts|TubeIntoOneFileGrowsWithItsFonts|"
   "bench_backup|BackupOfCaseProjects|"
   "bench_paint|FirstZoom|"

@@ -57,10 +57,14 @@ QString TextFileLines::decode(qsizetype from, qsizetype to) const
     // A byte-order mark is kept where Qt's plain UTF-8 reading would drop it.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text;
-    text.reserve(to - from);
     auto line = std::partition_point(codePageLines_.begin(), codePageLines_.end(),
                                      [from](const std::pair<qsizetype, qsizetype> &l) { return l.second <= from; });
+    // Most texts lie in UTF-8 alone: decoded straight into their string, as
+    // a list of many items is read, not decoded apart and copied.
+    if (line == codePageLines_.end() || line->first >= to)
+        return utf8.decode(bytes_.sliced(from, to - from));
+    QString text;
+    text.reserve(to - from);
     qsizetype at = from;
     while (at < to) {
         const qsizetype codePageFrom = line == codePageLines_.end() ? to : std::clamp(line->first, at, to);

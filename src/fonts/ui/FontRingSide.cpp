@@ -3,6 +3,7 @@
 #include "common/FileHelpers.h"
 #include "common/ui/ButtonFacePicture.h"
 #include "fonts/RingSetupFile.h"
+#include "fonts/RingSetupList.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -64,12 +65,6 @@ QString ringNamePrompt()
 void showRingMessage(const QString &text)
 {
     platform::dialogs().msgBox(text, vbOKOnly, QString());
-}
-
-// The list keeps itself in order as a sorted list box does, whatever the case.
-bool setupOrder(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
 } // namespace
@@ -141,6 +136,8 @@ void FontRingSide::buildFrame(QWidget *viewer)
 
     Combo1 = new QComboBox(Frame2);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    setups_ = new RingSetupList(Combo1);
+    Combo1->setModel(setups_);
     placeTwips(Combo1, 75, 255, 1200, 315);
     Combo1->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, &FontRingSide::Combo1_Click);
@@ -198,10 +195,7 @@ void FontRingSide::LoadRingSetups(const QString &path)
         return;
     // Sorted once and put in at once: the order the list would reach adding
     // the records one by one, equal ones in the file's order.
-    QStringList sorted = read->items;
-    std::stable_sort(sorted.begin(), sorted.end(), setupOrder);
-    Combo1->clear();
-    Combo1->addItems(sorted);
+    setups_->setRecords(read->items);
     read_ = *read;
     Combo1->setCurrentIndex(-1);
     listLoaded_ = true;
@@ -212,10 +206,7 @@ bool FontRingSide::saveRingSetups(const QString &path) const
     // A list that was never read must not replace the stored set-ups.
     if (!listLoaded_)
         return true;
-    QStringList records;
-    for (int i = 0; i < Combo1->count(); ++i)
-        records << Combo1->itemText(i);
-    return writeRingSetups(path, records, read_);
+    return writeRingSetups(path, setups_->records(), read_);
 }
 
 bool FontRingSide::sideShown() const
@@ -360,27 +351,12 @@ void FontRingSide::cmdSRings_Click()
             return;
         const QString problem = ringNameProblem(*answer);
         if (problem.isEmpty()) {
-            addSetup(ringSetupRecord(*answer, ringSetup()));
+            setups_->addRecord(ringSetupRecord(*answer, ringSetup()));
             return;
         }
         showRingMessage(problem);
         offered = *answer;
     }
-}
-
-void FontRingSide::addSetup(const QString &record)
-{
-    // After the entries that sort before it or equal to it.
-    int low = 0;
-    int high = Combo1->count();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (setupOrder(record, Combo1->itemText(middle)))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    Combo1->insertItem(low, record);
 }
 
 void FontRingSide::Combo1_Click(int index)

@@ -17,6 +17,7 @@ class QWidget;
 namespace orv {
 
 class PictureBox;
+class RingSetupList;
 struct RingLimits;
 
 // The binder-ring side of the font viewer: a scaled view of the printer's
@@ -78,10 +79,10 @@ class FontRingSide : public QObject {
     void cmdSRings_Click();
     void Combo1_Click(int index);
     void ApplyRingSetup(const QString &record);
-    void addSetup(const QString &record);
     void placeCoordinates(int index, int value);
     RingLimits limits() const;
 
+    RingSetupList *setups_ = nullptr; // what Combo1 lists
     RingPage page_;
     bool pageMeasured_ = false;
     bool listLoaded_ = false;
