@@ -1,4 +1,5 @@
 #include "FuzzSupport.h"
+#include "support/PrivateRuntimeFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    static const auto runtime = orv::test::usePrivateRuntimeFolder();
     static QGuiApplication app(*argc, *argv);
     return 0;
 }

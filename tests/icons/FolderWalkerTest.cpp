@@ -1,9 +1,9 @@
 #include "icons/FolderWalker.h"
 #include "icons/SubFolderList.h"
+#include "support/TemporaryFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <climits>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ TEST(NameMask, TakesNamesAsTheOldFileSearchDid)
 // files are listed; a folder named like an icon is listed and entered.
 TEST(FolderWalker, WalksDepthFirstInNameOrderPastDotsLinksAndLoops)
 {
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     const QString root = dir.path();
     makeWalkTree(root, {"b.ico", "A.ICO", "c.txt", ".hidden/z.ico", ".dot.ico", "x.ico/y.ico", "sub/d.ico",
                         "sub/deep/f.ico", "Sub2/e.Ico"});
@@ -74,7 +74,7 @@ TEST(FolderWalker, WalksDepthFirstInNameOrderPastDotsLinksAndLoops)
 // the walk's root is neither listed nor entered.
 TEST(FolderWalker, StaysOnTheDeviceOfItsRoot)
 {
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     const QString root = dir.path();
     makeWalkTree(root, {"a.ico", "mnt.ico/b.ico", "mounted/c.ico", "home/d.ico"});
     FolderWalker walker(QStringLiteral("*.ico"), [&](const WalkEntryAt &entry) {
@@ -91,7 +91,7 @@ TEST(FolderWalker, StaysOnTheDeviceOfItsRoot)
 // no files, and no mount point, which is a drive of its own.
 TEST(SubFolderList, OffersTheWalkersSubFoldersMountedOnesToo)
 {
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     const QString root = dir.path();
     makeWalkTree(root, {"b/x.ico", "A/", "file.ico", "mounted/", "home/"});
     const auto mountedElsewhere = [](const WalkEntryAt &entry) {
@@ -106,7 +106,7 @@ TEST(SubFolderList, OffersTheWalkersSubFoldersMountedOnesToo)
 
 TEST(FolderWalker, GivesItsStepsInOrderAndEndsAtTheNextStepOnceStopped)
 {
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     const QString root = dir.path();
     makeWalkTree(root, {"a.ico", "b.ico", "sub/c.ico"});
     FolderWalker walker(QStringLiteral("*.ico"));
@@ -158,7 +158,7 @@ int makeAt(int folder, const QByteArray &name)
 // it again; the others come as Unlisted.
 TEST(FolderWalker, WalksNamesInAnyBytesAndPastTheLongestPathListingWhatOpensAgain)
 {
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     const int root = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(root, 0);
     makeAt(root, "bad\xff\xfe.ico");
@@ -206,7 +206,7 @@ TEST(FolderWalker, WalksNamesInAnyBytesAndPastTheLongestPathListingWhatOpensAgai
 TEST(FolderWalker, ANameThatWouldMakeThePathTooLongIsCountedNotListed)
 {
     constexpr qsizetype kFolderPathBytes = 4000;
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     QByteArray path = QFile::encodeName(dir.path()) + '/';
     int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(folder, 0);

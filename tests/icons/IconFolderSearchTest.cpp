@@ -1,8 +1,8 @@
 #include "icons/IconFolderSearch.h"
+#include "support/TemporaryFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "SearchResultTree.h"
@@ -18,7 +18,7 @@ void touch(const QString &path)
 
 // A folder holding the given files (a name ending in "/" is a folder).
 struct IconFolder {
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     explicit IconFolder(const QStringList &names)
     {
         for (const QString &name : names) {

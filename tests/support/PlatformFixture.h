@@ -6,9 +6,9 @@
 #include "support/Recorders.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TemporaryFolder.h"
 
 #include <QByteArray>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -23,7 +23,8 @@ namespace orv::test {
 // own program folder, settings file and registry file (the environment points
 // there too, so defaultRoot() and the default file paths find them), and the
 // test doubles installed as the platform's services. Everything is put back
-// when the test ends, after the derived fixture's members are gone.
+// when the test ends, after the derived fixture's members are gone, and the
+// temporary directory goes whole, whatever names and depth the test made in it.
 //
 // A modal window shown while no handler is set fails the test and is closed,
 // so a test never waits in a nested event loop.
@@ -62,7 +63,7 @@ class PlatformFixture : public ::testing::Test {
   private:
     void setEnv(const char *name, const QString &value);
 
-    QTemporaryDir dir_;
+    TemporaryFolder dir_;
     PlatformServices previous_;
     std::vector<std::unique_ptr<EnvGuard>> savedEnv_;
     Forms::ModalHandler previousModal_;

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 #include "platform/ui/ProgramFont.h"
+#include "support/PrivateRuntimeFolder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 // its helper in a child with ORVANTA_TEST_PLATFORM=xcb.
 int main(int argc, char **argv)
 {
+    const auto runtime = orv::test::usePrivateRuntimeFolder();
     const QByteArray platform = qgetenv("ORVANTA_TEST_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     QApplication app(argc, argv);
