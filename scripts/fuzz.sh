@@ -6,6 +6,7 @@
 # hang (over 1 s) or input needing over 2 GB leaves its input in
 # build-fuzz/crashes/<reader>/ and makes the script fail.
 #   scripts/fuzz.sh [SECONDS]     FUZZ_JOBS=n harnesses at once (default: half the cores)
+#   scripts/fuzz.sh SECONDS READER...   only these harnesses (e.g. registry)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
@@ -19,11 +20,13 @@ if ! command -v clang++ >/dev/null; then
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends clang
 fi
 
-names=()
-for harness in tests/fuzz/*Fuzz.cpp; do
-  name=$(basename "$harness" Fuzz.cpp)
-  names+=("$(echo "$name" | tr '[:upper:]' '[:lower:]')")
-done
+names=("${@:2}")
+if [ "${#names[@]}" -eq 0 ]; then
+  for harness in tests/fuzz/*Fuzz.cpp; do
+    name=$(basename "$harness" Fuzz.cpp)
+    names+=("$(echo "$name" | tr '[:upper:]' '[:lower:]')")
+  done
+fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVANTA_FUZZ=ON -DORVANTA_BUILD_BENCH=OFF \

@@ -23,12 +23,14 @@ quint32 readLe32(QByteArrayView bytes, qsizetype at)
     return qFromLittleEndian<quint32>(bytes.data() + at);
 }
 
-} // namespace
-
-std::optional<FileVersion> fixedFileVersion(QByteArrayView bytes)
+bool isProgram(QByteArrayView bytes)
 {
-    if (bytes.size() < 2 || bytes[0] != 'M' || bytes[1] != 'Z')
-        return std::nullopt;
+    return bytes.size() >= 2 && bytes[0] == 'M' && bytes[1] == 'Z';
+}
+
+// The version in the first fixed part that lies whole within bytes.
+std::optional<FileVersion> versionIn(QByteArrayView bytes)
+{
     // The signature bytes may also turn up in code or data by chance; the
     // structure version that follows tells the real fixed part from those.
     const char signature[] = {'\xBD', '\x04', '\xEF', '\xFE'};
@@ -43,17 +45,40 @@ std::optional<FileVersion> fixedFileVersion(QByteArrayView bytes)
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<FileVersion> fixedFileVersion(QByteArrayView bytes)
+{
+    return isProgram(bytes) ? versionIn(bytes) : std::nullopt;
+}
+
+std::optional<FileVersion> fixedFileVersion(InputFile &file)
+{
+    // Read, never mapped: a mapped file that another program cuts short ends
+    // this one at the first page past its new end. A piece at a time, as the
+    // version lies near the end of a program of any size.
+    constexpr qint64 kPieceBytes = 1 << 20;
+    QIODevice &device = file.device();
+    QByteArray window = device.read(kPieceBytes);
+    if (!isProgram(window))
+        return std::nullopt;
+    for (;;) {
+        if (const auto version = versionIn(window))
+            return version;
+        const QByteArray next = device.read(kPieceBytes);
+        if (next.isEmpty())
+            return std::nullopt;
+        // A fixed part may begin in the bytes the last piece could not hold whole.
+        window = window.right(kFixedInfoSize - 1) + next;
+    }
+}
+
 QString FileVersionText(const QString &path)
 {
-    const QString missing = QStringLiteral("Ver. Missing");
     InputFile file(toSlashes(path), kMaxProgramFileBytes);
-    // Mapped, not read: only the pages the search touches come from the disk.
-    const QByteArrayView mapped = file.mapped();
-    if (mapped.isEmpty())
-        return missing;
-    const auto version = fixedFileVersion(mapped);
+    const auto version = fixedFileVersion(file);
     if (!version)
-        return missing;
+        return QStringLiteral("Ver. Missing");
     return QStringLiteral("%1.%2.%3").arg(version->major).arg(version->minor).arg(version->revision);
 }
 

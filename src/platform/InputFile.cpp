@@ -102,12 +102,6 @@ std::optional<QByteArray> InputFile::head(qint64 count)
     return bytes;
 }
 
-QByteArrayView InputFile::mapped()
-{
-    const uchar *bytes = isOpen() && size_ > 0 ? file_.map(0, size_) : nullptr;
-    return bytes ? QByteArrayView(bytes, size_) : QByteArrayView();
-}
-
 ReadState readStateOf(InputFile::Failure failure)
 {
     switch (failure) {

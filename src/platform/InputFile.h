@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <memory>
@@ -38,9 +37,6 @@ class InputFile {
     std::optional<QByteArray> head(qint64 count);
     // The whole file; nothing when it is not open or a read fails.
     std::optional<QByteArray> readAll() { return head(size_); }
-    // The whole file mapped into memory, so that only the pages looked at
-    // are read; empty when it is not open or cannot be mapped.
-    QByteArrayView mapped();
 
   private:
     void open(const QString &path, qint64 maxBytes);

@@ -2,6 +2,7 @@
 
 #include "platform/InputFile.h"
 #include "platform/TextFileEncoding.h"
+#include "platform/TextLines.h"
 
 namespace orv {
 namespace {
@@ -42,12 +43,8 @@ QString cutAtNul(const QString &text)
 
 ProfileFile::ProfileFile(const QByteArray &bytes)
 {
-    QString text = decodeTextFile(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    lines_ = text.split(QLatin1Char('\n'));
-    if (!lines_.isEmpty() && lines_.last().isEmpty())
-        lines_.removeLast();
+    const QString text = decodeTextFile(bytes);
+    forEachTextLine(QStringView(text), [this](QStringView line) { lines_.append(line.toString()); });
 }
 
 qsizetype ProfileFile::findSection(const QString &section) const

@@ -425,7 +425,7 @@ void Settings::load()
         if (current >= 0 && end > body)
             sections_[current].unread.append(QByteArrayView(body, end));
     };
-    ini::forEachByteLine(fileText_, [&](QByteArrayView bytes) {
+    forEachTextLine(QByteArrayView(fileText_), [&](QByteArrayView bytes) {
         if (!isSectionHeader(bytes))
             return;
         endBody(bytes.data());

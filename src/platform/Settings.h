@@ -3,6 +3,7 @@
 #include "platform/DeferredWrite.h"
 #include "platform/InputFile.h"
 #include "platform/NameIndex.h"
+#include "platform/TextLines.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -114,22 +115,11 @@ std::optional<QString> readQuoted(QStringView line, qsizetype &pos);
 // (trimmed). pos ends at the stop character or the end of the line.
 std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView stops);
 
-// Calls take with each line of text, as bytes, without its line end.
-template <typename Take> void forEachByteLine(QByteArrayView text, Take take)
-{
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        take(text.sliced(start, end - start));
-        start = end + 1;
-    }
-}
 // Calls take with each line of text, decoded a line at a time: a file of
 // many keys is never held as a whole in UTF-16 beside its keys.
 template <typename Take> void forEachLine(QByteArrayView text, Take take)
 {
-    forEachByteLine(text, [&](QByteArrayView bytes) {
+    forEachTextLine(text, [&](QByteArrayView bytes) {
         const QString line = QString::fromUtf8(bytes);
         take(QStringView(line));
     });

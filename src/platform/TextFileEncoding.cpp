@@ -1,5 +1,7 @@
 #include "platform/TextFileEncoding.h"
 
+#include "platform/TextLines.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -42,14 +44,12 @@ TextFileLines::TextFileLines(QByteArrayView bytes) : bytes_(bytes)
     // Most files are valid UTF-8 (or ASCII) as a whole and need no look at their lines.
     if (bytes.isValidUtf8())
         return;
-    qsizetype from = 0;
-    for (qsizetype at = 0; at <= bytes.size(); ++at) {
-        if (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r')
-            continue;
-        if (!bytes.sliced(from, at - from).isValidUtf8())
-            codePageLines_.emplace_back(from, at);
-        from = at + 1;
-    }
+    forEachTextLine(bytes, [&](QByteArrayView line) {
+        if (!line.isValidUtf8()) {
+            const qsizetype from = line.data() - bytes.data();
+            codePageLines_.emplace_back(from, from + line.size());
+        }
+    });
 }
 
 QString TextFileLines::decode(qsizetype from, qsizetype to) const

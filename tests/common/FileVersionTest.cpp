@@ -1,4 +1,6 @@
 #include "common/FileVersion.h"
+#include "platform/InputFile.h"
+#include "support/LimitedChild.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -26,17 +28,40 @@ QByteArray executableBlob(quint32 versionMs, quint32 versionLs, qsizetype fixedA
     return bytes;
 }
 
+// The file is read a piece at a time: the version is found near its start,
+// far into it, and across the end of the first piece.
 TEST(FileVersion, ReadsMajorMinorAndRevision)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("tool.exe");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(executableBlob(0x00020005, 0x00009C41)); // 2.5.0.40001
-    file.close();
-    EXPECT_EQ(FileVersionText(path), "2.5.40001");
+    for (const qsizetype fixedAt : {qsizetype(64), qsizetype(3) << 20, (qsizetype(1) << 20) - 20}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(executableBlob(0x00020005, 0x00009C41, fixedAt)); // 2.5.0.40001
+        file.close();
+        EXPECT_EQ(FileVersionText(path), "2.5.40001") << fixedAt;
+    }
     // Separators of older stored paths are accepted.
     EXPECT_EQ(FileVersionText(QString(path).replace('/', '\\')), "2.5.40001");
+}
+
+// Another program may cut a file short while it is being read: the read ends
+// where the file now ends, and the program goes on.
+TEST(FileVersion, AFileCutShortAfterItOpenedIsMissingAndEndsNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shrinking.exe");
+    QFile writer(path);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    writer.write(executableBlob(0x00020005, 0x00009C41, qsizetype(3) << 20));
+    writer.close();
+
+    // In a child: a file mapped past its new end would end the whole process.
+    const std::optional<bool> missing = test::runInLimitedChild({.deadlineMs = 30000}, [&] {
+        InputFile file(path, qint64(1) << 30);
+        return file.isOpen() && QFile::resize(path, 4096) && !fixedFileVersion(file);
+    });
+    EXPECT_EQ(missing, std::optional(true));
 }
 
 TEST(FileVersion, PartsAreUnsigned16Bit)

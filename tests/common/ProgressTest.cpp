@@ -32,8 +32,9 @@ class ProgressBarTest : public test::PlatformFixture {
         Canvas pb(std::make_unique<ImageSurface>(QSize(100, 20), qRgb(255, 255, 255)));
         pb.setScaleMode(ScaleMode::Pixels);
         pb.setFont(QFont("DejaVu Sans", 7));
-        pb.setBackColor(*QBColorValue(15));
-        pb.setForeColor(*QBColorValue(4));
+        // value() throws for a missing colour, which fails the test that asked.
+        pb.setBackColor(QBColorValue(15).value());
+        pb.setForeColor(QBColorValue(4).value());
         ProgressDrawMode = mode;
         updateprogress(pb, percent);
         return static_cast<const ImageSurface &>(pb.surface()).image();
@@ -59,7 +60,9 @@ TEST_F(ProgressBarTest, CopyModeCoversTheText)
 {
     const QImage text = bar(40, 11);
     const QImage covered = bar(40, 13);
-    const QRgb red = QBColorValue(4)->toRgb();
+    const std::optional<BgrColor> red4 = QBColorValue(4);
+    ASSERT_TRUE(red4);
+    const QRgb red = red4->toRgb();
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 100; ++x) {
             if (x == 40)

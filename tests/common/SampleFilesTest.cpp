@@ -33,7 +33,8 @@ TEST(SampleFiles, EachReaderReadsItsSamples)
          [](const QString &p) { return Settings(p).get(QStringLiteral("main"), QStringLiteral("splash")) == "1"; }},
         {"registry",
          [](const QString &p) {
-             return Registry(p).value(QStringLiteral("HKCR\\.QLN"))->data.toString() == QStringLiteral("Orvanta.QLN");
+             const auto value = Registry(p).value(QStringLiteral("HKCR\\.QLN"));
+             return value && value->data.toString() == QStringLiteral("Orvanta.QLN");
          }},
         {"textlist", [](const QString &p) { return CountFileLines(p) == 6; }},
     };

@@ -33,6 +33,12 @@ void writeScratch(const QString &path, const QByteArray &bytes)
     require(file.write(bytes) == bytes.size(), "scratch file cut short");
 }
 
+QByteArray readScratch(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace orv::fuzz
 
 // Qt's picture plugins want an application object; its warnings about bad

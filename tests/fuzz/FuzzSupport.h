@@ -25,6 +25,8 @@ QString scratchFile(const QString &name);
 
 // Writes the bytes to the file, replacing it.
 void writeScratch(const QString &path, const QByteArray &bytes);
+// The bytes of a scratch file; empty when it is not there.
+QByteArray readScratch(const QString &path);
 
 } // namespace orv::fuzz
 

@@ -1,7 +1,8 @@
 #include "FuzzSupport.h"
 #include "platform/Registry.h"
 
-// The registry file: the tree read from it is written and read back the same.
+// The registry file: a tree read from it is written and read back the same;
+// a file that could not be read is never written over.
 namespace {
 
 void requireSameTree(const orv::Registry &a, const orv::Registry &b, const QString &path)
@@ -24,11 +25,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace orv;
     const QString file = fuzz::scratchFile(QStringLiteral("registry.ini"));
-    fuzz::writeScratch(file, fuzz::bytes(data, size));
+    const QByteArray input = fuzz::bytes(data, size);
+    fuzz::writeScratch(file, input);
     Registry read(file);
     // Any change writes the whole tree.
     read.setValue(QStringLiteral("HKEY_CURRENT_USER\\FuzzRoundTrip"), {}, QStringLiteral("1"));
-    fuzz::require(read.flush(), "registry not written");
+    const bool written = read.flush();
+    if (!read.readFailure().isEmpty()) {
+        fuzz::require(!written, "unreadable registry written");
+        fuzz::require(fuzz::readScratch(file) == input, "unreadable registry changed");
+        return 0;
+    }
+    fuzz::require(written, "registry not written");
     const Registry reread(file);
     for (const char *hive : {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE", "HKEY_USERS"})
         requireSameTree(read, reread, QLatin1String(hive));

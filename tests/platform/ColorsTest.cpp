@@ -33,6 +33,8 @@ TEST(Colors, RedLivesInTheLowByte)
 
 TEST(Colors, QbPaletteHasSixteenEntries)
 {
+    for (int index : {0, 1, 7, 12, 14, 15})
+        ASSERT_TRUE(qbColor(index)) << index;
     EXPECT_EQ(qbColor(0)->value, 0x000000u);
     EXPECT_EQ(qbColor(1)->toQColor(), QColor(0, 0, 128)); // dark blue
     EXPECT_EQ(qbColor(7)->value, 0xC0C0C0u);
@@ -69,7 +71,7 @@ TEST(Colors, TextIsASignedLongThatReadsBack)
     EXPECT_EQ(colorText(BgrColor(0xFF0000)), QStringLiteral("16711680"));
     EXPECT_EQ(colorText(BgrColor(0x8000000F)), QStringLiteral("-2147483633"));
     for (quint32 v : {0u, 0xC0C0C0u, 0x80000018u, 0xFFFFFFFFu})
-        EXPECT_EQ(parseColor(colorText(BgrColor(v)))->value, v);
+        EXPECT_EQ(parseColor(colorText(BgrColor(v))), BgrColor(v)) << v;
 }
 
 } // namespace

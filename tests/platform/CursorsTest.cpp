@@ -263,7 +263,9 @@ TEST_F(CursorsTest, AppliesAsTheProgramsOverrideCursorAndRestores)
     EXPECT_FALSE(cursors.isAnimating());
 
     // A second cursor replaces the first instead of stacking on it.
-    cursors.apply(*readAniCursor(aniFile({})));
+    const auto ani = readAniCursor(aniFile({}));
+    ASSERT_TRUE(ani);
+    cursors.apply(*ani);
     EXPECT_TRUE(cursors.isAnimating());
     EXPECT_EQ(cursors.intervalMs(), 100);
     EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(0, 0));

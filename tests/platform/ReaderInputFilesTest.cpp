@@ -67,7 +67,6 @@ TEST(ReaderInputFiles, AFileIsReadOnlyAsFarAsItWasWhenItOpened)
     const std::tuple<const char *, Read, const char *> reads[] = {
         {"whole", [](InputFile &f) { return f.readAll().value_or("none"); }, "hello world"},
         {"head", [](InputFile &f) { return f.head(1 << 20).value_or("none"); }, "hello world"},
-        {"mapped", [](InputFile &f) { return f.mapped().toByteArray(); }, "hello world"},
         {"device", [](InputFile &f) { return f.device().readAll(); }, "hello world"},
         {"device from the middle",
          [](InputFile &f) {

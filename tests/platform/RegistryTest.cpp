@@ -22,6 +22,14 @@ class RegistryTest : public ::testing::Test {
 
 const QString schemeKey = QStringLiteral("HKEY_USERS\\.Default\\AppEvents\\Schemes\\Apps\\Orvanta");
 
+// A value's text, nothing when the value is missing: a lost value fails the
+// comparison instead of ending the test program.
+std::optional<QString> textOf(const Registry &r, const QString &key, const QString &name = {})
+{
+    const std::optional<Registry::Value> value = r.value(key, name);
+    return value ? std::optional(value->data.toString()) : std::nullopt;
+}
+
 TEST_F(RegistryTest, TreeAndValuesSurviveAReload)
 {
     const QString awkward = QStringLiteral("C:\\Orvanta\\Orvanta.exe \"%1\"\nline ; = [x]");
@@ -36,8 +44,8 @@ TEST_F(RegistryTest, TreeAndValuesSurviveAReload)
         ASSERT_TRUE(r.createKey(schemeKey + QStringLiteral("\\AskToSave")));
     }
     Registry r(path());
-    EXPECT_EQ(r.value(QStringLiteral("HKEY_CLASSES_ROOT\\.QLN"))->data.toString(), QStringLiteral("Orvanta.QLN"));
-    EXPECT_EQ(r.value(QStringLiteral("HKCR\\Orvanta.QLN\\shell\\open\\command"))->data.toString(), awkward);
+    EXPECT_EQ(textOf(r, QStringLiteral("HKEY_CLASSES_ROOT\\.QLN")), QStringLiteral("Orvanta.QLN"));
+    EXPECT_EQ(textOf(r, QStringLiteral("HKCR\\Orvanta.QLN\\shell\\open\\command")), awkward);
     const QList<Registry::Value> prefs = r.values(QStringLiteral("HKEY_CURRENT_USER\\Prefs"));
     ASSERT_EQ(prefs.size(), 3);
     EXPECT_EQ(prefs[0].name, QStringLiteral("Count"));
@@ -124,7 +132,7 @@ TEST_F(RegistryTest, WriteFailureGivesANonZeroResult)
     EXPECT_FALSE(r.flush());
     EXPECT_EQ(r.setValue(QStringLiteral("HKCR\\.QLN"), {}, QStringLiteral("Orvanta.QLN")), Registry::CantWrite);
     // The values stay in memory and the next flush tries again.
-    EXPECT_EQ(r.value(QStringLiteral("HKCR\\.QLN"))->data.toString(), QStringLiteral("Orvanta.QLN"));
+    EXPECT_EQ(textOf(r, QStringLiteral("HKCR\\.QLN")), QStringLiteral("Orvanta.QLN"));
     const qsizetype tried = r.fileWrites();
     r.flush();
     EXPECT_EQ(r.fileWrites(), tried + 1);
@@ -145,13 +153,13 @@ TEST_F(RegistryTest, ARunOfChangesIsWrittenOnceWhenControlReturnsToTheEventLoop)
         EXPECT_FALSE(QFileInfo::exists(path()));
         QCoreApplication::processEvents();
         EXPECT_EQ(r.fileWrites(), 1);
-        EXPECT_EQ(Registry(path()).value(QStringLiteral("HKCR\\.T49"))->data.toString(), QStringLiteral("Type49"));
+        EXPECT_EQ(textOf(Registry(path()), QStringLiteral("HKCR\\.T49")), QStringLiteral("Type49"));
         QCoreApplication::processEvents();
         EXPECT_EQ(r.fileWrites(), 1); // nothing new, nothing written
         // A change the event loop never saw is written when the tree ends.
         r.setValue(QStringLiteral("HKCU\\Last"), {}, QStringLiteral("kept"));
     }
-    EXPECT_EQ(Registry(path()).value(QStringLiteral("HKCU\\Last"))->data.toString(), QStringLiteral("kept"));
+    EXPECT_EQ(textOf(Registry(path()), QStringLiteral("HKCU\\Last")), QStringLiteral("kept"));
     EXPECT_FALSE(Registry(path()).keyExists(QStringLiteral("HKCR\\.T0")));
 }
 
@@ -191,7 +199,7 @@ TEST_F(RegistryTest, DeepNestingIsRefusedBeyondTheLimit)
     }
     {
         Registry r(path());
-        EXPECT_EQ(r.value(nestedPath(64))->data.toString(), QStringLiteral("deepest kept"));
+        EXPECT_EQ(textOf(r, nestedPath(64)), QStringLiteral("deepest kept"));
         EXPECT_FALSE(r.keyExists(nestedPath(65)));
         EXPECT_EQ(r.createKey(nestedPath(65)), false);
         EXPECT_EQ(r.setValue(nestedPath(65), {}, QStringLiteral("x")), Registry::BadKey);
@@ -209,7 +217,7 @@ TEST_F(RegistryTest, NamesAreFoundAfterKeysBeforeThemAreDeleted)
     ASSERT_TRUE(r.deleteKey(QStringLiteral("HKCU\\Keys\\one")));
     EXPECT_EQ(r.subKeys(QStringLiteral("HKCU\\Keys")), (QStringList{QStringLiteral("Two"), QStringLiteral("Three")}));
     r.setValue(QStringLiteral("HKCU\\Keys\\THREE"), QStringLiteral("v"), QStringLiteral("3"));
-    EXPECT_EQ(r.value(QStringLiteral("hkcu\\keys\\three"), QStringLiteral("V"))->data.toString(), QStringLiteral("3"));
+    EXPECT_EQ(textOf(r, QStringLiteral("hkcu\\keys\\three"), QStringLiteral("V")), QStringLiteral("3"));
     EXPECT_TRUE(r.keyExists(QStringLiteral("HKCU\\Keys\\two")));
 }
 

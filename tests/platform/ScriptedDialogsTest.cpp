@@ -58,7 +58,9 @@ TEST(ScriptedDialogsTest, EnterAcceptsWhatADialogProposed)
     dialogs.setDefault(Answer::enter());
     FileDialogRequest request;
     request.fileName = QStringLiteral("/tmp/case.qln");
-    EXPECT_EQ(dialogs.saveFile(request)->path, "/tmp/case.qln");
+    const std::optional<SaveFileChoice> saved = dialogs.saveFile(request);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->path, "/tmp/case.qln");
     EXPECT_EQ(dialogs.browseFolder({}, QStringLiteral("/tmp")), "/tmp");
     EXPECT_EQ(dialogs.last().kind, Prompt::Folder);
 }
@@ -76,8 +78,12 @@ TEST(ScriptedDialogsTest, SaveDialogTellsTheFilterPicked)
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->path, "/tmp/Pack");
     EXPECT_EQ(picked->filterIndex, 3);
-    EXPECT_EQ(dialogs.saveFile(request)->filterIndex, 2);
-    EXPECT_EQ(dialogs.saveFile(request)->path, "Ex_Proj");
+    const std::optional<SaveFileChoice> typed = dialogs.saveFile(request);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->filterIndex, 2);
+    const std::optional<SaveFileChoice> entered = dialogs.saveFile(request);
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->path, "Ex_Proj");
     EXPECT_FALSE(dialogs.saveFile(request));
 }
 

@@ -160,6 +160,47 @@ TEST_F(SettingsTest, ReadsAHandEditedFile)
     EXPECT_EQ(s.all(QStringLiteral("Main")), expected);
 }
 
+// A file edited on another system ends its lines its own way: each way ends
+// a line, and every key and section is kept through a write.
+TEST_F(SettingsTest, EveryLineEndEndsALine)
+{
+    const char *lines[] = {"[CColors]", "sTips=\"0\"", "Pres=\"7\"", "", "[Keepsake]", "Kept=\"yes\""};
+    struct Case {
+        const char *name;
+        std::function<QByteArray(qsizetype line)> end;
+    };
+    const Case cases[] = {
+        {"LF", [](qsizetype) { return QByteArray("\n"); }},
+        {"CR LF", [](qsizetype) { return QByteArray("\r\n"); }},
+        {"CR", [](qsizetype) { return QByteArray("\r"); }},
+        {"mixed",
+         [](qsizetype line) {
+             return QList<QByteArray>{"\r", "\n", "\r\n"}[line % 3];
+         }},
+    };
+    const QList<Settings::Entry> colors = {{QStringLiteral("sTips"), QStringLiteral("0")},
+                                           {QStringLiteral("Pres"), QStringLiteral("7")},
+                                           {QStringLiteral("added"), QStringLiteral("1")}};
+    const QList<Settings::Entry> keepsake = {{QStringLiteral("Kept"), QStringLiteral("yes")}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray file;
+        for (qsizetype i = 0; i < qsizetype(std::size(lines)); ++i)
+            file += lines[i] + c.end(i);
+        writeFile(file);
+        {
+            Settings s(path());
+            EXPECT_EQ(s.sections(), (QStringList{QStringLiteral("CColors"), QStringLiteral("Keepsake")}));
+            s.save(QStringLiteral("CColors"), QStringLiteral("added"), QStringLiteral("1"));
+            EXPECT_EQ(s.all(QStringLiteral("CColors")), colors);
+            ASSERT_TRUE(s.flush());
+        }
+        Settings reloaded(path());
+        EXPECT_EQ(reloaded.all(QStringLiteral("CColors")), colors);
+        EXPECT_EQ(reloaded.all(QStringLiteral("Keepsake")), keepsake);
+    }
+}
+
 // A section's keys are read when it is first asked for: a section spread over
 // the file, one without keys and one behind a non-ASCII blank read the same
 // whichever is asked for first, and one without keys is no section.

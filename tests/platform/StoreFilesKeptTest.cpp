@@ -67,6 +67,12 @@ const BadFile kBadFiles[] = {
      [](const QString &path, const QString &) {
          return writeBytes(path, QByteArray("[CColors]\nsTips=\"0\"\n") + QByteArray(64, '\0'));
      }},
+    // Text holds no control byte but tabs and line ends: a form feed or an
+    // escape marks a file of another kind.
+    {"a form feed in text",
+     [](const QString &path, const QString &) { return writeBytes(path, "[CColors]\nsTips=\"0\"\f\n"); }},
+    {"an escape byte in text",
+     [](const QString &path, const QString &) { return writeBytes(path, "[CColors]\nsTips=\"\x1B[0m\"\n"); }},
     {"a pipe",
      [](const QString &path, const QString &) { return test::placeOutsideFile(test::OutsideFile::Pipe, path); }},
     {"a link to a pipe",
