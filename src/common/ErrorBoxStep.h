@@ -12,7 +12,8 @@ enum class StepOutcome { Done, Ignored, Aborted };
 // Runs one step of a handler that puts every step under an error box: a
 // failure asks (error number, description) and the answer decides: Retry runs
 // the step again, Abort stops the handler, any other answer goes on with the
-// next step. Running out of memory counts as the runtime's error 7.
+// next step. Running out of memory counts as the runtime's error 7. A file
+// that could not be written goes into the error log as well.
 StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
                                  const std::function<int(int number, const QString &description)> &ask);
 
