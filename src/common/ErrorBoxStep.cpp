@@ -33,6 +33,12 @@ StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
     }
 }
 
+void tellFileWriteError(const vb::FileWriteError &error)
+{
+    LogFileWriteError(error);
+    platform::dialogs().msgBox(error.description(), vbOKOnly + vbExclamation, QStringLiteral("Orvanta"));
+}
+
 int askErrorBox(int number, const QString &description)
 {
     return platform::dialogs().msgBox(QStringLiteral("Error %1: %2").arg(number).arg(description),

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace orv::vb {
+class FileWriteError;
+}
+
 namespace orv {
 
 // How a step that ran under an error box ended.
@@ -16,6 +20,10 @@ enum class StepOutcome { Done, Ignored, Aborted };
 // that could not be written goes into the error log as well.
 StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
                                  const std::function<int(int number, const QString &description)> &ask);
+
+// Tells of a file that could not be written where nothing is left to retry
+// (a box with OK alone), and logs it.
+void tellFileWriteError(const vb::FileWriteError &error);
 
 // The program's own error box: "Error n: description", titled "Orvanta Error",
 // with Abort, Retry and Ignore. Returns the answer.

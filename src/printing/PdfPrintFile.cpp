@@ -1,6 +1,6 @@
 #include "printing/PdfPrintFile.h"
 
-#include "common/ErrorLog.h"
+#include "common/ErrorBoxStep.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
@@ -18,8 +18,7 @@ void endRunThrough(const std::function<void()> &end)
     try {
         end();
     } catch (const vb::FileWriteError &error) {
-        LogFileWriteError(error);
-        platform::dialogs().msgBox(error.description(), vbOKOnly + vbExclamation, QStringLiteral("Orvanta"));
+        tellFileWriteError(error);
     }
 }
 
