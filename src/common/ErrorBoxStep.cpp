@@ -1,5 +1,6 @@
 #include "common/ErrorBoxStep.h"
 
+#include "common/ErrorLog.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/VbRuntime.h"
@@ -16,6 +17,9 @@ StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
         try {
             step();
             return StepOutcome::Done;
+        } catch (const vb::FileWriteError &error) {
+            LogFileWriteError(error);
+            answer = ask(error.number(), error.description());
         } catch (const vb::VbError &error) {
             answer = ask(error.number(), error.description());
         } catch (const std::bad_alloc &) {
@@ -27,6 +31,12 @@ StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
         if (answer != vbRetry)
             return StepOutcome::Ignored;
     }
+}
+
+void tellFileWriteError(const vb::FileWriteError &error)
+{
+    LogFileWriteError(error);
+    platform::dialogs().msgBox(error.description(), vbOKOnly + vbExclamation, QStringLiteral("Orvanta"));
 }
 
 int askErrorBox(int number, const QString &description)

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace orv::vb {
+class FileWriteError;
+}
+
 namespace orv {
 
 // How a step that ran under an error box ended.
@@ -12,9 +16,14 @@ enum class StepOutcome { Done, Ignored, Aborted };
 // Runs one step of a handler that puts every step under an error box: a
 // failure asks (error number, description) and the answer decides: Retry runs
 // the step again, Abort stops the handler, any other answer goes on with the
-// next step. Running out of memory counts as the runtime's error 7.
+// next step. Running out of memory counts as the runtime's error 7. A file
+// that could not be written goes into the error log as well.
 StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
                                  const std::function<int(int number, const QString &description)> &ask);
+
+// Tells of a file that could not be written where nothing is left to retry
+// (a box with OK alone), and logs it.
+void tellFileWriteError(const vb::FileWriteError &error);
 
 // The program's own error box: "Error n: description", titled "Orvanta Error",
 // with Abort, Retry and Ignore. Returns the answer.

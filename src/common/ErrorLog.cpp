@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "platform/VbRuntime.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +57,13 @@ void LogError(const QString &tag, const QString &message, const QString &extra, 
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     file.write(errorLogEntry(now(), tag, message, extra));
+}
+
+void LogFileWriteError(const vb::FileWriteError &error)
+{
+    LogError(QStringLiteral("FileWrite"),
+             QStringLiteral("Error number: %1\n%2").arg(QString::number(error.number()), error.description()),
+             error.path(), errorLogFileName());
 }
 
 void setErrorLogClock(std::function<QDateTime()> clock_)

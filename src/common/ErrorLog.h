@@ -5,6 +5,10 @@
 #include <QString>
 #include <functional>
 
+namespace orv::vb {
+class FileWriteError;
+}
+
 namespace orv {
 
 // The log grows by appending; past this size it is started afresh.
@@ -25,6 +29,10 @@ QByteArray errorLogEntry(const QDateTime &when, const QString &tag, const QStrin
 // Appends an entry to <program folder>/fileName. Never fails its caller: a log
 // that cannot be written loses the entry.
 void LogError(const QString &tag, const QString &message, const QString &extra, const QString &fileName);
+
+// A file of the program's own that could not be written whole: its error
+// number and plain-worded reason go into the program's log.
+void LogFileWriteError(const vb::FileWriteError &error);
 
 // Deletes <program folder>/fileName when it is longer than limit bytes.
 void DeleteLogIfOver(const QString &fileName, qint64 limit);

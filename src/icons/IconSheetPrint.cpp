@@ -1,6 +1,7 @@
 #include "icons/IconSheetPrint.h"
 
 #include "common/CursorHandOver.h"
+#include "common/ErrorBoxStep.h"
 #include "common/EventSounds.h"
 #include "icons/IconPages.h"
 #include "platform/Canvas.h"
@@ -72,6 +73,11 @@ void printIconCells(const IconPrintSource &source, int first, int last, int cell
     } catch (const vb::VbError &error) {
         printer.killDoc();
         RestoreCursor();
+        // The chosen file, not the printer, failed.
+        if (const auto *file = dynamic_cast<const vb::FileWriteError *>(&error)) {
+            tellFileWriteError(*file);
+            return;
+        }
         if (error.number() == vb::OutOfMemory) {
             platform::dialogs().msgBox(QStringLiteral("7  Your low on memory please close all programs."), vbOKOnly,
                                        QStringLiteral("Orvanta"));

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -55,34 +54,197 @@ std::optional<QString> fileToReplace(const QString &path)
     return std::nullopt;
 }
 
+// A fresh file to fill before it takes target's place, with the permissions
+// of old (the file it replaces) where there is one. Where asked and where
+// the file system has them, a file without a name in target's folder, which
+// a killed program leaves nowhere (it is named through /proc); else one of a
+// hidden name beside target, where an existing file or a link is never
+// opened. -1, with errno set, when none could be made; name stays empty for
+// a file without one.
+int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed)
+{
+    static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
+    int fd = unnamed && canName
+                 ? ::open(QFile::encodeName(target.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                 : -1;
+    if (fd < 0 && !makeHiddenName(target, name, [&fd](const QByteArray &candidate) {
+            fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+        }))
+        return -1;
+    if (old && S_ISREG(old->st_mode))
+        ::fchmod(fd, old->st_mode & 07777);
+    return fd;
+}
+
+bool writeWhole(int fd, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            errno = ENOSPC; // nothing written and no reason given: no room
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 } // namespace
+
+// The temporary file of a writer. Its bytes are gathered into large writes,
+// as a PDF engine writes in small pieces; the first failure is kept, with
+// the system's code, and every write after it fails too. Dropped before it
+// took its target's place, it leaves nothing.
+class AtomicFileWriter::TemporaryFile : public QIODevice {
+  public:
+    TemporaryFile(int fd, QByteArray name) : fd_(fd), name_(std::move(name))
+    {
+        QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    ~TemporaryFile() override
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!placed_ && !name_.isEmpty())
+            ::unlink(name_.constData());
+    }
+    bool isSequential() const override { return true; }
+    // The system's code of the first write that failed; 0 while none did.
+    int error() const { return error_; }
+
+    // Puts the file, whole and on the disk, in target's place. False, with
+    // errno set, when any write failed or it could not be put there.
+    bool replace(const QFileInfo &target)
+    {
+        const bool placed = drain() && ::fsync(fd_) == 0 && putInPlace(target);
+        const int cause = placed ? 0 : error_ ? error_ : errno;
+        ::close(fd_);
+        fd_ = -1;
+        QIODevice::close();
+        errno = cause;
+        return placed;
+    }
+
+  protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (error_)
+            return -1;
+        buffer_.append(data, size);
+        if (buffer_.size() >= kGatheredBytes && !drain())
+            return -1;
+        return size;
+    }
+
+  private:
+    static constexpr qsizetype kGatheredBytes = 64 * 1024;
+
+    // A file without a name is linked in where none stands; in place of
+    // another it is first linked beside it under a hidden name.
+    bool putInPlace(const QFileInfo &target)
+    {
+        const QByteArray to = QFile::encodeName(target.absoluteFilePath());
+        if (name_.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+            const auto linkAs = [&self](const QByteArray &name) {
+                return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+            };
+            if (linkAs(to))
+                return placed_ = true;
+            if (errno != EEXIST || !makeHiddenName(target, name_, linkAs))
+                return false;
+        }
+        placed_ = ::rename(name_.constData(), to.constData()) == 0;
+        return placed_;
+    }
+
+    bool drain()
+    {
+        if (error_)
+            return false;
+        if (!writeWhole(fd_, buffer_)) {
+            error_ = errno;
+            return false;
+        }
+        buffer_.clear();
+        return true;
+    }
+
+    int fd_;
+    QByteArray name_; // empty while the file has none
+    QByteArray buffer_;
+    int error_ = 0;
+    bool placed_ = false;
+};
+
+AtomicFileWriter::AtomicFileWriter(QString path, MissingFolder folder) : path_(std::move(path)), folder_(folder) {}
+
+AtomicFileWriter::~AtomicFileWriter() = default;
+
+bool AtomicFileWriter::open(FileWriteFailure *failure)
+{
+    // The system's code is taken where a step fails, before anything else
+    // can replace it.
+    const auto failed = [&](int systemError) {
+        reportWriteFailure(failure, path_, systemError);
+        return false;
+    };
+    file_.reset();
+    errno = 0;
+    if (folder_ == MissingFolder::Make && !QDir().mkpath(QFileInfo(path_).absolutePath()))
+        return failed(errno);
+    const std::optional<QString> target = fileToReplace(path_);
+    if (!target)
+        return failed(errno);
+    target_ = QFileInfo(*target);
+    const QByteArray targetName = QFile::encodeName(target_.absoluteFilePath());
+    struct stat old {};
+    const bool hadFile = ::stat(targetName.constData(), &old) == 0;
+    // A file the user may not write is not replaced either.
+    if (hadFile && ::access(targetName.constData(), W_OK) != 0)
+        return failed(errno);
+    QByteArray name;
+    const int fd = createFileBeside(target_, name, hadFile ? &old : nullptr, true);
+    if (fd < 0)
+        return failed(errno);
+    file_ = std::make_unique<TemporaryFile>(fd, std::move(name));
+    return true;
+}
+
+QIODevice &AtomicFileWriter::device()
+{
+    return *file_;
+}
+
+bool AtomicFileWriter::failed(FileWriteFailure *failure) const
+{
+    if (!file_ || file_->error() == 0)
+        return false;
+    reportWriteFailure(failure, path_, file_->error());
+    return true;
+}
+
+bool AtomicFileWriter::commit(FileWriteFailure *failure)
+{
+    const std::unique_ptr<TemporaryFile> file = std::move(file_);
+    if (file && file->replace(target_))
+        return true;
+    reportWriteFailure(failure, path_, file ? errno : EBADF);
+    return false;
+}
 
 bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolder folder, FileWriteFailure *failure)
 {
-    // The system's code is taken where a step fails, before anything else
-    // (dropping the temporary file included) can replace it.
-    const auto failed = [&](int systemError) {
-        reportWriteFailure(failure, path, systemError);
+    AtomicFileWriter file(path, folder);
+    if (!file.open(failure))
         return false;
-    };
-    errno = 0;
-    if (folder == MissingFolder::Make && !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return failed(errno);
-    const std::optional<QString> target = fileToReplace(path);
-    if (!target)
-        return failed(errno);
-    QSaveFile file(*target);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(errno);
-    // A short write is no error to QIODevice, and a failed flush of the last
-    // buffered bytes does not stop commit(): both are checked here, and the
-    // temporary file is dropped instead of renamed over the good one.
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()) {
-        const int cause = errno;
-        file.cancelWriting();
-        return failed(cause);
-    }
-    return file.commit() || failed(errno);
+    file.device().write(bytes.data(), bytes.size());
+    return file.commit(failure);
 }
 
 namespace {
@@ -94,22 +256,6 @@ struct StagedReplacement {
     QByteArray oldFile; // a second name of the file being replaced; empty when there is none
 };
 
-bool writeWholeAndSync(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = ENOSPC; // nothing written and no reason given: no room
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return ::fsync(fd) == 0;
-}
-
 bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
 {
     const QFileInfo target(file.path);
@@ -120,16 +266,10 @@ bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
         errno = EISDIR;
         return false;
     }
-    // A fresh name: an existing file there, or a link, is never opened.
-    int fd = -1;
-    if (!makeHiddenName(target, staged.temporary, [&fd](const QByteArray &name) {
-            fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            return fd >= 0;
-        }))
+    const int fd = createFileBeside(target, staged.temporary, staged.hadFile ? &old : nullptr, false);
+    if (fd < 0)
         return false;
-    if (staged.hadFile && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
-    const bool written = writeWholeAndSync(fd, file.bytes);
+    const bool written = writeWhole(fd, file.bytes) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0)
         return false;

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,6 +27,39 @@ struct FileWriteFailure {
 };
 bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolder folder = MissingFolder::Fail,
                          FileWriteFailure *failure = nullptr);
+
+// The same for a file written piece by piece, as a PDF grows page by page:
+// the pieces go to a temporary file beside the file path leads to (one
+// without a name where the file system has them, so that not even a killed
+// program leaves it behind), and commit() puts it in that file's place once every byte has reached the
+// disk. Until then the old file stays byte for byte; a writer dropped
+// without a commit, or whose commit failed, takes its temporary file with
+// it. Every write is checked, and the first that fails makes the commit
+// fail, so that a writer that ignores what write() returns (a PDF engine)
+// never leaves a short file. Failures are told as writeFileAtomically tells
+// them.
+class AtomicFileWriter {
+  public:
+    explicit AtomicFileWriter(QString path, MissingFolder folder = MissingFolder::Fail);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter &) = delete;
+    AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
+
+    // Makes the temporary file; false when it could not be made.
+    bool open(FileWriteFailure *failure = nullptr);
+    // Where the bytes go, open for writing between open() and commit().
+    QIODevice &device();
+    // Whether a write has failed so far; failure then receives the reason.
+    bool failed(FileWriteFailure *failure = nullptr) const;
+    bool commit(FileWriteFailure *failure = nullptr);
+
+  private:
+    class TemporaryFile;
+    QString path_;
+    MissingFolder folder_;
+    QFileInfo target_; // the file replaced: path, or where its links lead
+    std::unique_ptr<TemporaryFile> file_;
+};
 
 // Replaces several files together: each file's bytes go to a new temporary
 // file beside it, and only once every one of them is on the disk do they

@@ -1,5 +1,6 @@
 #include "platform/PdfPrintBackEnd.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/PainterSurface.h"
 #include "platform/VbRuntime.h"
 
@@ -7,6 +8,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <new>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -34,56 +38,69 @@ QPageLayout pdfSheetOf(const PrintJob &job)
 } // namespace
 
 // A PDF file written page by page, at the resolution of its first job; done
-// is told the file when it is whole.
+// is told the file when it is whole. The pages go to a temporary file that
+// takes the file's place at finish(): until then a file of that name stays
+// as it was, and a stream dropped unfinished, or failing, leaves it so.
 class PdfPrintStream : public PrintStream {
   public:
     PdfPrintStream(const PrintJob &job, const QString &file, std::function<void(const QString &)> done)
-        : job_(job), file_(file), writer_(file), done_(std::move(done))
+        : job_(job), path_(file), file_(file), done_(std::move(done))
     {
-        writer_.setCreator(QStringLiteral("Orvanta"));
-        writer_.setResolution(int(job.dpi));
-        writer_.setPageLayout(pdfSheetOf(job));
-        if (!painter_.begin(&writer_))
-            throw vb::VbError(vb::PathFileAccessError);
+        FileWriteFailure failure;
+        if (!file_.open(&failure))
+            throw vb::FileWriteError(failure.number, path_);
+        writer_.emplace(&file_.device());
+        writer_->setCreator(QStringLiteral("Orvanta"));
+        writer_->setResolution(int(job.dpi));
+        writer_->setPageLayout(pdfSheetOf(job));
+        if (!painter_.begin(&*writer_))
+            throw vb::FileWriteError(vb::PathFileAccessError, path_);
     }
 
     // The pages that follow are those of another job, on its own sheets.
     void continueWith(const PrintJob &job)
     {
         job_ = job;
-        writer_.setPageLayout(pdfSheetOf(job));
+        writer_->setPageLayout(pdfSheetOf(job));
     }
     ~PdfPrintStream() override
     {
-        if (!painter_.isActive())
-            return;
-        painter_.end();
-        QFile::remove(file_);
+        if (painter_.isActive())
+            painter_.end();
     }
 
     void addPage(const PrintedPage &page) override
     {
-        if (!first_ && !writer_.newPage())
+        if (!first_ && !writer_->newPage())
             throw vb::VbError(vb::PrinterError);
         first_ = false;
-        const double toFile = writer_.resolution() / job_.dpi;
+        const double toFile = writer_->resolution() / job_.dpi;
         painter_.save();
         painter_.scale(toFile, toFile);
         paintPrintedPage(painter_, job_, page);
         painter_.restore();
+        // The engine does not look at its writes: a full disk stops the job
+        // here rather than at its end.
+        FileWriteFailure failure;
+        if (file_.failed(&failure))
+            throw vb::FileWriteError(failure.number, path_);
     }
     void finish() override
     {
         if (!painter_.end())
-            throw vb::VbError(vb::PathFileAccessError);
+            throw vb::FileWriteError(vb::PathFileAccessError, path_);
+        FileWriteFailure failure;
+        if (!file_.commit(&failure))
+            throw vb::FileWriteError(failure.number, path_);
         if (done_)
-            done_(file_);
+            done_(path_);
     }
 
   private:
     PrintJob job_;
-    QString file_;
-    QPdfWriter writer_;
+    QString path_;
+    AtomicFileWriter file_;
+    std::optional<QPdfWriter> writer_; // on the temporary file, once it is made
     QPainter painter_;
     bool first_ = true;
     std::function<void(const QString &)> done_;
@@ -127,16 +144,36 @@ PdfRunFile::PdfRunFile(QString file) : file_(std::move(file)) {}
 
 PdfRunFile::~PdfRunFile() = default;
 
+// A job that fails half way may have left some of its pages in the stream,
+// and a painter stopped in the middle of a page: the run's file could not be
+// whole any more, so it is never written, and the jobs after it and the end
+// of the run fail too.
 void PdfRunFile::add(const PrintJob &job)
 {
-    if (!stream_)
-        stream_ = std::make_unique<PdfPrintStream>(job, file_, nullptr);
-    stream_->continueWith(job);
-    stream_->addPages(job);
+    if (failure_)
+        throw *failure_;
+    const auto fail = [this](int number) {
+        stream_.reset();
+        failure_.emplace(number, file_);
+    };
+    try {
+        if (!stream_)
+            stream_ = std::make_unique<PdfPrintStream>(job, file_, nullptr);
+        stream_->continueWith(job);
+        stream_->addPages(job);
+    } catch (const vb::VbError &error) {
+        fail(error.number());
+        throw;
+    } catch (const std::bad_alloc &) {
+        fail(vb::OutOfMemory);
+        throw;
+    }
 }
 
 void PdfRunFile::finish()
 {
+    if (failure_)
+        throw *failure_;
     if (const std::unique_ptr<PdfPrintStream> stream = std::move(stream_))
         stream->finish();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/PrintJob.h"
+#include "platform/VbRuntime.h"
+
+#include <optional>
 
 class QPainter;
 
@@ -27,19 +30,21 @@ class PdfPrintBackEnd : public PrintBackEnd {
     QString lastFile_;
 };
 
-// Writes a job into that PDF file, one twip a unit; throws vb::VbError when
-// the file cannot be written.
+// Writes a job into that PDF file, one twip a unit. The file is replaced only
+// once the new one is whole; throws vb::FileWriteError when it could not be
+// written, the old file (or none) left in its place.
 void writePdfFile(const PrintJob &job, const QString &file);
 // The same page by page: a job set up as job says (its pages are not used)
 // whose pages go into that file as they come. A stream dropped unfinished
-// removes the file.
+// leaves the file as it was.
 std::unique_ptr<PrintStream> openPdfStream(const PrintJob &job, const QString &file);
 class PdfPrintStream;
 
 // Several jobs one after another into one file, each on its own sheets, at
 // the first job's resolution. The file stays open between the jobs, so a run
-// of many costs what its pages cost; it is whole once finished, and a run
-// dropped unfinished removes it.
+// of many costs what its pages cost; it replaces the file once finished, and
+// a run dropped unfinished, or one of whose jobs failed, leaves the file as
+// it was.
 class PdfRunFile {
   public:
     explicit PdfRunFile(QString file);
@@ -47,13 +52,15 @@ class PdfRunFile {
     PdfRunFile(const PdfRunFile &) = delete;
     PdfRunFile &operator=(const PdfRunFile &) = delete;
 
-    // Throws vb::VbError when the file cannot be written.
+    // Throws vb::VbError when the job cannot be put in; finish throws
+    // vb::FileWriteError when the file could not be written.
     void add(const PrintJob &job);
     void finish();
 
   private:
     QString file_;
-    std::unique_ptr<PdfPrintStream> stream_; // opened by the first job, at its resolution
+    std::unique_ptr<PdfPrintStream> stream_;    // opened by the first job, at its resolution
+    std::optional<vb::FileWriteError> failure_; // set once a job failed: the file is not written
 };
 
 } // namespace orv

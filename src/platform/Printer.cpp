@@ -214,12 +214,12 @@ double Printer::dotsPerInch()
     return device().dpi;
 }
 
-// A run begun while another is open ends that one first, so its file is whole.
+// A run begun while another is open ends that one, so its file is written
+// whole; the new run is under way even when the old file failed.
 void Printer::beginFileRun(const QString &pdfPath)
 {
-    if (run_)
-        endFileRun();
-    run_ = std::make_unique<PdfRunFile>(pdfPath);
+    if (const std::unique_ptr<PdfRunFile> earlier = std::exchange(run_, std::make_unique<PdfRunFile>(pdfPath)))
+        earlier->finish();
 }
 
 void Printer::endFileRun()

@@ -53,10 +53,12 @@ class Printer {
     // The next ended job goes into this PDF file instead of to the printer
     // (the print dialog's print-to-file choice); it holds for that job only.
     void printNextJobToFile(const QString &pdfPath) { nextJobFile_ = pdfPath; }
-    // Every job ended until endFileRun() goes into this one PDF file, after
-    // the jobs of the run before it: a print of several documents in one file.
-    // The file is whole once the run ends; endFileRun throws vb::VbError when
-    // it could not be written.
+    // Every job ended until endFileRun() goes into this one PDF file: a print
+    // of several documents in one file. A run still open is ended first.
+    // The file is replaced, whole, once the run ends; until then, and when
+    // the run fails, a file of that name stays as it was. Both throw
+    // vb::FileWriteError when the file of the run they end could not be
+    // written.
     void beginFileRun(const QString &pdfPath);
     void endFileRun();
     // Whether an ended job has somewhere to go: a printer, or a file chosen.

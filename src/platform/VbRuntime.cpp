@@ -45,6 +45,13 @@ VbError::VbError(int number, const QString &description)
 {
 }
 
+FileWriteError::FileWriteError(int number, const QString &path)
+    : VbError(number, QStringLiteral("%1: the file %2 could not be written, and a file of that name is left as it was.")
+                          .arg(errorText(number), path)),
+      path_(path)
+{
+}
+
 namespace {
 template <typename T> T roundedTo(double value)
 {

@@ -55,6 +55,19 @@ class VbError : public std::runtime_error {
     QString description_;
 };
 
+// A file of the program's own that could not be written whole, any file of
+// that name being left as it was: its description says so in plain words
+// and names the file, for the user and for the error log.
+class FileWriteError : public VbError {
+  public:
+    FileWriteError(int number, const QString &path);
+
+    QString path() const { return path_; }
+
+  private:
+    QString path_;
+};
+
 // A text converted as the runtime converted text to a number: blanks around it
 // are allowed, "&H" hex too; anything else raises Type mismatch (13).
 double CDbl(const QString &text);

@@ -1,26 +1,34 @@
 #include "printing/PdfPrintFile.h"
 
-#include "common/ErrorLog.h"
+#include "common/ErrorBoxStep.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
 #include "platform/VbRuntime.h"
 
-namespace orv {
+#include <functional>
 
-// The run's file is closed here, after its last document; a file that could
-// not be written then has no print left to report it to, so the log keeps it.
+namespace orv {
+namespace {
+
+// Ends a run of the printer's; a file that could not be written is told
+// (there is no print left to report it to) and logged.
+void endRunThrough(const std::function<void()> &end)
+{
+    try {
+        end();
+    } catch (const vb::FileWriteError &error) {
+        tellFileWriteError(error);
+    }
+}
+
+} // namespace
+
+// The run's file is written here, after its last document.
 PdfPrintFile::~PdfPrintFile()
 {
-    if (!running_)
-        return;
-    try {
-        platform::printer().endFileRun();
-    } catch (const vb::VbError &error) {
-        LogError(QStringLiteral("PdfPrintFile"),
-                 QStringLiteral("Error number: %1\n%2").arg(QString::number(error.number()), error.description()),
-                 QString(), errorLogFileName());
-    }
+    if (running_)
+        endRunThrough([] { platform::printer().endFileRun(); });
 }
 
 bool PdfPrintFile::choose()
@@ -41,7 +49,7 @@ bool PdfPrintFile::choose()
         printer.printNextJobToFile(chosen->path);
         return true;
     }
-    printer.beginFileRun(chosen->path);
+    endRunThrough([&] { printer.beginFileRun(chosen->path); });
     running_ = true;
     return true;
 }

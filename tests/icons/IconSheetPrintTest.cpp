@@ -1,5 +1,7 @@
 #include "icons/IconSheetPrint.h"
 #include "icons/IconSheetPages.h"
+#include "support/FileSizeLimit.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
 #include "support/TestData.h"
 
@@ -177,6 +179,29 @@ TEST_F(IconSheetPrintTest, RefusalsAndPrinterErrorsEndTheCommandWithoutAJob)
     listIcons(110);
     PrintIconPage(source, 2); // a page past the list asks nothing
     EXPECT_TRUE(dialogs().prompts().isEmpty());
+}
+
+// Without a printer the sheets go into a file: one that could not be
+// written is told as such, in plain words, and logged; the old one stays.
+TEST_F(IconSheetPrintTest, AFileThatCouldNotBeWrittenIsToldAndLogged)
+{
+    useNoPrinter();
+    listIcons(12);
+    const QString pdf = writeFile(tempPath(QStringLiteral("out/icons.pdf")), "%PDF-1.4 the old file");
+    const test::PathSnapshot before = test::snapshotOf(pdf);
+    for (const Answer &a : {Answer::button(vbYes), Answer::enter(), Answer::saveAs(pdf, 1), Answer::enter()})
+        dialogs().queue(a);
+    {
+        const FileSizeLimit nearlyFull(4096);
+        PrintAllIcons(source);
+    }
+    EXPECT_EQ(dialogs().unansweredCount(), 0);
+    EXPECT_EQ(dialogs().last().text,
+              QStringLiteral("Disk full: the file %1 could not be written, and a file of that name is left as it was.")
+                  .arg(pdf));
+    EXPECT_TRUE(fileContents(programPath(QStringLiteral("Errorlog.dat"))).contains(pdf.toUtf8()));
+    EXPECT_EQ(test::snapshotOf(pdf), before);
+    EXPECT_EQ(listRevealed, 0);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "platform/Canvas.h"
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/VbRuntime.h"
+#include "support/FileSizeLimit.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,49 @@ namespace {
 class PrinterTest : public PlatformFixture {
   protected:
     Printer &printer() { return platform::printer(); }
+};
+
+int pdfPageCount(const QString &path)
+{
+    return QString::fromLatin1(test::fileContents(path)).count(QRegularExpression(QStringLiteral("/Type /Page\\b")));
+}
+
+// Hidden ones too: a temporary file left behind shows.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A folder of PDF files with a whole one, chosen.pdf, that a print is to replace.
+class PdfFilePrinterTest : public PrinterTest {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        printer().printNextJobToFile(chosen);
+        printer().canvas().print(QStringLiteral("old"));
+        printer().endDoc();
+        ASSERT_EQ(pdfPageCount(chosen), 1);
+    }
+    // The pages of these texts, drawn through the printer, as one job.
+    PrintJob drawnJob(const QStringList &pageTexts)
+    {
+        for (qsizetype i = 0; i < pageTexts.size(); ++i) {
+            if (i > 0)
+                printer().newPage();
+            printer().canvas().print(pageTexts[i]);
+        }
+        PrintJob job;
+        job.paper = QSizeF(11906, 16838);
+        job.dpi = printer().dotsPerInch();
+        job.pages = printer().pages();
+        printer().killDoc();
+        return job;
+    }
+
+    const QString folder = tempPath(QStringLiteral("pdf"));
+    const QString chosen = QDir(folder).filePath(QStringLiteral("chosen.pdf"));
+    const QString numbered = QDir(folder).filePath(QStringLiteral("Orvanta print 001.pdf"));
 };
 
 TEST_F(PrinterTest, AJobHasPagesOnlyWhereSomethingWasDrawn)
@@ -220,6 +266,165 @@ TEST_F(PrinterTest, WithoutAPrinterOnlyAFileRunTakesJobsAndItHoldsEveryJobOfTheP
     printer().canvas().pset(QPointF(30, 30));
     printer().endDoc();
     EXPECT_EQ(printBackEnd().jobs.size(), 1);
+}
+
+// Each way a PDF file is written: while the job or the run is under way the
+// target holds what it held (the old whole file, or nothing), and at its end
+// the new file; a job dropped under way leaves the target as it was. No
+// temporary file stays behind.
+TEST_F(PdfFilePrinterTest, APdfFileTakesItsPlaceOnlyWhenWhole)
+{
+    const struct {
+        const char *name;
+        QString target;
+        std::function<void()> begin;
+        std::function<void()> endJob; // the job's pages are drawn; the run goes on
+        std::function<void()> end;
+        bool streams; // a job of it can be dropped half way
+    } ways[] = {
+        {"the print dialog's file", chosen, [&] { printer().printNextJobToFile(chosen); }, [] {},
+         [&] { printer().endDoc(); }, true},
+        {"a run of jobs", chosen, [&] { printer().beginFileRun(chosen); }, [&] { printer().endDoc(); },
+         [&] { printer().endFileRun(); }, false},
+        {"the PDF back end's next file", numbered,
+         [&] { printer().setBackEnd(std::make_unique<PdfPrintBackEnd>(folder)); }, [] {}, [&] { printer().endDoc(); },
+         true},
+    };
+    for (const auto &way : ways) {
+        for (const bool dropped : {true, false}) {
+            SCOPED_TRACE(std::string(way.name) + (dropped ? ", dropped" : ""));
+            if (dropped && !way.streams)
+                continue;
+            const test::PathSnapshot before = test::snapshotOf(way.target);
+            const QStringList filesBefore = filesIn(folder);
+            way.begin();
+            printer().canvas().print(QStringLiteral("first"));
+            printer().newPage();
+            printer().canvas().print(QStringLiteral("second"));
+            if (dropped) {
+                printer().killDoc();
+                EXPECT_EQ(test::snapshotOf(way.target), before);
+                EXPECT_EQ(filesIn(folder), filesBefore);
+                continue;
+            }
+            way.endJob();
+            EXPECT_EQ(test::snapshotOf(way.target), before);
+            way.end();
+            EXPECT_EQ(pdfPageCount(way.target), 2);
+            QStringList filesAfter = QStringList(filesBefore) << QFileInfo(way.target).fileName();
+            filesAfter.removeDuplicates();
+            filesAfter.sort(Qt::CaseInsensitive);
+            EXPECT_EQ(filesIn(folder), filesAfter);
+        }
+    }
+}
+
+// A run dropped before its end, or one of whose jobs failed with some of its
+// pages written, cannot give a whole file: the old one stays.
+TEST_F(PdfFilePrinterTest, ARunThatDoesNotEndWholeLeavesTheOldFile)
+{
+    const test::PathSnapshot before = test::snapshotOf(chosen);
+    const PrintJob good = drawnJob({QStringLiteral("good")});
+    PrintJob failing = drawnJob({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+    failing.pages[1].calls.last().draw = [](CanvasSurface &) { throw vb::VbError(vb::DeviceIoError); };
+    {
+        PdfRunFile dropped(chosen);
+        dropped.add(good);
+    }
+    EXPECT_EQ(test::snapshotOf(chosen), before);
+
+    PdfRunFile run(chosen);
+    run.add(good);
+    EXPECT_THROW(run.add(failing), vb::VbError);
+    EXPECT_THROW(run.add(good), vb::VbError);
+    EXPECT_THROW(run.finish(), vb::VbError);
+    EXPECT_EQ(test::snapshotOf(chosen), before);
+    EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("chosen.pdf")});
+}
+
+TEST_F(PdfFilePrinterTest, ARunBegunWhileOneIsOpenEndsThatOneFirst)
+{
+    const QString first = QDir(folder).filePath(QStringLiteral("first.pdf"));
+    const QString second = QDir(folder).filePath(QStringLiteral("second.pdf"));
+    printer().beginFileRun(first);
+    printer().canvas().print(QStringLiteral("first run"));
+    printer().endDoc();
+    printer().beginFileRun(second);
+    printer().canvas().print(QStringLiteral("second run"));
+    printer().newPage();
+    printer().canvas().print(QStringLiteral("second run"));
+    printer().endDoc();
+    printer().endFileRun();
+    EXPECT_EQ(pdfPageCount(first), 1);
+    EXPECT_EQ(pdfPageCount(second), 2);
+}
+
+// A page of noise does not fit on a nearly full disk: every way of writing a PDF file says so with the
+// runtime's "Disk full", and the old file stays (or no file comes).
+TEST_F(PdfFilePrinterTest, AFullDiskFailsTheFileAndLeavesTheOldOne)
+{
+    const QImage noise = test::noisePicture(256);
+    const auto drawPages = [&](int pages) {
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                printer().newPage();
+            printer().canvas().paintPicture(noise, QPointF(0, 0));
+        }
+    };
+    const struct {
+        const char *name;
+        QString target;
+        std::function<void()> print;
+    } ways[] = {
+        {"the print dialog's file, page by page", chosen,
+         [&] {
+             printer().printNextJobToFile(chosen);
+             drawPages(3);
+             printer().endDoc();
+         }},
+        {"the print dialog's file, one page", chosen,
+         [&] {
+             printer().printNextJobToFile(chosen);
+             drawPages(1);
+             printer().endDoc();
+         }},
+        {"a run of jobs", chosen,
+         [&] {
+             printer().beginFileRun(chosen);
+             drawPages(1);
+             printer().endDoc();
+             drawPages(1);
+             printer().endDoc();
+             printer().endFileRun();
+         }},
+        {"the PDF back end's next file", numbered,
+         [&] {
+             printer().setBackEnd(std::make_unique<PdfPrintBackEnd>(folder));
+             drawPages(2);
+             printer().endDoc();
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        const test::PathSnapshot before = test::snapshotOf(way.target);
+        int failure = 0;
+        {
+            const test::FileSizeLimit nearlyFull(64 * 1024);
+            try {
+                way.print();
+            } catch (const vb::VbError &error) {
+                failure = error.number();
+            }
+            printer().killDoc();
+            try {
+                printer().endFileRun();
+            } catch (const vb::VbError &) {
+            }
+        }
+        EXPECT_EQ(failure, vb::DiskFull);
+        EXPECT_EQ(test::snapshotOf(way.target), before);
+        EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("chosen.pdf")});
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <QDirIterator>
 
+#include <filesystem>
+
 namespace orv::test {
 namespace {
 
@@ -28,11 +30,19 @@ class SystemPrintCupsTest : public PlatformFixture {
 
     static Printer &printer() { return platform::printer(); }
     QString spool() const { return tempPath(QStringLiteral("spool")); }
+    // Named ones, and those the program holds open without a name (a file
+    // written whole before it takes its name).
     QStringList spoolFiles() const
     {
         QStringList files;
         for (QDirIterator it(spool(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
             files << it.next();
+        for (const auto &fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code unreadable;
+            const QString open = QString::fromStdString(std::filesystem::read_symlink(fd.path(), unreadable).string());
+            if (open.startsWith(spool() + QLatin1Char('/')) && open.endsWith(QStringLiteral(" (deleted)")))
+                files << open;
+        }
         return files;
     }
     // Pages ended one after the other, each of as many lines as its number

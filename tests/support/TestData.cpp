@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QRandomGenerator>
 
 namespace orv::test {
 
@@ -60,6 +61,16 @@ QByteArray multiSizeIcon(const QList<QPair<int, QColor>> &frames)
         images << image;
     }
     return multiSizeIcon(images);
+}
+
+QImage noisePicture(int side)
+{
+    QImage noise(side, side, QImage::Format_RGB32);
+    QRandomGenerator random(side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            noise.setPixel(x, y, random.generate());
+    return noise;
 }
 
 } // namespace orv::test

@@ -22,4 +22,8 @@ QByteArray multiSizeIcon(const QList<QImage> &frames);
 // Square frames of those sides, each of its own colour.
 QByteArray multiSizeIcon(const QList<QPair<int, QColor>> &frames);
 
+// A square picture of noise, the same in every run: no compression makes it
+// small, so a page of it fills a nearly full disk.
+QImage noisePicture(int side);
+
 } // namespace orv::test
