@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <optional>
 
 namespace {
@@ -76,11 +77,16 @@ std::optional<double> placeRingFile(int count)
 }
 
 // The font viewer opened over the ring file until it shows, the shortest of a
-// few openings: its load fills the set-up list.
+// few openings: its load fills the set-up list. Each opening starts as a
+// user's first does, with the memory an earlier one used given back to the
+// system: the C library keeps a small list's memory for the next opening
+// but gives a large one's back, so without this a small list would be timed
+// in memory already at hand and a large one in fresh pages.
 double bestViewerLoadSeconds()
 {
     double best = 0;
     for (int run = 0; run < kRingRuns; ++run) {
+        malloc_trim(0);
         QElapsedTimer timer;
         timer.start();
         auto viewer = std::make_unique<orv::frmFontpreview>();
