@@ -1,5 +1,7 @@
 #include "support/PrivateCupsQueue.h"
 
+#include "support/StopProcess.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -76,13 +78,7 @@ PrivateCupsQueue::PrivateCupsQueue() : root_(QDir::tempPath() + QStringLiteral("
 PrivateCupsQueue::~PrivateCupsQueue()
 {
     cupsSetServer(nullptr);
-    if (scheduler_.state() != QProcess::NotRunning) {
-        scheduler_.terminate();
-        if (!scheduler_.waitForFinished(10000)) {
-            scheduler_.kill();
-            scheduler_.waitForFinished(5000);
-        }
-    }
+    stopProcess(scheduler_, 10000);
     if (!cupsPdfConfig_.isEmpty())
         QFile::remove(cupsPdfConfig_);
 }

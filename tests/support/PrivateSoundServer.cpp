@@ -1,5 +1,7 @@
 #include "support/PrivateSoundServer.h"
 
+#include "support/StopProcess.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -12,17 +14,6 @@ namespace {
 constexpr int kSoundServerStartMs = 30000;
 constexpr int kPactlWaitMs = 15000;
 
-void stopSoundProcess(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-}
-
 } // namespace
 
 PrivateSoundServer::PrivateSoundServer() : root_(QDir::tempPath() + QStringLiteral("/orvanta-pulse-XXXXXX"))
@@ -34,8 +25,8 @@ PrivateSoundServer::PrivateSoundServer() : root_(QDir::tempPath() + QStringLiter
 
 PrivateSoundServer::~PrivateSoundServer()
 {
-    stopSoundProcess(events_);
-    stopSoundProcess(daemon_);
+    stopProcess(events_);
+    stopProcess(daemon_);
 }
 
 QProcessEnvironment PrivateSoundServer::environment(QProcessEnvironment base) const

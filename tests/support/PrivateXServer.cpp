@@ -1,5 +1,7 @@
 #include "support/PrivateXServer.h"
 
+#include "support/StopProcess.h"
+
 #include <QElapsedTimer>
 #include <QStandardPaths>
 
@@ -53,13 +55,7 @@ PrivateXServer::~PrivateXServer()
 {
     if (connection_)
         xcb_disconnect(connection_);
-    if (server_.state() != QProcess::NotRunning) {
-        server_.terminate();
-        if (!server_.waitForFinished(5000)) {
-            server_.kill();
-            server_.waitForFinished();
-        }
-    }
+    stopProcess(server_);
 }
 
 QString PrivateXServer::start()
