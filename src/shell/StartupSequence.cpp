@@ -123,8 +123,10 @@ int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTarge
 {
     SingleInstance instance(SingleInstance::defaultLockPath());
     const SingleInstance::Lock lock = instance.acquire();
+    // The second copy does nothing; what it was asked for (a print, a
+    // preview, a design to open) must not read as done to its caller.
     if (lock == SingleInstance::Lock::HeldByAnotherCopy)
-        return 0;
+        return CommandLine::parse(arguments).isEmpty() ? 0 : 1;
     installServices();
     const ModuleFailuresLogged moduleFailures;
     if (lock == SingleInstance::Lock::Unavailable)

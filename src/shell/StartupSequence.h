@@ -52,8 +52,8 @@ class frmDeCdd {
 // The error log entry of a failed start-up step.
 void logStartupError(int number, const QString &description, StartupStep step);
 
-// The whole run of the program: a second copy ends at once with status 0 and
-// touches nothing; otherwise installServices puts the platform in place, the
+// The whole run of the program: a second copy ends at once and touches
+// nothing, with status 0 without arguments and 1 with any; otherwise installServices puts the platform in place, the
 // start-up runs and the event loop of app runs until the program ends.
 int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTargets &targets,
                const std::function<void()> &installServices);

@@ -81,10 +81,12 @@ TEST_F(StartupSequenceTest, HelpPagesAreInPlaceAtOnceAndMendedOnceTheEventLoopRu
     writeFile(page, "an older page");
     frmDeCdd startup(targets);
     startup.Form_Load({});
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        QFile now(page);
-        return now.open(QIODevice::ReadOnly) && now.readAll() == carried;
-    }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile now(page);
+            return now.open(QIODevice::ReadOnly) && now.readAll() == carried;
+        },
+        2000));
 }
 
 TEST_F(StartupSequenceTest, HelpFileTheUserLocatesIsTheOneUsed)
@@ -301,7 +303,9 @@ TEST(SingleInstance, CopyInAnotherProcessHoldsTheLockUntilKilled)
     EXPECT_EQ(QFileInfo(path).size(), 0);
 }
 
-TEST(RunProgram, SecondStartEndsAtOnceTouchingNothing)
+// The second copy does nothing, so a command line that asked it for
+// something must not read as done to a script or the file manager.
+TEST(RunProgram, SecondStartEndsAtOnceTouchingNothingAndFailsWhatItWasAskedFor)
 {
     QTemporaryDir dir;
     EnvGuard runtime("XDG_RUNTIME_DIR");
@@ -310,12 +314,27 @@ TEST(RunProgram, SecondStartEndsAtOnceTouchingNothing)
     ASSERT_EQ(running.acquire(), SingleInstance::Lock::Taken);
     ASSERT_TRUE(SingleInstance::defaultLockPath().startsWith(dir.path()));
 
-    RecordingTargets targets;
-    bool installed = false;
-    EXPECT_EQ(runProgram(*QCoreApplication::instance(), {"/x/a.QLN"}, targets, [&] { installed = true; }), 0);
-    EXPECT_FALSE(installed);
-    EXPECT_EQ(targets.splashes, 0);
-    EXPECT_TRUE(targets.loaded.isEmpty());
+    const struct {
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        {{}, 0},           {{"/p", "/x/a.QLN"}, 1}, {{"/v", "/x/a.QLN"}, 1}, {{"/a", "/x/a.png"}, 1},
+        {{"/x/a.QLN"}, 1}, {{"/x/a.OVT"}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        RecordingTargets targets;
+        bool installed = false;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = runProgram(*QCoreApplication::instance(), c.arguments, targets, [&] { installed = true; });
+        const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(printed, "");
+        EXPECT_FALSE(installed);
+        EXPECT_EQ(targets.splashes, 0);
+        EXPECT_TRUE(targets.loaded.isEmpty());
+    }
 }
 
 // Only a lock that a running copy holds ends the start; a lock that cannot
