@@ -53,8 +53,9 @@ class frmDeCdd {
 void logStartupError(int number, const QString &description, StartupStep step);
 
 // The whole run of the program: a second copy ends at once and touches
-// nothing, with status 0 without arguments and 1 with any; otherwise installServices puts the platform in place, the
-// start-up runs and the event loop of app runs until the program ends.
+// nothing, with status 0 without arguments and 1 with any; otherwise
+// installServices puts the platform in place, the start-up runs and the
+// event loop of app runs until the program ends.
 int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTargets &targets,
                const std::function<void()> &installServices);
 
