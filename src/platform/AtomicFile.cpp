@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/AtomicFileFaults.h"
 #include "platform/FileErrorNumbers.h"
 #include "platform/HiddenTemporaryName.h"
 #include "platform/VbRuntime.h"
@@ -8,17 +9,44 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
+#include <vector>
 
 namespace orv {
 
 namespace {
+
+// What a test planted (platform/AtomicFileFaults); nothing in the program.
+std::atomic<int> plantedSyncError{0};
+std::atomic<bool> plantedNoUnnamedFiles{false};
+
+int syncToDisk(int fd)
+{
+    if (const int error = plantedSyncError.load(std::memory_order_relaxed)) {
+        errno = error;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+int openUnnamedFileIn(const QString &folder)
+{
+    if (plantedNoUnnamedFiles.load(std::memory_order_relaxed)) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
 
 // The reason a write of path failed with the system's code.
 void reportWriteFailure(FileWriteFailure *failure, const QString &path, int systemError)
@@ -64,9 +92,7 @@ std::optional<QString> fileToReplace(const QString &path)
 int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed)
 {
     static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
-    int fd = unnamed && canName
-                 ? ::open(QFile::encodeName(target.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
-                 : -1;
+    int fd = unnamed && canName ? openUnnamedFileIn(target.absolutePath()) : -1;
     if (fd < 0 && !makeHiddenName(target, name, [&fd](const QByteArray &candidate) {
             fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             return fd >= 0;
@@ -95,6 +121,18 @@ bool writeWhole(int fd, QByteArrayView bytes)
 
 } // namespace
 
+PlantedAtomicFileFaults::PlantedAtomicFileFaults(const AtomicFileFaults &faults)
+{
+    plantedSyncError = faults.syncError;
+    plantedNoUnnamedFiles = faults.noUnnamedFiles;
+}
+
+PlantedAtomicFileFaults::~PlantedAtomicFileFaults()
+{
+    plantedSyncError = 0;
+    plantedNoUnnamedFiles = false;
+}
+
 // The temporary file of a writer. Its bytes are gathered into large writes,
 // as a PDF engine writes in small pieces; the first failure is kept, with
 // the system's code, and every write after it fails too. Dropped before it
@@ -120,7 +158,7 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
     // errno set, when any write failed or it could not be put there.
     bool replace(const QFileInfo &target)
     {
-        const bool placed = drain() && ::fsync(fd_) == 0 && putInPlace(target);
+        const bool placed = drain() && syncToDisk(fd_) == 0 && putInPlace(target);
         const int cause = placed ? 0 : error_ ? error_ : errno;
         ::close(fd_);
         fd_ = -1;
@@ -202,6 +240,7 @@ bool AtomicFileWriter::open(FileWriteFailure *failure)
     if (!target)
         return failed(errno);
     target_ = QFileInfo(*target);
+    removeStaleTemporariesOf(target_.absoluteFilePath());
     const QByteArray targetName = QFile::encodeName(target_.absoluteFilePath());
     struct stat old {};
     const bool hadFile = ::stat(targetName.constData(), &old) == 0;
@@ -259,6 +298,7 @@ struct StagedReplacement {
 bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
 {
     const QFileInfo target(file.path);
+    removeStaleTemporariesOf(file.path);
     staged.target = QFile::encodeName(target.absoluteFilePath());
     struct stat old {};
     staged.hadFile = ::lstat(staged.target.constData(), &old) == 0;
@@ -269,7 +309,7 @@ bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
     const int fd = createFileBeside(target, staged.temporary, staged.hadFile ? &old : nullptr, false);
     if (fd < 0)
         return false;
-    const bool written = writeWhole(fd, file.bytes) && ::fsync(fd) == 0;
+    const bool written = writeWhole(fd, file.bytes) && syncToDisk(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0)
         return false;
@@ -341,22 +381,67 @@ std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &f
     return std::nullopt;
 }
 
-void removeStaleTemporaries(const QString &folder)
+namespace {
+
+bool isStaleTemporary(int folder, const char *name, time_t staleBefore)
 {
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    struct stat file {};
+    return ::fstatat(folder, name, &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode) && file.st_nlink == 1 &&
+           file.st_mtime < staleBefore;
+}
+
+// The names in folder that may be temporaries a killed write left, read at
+// the first write into it in a run; whose they are is told file by file.
+std::vector<std::string> staleTemporariesIn(const QByteArray &folder)
+{
+    std::vector<std::string> names;
+    DIR *dir = ::opendir(folder.constData());
     if (!dir)
-        return;
-    const int fd = ::dirfd(dir);
+        return names;
     const time_t staleBefore = ::time(nullptr) - kStaleTemporaryAgeSeconds;
     while (const dirent *entry = ::readdir(dir)) {
-        if (!isHiddenTemporaryName(entry->d_name))
-            continue;
-        struct stat file {};
-        if (::fstatat(fd, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode) &&
-            file.st_nlink == 1 && file.st_mtime < staleBefore)
-            ::unlinkat(fd, entry->d_name, 0);
+        const std::string_view name(entry->d_name);
+        if (name.starts_with('.') && name.ends_with(".tmp") &&
+            isStaleTemporary(::dirfd(dir), entry->d_name, staleBefore))
+            names.emplace_back(name);
     }
     ::closedir(dir);
+    return names;
+}
+
+} // namespace
+
+void removeStaleTemporariesOf(const QString &path)
+{
+    // A folder is read once in a run, however many files are written into
+    // it (a backup writes thousands): what it held then is kept here until
+    // the file it belongs to is written.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::vector<std::string>> leftoversOfFolders;
+    const QFileInfo file(path);
+    const QByteArray folder = QFile::encodeName(file.absolutePath());
+    const QByteArray name = QFile::encodeName(file.fileName());
+    const std::string_view targetName(name.constData(), size_t(name.size()));
+    const std::lock_guard lock(mutex);
+    auto seen = leftoversOfFolders.find(folder.toStdString());
+    if (seen == leftoversOfFolders.end())
+        seen = leftoversOfFolders.emplace(folder.toStdString(), staleTemporariesIn(folder)).first;
+    std::vector<std::string> &leftovers = seen->second;
+    const auto own = std::partition(leftovers.begin(), leftovers.end(), [&](const std::string &leftover) {
+        return !isHiddenTemporaryNameOf(leftover, targetName);
+    });
+    if (own == leftovers.end())
+        return;
+    // Checked again: another program may have put a file of its own there since.
+    const time_t staleBefore = ::time(nullptr) - kStaleTemporaryAgeSeconds;
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (auto leftover = own; fd >= 0 && leftover != leftovers.end(); ++leftover) {
+        if (isStaleTemporary(fd, leftover->c_str(), staleBefore))
+            ::unlinkat(fd, leftover->c_str(), 0);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    leftovers.erase(own, leftovers.end());
 }
 
 } // namespace orv

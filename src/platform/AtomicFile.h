@@ -76,13 +76,19 @@ struct FileReplacement {
 std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files,
                                            FileWriteFailure *failure = nullptr);
 
-// A save that was killed leaves its temporary files (".<name>.<8 hex
-// digits>.tmp", full-size, beside the files it replaced). Removes from folder
-// those that are stale: regular files of exactly that naming, unchanged for
-// ten minutes (a save still writing one changes it all the time), and
-// not a second name of a file still in place (which a save keeps of the file
-// it replaces, and which takes no room of its own).
+// A write that was killed leaves its temporary file (".<name>.<8 hex
+// digits>.tmp" as platform/HiddenTemporaryName makes it, full-size, beside
+// the file it was to replace). Removes those of the file at path that are
+// stale: regular files of exactly that naming, unchanged for ten minutes (a
+// write still filling one changes it all the time) when its folder was first
+// looked at in the run, and not a second name of a file still in place
+// (which replaceFilesTogether keeps of a file it replaces, and which takes no
+// room of its own). A file of the same form made for another name (another
+// program's) is never touched. Every writer here calls it before it writes a
+// file, so the leftovers of every file the program writes go at its first
+// write in a run; a reader of a file written only at the end of a run (the
+// settings) calls it at start.
 inline constexpr qint64 kStaleTemporaryAgeSeconds = 10 * 60;
-void removeStaleTemporaries(const QString &folder);
+void removeStaleTemporariesOf(const QString &path);
 
 } // namespace orv

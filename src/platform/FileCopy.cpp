@@ -1,5 +1,6 @@
 #include "platform/FileCopy.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/FileErrorNumbers.h"
 #include "platform/HiddenTemporaryName.h"
 #include "platform/VbRuntime.h"
@@ -122,6 +123,7 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
     const QByteArray finalName = QFile::encodeName(targetInfo.absoluteFilePath());
     struct stat older {};
     const bool hadTarget = ::lstat(finalName.constData(), &older) == 0;
+    removeStaleTemporariesOf(targetInfo.absoluteFilePath());
     // A fresh name: an existing file there, or a link, is never opened.
     int fd = -1;
     QByteArray temporary;

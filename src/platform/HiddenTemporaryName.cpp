@@ -5,30 +5,48 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 
 namespace orv {
 namespace {
 
 constexpr std::string_view kTemporarySuffix = ".tmp";
-constexpr int kTemporaryHexDigits = 8;
+constexpr size_t kTemporaryHexDigits = 8;
+// The dot before the stem, the one before the digits, the digits and ".tmp".
+constexpr size_t kLongestStem = NAME_MAX - 2 - kTemporaryHexDigits - kTemporarySuffix.size();
+
+// The part of a file's name its temporaries begin with. A cut never splits
+// a UTF-8 character: a byte that continues one goes with the one it continues.
+std::string_view temporaryStem(std::string_view targetName)
+{
+    if (targetName.size() <= kLongestStem)
+        return targetName;
+    size_t cut = kLongestStem;
+    while (cut > 0 && (static_cast<unsigned char>(targetName[cut]) & 0xC0) == 0x80)
+        --cut;
+    return targetName.substr(0, cut);
+}
 
 } // namespace
 
 QByteArray hiddenNameBeside(const QFileInfo &target)
 {
-    return QFile::encodeName(
-        target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-        QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), kTemporaryHexDigits, 16, QLatin1Char('0')) +
-        QLatin1String(kTemporarySuffix.data(), qsizetype(kTemporarySuffix.size())));
+    const QByteArray name = QFile::encodeName(target.fileName());
+    const std::string_view stem = temporaryStem(std::string_view(name.constData(), size_t(name.size())));
+    const QByteArray digits =
+        QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(kTemporaryHexDigits, '0');
+    return QFile::encodeName(target.absolutePath()) + "/." + QByteArray(stem.data(), qsizetype(stem.size())) + '.' +
+           digits + QByteArray(kTemporarySuffix.data(), qsizetype(kTemporarySuffix.size()));
 }
 
-bool isHiddenTemporaryName(std::string_view name)
+bool isHiddenTemporaryNameOf(std::string_view name, std::string_view targetName)
 {
-    const size_t tail = kTemporaryHexDigits + kTemporarySuffix.size();
-    if (name.size() < 3 + tail || name.front() != '.' || !name.ends_with(kTemporarySuffix) ||
-        name[name.size() - tail - 1] != '.')
+    const std::string_view stem = temporaryStem(targetName);
+    const size_t tail = 1 + kTemporaryHexDigits + kTemporarySuffix.size();
+    if (name.size() != 1 + stem.size() + tail || name.front() != '.' || name.substr(1, stem.size()) != stem ||
+        name[1 + stem.size()] != '.' || !name.ends_with(kTemporarySuffix))
         return false;
-    const std::string_view hex = name.substr(name.size() - tail, kTemporaryHexDigits);
+    const std::string_view hex = name.substr(2 + stem.size(), kTemporaryHexDigits);
     return std::all_of(hex.begin(), hex.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 

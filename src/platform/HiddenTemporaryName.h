@@ -8,11 +8,16 @@
 namespace orv {
 
 // A file that is to take target's place is first written beside it under a
-// hidden name of its own (".<name>.<8 hex digits>.tmp"), so a half-written
-// file never stands under the final name and never shows in a listing.
+// hidden name of its own (".<stem>.<8 hex digits>.tmp"), so a half-written
+// file never stands under the final name and never shows in a listing. The
+// stem is target's name, cut at a whole character where the hidden name
+// would pass the longest name a folder takes (NAME_MAX): a file whose name
+// is as long as a name may be is replaced as any other, and its temporary
+// still begins with its name.
 QByteArray hiddenNameBeside(const QFileInfo &target);
-// Whether a file name is one that hiddenNameBeside makes.
-bool isHiddenTemporaryName(std::string_view name);
+// Whether name (a name in a folder, without it) is one that hiddenNameBeside
+// makes for a file named targetName (encoded as the file system holds it).
+bool isHiddenTemporaryNameOf(std::string_view name, std::string_view targetName);
 
 // Makes name a fresh hidden name beside target through make (an open with
 // O_EXCL, a link), which fails with EEXIST when the name is taken. False with

@@ -149,6 +149,9 @@ std::optional<QString> readName(QStringView line, qsizetype &pos, QStringView st
 
 FileText readFile(const QString &path)
 {
+    // A store is read at start and may be written only at the exit: what a
+    // killed write of it left goes now, before a write of this run takes room.
+    removeStaleTemporariesOf(path);
     // Settings and registry files are some hundred kilobytes of text at most.
     constexpr qint64 kMaxIniFileBytes = 16 << 20;
     InputFile file(path, kMaxIniFileBytes);

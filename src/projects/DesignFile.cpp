@@ -6,7 +6,6 @@
 #include "platform/VbRuntime.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 namespace orv {
 namespace {
@@ -42,12 +41,6 @@ int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &re
             return designWriteError(picturePath);
         files.push_back({picturePath, *bytes});
     }
-    // What an earlier save left when it was killed goes before this one takes room.
-    QSet<QString> folders;
-    for (const FileReplacement &f : files)
-        folders.insert(QFileInfo(f.path).absolutePath());
-    for (const QString &folder : std::as_const(folders))
-        removeStaleTemporaries(folder);
     // The system's reason is kept: a full disk is "Disk full", not a refusal.
     FileWriteFailure failure;
     if (replaceFilesTogether(files, &failure))
@@ -58,8 +51,9 @@ int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &re
 DesignReading readDesignFile(const QString &path, DesignKind kind)
 {
     DesignReading reading;
-    // A killed save leaves its temporary files beside the design it saved.
-    removeStaleTemporaries(QFileInfo(path).absolutePath());
+    // A killed save leaves its temporary files beside the design it saved;
+    // a design that is only opened in a run is cleaned of them too.
+    removeStaleTemporariesOf(path);
     if (!QFileInfo(path).isFile()) {
         reading.errorNumber = vb::FileNotFound;
         return reading;

@@ -1,18 +1,92 @@
 #include "platform/AtomicFile.h"
+#include "platform/AtomicFileFaults.h"
+#include "platform/FileErrorNumbers.h"
+#include "platform/PdfPrintBackEnd.h"
+#include "platform/Settings.h"
 #include "support/LimitedChild.h"
 #include "support/OutsideFiles.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestData.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
+#include <span>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace orv {
 namespace {
+
+// A way the program replaces one file; false with failure set when it failed.
+struct Writer {
+    const char *name;
+    std::function<bool(const QString &path, const QByteArray &bytes, FileWriteFailure *failure)> write;
+};
+
+const Writer kWriters[] = {
+    {"writeFileAtomically",
+     [](const QString &path, const QByteArray &bytes, FileWriteFailure *failure) {
+         return writeFileAtomically(path, bytes, MissingFolder::Fail, failure);
+     }},
+    {"AtomicFileWriter",
+     [](const QString &path, const QByteArray &bytes, FileWriteFailure *failure) {
+         AtomicFileWriter file(path);
+         if (!file.open(failure))
+             return false;
+         file.device().write(bytes);
+         return file.commit(failure);
+     }},
+    {"replaceFilesTogether",
+     [](const QString &path, const QByteArray &bytes, FileWriteFailure *failure) {
+         return !replaceFilesTogether({{path, bytes}}, failure);
+     }},
+};
+// The writers of one file, which follow a link and check that the user may write it.
+const std::span<const Writer> kSingleFileWriters(kWriters, 2);
+
+// Hidden ones too: a temporary file left behind shows.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+bool placeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size();
+}
+
+bool setAge(const QString &path, time_t seconds)
+{
+    const time_t then = ::time(nullptr) - seconds;
+    const timespec times[2] = {{then, 0}, {then, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Names as long as a folder takes (255 bytes): one of 244 bytes, past which
+// the temporary's whole name would be too long, one of 255, and one of 255
+// whose temporary's name, cut at 241 bytes, would split a two-byte letter.
+// The leftover is a temporary a writer of the file makes.
+struct NamedFile {
+    const char *name;
+    QString fileName;
+    QString leftover;
+};
+const NamedFile kLongNames[] = {
+    {"244 bytes", QString(240, QLatin1Char('n')) + QStringLiteral(".pdf"),
+     QLatin1Char('.') + QString(240, QLatin1Char('n')) + QStringLiteral("..0a1b2c3d.tmp")},
+    {"255 bytes", QString(251, QLatin1Char('n')) + QStringLiteral(".pdf"),
+     QLatin1Char('.') + QString(241, QLatin1Char('n')) + QStringLiteral(".0a1b2c3d.tmp")},
+    {"255 bytes of two-byte letters", QString(127, QChar(0xE9)) + QLatin1Char('s'),
+     QLatin1Char('.') + QString(120, QChar(0xE9)) + QStringLiteral(".0a1b2c3d.tmp")},
+};
 
 // Under a file-size limit standing in for a full disk, the new bytes either
 // all arrive or the old file stays byte for byte, with no leftovers beside it.
@@ -129,6 +203,177 @@ TEST(AtomicFile, FilesReplacedTogetherKeepTheirPermissionsAndNameTheOneThatFaile
     EXPECT_EQ(QFile::permissions(kept), mode);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("fresh.txt"), QStringLiteral("kept.txt")}));
+}
+
+// A file whose name is as long as a name may be is replaced as any other:
+// its temporary's name is cut to fit, and nothing stays beside it.
+TEST(AtomicFile, EachWriterReplacesAFileOfTheLongestName)
+{
+    for (const Writer &writer : kWriters) {
+        for (const auto &name : kLongNames) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + name.name);
+            test::TemporaryFolder dir;
+            const QString path = dir.filePath(name.fileName);
+            ASSERT_TRUE(placeFile(path, "old"));
+
+            FileWriteFailure failure;
+            EXPECT_TRUE(writer.write(path, "new", &failure)) << failure.number;
+
+            EXPECT_EQ(test::fileContents(path), "new");
+            EXPECT_EQ(filesIn(dir.path()), QStringList{name.fileName});
+        }
+    }
+}
+
+// A disk that does not take the bytes at the sync (a failing disk, a network
+// file system) fails the write: the old file stays and the reason is told.
+TEST(AtomicFile, AFailedSyncKeepsTheOldFileAndTellsWhy)
+{
+    const PlantedAtomicFileFaults faults({.syncError = EIO});
+    for (const Writer &writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        test::TemporaryFolder dir;
+        const QString path = dir.filePath(QStringLiteral("list.txt"));
+        ASSERT_TRUE(placeFile(path, "old"));
+
+        FileWriteFailure failure;
+        EXPECT_FALSE(writer.write(path, "new", &failure));
+
+        EXPECT_EQ(failure.number, vb::fileErrorNumber(path, EIO, vb::FileAccess::Write));
+        EXPECT_NE(failure.number, 0);
+        EXPECT_EQ(test::fileContents(path), "old");
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("list.txt")});
+    }
+}
+
+// Where a folder takes no file without a name, the writers use one of a
+// hidden name: the settings and a PDF file are still written, new or over
+// an old file, and nothing stays beside them.
+TEST(AtomicFile, WithoutFilesWithoutANameTheSettingsAndAPdfAreStillWritten)
+{
+    const PlantedAtomicFileFaults faults({.noUnnamedFiles = true});
+    const struct {
+        const char *name;
+        std::function<void(const QString &path)> write;
+        const char *begins;
+    } files[] = {
+        {"settings",
+         [](const QString &path) {
+             Settings settings(path);
+             settings.save(QStringLiteral("CColors"), QStringLiteral("evtsnds"), QStringLiteral("1"));
+             EXPECT_TRUE(settings.flush());
+         },
+         "[CColors]"},
+        {"a PDF",
+         [](const QString &path) {
+             PrintJob job;
+             job.paper = QSizeF(11906, 16838);
+             job.pages = {PrintedPage{}};
+             writePdfFile(job, path);
+         },
+         "%PDF"},
+    };
+    for (const auto &file : files) {
+        for (const bool old : {false, true}) {
+            SCOPED_TRACE(std::string(file.name) + (old ? ", over an old file" : ", new"));
+            test::TemporaryFolder dir;
+            const QString path = dir.filePath(QStringLiteral("file"));
+            if (old)
+                ASSERT_TRUE(placeFile(path, "old"));
+
+            file.write(path);
+
+            EXPECT_TRUE(test::fileContents(path).startsWith(file.begins));
+            EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("file")});
+        }
+    }
+}
+
+// The file that takes an old one's place has its permissions, whatever the
+// permissions new files get.
+TEST(AtomicFile, EachWriterKeepsTheOldFilesPermissions)
+{
+    const mode_t umask = ::umask(0);
+    for (const Writer &writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        test::TemporaryFolder dir;
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("shared.txt")));
+        ASSERT_TRUE(placeFile(dir.filePath(QStringLiteral("shared.txt")), "old"));
+        ASSERT_EQ(::chmod(path.constData(), 0640), 0);
+
+        EXPECT_TRUE(writer.write(QFile::decodeName(path), "new", nullptr));
+
+        struct stat file {};
+        ASSERT_EQ(::stat(path.constData(), &file), 0);
+        EXPECT_EQ(file.st_mode & 07777, 0640u);
+    }
+    ::umask(umask);
+}
+
+// Root may write any file; a plain user may not replace a file it may not
+// write, though its folder would let it rename another over it.
+TEST(AtomicFile, AFileTheUserMayNotWriteIsNotReplaced)
+{
+    for (const Writer &writer : kSingleFileWriters) {
+        for (const mode_t mode : {0644, 0444}) {
+            SCOPED_TRACE(std::string(writer.name) + (mode == 0444 ? ", read-only" : ", writable"));
+            test::TemporaryFolder dir;
+            const QString path = dir.filePath(QStringLiteral("list.txt"));
+            ASSERT_TRUE(placeFile(path, "old"));
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), test::kPlainUser, test::kPlainUser), 0);
+                ASSERT_EQ(::chown(QFile::encodeName(path).constData(), test::kPlainUser, test::kPlainUser), 0);
+            }
+
+            const std::optional<bool> written =
+                test::runInLimitedChild({.plainUser = true}, [&] { return writer.write(path, "new", nullptr); });
+
+            EXPECT_EQ(written, std::optional(mode == 0644));
+            EXPECT_EQ(test::fileContents(path), mode == 0644 ? "new" : "old");
+            EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("list.txt")});
+        }
+    }
+}
+
+// A write that was killed leaves its temporary file beside the file. Each
+// writer removes, before its first write of a file in a run, those of that
+// file that have not changed for ten minutes (the first write into the
+// folder looks); a fresh one may be another write's at work, and a file of
+// the same form made for another name is another program's.
+TEST(AtomicFile, EachWriterRemovesOnlyTheStaleLeftoversOfItsOwnFile)
+{
+    for (const Writer &writer : kWriters) {
+        const NamedFile names[] = {
+            {"a short name", QStringLiteral("list.txt"), QStringLiteral(".list.txt.0a1b2c3d.tmp")},
+            kLongNames[0],
+            kLongNames[2],
+        };
+        for (const NamedFile &name : names) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + name.name);
+            test::TemporaryFolder dir;
+            const QString path = dir.filePath(name.fileName);
+            const struct {
+                QString name;
+                time_t age;
+                bool removed;
+            } leftovers[] = {
+                {name.leftover, 20 * 60, true},
+                {QString(name.leftover).replace(QStringLiteral("0a1b2c3d"), QStringLiteral("89abcdef")), 60, false},
+                {QStringLiteral(".notes.txt.0123abcd.tmp"), 20 * 60, false},
+            };
+            ASSERT_TRUE(placeFile(path, "old"));
+            for (const auto &leftover : leftovers)
+                ASSERT_TRUE(placeFile(dir.filePath(leftover.name), QByteArray(4096, 't')) &&
+                            setAge(dir.filePath(leftover.name), leftover.age));
+
+            ASSERT_TRUE(writer.write(path, "new", nullptr));
+
+            for (const auto &leftover : leftovers)
+                EXPECT_EQ(QFileInfo::exists(dir.filePath(leftover.name)), !leftover.removed)
+                    << leftover.name.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orv {
@@ -309,24 +310,46 @@ TEST_F(SettingsTest, FailedWriteIsReportedAndKeepsTheValueInMemory)
     EXPECT_EQ(Settings(path()).get(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("v"));
 }
 
-// A folder that takes no new file (read-only) must not cost the old file. A
-// name as long as the folder allows stands in for it, as it does for root too:
-// the file is there, but no temporary file with an ending fits beside it.
+// A folder that takes no new file must not cost the old file. The plain
+// user the store runs as may write the file but not its folder (root may
+// write any).
 TEST_F(SettingsTest, NoNewFileBesideTheOldOneLeavesItWholeAndIsReported)
+{
+    {
+        Settings s(path());
+        s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("old"));
+        ASSERT_TRUE(s.flush());
+    }
+    const QByteArray before = fileBytes();
+    const QByteArray folder = QFile::encodeName(QFileInfo(path()).absolutePath());
+    ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), test::kPlainUser, test::kPlainUser), 0);
+    }
+    const auto ok = test::runInLimitedChild({.plainUser = true}, [&] {
+        Settings s(path());
+        s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("new"));
+        return s.flush();
+    });
+    ::chmod(folder.constData(), 0755);
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(fileBytes(), before);
+}
+
+// A name as long as the folder allows is no obstacle: the temporary file's
+// name beside it is cut to fit.
+TEST_F(SettingsTest, AFileOfTheLongestNameIsReplaced)
 {
     const long nameMax = pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
     ASSERT_GT(nameMax, 0);
     const QString longPath = dir.filePath(QString(int(nameMax), QLatin1Char('s')));
-    {
+    for (const char *value : {"old", "new"}) {
         Settings s(longPath);
-        s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("old"));
-        ASSERT_TRUE(s.flush());
+        s.save(QStringLiteral("A"), QStringLiteral("k"), QLatin1String(value));
+        ASSERT_TRUE(s.flush()) << value;
     }
-    const QByteArray before = test::fileContents(longPath);
-    Settings s(longPath);
-    s.save(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("new"));
-    EXPECT_FALSE(s.flush());
-    EXPECT_EQ(test::fileContents(longPath), before);
+    EXPECT_EQ(Settings(longPath).get(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("new"));
 }
 
 // On a nearly full disk a cut-off file must not replace the good one, and the

@@ -230,42 +230,53 @@ TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
         EXPECT_TRUE(fileContents(folder + QLatin1Char('/') + files[i]) == before[i]) << files[i].toStdString();
 }
 
-// A save killed part way leaves its full-size temporary files: the next save
-// or opening in that folder removes those of exactly that naming that have
-// not changed for ten minutes. A fresh one may be another save's at work, and
-// a second name of a file still in place takes no room.
-TEST_F(DesignFileTest, ASaveOrAnOpeningRemovesTheStaleTemporariesOfAKilledSave)
+// A save killed part way leaves its full-size temporary files: the first
+// save in a run removes those of the design and its pictures, an opening
+// those of the design, that have not changed for ten minutes. A fresh one
+// may be another save's at work, a second name of a file still in place
+// takes no room, and a file of the same form made for another name is
+// another program's.
+TEST_F(DesignFileTest, ASaveOrAnOpeningRemovesOnlyTheStaleTemporariesOfItsOwnFiles)
 {
-    const QString folder = programPath(QStringLiteral("CaseProjects"));
-    const QString design = folder + QStringLiteral("/Disc.QLN");
-    DesignRecord record = projectRecord(design);
     const time_t anHourAgo = ::time(nullptr) - 3600;
     enum Kind { File, Fresh, SecondName, Folder, Link };
     const struct {
         const char *name;
         Kind kind;
-        bool removed;
+        bool removedBySave;
+        bool removedByOpening;
     } cases[] = {
-        {".Disc.QLN.0a1b2c3d.tmp", File, true},
-        {".CasT_Disc.ovp.9f8e7d6c.tmp", File, true},
-        {".Disc.QLN.12345678.tmp", Fresh, false},
-        {".Disc.QLN.abcdef01.tmp", SecondName, false},
-        {".Disc.QLN.0A1B2C3D.tmp", File, false},
-        {".Disc.QLN.0a1b2c3.tmp", File, false},
-        {".Disc.QLN.tmp", File, false},
-        {"Disc.QLN.0a1b2c3d.tmp", File, false},
-        {".Disc.QLN.0a1b2c3d.tmp.old", File, false},
-        {".folder.0a1b2c3d.tmp", Folder, false},
-        {".link.0a1b2c3d.tmp", Link, false},
+        {".Disc.QLN.0a1b2c3d.tmp", File, true, true},
+        {".CasT_Disc.ovp.9f8e7d6c.tmp", File, true, false},
+        {".notes.txt.0123abcd.tmp", File, false, false},
+        {".Other.QLN.0a1b2c3d.tmp", File, false, false},
+        {".Disc.QLN.12345678.tmp", Fresh, false, false},
+        {".Disc.QLN.abcdef01.tmp", SecondName, false, false},
+        {".Disc.QLN.0A1B2C3D.tmp", File, false, false},
+        {".Disc.QLN.0a1b2c3.tmp", File, false, false},
+        {".Disc.QLN.tmp", File, false, false},
+        {"Disc.QLN.0a1b2c3d.tmp", File, false, false},
+        {".Disc.QLN.0a1b2c3d.tmp.old", File, false, false},
+        {".Disc.QLN.0b1b2c3d.tmp", Folder, false, false},
+        {".Disc.QLN.0c1b2c3d.tmp", Link, false, false},
     };
-    const std::pair<const char *, std::function<void()>> visits[] = {
-        {"save", [&] { ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, pictures()), 0); }},
-        {"opening", [&] { ASSERT_EQ(readDesignFile(design, DesignKind::Project).errorNumber, 0); }},
+    const struct {
+        const char *name;
+        QString folder;
+        std::function<void(const QString &design)> run;
+    } visits[] = {
+        {"save", programPath(QStringLiteral("CaseProjects")),
+         [&](const QString &design) {
+             ASSERT_EQ(writeDesignFile(design, DesignKind::Project, projectRecord(design), pictures()), 0);
+         }},
+        {"opening", tempPath(QStringLiteral("Opened")),
+         [](const QString &design) { ASSERT_EQ(readDesignFile(design, DesignKind::Project).errorNumber, 0); }},
     };
-    for (const auto &[visit, run] : visits) {
-        ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, pictures()), 0);
+    for (const auto &visit : visits) {
+        // The folder's first visit in the run.
+        const QString design = writeFile(visit.folder + QStringLiteral("/Disc.QLN"), "[QLN_FILE]\r\ncrums18=1\r\n");
         for (const auto &c : cases) {
-            const QString path = folder + QLatin1Char('/') + QLatin1String(c.name);
+            const QString path = visit.folder + QLatin1Char('/') + QLatin1String(c.name);
             if (c.kind == Folder)
                 ASSERT_TRUE(QDir().mkpath(path));
             else if (c.kind == Link)
@@ -280,15 +291,13 @@ TEST_F(DesignFileTest, ASaveOrAnOpeningRemovesTheStaleTemporariesOfAKilledSave)
             }
         }
 
-        run();
+        visit.run(design);
 
         for (const auto &c : cases) {
-            const QFileInfo left(folder + QLatin1Char('/') + QLatin1String(c.name));
-            EXPECT_EQ(!left.exists() && !left.isSymLink(), c.removed) << visit << ": " << c.name;
-            if (c.kind == Folder)
-                QDir(left.filePath()).removeRecursively();
-            else
-                QFile::remove(left.filePath());
+            const QFileInfo left(visit.folder + QLatin1Char('/') + QLatin1String(c.name));
+            EXPECT_EQ(!left.exists() && !left.isSymLink(),
+                      visit.name == std::string("save") ? c.removedBySave : c.removedByOpening)
+                << visit.name << ": " << c.name;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <grp.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -40,6 +41,9 @@ bool setLimit(int resource, qint64 bytes)
     if (limits.fileSizeBytes > 0 && !setLimit(RLIMIT_FSIZE, limits.fileSizeBytes))
         _exit(1);
     if (limits.extraMemoryBytes > 0 && !setLimit(RLIMIT_AS, addressSpaceBytes() + limits.extraMemoryBytes))
+        _exit(1);
+    if (limits.plainUser && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kPlainUser) != 0 || setuid(kPlainUser) != 0))
         _exit(1);
     // Nothing may leave the child but its exit: an exception would carry on
     // with the parent's test in the copy.

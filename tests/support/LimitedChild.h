@@ -16,7 +16,13 @@ struct ChildLimits {
     qint64 extraMemoryBytes = 0;
     // It is ended when it runs longer, as a reader waiting for ever would.
     int deadlineMs = 0;
+    // Started as root, it runs as a plain user (kPlainUser, as user and
+    // group), for whom permissions count: root may write any file.
+    bool plainUser = false;
 };
+
+// The user "nobody" of Debian.
+inline constexpr unsigned kPlainUser = 65534;
 
 // Runs fn in a child process under the limits. Gives fn's result, or nothing
 // when the child did not finish normally (a crash, an abort, the deadline).

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace orv {
+
+// Faults of a disk or a file system that a test cannot bring about on the
+// one it runs on, planted in the atomic writer (platform/AtomicFile) while a
+// PlantedAtomicFileFaults lives. The program itself never plants any.
+struct AtomicFileFaults {
+    // Every sync of a written file to the disk fails with this system code
+    // (EIO: a disk that lost the bytes); 0 for none.
+    int syncError = 0;
+    // No folder takes a file without a name (O_TMPFILE), as on vfat and
+    // many network file systems.
+    bool noUnnamedFiles = false;
+};
+
+class PlantedAtomicFileFaults {
+  public:
+    explicit PlantedAtomicFileFaults(const AtomicFileFaults &faults);
+    ~PlantedAtomicFileFaults();
+    PlantedAtomicFileFaults(const PlantedAtomicFileFaults &) = delete;
+    PlantedAtomicFileFaults &operator=(const PlantedAtomicFileFaults &) = delete;
+};
+
+} // namespace orv
