@@ -7,15 +7,19 @@
 # The check reads the source as text, so the rule is drawn to what text can
 # show:
 # - Some names read a file whatever they are given: a QFile opened for
-#   reading, ::open, O_RDONLY, a raw open system call, streams, fopen,
-#   QImageReader, QSettings, a registered resource bundle... A file's kind
-#   is looked up by its name only (MatchExtension), as its head is read else.
+#   reading, ::open, O_RDONLY, a raw open system call, streams, fopen (and
+#   fopen64), QImageReader, QSettings, a registered resource bundle, a
+#   library loaded (dlopen, QLibrary: it is read, and then run), a raw
+#   font's loadFromFile, std::filesystem's copy_file, a source set on a
+#   player or a viewer (setSource, which reads what its address names)... A
+#   file's kind is looked up by its name only (MatchExtension), as its head
+#   is read else.
 # - The open() of a QFile, a stream or a file buffer passes only when its
 #   mode is written out of flags that only write; a mode held in a name or
 #   made of a number may read, and so may a path handed to open().
-# - A picture made with arguments (QImage, QPixmap, QBitmap, QIcon, QMovie),
-#   and a call of load(), setFileName(), addFile() or a plain open(), read a
-#   file when handed a path. Each passes only when its first argument cannot
+# - A picture or a raw font made with arguments (QImage, QPixmap, QBitmap,
+#   QIcon, QMovie, QRawFont), and a call of load(), setFileName(), addFile()
+#   or a plain open(), read a file when handed a path. Each passes only when its first argument cannot
 #   be one: nothing, `this`, one of the program's own Qt resources (a literal
 #   that starts with ":/", or resourcePath(...)), a picture made in place, a
 #   size (a number, QSize, a name ending in size, width or height, or a QImage
@@ -51,9 +55,10 @@ set(opened_for_reading "${mode_flag}Read(Only|Write)")
 set(written_out_mode "^(${mode_flag}[A-Za-z]+[ \t|]*)+$")
 set(writes_only "^(${mode_flag}(WriteOnly|Append|Truncate|NewOnly|ExistingOnly|Text|Unbuffered)[ \t|]*)+$")
 set(reads_whatever_given
-    "ifstream|[^a-z]fstream[ \t<]|fopen[ \t]*\\(|freopen[ \t]*\\(|fdopen[ \t]*\\("
+    "ifstream|[^a-z]fstream[ \t<]|fopen(64)?[ \t]*\\(|freopen(64)?[ \t]*\\(|fdopen[ \t]*\\("
     "(^|[^A-Za-z0-9_.>])::[ \t]*open(at|64)?[ \t]*\\(|O_RDONLY|O_RDWR|SYS_open|__NR_open"
-    "QImageReader|QSettings|addApplicationFont|QFile::copy|zip_source_file|registerResource|mimeTypeForUrl")
+    "QImageReader|QSettings|addApplicationFont|QFile::copy|zip_source_file|registerResource|mimeTypeForUrl"
+    "copy_file[ \t]*\\(|dl(m)?open[ \t]*\\(|QLibrary([^A-Za-z0-9_]|$)|loadFromFile[ \t]*\\(|setSource[ \t]*\\(")
 list(JOIN reads_whatever_given "|" reads_whatever_given)
 # Looks into the file's head unless only its name is matched.
 set(reads_the_head "mimeTypeForFile[ \t]*\\(")
@@ -61,7 +66,7 @@ set(reads_the_head "mimeTypeForFile[ \t]*\\(")
 set(opens_an_object "([A-Za-z_][A-Za-z0-9_]*)?[ \t]*(\\.|->)[ \t]*open[ \t]*\\(")
 
 # Each ends at the bracket its arguments follow.
-set(picture "(QImage|QPixmap|QBitmap|QIcon|QMovie)")
+set(picture "(QImage|QPixmap|QBitmap|QIcon|QMovie|QRawFont)")
 set(takes_a_path
     "(^|[^A-Za-z0-9_<])${picture}[ \t]*[({]"
     "(^|[^A-Za-z0-9_<])${picture}[ \t]+(const[ \t]+)?[A-Za-z_][A-Za-z0-9_]*[ \t]*[({]"

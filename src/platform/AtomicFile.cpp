@@ -252,6 +252,12 @@ bool AtomicFileWriter::open(FileWriteFailure *failure)
     if (fd < 0)
         return failed(errno);
     file_ = std::make_unique<TemporaryFile>(fd, std::move(name));
+    // Set on the file itself, the bits are not cut by the umask.
+    if (permissionBits_ && ::fchmod(fd, mode_t(*permissionBits_)) != 0) {
+        const int cause = errno;
+        file_.reset();
+        return failed(cause);
+    }
     return true;
 }
 
@@ -277,13 +283,30 @@ bool AtomicFileWriter::commit(FileWriteFailure *failure)
     return false;
 }
 
-bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolder folder, FileWriteFailure *failure)
+namespace {
+
+bool writeWholeFile(AtomicFileWriter &file, QByteArrayView bytes, FileWriteFailure *failure)
 {
-    AtomicFileWriter file(path, folder);
     if (!file.open(failure))
         return false;
     file.device().write(bytes.data(), bytes.size());
     return file.commit(failure);
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolder folder, FileWriteFailure *failure)
+{
+    AtomicFileWriter file(path, folder);
+    return writeWholeFile(file, bytes, failure);
+}
+
+bool writeFileAtomically(const QString &path, QByteArrayView bytes, unsigned permissionBits, MissingFolder folder,
+                         FileWriteFailure *failure)
+{
+    AtomicFileWriter file(path, folder);
+    file.setPermissionBits(permissionBits);
+    return writeWholeFile(file, bytes, failure);
 }
 
 namespace {

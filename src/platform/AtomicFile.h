@@ -27,6 +27,11 @@ struct FileWriteFailure {
 };
 bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolder folder = MissingFolder::Fail,
                          FileWriteFailure *failure = nullptr);
+// The same with the new file's permission bits given (as chmod takes them)
+// in place of the old file's, for a file whose use needs them: a program
+// copied in stays runnable.
+bool writeFileAtomically(const QString &path, QByteArrayView bytes, unsigned permissionBits,
+                         MissingFolder folder = MissingFolder::Fail, FileWriteFailure *failure = nullptr);
 
 // The same for a file written piece by piece, as a PDF grows page by page:
 // the pieces go to a temporary file beside the file path leads to (one
@@ -45,6 +50,10 @@ class AtomicFileWriter {
     AtomicFileWriter(const AtomicFileWriter &) = delete;
     AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
 
+    // The permission bits the file gets (as chmod takes them) in place of
+    // the old file's; set before open().
+    void setPermissionBits(unsigned bits) { permissionBits_ = bits; }
+
     // Makes the temporary file; false when it could not be made.
     bool open(FileWriteFailure *failure = nullptr);
     // Where the bytes go, open for writing between open() and commit().
@@ -58,6 +67,7 @@ class AtomicFileWriter {
     QString path_;
     MissingFolder folder_;
     QFileInfo target_; // the file replaced: path, or where its links lead
+    std::optional<unsigned> permissionBits_;
     std::unique_ptr<TemporaryFile> file_;
 };
 

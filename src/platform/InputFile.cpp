@@ -78,6 +78,7 @@ void InputFile::open(const QString &path, qint64 maxBytes)
         return fail(Failure::Unreadable, file_.errorString());
     }
     size_ = info.st_size;
+    permissionBits_ = info.st_mode & 0777;
 }
 
 void InputFile::fail(Failure failure, const QString &why)

@@ -25,6 +25,9 @@ class InputFile {
     // The size when it was opened; reads never go past it, however the file
     // grows meanwhile.
     qint64 size() const { return size_; }
+    // Its read, write and run bits for owner, group and others, as chmod
+    // takes them, for a copy that must keep them (a program stays runnable).
+    unsigned permissionBits() const { return permissionBits_; }
 
     // The file read-only and ending at size(), at its start, for readers
     // that take only what they need. Empty when the file is not open.
@@ -47,6 +50,7 @@ class InputFile {
     Failure failure_ = Failure::None;
     QString error_;
     qint64 size_ = 0;
+    unsigned permissionBits_ = 0;
 };
 
 // What reading a file that the program also writes back came to. A file that

@@ -1,6 +1,8 @@
 #include "shell/UpdateHandOff.h"
 
 #include "common/FileHelpers.h"
+#include "platform/AtomicFile.h"
+#include "platform/InputFile.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
@@ -9,7 +11,7 @@
 #include <QFile>
 #include <QString>
 
-#include <filesystem>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -26,24 +28,18 @@ QString waitingPath(const QString &name)
     return programPath(QStringLiteral("UpdtTemp/") + name);
 }
 
-// The old updater is replaced only once the new one is copied whole beside it
-// under a temporary name; the rename then swaps them in one step.
+// An updater program is a few megabytes; a file far larger is none.
+constexpr qint64 kMaxUpdaterBytes = qint64(64) << 20;
+
+// The old updater is replaced only by a new one read whole, and in one step:
+// a waiting file that cannot be read (a pipe, a folder, one far too large)
+// leaves it as it was. The copy keeps the new one's permission bits, so that
+// it can be run.
 bool replaceUpdater(const QString &source, const QString &target)
 {
-    namespace fs = std::filesystem;
-    const fs::path from = source.toStdString();
-    const fs::path to = target.toStdString();
-    fs::path temporary = to;
-    temporary += ".new";
-    std::error_code error;
-    fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
-    if (!error)
-        fs::rename(temporary, to, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+    InputFile waiting(source, kMaxUpdaterBytes);
+    const std::optional<QByteArray> bytes = waiting.readAll();
+    return bytes && writeFileAtomically(target, *bytes, waiting.permissionBits());
 }
 
 void installWaitingUpdater()

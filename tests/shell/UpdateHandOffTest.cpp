@@ -2,11 +2,18 @@
 
 #include "common/ProgramFolders.h"
 #include "platform/ProgramFolder.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
+#include <vector>
 
 namespace orv::test {
 namespace {
@@ -86,24 +93,65 @@ TEST_F(UpdateHandOffTest, MissingUpdtTempDoesNothing)
     EXPECT_TRUE(shell().calls().isEmpty());
 }
 
-TEST_F(UpdateHandOffTest, FailedCopyKeepsOldUpdaterAndWaitingOne)
+// Whatever stands where the new updater should, the old one is kept unless
+// the new one could be read whole: a pipe is never waited on, and nothing is
+// written beside the old one.
+TEST_F(UpdateHandOffTest, AWaitingUpdaterThatCannotBeReadLeavesTheOldOneAndNothingElse)
 {
-    writeFile(programPath(QStringLiteral("DOzuda.exe")), "old");
-    // A folder where the new updater should be cannot be copied.
-    QDir().mkpath(programPath(QStringLiteral("UpdtTemp/DOzuda.exe")));
+    const QString updater = programPath(QStringLiteral("DOzuda.exe"));
+    const QString waiting = programPath(QStringLiteral("UpdtTemp/DOzuda.exe"));
+    struct Case {
+        const char *name;
+        std::function<bool()> place;
+        bool pipe = false;
+    };
+    std::vector<Case> cases{{"a folder", [&] { return QDir().mkpath(waiting); }}};
+    for (OutsideFile kind : {OutsideFile::Pipe, OutsideFile::DeviceLink, OutsideFile::Oversize})
+        cases.push_back({outsideFileName(kind), [kind, &waiting] { return placeOutsideFile(kind, waiting); },
+                         kind == OutsideFile::Pipe});
+    for (const Case &c : cases) {
+        QDir(programPath(QStringLiteral("UpdtTemp"))).removeRecursively();
+        QDir().mkpath(programPath(QStringLiteral("UpdtTemp")));
+        writeFile(updater, "old");
+        ASSERT_TRUE(c.place()) << c.name;
+        std::optional<PipeWatchdog> watchdog;
+        if (c.pipe)
+            watchdog.emplace(waiting, 5000);
 
-    EXPECT_EQ(ApplyPendingUpdate(), UpdateOutcome::NoneStarted);
-    EXPECT_EQ(contents(programPath(QStringLiteral("DOzuda.exe"))), "old");
-    EXPECT_TRUE(QFile::exists(programPath(QStringLiteral("UpdtTemp/DOzuda.exe"))));
-    EXPECT_EQ(QDir(programFolder().root()).entryList(QDir::Files), QStringList{"DOzuda.exe"});
+        EXPECT_EQ(ApplyPendingUpdate(), UpdateOutcome::NoneStarted) << c.name;
+        EXPECT_FALSE(watchdog && watchdog->fired()) << c.name;
+        EXPECT_EQ(contents(updater), "old") << c.name;
+        EXPECT_TRUE(QFileInfo::exists(waiting) || QFileInfo(waiting).isSymLink()) << c.name;
+        EXPECT_EQ(QDir(programFolder().root()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{"DOzuda.exe"})
+            << c.name;
+    }
 }
 
-TEST_F(UpdateHandOffTest, ReplacedUpdaterKeepsBeingRunnable)
+// The new updater takes the old one's place (or stands alone) byte for byte,
+// and runnable as it was made, whatever the old one's permissions were.
+TEST_F(UpdateHandOffTest, ReplacedUpdaterIsWholeAndKeepsItsPermissions)
 {
-    const QString waiting = writeFile(programPath(QStringLiteral("UpdtTemp/DOzuda.exe")), "new");
-    QFile::setPermissions(waiting, QFile::permissions(waiting) | QFile::ExeOwner);
-    ApplyPendingUpdate();
-    EXPECT_TRUE(QFile::permissions(programPath(QStringLiteral("DOzuda.exe"))) & QFile::ExeOwner);
+    const QString updater = programPath(QStringLiteral("DOzuda.exe"));
+    const QString waiting = programPath(QStringLiteral("UpdtTemp/DOzuda.exe"));
+    QDir().mkpath(programPath(QStringLiteral("UpdtTemp")));
+    for (const bool oldUpdater : {true, false}) {
+        QFile::remove(updater);
+        if (oldUpdater) {
+            writeFile(updater, "old");
+            ::chmod(QFile::encodeName(updater).constData(), 0644);
+        }
+        ASSERT_TRUE(placeOutsideFile(OutsideFile::Binary, waiting));
+        ::chmod(QFile::encodeName(waiting).constData(), 0750);
+
+        EXPECT_EQ(ApplyPendingUpdate(), UpdateOutcome::NoneStarted);
+        EXPECT_EQ(fileContents(updater), binaryJunk()) << oldUpdater;
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(updater).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0750u) << oldUpdater;
+        EXPECT_FALSE(QFileInfo::exists(waiting)) << oldUpdater;
+        EXPECT_EQ(QDir(programFolder().root()).entryList(QDir::Files | QDir::Hidden), QStringList{"DOzuda.exe"});
+    }
 }
 
 class ProgramFoldersTest : public PlatformFixture {};

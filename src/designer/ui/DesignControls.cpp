@@ -4,6 +4,7 @@
 #include "designer/ColorBarDefaults.h"
 #include "designer/ui/ControlFactory.h"
 #include "designer/ui/EndLabelControls.h"
+#include "designer/ui/TextBoxDrops.h"
 #include "designer/ui/ToolColumnControls.h"
 
 #include "platform/Canvas.h"
@@ -102,6 +103,7 @@ void createTitle(DesignControls &c, QWidget *client)
     c.txt[0] = new QLineEdit(client);
     c.txt[0]->setObjectName(QStringLiteral("txt_0"));
     placeTwips(c.txt[0], 60, 5265, 3975, 315);
+    takeNoFileDrops(c.txt[0]);
 
     for (int i : {0, 1}) {
         c.lbl1[i] = label(c.pic[i == 0 ? 5 : 4], i == 0 ? "lbl1_0" : "lbl1_1");

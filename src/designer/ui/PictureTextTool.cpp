@@ -8,6 +8,7 @@
 #include "designer/ui/FontListLoading.h"
 #include "designer/ui/PaintingState.h"
 #include "designer/ui/SidePanelView.h"
+#include "designer/ui/TextBoxDrops.h"
 #include "designer/ui/ToolButtonLook.h"
 
 #include "common/ui/HintBar.h"
@@ -155,6 +156,7 @@ void PictureTextTool::createPanel()
     Text2 = new QLineEdit(panel);
     Text2->setObjectName(QStringLiteral("Text2"));
     placeTwips(Text2, 30, 270, 3885, 315);
+    takeNoFileDrops(Text2);
     c_.lblNeeds[4] = panelLabel(panel, "lblNeeds_4", QStringLiteral("Fontname"), {30, 630});
     c_.List2 = new QListWidget(panel);
     c_.List2->setObjectName(QStringLiteral("List2"));

@@ -6,6 +6,7 @@
 #include "designer/UndoStore.h"
 #include "designer/ui/ControlFactory.h"
 #include "designer/ui/DesignControls.h"
+#include "designer/ui/TextBoxDrops.h"
 
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
@@ -134,6 +135,7 @@ void frmMultiLinepic::createControls()
     PicDraw = new MultilineDrawing(*this, PicBckdrpDum);
     rtbText = new QTextEdit(PicBckdrpDum);
     rtbText->setObjectName(QStringLiteral("rtbText"));
+    takeNoFileDrops(rtbText);
     rtbText->setFrameShape(QFrame::NoFrame);
     rtbText->document()->setDocumentMargin(0);
     QFont start(QStringLiteral("Arial"));
