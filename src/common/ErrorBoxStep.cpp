@@ -18,6 +18,12 @@ StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
             step();
             return StepOutcome::Done;
         } catch (const vb::FileWriteError &error) {
+            // Trying again cannot bring back what such a failure lost: the
+            // box only tells it, and the handler stops.
+            if (error.endsPrint()) {
+                tellFileWriteError(error);
+                return StepOutcome::Aborted;
+            }
             LogFileWriteError(error);
             answer = ask(error.number(), error.description());
         } catch (const vb::VbError &error) {

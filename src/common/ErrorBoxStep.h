@@ -17,7 +17,9 @@ enum class StepOutcome { Done, Ignored, Aborted };
 // failure asks (error number, description) and the answer decides: Retry runs
 // the step again, Abort stops the handler, any other answer goes on with the
 // next step. Running out of memory counts as the runtime's error 7. A file
-// that could not be written goes into the error log as well.
+// that could not be written goes into the error log as well; one whose print
+// has ended (vb::FileWriteError::endsPrint) is told in a box with OK alone,
+// as nothing is left to retry, and the handler stops as on Abort.
 StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
                                  const std::function<int(int number, const QString &description)> &ask);
 

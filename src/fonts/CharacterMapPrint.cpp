@@ -207,16 +207,17 @@ void printCharacterMaps(const QStringList &families, int orientation, bool tube,
             if (!tube)
                 out.setFont(noted);
             host.processEvents();
-            if (MapPrintCancel == -1)
-                printer.killDoc();
-            else
+            if (MapPrintCancel != -1)
                 printer.endDocThrough([](const std::function<void()> &end) {
                     return PrintStepRunner(PrintStepRunner::ErrorBox::Short).run(end);
                 });
             if (tube)
                 host.processEvents();
-            if (MapPrintCancel == -1)
+            // A cancelled print into a file leaves the file as it was.
+            if (MapPrintCancel == -1) {
+                printer.dropFileRun();
                 break;
+            }
         }
     } catch (const PrintAborted &) {
     }

@@ -144,36 +144,46 @@ PdfRunFile::PdfRunFile(QString file) : file_(std::move(file)) {}
 
 PdfRunFile::~PdfRunFile() = default;
 
-// A job that fails half way may have left some of its pages in the stream,
-// and a painter stopped in the middle of a page: the run's file could not be
-// whole any more, so it is never written, and the jobs after it and the end
-// of the run fail too.
 void PdfRunFile::add(const PrintJob &job)
 {
-    if (failure_)
-        throw *failure_;
-    const auto fail = [this](int number) {
-        stream_.reset();
-        failure_.emplace(number, file_);
-    };
+    if (dropped_)
+        return;
     try {
         if (!stream_)
             stream_ = std::make_unique<PdfPrintStream>(job, file_, nullptr);
         stream_->continueWith(job);
         stream_->addPages(job);
+        holdsJobs_ = true;
     } catch (const vb::VbError &error) {
         fail(error.number());
-        throw;
     } catch (const std::bad_alloc &) {
         fail(vb::OutOfMemory);
-        throw;
     }
+}
+
+// A job that fails half way may have left some of its pages in the stream,
+// and a painter stopped in the middle of a page: the stream is of no more
+// use. The job that failed is still whole where it came from, so while it is
+// the first the run can start again with it; the jobs before it cannot come
+// back.
+void PdfRunFile::fail(int number)
+{
+    stream_.reset();
+    const vb::FileWriteError failure(number, file_);
+    if (!holdsJobs_)
+        throw failure;
+    dropped_ = true;
+    throw vb::FileWriteError::endingPrint(failure);
+}
+
+void PdfRunFile::drop()
+{
+    stream_.reset();
+    dropped_ = true;
 }
 
 void PdfRunFile::finish()
 {
-    if (failure_)
-        throw *failure_;
     if (const std::unique_ptr<PdfPrintStream> stream = std::move(stream_))
         stream->finish();
 }

@@ -3,7 +3,7 @@
 #include "platform/PrintJob.h"
 #include "platform/VbRuntime.h"
 
-#include <optional>
+#include <memory>
 
 class QPainter;
 
@@ -52,15 +52,24 @@ class PdfRunFile {
     PdfRunFile(const PdfRunFile &) = delete;
     PdfRunFile &operator=(const PdfRunFile &) = delete;
 
-    // Throws vb::VbError when the job cannot be put in; finish throws
-    // vb::FileWriteError when the file could not be written.
+    // Throws vb::FileWriteError when the job cannot be put in. Before any job
+    // is in, the file starts afresh at the next try, so the same job can be
+    // added again once the cause is gone; a later failure drops the run, and
+    // the error says that its print has ended (endsPrint). Once dropped, a
+    // run takes jobs and its finish without a word and puts nothing out.
     void add(const PrintJob &job);
+    // The run is given up: the file stays as it was.
+    void drop();
+    // Throws vb::FileWriteError when the file could not be written.
     void finish();
 
   private:
+    [[noreturn]] void fail(int number);
+
     QString file_;
-    std::unique_ptr<PdfPrintStream> stream_;    // opened by the first job, at its resolution
-    std::optional<vb::FileWriteError> failure_; // set once a job failed: the file is not written
+    std::unique_ptr<PdfPrintStream> stream_; // opened by the first job, at its resolution
+    bool holdsJobs_ = false;                 // a job is in the stream
+    bool dropped_ = false;
 };
 
 } // namespace orv

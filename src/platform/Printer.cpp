@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QStandardPaths>
 #include <cmath>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -218,14 +219,30 @@ double Printer::dotsPerInch()
 // whole; the new run is under way even when the old file failed.
 void Printer::beginFileRun(const QString &pdfPath)
 {
-    if (const std::unique_ptr<PdfRunFile> earlier = std::exchange(run_, std::make_unique<PdfRunFile>(pdfPath)))
+    if (const std::unique_ptr<PdfRunFile> earlier = replaceRun(std::make_unique<PdfRunFile>(pdfPath)))
         earlier->finish();
 }
 
 void Printer::endFileRun()
 {
-    if (const std::unique_ptr<PdfRunFile> run = std::move(run_))
+    if (const std::unique_ptr<PdfRunFile> run = replaceRun(nullptr))
         run->finish();
+}
+
+// A run still waiting for a job it failed to take has had its failure told;
+// it ends with nothing put out.
+std::unique_ptr<PdfRunFile> Printer::replaceRun(std::unique_ptr<PdfRunFile> next)
+{
+    if (std::exchange(runRefusedJob_, false))
+        run_->drop();
+    return std::exchange(run_, std::move(next));
+}
+
+void Printer::dropFileRun()
+{
+    killDoc();
+    if (run_)
+        run_->drop();
 }
 
 bool Printer::hasOutput()
@@ -275,9 +292,15 @@ PrintJob Printer::jobSettings()
 // Copies are drawn one after the other from the whole job, so a job of
 // several copies keeps its pages; so does a job of a file run, which joins
 // the file whole at its end, so that a job dropped half way leaves nothing
-// in the file.
+// in the file. A stream that failed took the pages so far with it: the rest
+// of its job would be a job of its own, on the printer where the user chose
+// a file, so it goes nowhere.
 void Printer::streamEndedPages()
 {
+    if (streamFailed_) {
+        pages_->takePages();
+        return;
+    }
     if (!stream_) {
         if (copies_ != 1 || run_ || pages_->pages().isEmpty())
             return;
@@ -286,30 +309,65 @@ void Printer::streamEndedPages()
         if (!stream_)
             return;
     }
+    const auto dropJob = [this] {
+        stream_.reset();
+        pages_->takePages();
+        streamFailed_ = true;
+    };
     try {
         for (const PrintedPage &page : pages_->takePages())
             stream_->addPage(page);
+    } catch (const vb::FileWriteError &error) {
+        dropJob();
+        throw vb::FileWriteError::endingPrint(error);
     } catch (const vb::VbError &) {
-        killDoc();
+        dropJob();
         throw;
     }
+}
+
+void Printer::finishStream(PrintStream &stream)
+{
+    try {
+        stream.finish();
+    } catch (const vb::FileWriteError &error) {
+        throw vb::FileWriteError::endingPrint(error);
+    }
+}
+
+void Printer::addToRun(const PrintJob &job)
+{
+    try {
+        run_->add(job);
+    } catch (const vb::FileWriteError &error) {
+        if (error.endsPrint())
+            killDoc();
+        else
+            runRefusedJob_ = true;
+        throw;
+    }
+    runRefusedJob_ = false;
 }
 
 void Printer::endDoc()
 {
     canvas();
+    if (streamFailed_) {
+        killDoc();
+        return;
+    }
     if (stream_) {
         streamEndedPages();
         const std::unique_ptr<PrintStream> stream = std::move(stream_);
         killDoc();
-        stream->finish();
+        finishStream(*stream);
         return;
     }
     if (!pages_->pages().isEmpty()) {
         PrintJob job = jobSettings();
         job.pages = pages_->pages();
         if (run_)
-            run_->add(job);
+            addToRun(job);
         else if (nextJobFile_.isEmpty())
             backEnd_->render(job);
         else
@@ -331,7 +389,10 @@ void Printer::killDoc()
 {
     canvas();
     stream_.reset();
+    streamFailed_ = false;
     nextJobFile_.clear();
+    if (std::exchange(runRefusedJob_, false))
+        run_->drop();
     pages_->takePages();
     canvas_->setCurrentX(0);
     canvas_->setCurrentY(0);

@@ -58,9 +58,12 @@ class Printer {
     // The file is replaced, whole, once the run ends; until then, and when
     // the run fails, a file of that name stays as it was. Both throw
     // vb::FileWriteError when the file of the run they end could not be
-    // written.
+    // written; a run whose failure was thrown by a job ends without a word.
     void beginFileRun(const QString &pdfPath);
     void endFileRun();
+    // A cancelled print: the job under way is dropped, and so is the run,
+    // whose jobs go nowhere until it ends; its file stays as it was.
+    void dropFileRun();
     // Whether an ended job has somewhere to go: a printer, or a file chosen.
     bool hasOutput();
     // Whether the system has no printer, so that only a file can take a job.
@@ -97,13 +100,16 @@ class Printer {
     void newPage();
     // Hands the job to the back end; a job with no page puts nothing out.
     // When the back end fails a job that did not stream stays, so the call
-    // can be made again; a streamed job is dropped.
+    // can be made again. A streamed job that fails is dropped up to its end:
+    // what it draws until endDoc() or killDoc() goes nowhere, and a file it
+    // streamed into throws the failure as ending the print.
     void endDoc();
     // Ends the job through run, which makes the call under the print's error
     // box (again on Retry) and says whether it went through. The job is
     // dropped after it whatever the answer: one the printer refused and the
     // user let go (Ignore) or stopped (Abort, thrown on) never comes out in
-    // front of the next job.
+    // front of the next job. A job that a file run failed to take and that
+    // is let go so drops the run.
     bool endDocThrough(const std::function<bool(const std::function<void()> &endDoc)> &run);
     void killDoc();
 
@@ -118,6 +124,12 @@ class Printer {
     // Sends the ended pages into the stream, opening it first where the job
     // streams.
     void streamEndedPages();
+    // Streamed pages cannot be sent again: a file that failed ends the print.
+    void finishStream(PrintStream &stream);
+    // A job the run failed to take before any was in it stays, for a retry;
+    // let go, it drops the run.
+    void addToRun(const PrintJob &job);
+    std::unique_ptr<PdfRunFile> replaceRun(std::unique_ptr<PdfRunFile> next);
 
     std::unique_ptr<PrintBackEnd> backEnd_;
     std::optional<PrinterDevice> device_; // asked for on first use: a printer query is slow
@@ -125,7 +137,9 @@ class Printer {
     PrinterPageSurface *pages_ = nullptr;
     std::unique_ptr<PrintStream> stream_;
     QString nextJobFile_;
+    bool streamFailed_ = false; // the job under way is dropped up to its end
     std::unique_ptr<PdfRunFile> run_;
+    bool runRefusedJob_ = false; // the job under way is one the run failed to take
     int orientation_ = kPortrait;
     int copies_ = 1;
     int colorMode_ = kColorModeColor;

@@ -46,10 +46,26 @@ VbError::VbError(int number, const QString &description)
 }
 
 FileWriteError::FileWriteError(int number, const QString &path)
-    : VbError(number, QStringLiteral("%1: the file %2 could not be written, and a file of that name is left as it was.")
-                          .arg(errorText(number), path)),
-      path_(path)
+    : FileWriteError(number,
+                     QStringLiteral("%1: the file %2 could not be written, and a file of that name is left as it was.")
+                         .arg(errorText(number), path),
+                     path, false)
 {
+}
+
+FileWriteError::FileWriteError(int number, const QString &description, const QString &path, bool endsPrint)
+    : VbError(number, description), path_(path), endsPrint_(endsPrint)
+{
+}
+
+FileWriteError FileWriteError::endingPrint(const FileWriteError &failure)
+{
+    if (failure.endsPrint())
+        return failure;
+    return FileWriteError(failure.number(),
+                          failure.description() +
+                              QStringLiteral(" The print into it has ended: the pages it had put in are lost."),
+                          failure.path(), true);
 }
 
 namespace {

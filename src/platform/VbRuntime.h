@@ -61,11 +61,19 @@ class VbError : public std::runtime_error {
 class FileWriteError : public VbError {
   public:
     FileWriteError(int number, const QString &path);
+    // The same failure of a print into a file that had already put pages in
+    // it: they went with the unfinished file, so trying again cannot bring
+    // them back. The print into the file has ended, and its description says so.
+    static FileWriteError endingPrint(const FileWriteError &failure);
 
     QString path() const { return path_; }
+    bool endsPrint() const { return endsPrint_; }
 
   private:
+    FileWriteError(int number, const QString &description, const QString &path, bool endsPrint);
+
     QString path_;
+    bool endsPrint_ = false;
 };
 
 // A text converted as the runtime converted text to a number: blanks around it

@@ -12,7 +12,8 @@ namespace orv {
 namespace {
 
 // Ends a run of the printer's; a file that could not be written is told
-// (there is no print left to report it to) and logged.
+// (there is no print left to report it to) and logged. A failure a document
+// of the run met was told then, and is not told again.
 void endRunThrough(const std::function<void()> &end)
 {
     try {

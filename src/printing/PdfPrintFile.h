@@ -21,7 +21,8 @@ class PdfPrintFile {
     PdfPrintFile(const PdfPrintFile &) = delete;
     PdfPrintFile &operator=(const PdfPrintFile &) = delete;
     // A print of several documents ends with the object: later jobs go to the
-    // printer again.
+    // printer again. Its file is written then, unless the print was cancelled
+    // or the file failed (Printer::dropFileRun, Printer::endFileRun).
     ~PdfPrintFile();
 
     // False when the file was asked for and not given: nothing is to be printed.

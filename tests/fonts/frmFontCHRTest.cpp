@@ -5,6 +5,7 @@
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "support/OutsideFiles.h"
 #include "support/PdfPages.h"
 #include "support/PlatformFixture.h"
 #include "support/RecordingPrinter.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -341,6 +343,60 @@ TEST_F(CharacterMapWindowTest, WithoutAPrinterTheTubePrintsIntoOnePdfFileAskedFo
     click(window->wlToolbar1[11]);
     EXPECT_EQ(dialogs().prompts().size(), 2);
     EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+}
+
+// Cancel or Escape while the tube prints into a PDF file, once a family is
+// in the file's run: the run is dropped. An old file stays byte for byte with
+// nothing beside it; where there was none, none is made.
+TEST_F(CharacterMapWindowTest, CancelWhileTheTubePrintsIntoAFileLeavesTheFileAsItWas)
+{
+    useNoPrinter();
+    showTube();
+    const QStringList tube{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans"),
+                           QStringLiteral("Liberation Sans")};
+    window->lstTube->addItems(tube);
+    window->wlToolbar1[11]->setEnabled(true);
+    const QString folder = tempPath(QStringLiteral("maps"));
+    const QString pdf = QDir(folder).filePath(QStringLiteral("maps.pdf"));
+    const struct {
+        const char *name;
+        bool oldFile;
+        std::function<void(frmPorLan &)> cancel;
+    } cases[] = {
+        {"Cancel over an old file", true,
+         [](frmPorLan &porLan) { QTest::mouseClick(porLan.Command2, Qt::LeftButton); }},
+        {"Escape where there was no file", false, [](frmPorLan &porLan) { QTest::keyClick(&porLan, Qt::Key_Escape); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (c.oldFile)
+            writeFile(pdf, "%PDF-1.4 the old file");
+        const test::PathSnapshot before = test::snapshotOf(pdf);
+        QTimer poll;
+        Forms::instance().setModalHandler([&](QWidget *w) {
+            auto *porLan = qobject_cast<frmPorLan *>(w);
+            ASSERT_NE(porLan, nullptr);
+            // The second family under way: the first is in the run.
+            QObject::connect(&poll, &QTimer::timeout, porLan, [&, porLan] {
+                if (porLan->lblPage->text().contains(tube[1])) {
+                    poll.stop();
+                    c.cancel(*porLan);
+                }
+            });
+            poll.start(0);
+            QTest::mouseClick(porLan->Command1, Qt::LeftButton);
+        });
+        dialogs().queue(Answer::saveAs(pdf, 1));
+        click(window->wlToolbar1[11]);
+
+        EXPECT_FALSE(poll.isActive()) << "the print ended before the cancel";
+        EXPECT_EQ(test::snapshotOf(pdf), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  c.oldFile ? QStringList{QStringLiteral("maps.pdf")} : QStringList());
+        EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+    }
 }
 
 } // namespace

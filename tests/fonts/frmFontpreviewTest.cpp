@@ -4,6 +4,7 @@
 #include "platform/Printer.h"
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
+#include "support/OutsideFiles.h"
 #include "support/PdfPages.h"
 #include "support/PlatformFixture.h"
 
@@ -124,6 +125,35 @@ TEST_F(FontViewerTest, WithoutAPrinterTheFontsListAndPrintIntoOnePdfFileAskedFor
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(printBackEnd().jobs.isEmpty());
     EXPECT_TRUE(w.wlToolbar1[2]->isEnabled());
+}
+
+// Cancel while the flip book's backs go into a PDF file: the fronts already
+// in the print's run go with it, and the old file stays byte for byte.
+TEST_F(FontViewerTest, CancelWhileTheCatalogueFillsAFileLeavesTheOldFile)
+{
+    useNoPrinter();
+    families(60);
+    frmFontpreview w;
+    w.show();
+    const QString pdf = writeFile(tempPath(QStringLiteral("out/fonts.pdf")), "%PDF-1.4 the old file");
+    const test::PathSnapshot before = test::snapshotOf(pdf);
+    dialogs().queue({Answer::button(vbYes), Answer::saveAs(pdf, 1), Answer::enter()});
+    // The re-order message answered and Cancel on again: the backs are under way.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+        if (dialogs().unansweredCount() == 0 && w.wlToolbar1[3]->isEnabled()) {
+            poll.stop();
+            QTest::mouseClick(w.wlToolbar1[3], Qt::LeftButton);
+        }
+    });
+    poll.start(0);
+    QTest::mouseClick(w.wlToolbar1[2], Qt::LeftButton);
+
+    EXPECT_FALSE(poll.isActive()) << "the print ended before the cancel";
+    EXPECT_EQ(test::snapshotOf(pdf), before);
+    EXPECT_EQ(QDir(tempPath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("fonts.pdf")});
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
 }
 
 TEST_F(FontViewerTest, PrintAsksTheFlipBookQuestionThenPrintsOneSidedWithTheControlsAtRest)

@@ -333,13 +333,34 @@ TEST_F(PdfFilePrinterTest, ARunThatDoesNotEndWholeLeavesTheOldFile)
     }
     EXPECT_EQ(test::snapshotOf(chosen), before);
 
+    // A job failing after another is in ends the run: it says so once, then
+    // takes the rest without a word and puts nothing out.
     PdfRunFile run(chosen);
     run.add(good);
-    EXPECT_THROW(run.add(failing), vb::VbError);
-    EXPECT_THROW(run.add(good), vb::VbError);
-    EXPECT_THROW(run.finish(), vb::VbError);
+    try {
+        run.add(failing);
+        ADD_FAILURE() << "the failing job went in";
+    } catch (const vb::FileWriteError &error) {
+        EXPECT_TRUE(error.endsPrint());
+        EXPECT_EQ(error.number(), vb::DeviceIoError);
+    }
+    EXPECT_NO_THROW(run.add(good));
+    EXPECT_NO_THROW(run.finish());
     EXPECT_EQ(test::snapshotOf(chosen), before);
     EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("chosen.pdf")});
+
+    // Failing first, it leaves the run as if begun afresh, for the same job to go in again.
+    PdfRunFile again(chosen);
+    try {
+        again.add(failing);
+        ADD_FAILURE() << "the failing job went in";
+    } catch (const vb::FileWriteError &error) {
+        EXPECT_FALSE(error.endsPrint());
+    }
+    failing.pages.removeAt(1);
+    again.add(failing);
+    again.finish();
+    EXPECT_EQ(pdfPageCount(chosen), 2);
 }
 
 TEST_F(PdfFilePrinterTest, ARunBegunWhileOneIsOpenEndsThatOneFirst)

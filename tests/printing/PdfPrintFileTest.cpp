@@ -1,4 +1,5 @@
 #include "printing/PdfPrintFile.h"
+#include "common/ErrorBoxStep.h"
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
 #include "printing/PrintStepRunner.h"
@@ -26,7 +27,26 @@ class PdfPrintFileTest : public PlatformFixture {
         }
         printer().endDoc();
     }
+    // The end of a document as the prints make it, under the unattended print's error box.
+    void endDocument()
+    {
+        printer().endDocThrough([](const std::function<void()> &end) {
+            return PrintStepRunner(PrintStepRunner::ErrorBox::Short).run(end);
+        });
+    }
+    // The message boxes since the first n prompts.
+    QList<Prompt> boxesAfter(qsizetype n) { return dialogs().prompts().mid(n); }
+    QString loggedText() { return QString::fromUtf8(test::fileContents(programPath(QStringLiteral("Errorlog.dat")))); }
 };
+
+// The texts of the plain words a print into a file that failed part way is told in.
+void expectToldEnded(const Prompt &box, const QString &pdf)
+{
+    EXPECT_EQ(box.style, vbOKOnly + vbExclamation) << "no Retry: the pages in the file are lost";
+    for (const QString &words : {QStringLiteral("Disk full"), pdf + QStringLiteral(" could not be written"),
+                                 QStringLiteral("left as it was"), QStringLiteral("has ended")})
+        EXPECT_TRUE(box.text.contains(words)) << box.text.toStdString();
+}
 
 // A print of one document, as an icon sheet print of 32,000 icons, keeps no
 // ended page in memory: each goes into the file at once.
@@ -101,8 +121,8 @@ TEST_F(PdfPrintFileTest, AFileThatCouldNotBeWrittenIsToldAndLoggedAndTheOldOneSt
     } cases[] = {
         // The print's error box; Abort stops it.
         {"one document", PdfPrintFile::Jobs::One, {vbAbort}},
-        // The same, and the end of the run, which has no print left to stop.
-        {"several documents", PdfPrintFile::Jobs::Several, {vbAbort, vbOK}},
+        // The same; the end of the run says nothing more.
+        {"several documents", PdfPrintFile::Jobs::Several, {vbAbort}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +157,198 @@ TEST_F(PdfPrintFileTest, AFileThatCouldNotBeWrittenIsToldAndLoggedAndTheOldOneSt
         EXPECT_EQ(QDir(tempPath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("chosen.pdf")});
     }
+}
+
+// A job streaming into the print dialog's file fails on a later page (a
+// nearly full disk): the pages in the file went with it. The rest of the job
+// goes nowhere, least of all to the printer, however its statements go on,
+// and the next job is the printer's again, whole.
+TEST_F(PdfPrintFileTest, AJobWhoseFileFailsPartWaySendsNothingElsewhere)
+{
+    const QString folder = tempPath(QStringLiteral("out"));
+    const QString pdf = QDir(folder).filePath(QStringLiteral("chosen.pdf"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QImage noise = test::noisePicture(256);
+    using Run = std::function<void(const std::function<void()> &statement)>;
+    // Four pages of noise, statement by statement through run.
+    const auto printJob = [&](const Run &run) {
+        for (int page = 0; page < 4; ++page) {
+            if (page > 0)
+                run([&] { printer().newPage(); });
+            run([&] { printer().canvas().paintPicture(noise, QPointF(0, 0)); });
+        }
+        run([&] { printer().endDoc(); });
+    };
+    const auto letGo = [](const std::function<void()> &statement) {
+        try {
+            statement();
+        } catch (const vb::VbError &) {
+        }
+    };
+    const struct {
+        const char *name;
+        std::function<void()> print;
+        bool told;
+    } cases[] = {
+        // The box stops the print, which ends its document as far as it was drawn.
+        {"under the print's error box",
+         [&] {
+             try {
+                 printJob([](const std::function<void()> &statement) {
+                     PrintStepRunner(PrintStepRunner::ErrorBox::Short).run(statement);
+                 });
+             } catch (const PrintAborted &) {
+                 printer().endDoc();
+             }
+         },
+         true},
+        // As Ignore does, and Retry then Ignore.
+        {"each failure let go", [&] { printJob(letGo); }, false},
+        {"each failing statement tried again, then let go",
+         [&] {
+             printJob([&](const std::function<void()> &statement) {
+                 try {
+                     statement();
+                 } catch (const vb::VbError &) {
+                     letGo(statement);
+                 }
+             });
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        printBackEnd().jobs.clear();
+        const qsizetype promptsBefore = dialogs().prompts().size();
+        if (c.told)
+            dialogs().queue(Answer::enter());
+        {
+            const test::FileSizeLimit nearlyFull(64 * 1024);
+            printer().printNextJobToFile(pdf);
+            c.print();
+        }
+        EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        const QList<Prompt> told = boxesAfter(promptsBefore);
+        ASSERT_EQ(told.size(), c.told ? 1 : 0);
+        if (c.told)
+            expectToldEnded(told[0], pdf);
+
+        printer().canvas().print(QStringLiteral("next"));
+        printer().endDoc();
+        ASSERT_EQ(printBackEnd().jobs.size(), 1);
+        EXPECT_EQ(printBackEnd().jobs[0].pages.size(), 1);
+    }
+}
+
+// A run whose file cannot be begun: answered Ignore, the failure is told once,
+// with its one log line, and the rest of the run goes nowhere without a word.
+TEST_F(PdfPrintFileTest, ARunWhoseFileCannotBeBegunIsToldOnceWhenLetGo)
+{
+    useNoPrinter();
+    const QString blocker = writeFile(tempPath(QStringLiteral("blocker")), "not a folder");
+    const struct {
+        const char *name;
+        QString pdf;
+    } cases[] = {
+        {"its folder is gone", tempPath(QStringLiteral("gone/fonts.pdf"))},
+        {"its folder is a file", tempPath(QStringLiteral("blocker/fonts.pdf"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(programPath(QStringLiteral("Errorlog.dat")));
+        const test::PathSnapshot blocking = test::snapshotOf(blocker);
+        const qsizetype promptsBefore = dialogs().prompts().size() + 1;
+        dialogs().queue({Answer::saveAs(c.pdf, 1), Answer::button(vbIgnore)});
+        {
+            PdfPrintFile file(QStringLiteral("Orvanta fonts.pdf"), PdfPrintFile::Jobs::Several);
+            ASSERT_TRUE(file.choose());
+            for (const QString &text : {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}) {
+                printer().canvas().print(text);
+                endDocument();
+            }
+        }
+        const QList<Prompt> told = boxesAfter(promptsBefore);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].text.contains(c.pdf + QStringLiteral(" could not be written")))
+            << told[0].text.toStdString();
+        EXPECT_EQ(loggedText().count(QStringLiteral("FileWrite")), 1) << loggedText().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("gone"))));
+        EXPECT_EQ(test::snapshotOf(blocker), blocking);
+        EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+    }
+}
+
+// Retry once the cause is gone (the folder is back) goes on with the run, whose file is written whole.
+TEST_F(PdfPrintFileTest, RetryOnceTheFolderIsBackWritesTheRunWhole)
+{
+    useNoPrinter();
+    const QString folder = tempPath(QStringLiteral("gone"));
+    const QString pdf = QDir(folder).filePath(QStringLiteral("fonts.pdf"));
+    dialogs().queue(Answer::saveAs(pdf, 1));
+    QList<int> asked;
+    const auto ask = [&](int number, const QString &) {
+        asked << number;
+        QDir().mkpath(folder);
+        return asked.size() == 1 ? vbRetry : vbIgnore;
+    };
+    {
+        PdfPrintFile file(QStringLiteral("Orvanta fonts.pdf"), PdfPrintFile::Jobs::Several);
+        ASSERT_TRUE(file.choose());
+        for (const QStringList &document :
+             {QStringList{QStringLiteral("first")}, QStringList{QStringLiteral("second"), QStringLiteral("third")}}) {
+            for (qsizetype i = 0; i < document.size(); ++i) {
+                if (i > 0)
+                    printer().newPage();
+                printer().canvas().print(document[i]);
+            }
+            printer().endDocThrough(
+                [&](const std::function<void()> &end) { return runStepUnderErrorBox(end, ask) == StepOutcome::Done; });
+        }
+    }
+    EXPECT_EQ(asked, QList<int>{vb::PathNotFound});
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("first")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("third")));
+}
+
+// A run whose file fails after a document went into it cannot get that one
+// back: the box says so, without a Retry, the print stops and the run is
+// ended, and the old file stays.
+TEST_F(PdfPrintFileTest, ARunWhoseFileFailsPartWaySaysSoOnceAndKeepsTheOldFile)
+{
+    useNoPrinter();
+    const QString pdf = writeFile(tempPath(QStringLiteral("out/chosen.pdf")), "%PDF-1.4 the old file");
+    const test::PathSnapshot before = test::snapshotOf(pdf);
+    const qsizetype promptsBefore = dialogs().prompts().size() + 1;
+    dialogs().queue({Answer::saveAs(pdf, 1), Answer::enter()});
+    bool stopped = false;
+    {
+        const test::FileSizeLimit nearlyFull(64 * 1024);
+        PdfPrintFile file(QStringLiteral("Orvanta fonts.pdf"), PdfPrintFile::Jobs::Several);
+        ASSERT_TRUE(file.choose());
+        try {
+            printer().canvas().print(QStringLiteral("first"));
+            endDocument();
+            printer().canvas().paintPicture(test::noisePicture(256), QPointF(0, 0));
+            endDocument();
+        } catch (const PrintAborted &) {
+            stopped = true;
+        }
+        // A print that went on would put nothing more in.
+        printer().canvas().print(QStringLiteral("third"));
+        endDocument();
+    }
+    EXPECT_TRUE(stopped);
+    const QList<Prompt> told = boxesAfter(promptsBefore);
+    ASSERT_EQ(told.size(), 1);
+    expectToldEnded(told[0], pdf);
+    EXPECT_EQ(loggedText().count(QStringLiteral("FileWrite")), 1);
+    EXPECT_EQ(test::snapshotOf(pdf), before);
+    EXPECT_EQ(QDir(tempPath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("chosen.pdf")});
+    EXPECT_TRUE(printBackEnd().jobs.isEmpty());
 }
 
 } // namespace

@@ -477,7 +477,7 @@ void frmFontpreview::Print_Click()
 void frmFontpreview::Cancel_Click()
 {
     printCancelled_ = true;
-    platform::printer().killDoc();
+    platform::printer().dropFileRun();
     stopClock();
     wlToolbar1[3]->setEnabled(false);
 }

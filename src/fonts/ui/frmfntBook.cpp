@@ -216,7 +216,8 @@ void frmfntBook::Command1_Click()
 }
 
 // The printer chosen here serves the whole test. A cancelled dialog or a
-// failing printer ends the press quietly with nothing printed.
+// failing printer ends the press quietly with nothing printed; a failing file
+// is told.
 bool frmfntBook::printStartTest()
 {
     Printer &printer = platform::printer();
@@ -232,8 +233,11 @@ bool frmfntBook::printStartTest()
         printFontBookTestPage(printer.canvas(), QStringLiteral("Page  1"), kFontBookPage1Y);
         printer.endDoc();
         return true;
-    } catch (const vb::VbError &) {
+    } catch (const vb::VbError &error) {
         printer.killDoc();
+        // A file that failed is told, though: nothing else will.
+        if (const auto *file = dynamic_cast<const vb::FileWriteError *>(&error))
+            tellFileWriteError(*file);
         return false;
     }
 }
