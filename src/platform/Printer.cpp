@@ -304,8 +304,24 @@ void Printer::streamEndedPages()
     if (!stream_) {
         if (copies_ != 1 || run_ || pages_->pages().isEmpty())
             return;
+        // Past a file that could not be begun, the same new page again is a
+        // retry; anything drawn since means the print went on without it. (A
+        // printer that refused the job is asked again at each page: it may
+        // take the whole job once it is back.)
+        if (unbegunAt_ && *unbegunAt_ != pages_->pages().size()) {
+            pages_->takePages();
+            streamFailed_ = true;
+            return;
+        }
         const PrintJob job = jobSettings();
-        stream_ = nextJobFile_.isEmpty() ? backEnd_->openStream(job) : openPdfStream(job, nextJobFile_);
+        try {
+            stream_ = nextJobFile_.isEmpty() ? backEnd_->openStream(job) : openPdfStream(job, nextJobFile_);
+        } catch (const vb::VbError &) {
+            if (!nextJobFile_.isEmpty())
+                unbegunAt_ = pages_->pages().size();
+            throw;
+        }
+        unbegunAt_.reset();
         if (!stream_)
             return;
     }
@@ -352,7 +368,7 @@ void Printer::addToRun(const PrintJob &job)
 void Printer::endDoc()
 {
     canvas();
-    if (streamFailed_) {
+    if (streamFailed_ || unbegunAt_) {
         killDoc();
         return;
     }
@@ -390,6 +406,7 @@ void Printer::killDoc()
     canvas();
     stream_.reset();
     streamFailed_ = false;
+    unbegunAt_.reset();
     nextJobFile_.clear();
     if (std::exchange(runRefusedJob_, false))
         run_->drop();

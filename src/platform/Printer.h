@@ -100,7 +100,9 @@ class Printer {
     void newPage();
     // Hands the job to the back end; a job with no page puts nothing out.
     // When the back end fails a job that did not stream stays, so the call
-    // can be made again. A streamed job that fails is dropped up to its end:
+    // can be made again. A job whose file could not be begun is dropped
+    // when the print goes on past that failure rather than trying it again
+    // (so it is told once). A streamed job that fails is dropped up to its end:
     // what it draws until endDoc() or killDoc() goes nowhere, and a file it
     // streamed into throws the failure as ending the print.
     void endDoc();
@@ -138,6 +140,9 @@ class Printer {
     std::unique_ptr<PrintStream> stream_;
     QString nextJobFile_;
     bool streamFailed_ = false; // the job under way is dropped up to its end
+    // The pages drawn when the job's file could not be begun, its failure
+    // told: a new page then tries again, the print going on drops the job.
+    std::optional<qsizetype> unbegunAt_;
     std::unique_ptr<PdfRunFile> run_;
     bool runRefusedJob_ = false; // the job under way is one the run failed to take
     int orientation_ = kPortrait;

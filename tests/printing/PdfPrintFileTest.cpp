@@ -279,6 +279,49 @@ TEST_F(PdfPrintFileTest, ARunWhoseFileCannotBeBegunIsToldOnceWhenLetGo)
     }
 }
 
+// One document streaming into a file that cannot be begun (its folder is
+// gone) fails at its first new page. Let go, the failure is told once and
+// the rest of the document goes nowhere; tried again once the folder is back,
+// the document goes into the file whole.
+TEST_F(PdfPrintFileTest, ADocumentWhoseFileCannotBeBegunIsToldOnceAndRetryWritesItWhole)
+{
+    useNoPrinter();
+    const QString folder = tempPath(QStringLiteral("gone"));
+    const QString pdf = QDir(folder).filePath(QStringLiteral("icons.pdf"));
+    const QStringList texts{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")};
+    for (const MsgBoxResult answer : {vbIgnore, vbRetry}) {
+        SCOPED_TRACE(answer == vbIgnore ? "let go" : "tried again");
+        QList<int> asked;
+        const auto ask = [&](int number, const QString &) {
+            asked << number;
+            if (answer == vbRetry)
+                QDir().mkpath(folder);
+            return asked.size() == 1 ? answer : vbIgnore;
+        };
+        const auto run = [&](const std::function<void()> &statement) { runStepUnderErrorBox(statement, ask); };
+        dialogs().queue(Answer::saveAs(pdf, 1));
+        PdfPrintFile file(QStringLiteral("Orvanta icons.pdf"), PdfPrintFile::Jobs::One);
+        ASSERT_TRUE(file.choose());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (i > 0)
+                run([&] { printer().newPage(); });
+            run([&] { printer().canvas().print(texts[i]); });
+        }
+        printer().endDocThrough(
+            [&](const std::function<void()> &end) { return runStepUnderErrorBox(end, ask) == StepOutcome::Done; });
+        EXPECT_EQ(asked, QList<int>{vb::PathNotFound});
+        EXPECT_TRUE(printBackEnd().jobs.isEmpty());
+        if (answer == vbIgnore) {
+            EXPECT_FALSE(QFileInfo::exists(folder));
+            continue;
+        }
+        const QStringList pages = pdfPageTexts(pdf);
+        ASSERT_EQ(pages.size(), 3);
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("first")));
+        EXPECT_TRUE(pages[2].contains(QStringLiteral("third")));
+    }
+}
+
 // Retry once the cause is gone (the folder is back) goes on with the run, whose file is written whole.
 TEST_F(PdfPrintFileTest, RetryOnceTheFolderIsBackWritesTheRunWhole)
 {
