@@ -54,7 +54,9 @@ void logStartupError(int number, const QString &description, StartupStep step);
 
 // The whole run of the program: a second copy ends at once with status 0 and
 // touches nothing; otherwise installServices puts the platform in place, the
-// start-up runs and the event loop of app runs until the program ends.
+// start-up runs and the event loop of app runs until the program ends. The
+// settings and the registry are on disk when it returns, and a write of them
+// that failed in the run is told (see SettingsWriteFailuresTold).
 int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTargets &targets,
                const std::function<void()> &installServices);
 
