@@ -1,12 +1,29 @@
 #include "platform/DeferredWrite.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 
 namespace orv {
+namespace {
+std::function<void(const QString &, const FileWriteFailure &)> &storeWriteFailureReport()
+{
+    static std::function<void(const QString &, const FileWriteFailure &)> report;
+    return report;
+}
+} // namespace
 
-DeferredWrite::DeferredWrite(std::function<bool()> write) : write_(std::move(write)) {}
+void setStoreWriteFailureReport(std::function<void(const QString &path, const FileWriteFailure &why)> report)
+{
+    storeWriteFailureReport() = std::move(report);
+}
+
+DeferredWrite::DeferredWrite(QString path, std::function<bool(FileWriteFailure &)> write)
+    : path_(std::move(path)), write_(std::move(write))
+{
+}
 
 DeferredWrite::~DeferredWrite() = default;
 
@@ -33,9 +50,17 @@ bool DeferredWrite::flush()
     if (unwritten_ && neverWrite_) {
         lastWriteOk_ = false;
     } else if (unwritten_) {
-        lastWriteOk_ = write_();
-        unwritten_ = !lastWriteOk_;
+        FileWriteFailure why;
+        const bool failedBefore = !lastWriteOk_;
+        const bool written = write_(why);
+        lastWriteOk_ = written;
+        unwritten_ = !written;
         ++fileWrites_;
+        // The report may show a box, whose event loop may flush again or
+        // even end this store: everything is settled before it.
+        if (!written && !failedBefore && storeWriteFailureReport())
+            storeWriteFailureReport()(path_, why);
+        return written;
     }
     return lastWriteOk_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -9,14 +10,25 @@ class QObject;
 
 namespace orv {
 
+struct FileWriteFailure;
+
+// Where a failed write of the settings or the registry is told (the
+// program's error log, and the user); an empty function tells it nowhere.
+// Such a write keeps the old file, and its changes wait for the next flush:
+// a file is told once for a row of failed writes, and again only after a
+// write of it succeeded in between, so a full disk is not told at every
+// change.
+void setStoreWriteFailureReport(std::function<void(const QString &path, const FileWriteFailure &why)> report);
+
 // The write of a file that is replaced whole after a run of changes (the
 // settings, the registry): a change only marks the file, and it is written
 // once control returns to the event loop, or at flush(), whichever comes
 // first. Its owner flushes when it ends.
 class DeferredWrite {
   public:
-    // write replaces the file and tells whether it succeeded.
-    explicit DeferredWrite(std::function<bool()> write);
+    // write replaces the file at path and tells whether it succeeded, and
+    // why not.
+    DeferredWrite(QString path, std::function<bool(FileWriteFailure &why)> write);
     ~DeferredWrite();
     DeferredWrite(const DeferredWrite &) = delete;
     DeferredWrite &operator=(const DeferredWrite &) = delete;
@@ -25,7 +37,8 @@ class DeferredWrite {
     // file is written at once.
     void changed();
     // Writes a change not yet written, now; without one nothing is written.
-    // After a failure the change stays unwritten, for the next flush to try again.
+    // After a failure the change stays unwritten, for the next flush to try
+    // again, and the store write failure report hears of it.
     bool flush();
     // From now on the file is never written: it was there but could not be
     // read, and replacing it with what this run knows would lose what it
@@ -37,7 +50,8 @@ class DeferredWrite {
     qsizetype fileWrites() const { return fileWrites_; }
 
   private:
-    std::function<bool()> write_;
+    QString path_;
+    std::function<bool(FileWriteFailure &)> write_;
     bool lastWriteOk_ = true;
     bool unwritten_ = false;
     bool flushQueued_ = false;

@@ -298,7 +298,7 @@ void Registry::load()
     });
 }
 
-bool Registry::write()
+bool Registry::write(FileWriteFailure &why)
 {
     QString text;
     // Every key gets its own header, also one without values, so that empty
@@ -314,7 +314,7 @@ bool Registry::write()
     };
     for (const auto &hive : root_->children)
         writeKey(writeKey, *hive, hive->name);
-    return ini::writeFile(filePath_, text);
+    return ini::writeFile(filePath_, text, why);
 }
 
 } // namespace orv

@@ -78,13 +78,13 @@ class Registry {
     Key *find(const QString &keyPath) const;
     Key *ensure(const QStringList &parts, bool *created = nullptr);
     void load();
-    bool write();
+    bool write(FileWriteFailure &why);
 
     QString filePath_;
     QString readFailure_;
     std::shared_ptr<Key> root_;
     int associationChanges_ = 0;
-    DeferredWrite fileWrite_{[this] { return write(); }};
+    DeferredWrite fileWrite_{filePath_, [this](FileWriteFailure &why) { return write(why); }};
 };
 
 } // namespace orv

@@ -175,9 +175,9 @@ FileText readFile(const QString &path)
     return read;
 }
 
-bool writeFile(const QString &path, const QString &text)
+bool writeFile(const QString &path, const QString &text, FileWriteFailure &why)
 {
-    return writeFileAtomically(path, text.toUtf8(), MissingFolder::Make);
+    return writeFileAtomically(path, text.toUtf8(), MissingFolder::Make, &why);
 }
 } // namespace ini
 
@@ -449,7 +449,7 @@ void Settings::load()
     endBody(fileText_.constData() + fileText_.size());
 }
 
-bool Settings::write()
+bool Settings::write(FileWriteFailure &why)
 {
     readAllSections();
     QString text;
@@ -459,7 +459,7 @@ bool Settings::write()
             text += ini::name(e.first) + QLatin1Char('=') + ini::quoted(e.second) + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
-    return ini::writeFile(filePath_, text);
+    return ini::writeFile(filePath_, text, why);
 }
 
 } // namespace orv

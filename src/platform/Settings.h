@@ -88,7 +88,7 @@ class Settings {
     Section &ensureSection(const QString &name);
     void reindexSections() const;
     void load();
-    bool write();
+    bool write(FileWriteFailure &why);
 
     QString filePath_;
     QString readFailure_;
@@ -98,7 +98,7 @@ class Settings {
     // reads may do it.
     mutable QList<Section> sections_;
     mutable NameIndex sectionIndex_;
-    DeferredWrite fileWrite_{[this] { return write(); }};
+    DeferredWrite fileWrite_{filePath_, [this](FileWriteFailure &why) { return write(why); }};
 };
 
 // The quoting that the program's own INI files (settings, registry) share: a
@@ -137,8 +137,9 @@ struct FileText {
     template <typename Take> void forEachLine(Take take) const { ini::forEachLine(text, take); }
 };
 FileText readFile(const QString &path);
-// Replaces the file whole or not at all, creating its folder when missing.
-bool writeFile(const QString &path, const QString &text);
+// Replaces the file whole or not at all, creating its folder when missing;
+// why receives the reason of a failure.
+bool writeFile(const QString &path, const QString &text, FileWriteFailure &why);
 } // namespace ini
 
 } // namespace orv

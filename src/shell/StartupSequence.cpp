@@ -11,6 +11,7 @@
 #include "platform/VbRuntime.h"
 #include "shell/CursorFiles.h"
 #include "shell/HelpFileLocator.h"
+#include "shell/SettingsWriteNotice.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnreadSettingsNotice.h"
 #include "shell/UpdateHandOff.h"
@@ -129,6 +130,7 @@ int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTarge
         return CommandLine::parse(arguments).isEmpty() ? 0 : 1;
     installServices();
     const ModuleFailuresLogged moduleFailures;
+    const SettingsWriteFailuresTold settingsWriteFailures;
     if (lock == SingleInstance::Lock::Unavailable)
         LogError(QStringLiteral("MainSub"),
                  QStringLiteral("Started without the check for another running copy: ") + instance.failure(), QString(),

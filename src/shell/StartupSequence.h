@@ -55,7 +55,9 @@ void logStartupError(int number, const QString &description, StartupStep step);
 // The whole run of the program: a second copy ends at once and touches
 // nothing, with status 0 without arguments and 1 with any; otherwise
 // installServices puts the platform in place, the start-up runs and the
-// event loop of app runs until the program ends.
+// event loop of app runs until the program ends. The settings and the
+// registry are on disk when it returns, and a write of them that failed in
+// the run is told (see SettingsWriteFailuresTold).
 int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTargets &targets,
                const std::function<void()> &installServices);
 

@@ -1,6 +1,9 @@
 #include "platform/Settings.h"
+#include "platform/AtomicFile.h"
+#include "platform/VbRuntime.h"
 #include "support/EnvGuard.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/LimitedChild.h"
 #include "support/TestData.h"
 #include <QDir>
@@ -368,6 +371,31 @@ TEST_F(SettingsTest, FullDiskLeavesTheOldFileWholeAndIsReported)
     });
     EXPECT_EQ(ok, false);
     EXPECT_EQ(fileBytes(), before);
+}
+
+// Every change after a failed write tries the write again: the report hears
+// of the first failure of such a row, with the file and the reason, and of
+// a failure again only after a write succeeded in between.
+TEST_F(SettingsTest, AFailedWriteIsReportedOnceForARowOfFailures)
+{
+    QList<std::pair<QString, int>> reports;
+    setStoreWriteFailureReport([&](const QString &file, const FileWriteFailure &why) {
+        reports.append({file, why.number});
+    });
+    Settings s(path());
+    const auto writeOnAFullDisk = [&](const QString &value) {
+        const test::FileSizeLimit fullDisk(8192);
+        s.save(QStringLiteral("A"), QStringLiteral("big"), value + QString(30000, QLatin1Char('x')));
+        return s.flush();
+    };
+    EXPECT_FALSE(writeOnAFullDisk(QStringLiteral("1")));
+    EXPECT_FALSE(writeOnAFullDisk(QStringLiteral("2")));
+    EXPECT_EQ(reports, (QList<std::pair<QString, int>>{{path(), vb::DiskFull}}));
+    EXPECT_TRUE(s.flush());
+    EXPECT_FALSE(writeOnAFullDisk(QStringLiteral("3")));
+    EXPECT_EQ(reports.size(), 2);
+    setStoreWriteFailureReport({});
+    EXPECT_TRUE(s.flush());
 }
 
 TEST(SettingsPath, DefaultFollowsTheEnvironment)

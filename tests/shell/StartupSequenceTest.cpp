@@ -9,8 +9,10 @@
 #include "shell/HelpFileLocator.h"
 #include "shell/SingleInstance.h"
 #include "support/EnvGuard.h"
+#include "support/FileSizeLimit.h"
 #include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
+#include "support/TestData.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +28,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -460,6 +463,129 @@ TEST_F(StartupSequenceTest, UnreadSettingsAreToldOnceAndTheReasonLogged)
             EXPECT_EQ(log.contains(QFile::encodeName(path) + ": byte 0 at offset"), bad) << log.toStdString();
         }
         EXPECT_EQ(targets.splashes, int(&c - cases) + 1) << "the start goes on";
+    }
+}
+
+// A whole run of the program, its lock in a private runtime folder: inLoop
+// runs once the event loop does, and the program ends right after it.
+int runProgramDoing(RecordingTargets &targets, const std::function<void()> &inLoop)
+{
+    QTemporaryDir runtime;
+    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    // After the work the start left for the event loop (its settings' write
+    // among it), so that what inLoop changes last is left to the exit.
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+        QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+            inLoop();
+            QCoreApplication::quit();
+        });
+    });
+    return runProgram(*QCoreApplication::instance(), {}, targets, [] {});
+}
+
+int countOf(const QByteArray &text, const QByteArray &part)
+{
+    int count = 0;
+    for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1))
+        ++count;
+    return count;
+}
+
+const QString kBigValue(30000, QLatin1Char('x'));
+constexpr rlim_t kFullDiskBytes = 8192;
+
+// On a full disk the settings and the registry keep their old files, and
+// every change retries the write: the user hears of it once in the run, the
+// log gets each file's reason once.
+TEST_F(StartupSequenceTest, AFailedSettingsOrRegistryWriteIsToldOnceInARunAndLogged)
+{
+    const QString settingsPath = settings().filePath();
+    const QString registryPath = registry().filePath();
+    QByteArray settingsBefore;
+    QByteArray registryBefore;
+    dialogs().queue(Answer::button(vbOK));
+
+    std::optional<FileSizeLimit> fullDisk;
+    runProgramDoing(targets, [&] {
+        ASSERT_TRUE(settings().flush() && registry().flush());
+        settingsBefore = fileContents(settingsPath);
+        registryBefore = fileContents(registryPath);
+        fullDisk.emplace(kFullDiskBytes);
+        for (const QString round : {"1", "2"}) {
+            settings().save("CColors", "big", kBigValue + round);
+            EXPECT_FALSE(settings().flush());
+            registry().setValue("HKEY_CURRENT_USER\\Big", {}, kBigValue + round);
+            EXPECT_FALSE(registry().flush());
+        }
+    });
+    fullDisk.reset();
+
+    ASSERT_EQ(dialogs().prompts().size(), 1);
+    const Prompt &box = dialogs().prompts()[0];
+    EXPECT_EQ(box.buttons(), vbOKOnly);
+    EXPECT_TRUE(box.text.contains(settingsPath) && box.text.startsWith("Disk full") &&
+                box.text.contains("left as it was"))
+        << box.text.toStdString();
+    const QByteArray log = errorLog();
+    EXPECT_EQ(countOf(log, "Error number: 61\r\nDisk full"), 2) << log.toStdString();
+    EXPECT_EQ(countOf(log, QFile::encodeName(settingsPath) + " could not be written"), 1) << log.toStdString();
+    EXPECT_EQ(countOf(log, QFile::encodeName(registryPath) + " could not be written"), 1) << log.toStdString();
+    EXPECT_EQ(fileContents(settingsPath), settingsBefore);
+    EXPECT_EQ(fileContents(registryPath), registryBefore);
+}
+
+// What the exit itself changes is written as the program ends; when that
+// write fails the user still hears of it, whichever file it was.
+TEST_F(StartupSequenceTest, TheExitsOwnFailedWriteIsTold)
+{
+    const struct {
+        const char *name;
+        bool registry;
+        bool folderReplacedByAFile; // else a full disk
+        QByteArray reason;
+    } cases[] = {
+        {"settings on a full disk", false, false, "Error number: 61\r\nDisk full"},
+        {"registry whose folder became a file", true, true, "Error number: "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(programPath(QStringLiteral("Errorlog.dat")));
+        dialogs().clear();
+        const QString folder = tempPath(QLatin1String(c.name));
+        const QString path = folder + (c.registry ? "/registry.ini" : "/settings.ini");
+        writeFile(path, c.registry ? "[HKEY_CURRENT_USER\\Kept]\n@=\"old\"\n" : "[CColors]\nkept=\"old\"\n");
+        QByteArray before;
+        PlatformServices services = platform::install({});
+        if (c.registry)
+            services.registry = std::make_unique<Registry>(path);
+        else
+            services.settings = std::make_unique<Settings>(path);
+        platform::install(std::move(services));
+        dialogs().queue(Answer::button(vbOK));
+
+        std::optional<FileSizeLimit> fullDisk;
+        runProgramDoing(targets, [&] {
+            ASSERT_TRUE(settings().flush() && registry().flush());
+            before = fileContents(path);
+            if (c.folderReplacedByAFile)
+                ASSERT_TRUE(QDir(folder).removeRecursively() && writeFile(folder, "in the folder's place") == folder);
+            else
+                fullDisk.emplace(kFullDiskBytes);
+            // Left for the exit to write.
+            if (c.registry)
+                registry().setValue("HKEY_CURRENT_USER\\Big", {}, kBigValue);
+            else
+                settings().save("CColors", "big", kBigValue);
+        });
+        fullDisk.reset();
+
+        const QList<Prompt> &boxes = dialogs().prompts();
+        EXPECT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(!boxes.isEmpty() && boxes[0].text.contains(path)) << boxes.value(0).text.toStdString();
+        const QByteArray log = errorLog();
+        EXPECT_TRUE(log.contains(c.reason) && log.contains(QFile::encodeName(path))) << log.toStdString();
+        EXPECT_EQ(fileContents(path), c.folderReplacedByAFile ? QByteArray() : before);
     }
 }
 

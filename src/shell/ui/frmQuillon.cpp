@@ -647,7 +647,8 @@ bool frmQuillon::Unload()
     writeFontListFile();
     writePopupAndColorBarSettings();
     // On disk before an updater takes over or the program ends: the event
-    // loop that would write them may not come again.
+    // loop that would write them may not come again. A write that fails is
+    // told by the store's write failure report, not here.
     platform::settings().flush();
     CloseSiblingTools();
     unloaded_ = true;
