@@ -36,8 +36,14 @@ class RecordingTargets : public StartupTargets {
   public:
     void showSplash() override { ++splashes; }
     void loadMainWindow(const CommandLine &commandLine) override { loaded.append(commandLine); }
+    void endWithoutQuestions() override
+    {
+        ++endings;
+        QCoreApplication::exit();
+    }
 
     int splashes = 0;
+    int endings = 0;
     QList<CommandLine> loaded;
 };
 
@@ -81,10 +87,12 @@ TEST_F(StartupSequenceTest, HelpPagesAreInPlaceAtOnceAndMendedOnceTheEventLoopRu
     writeFile(page, "an older page");
     frmDeCdd startup(targets);
     startup.Form_Load({});
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        QFile now(page);
-        return now.open(QIODevice::ReadOnly) && now.readAll() == carried;
-    }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile now(page);
+            return now.open(QIODevice::ReadOnly) && now.readAll() == carried;
+        },
+        2000));
 }
 
 TEST_F(StartupSequenceTest, HelpFileTheUserLocatesIsTheOneUsed)

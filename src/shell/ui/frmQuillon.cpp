@@ -639,7 +639,9 @@ bool frmQuillon::Unload()
 {
     // A save that failed or was cancelled leaves the design changed: ending
     // now would lose it.
-    if (DirtyFlag && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag)) {
+    if (DirtyFlag && withoutQuestions_)
+        logDesignLeftUnsaved();
+    else if (DirtyFlag && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag)) {
         show();
         return false;
     }
@@ -658,6 +660,23 @@ bool frmQuillon::Unload()
     }
     emit unloaded();
     return true;
+}
+
+void frmQuillon::closeWithoutQuestions()
+{
+    if (unloaded_)
+        return;
+    withoutQuestions_ = true;
+    close();
+}
+
+void frmQuillon::logDesignLeftUnsaved() const
+{
+    const QString &file = projectState().open.PathPrj_sav;
+    LogError(QStringLiteral("frmQuillon"),
+             QStringLiteral("Ended from outside: the changed design %1 was left unsaved")
+                 .arg(file.isEmpty() ? QStringLiteral("(never saved)") : file),
+             QString(), errorLogFileName());
 }
 
 void frmQuillon::writeExitSettings()

@@ -43,6 +43,10 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     void ExitProgram();
     // The shut-down; false when the user chose to stay.
     bool Unload();
+    // Closes the window as File > Exit does, for a request from outside that
+    // no one is there to answer: a changed design is left unsaved, and the
+    // error log says so, instead of the save prompt.
+    void closeWithoutQuestions();
     bool isUnloaded() const { return unloaded_; }
     // The program's exit status: not 0 when the "/p" print did not go out.
     int exitCode() const { return exitCode_; }
@@ -101,6 +105,7 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     bool dispatchCommandLine();
     void finishStart(bool switchHandled);
 
+    void logDesignLeftUnsaved() const;
     void writeExitSettings();
     void writeFontListFile();
     void writePopupAndColorBarSettings();
@@ -112,6 +117,7 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     QString previousFontCount_;
     HintBar *hints_ = nullptr;
     bool unloaded_ = false;
+    bool withoutQuestions_ = false;
     int exitCode_ = 0;
 };
 
