@@ -12,6 +12,8 @@
 #include "paint/ui/picScroll.h"
 #include "platform/Canvas.h"
 #include "platform/Images.h"
+#include "platform/Platform.h"
+#include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/VbRuntime.h"
@@ -398,6 +400,47 @@ TEST_F(MainWindowTest, ChangedDesignIsNeverLostOnExit)
         }
         window.reset();
     }
+}
+
+// An end asked from outside (a signal) has no one to answer the save prompt:
+// the changed design is left as its file has it, the error log names it, and
+// the exit writes the settings as File > Exit does.
+TEST_F(MainWindowTest, AnEndWithoutQuestionsLeavesAChangedDesignUnsavedAndSaysSo)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    const QString design =
+        writeFile(tempPath(QStringLiteral("My Discs/rock.QLN")), "[QLN_FILE]\r\ncrums1=\"Rock\"\r\n");
+    const struct {
+        QString open;
+        QString named;
+    } cases[] = {{design, design}, {QString(), QStringLiteral("(never saved)")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        QFile::remove(programPath(QStringLiteral("Errorlog.dat")));
+        settings().removeSection(QStringLiteral("CColors"));
+        frmQuillon &w = start();
+        projectState().open.PathPrj_sav = c.open;
+        w.DirtyFlag = true;
+        neighbours.calls.clear();
+
+        w.closeWithoutQuestions();
+
+        EXPECT_TRUE(w.isUnloaded());
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(neighbours.calls.contains(QStringLiteral("save prompt")))
+            << neighbours.calls.join(", ").toStdString();
+        QFile log(programPath(QStringLiteral("Errorlog.dat")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString entry = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(entry.contains(QStringLiteral("the changed design %1 was left unsaved").arg(c.named)))
+            << entry.toStdString();
+        EXPECT_EQ(Settings(settings().filePath()).get(QStringLiteral("CColors"), QStringLiteral("dfPath")),
+                  platform::programFolder().root());
+        window.reset();
+    }
+    EXPECT_EQ(ProfileFile::readFileBytes(design).value_or(QByteArray()),
+              QByteArray("[QLN_FILE]\r\ncrums1=\"Rock\"\r\n"));
+    projectState().open.clear();
 }
 
 TEST_F(MainWindowTest, NoFontsAtAllStillStarts)
