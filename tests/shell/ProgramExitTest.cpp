@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 
 namespace orv::test {
 namespace {
@@ -37,15 +38,15 @@ class ProgramExitTest : public ::testing::Test {
 
     void TearDown() override
     {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
+        if (program && program->state() != QProcess::NotRunning) {
+            program->kill();
+            program->waitForFinished();
         }
     }
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("settings.ini")); }
     QString temporaryFolder() const { return dir.filePath(QStringLiteral("tmp")); }
-    QString output() { return QString::fromLocal8Bit(program.readAll()); }
+    QString output() { return QString::fromLocal8Bit(program->readAll()); }
 
     // Starts the program and waits for the splash's intro sound.
     void startUntilTheSound()
@@ -60,10 +61,11 @@ class ProgramExitTest : public ::testing::Test {
         for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             env.insert(QLatin1String(name), dir.filePath(QLatin1String(name)));
         ASSERT_TRUE(sound.watchSounds());
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/orvanta"));
-        ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+        program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(env);
+        program->setProcessChannelMode(QProcess::MergedChannels);
+        program->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/orvanta"));
+        ASSERT_TRUE(program->waitForStarted(10000)) << program->errorString().toStdString();
         ASSERT_GE(sound.soundsStarted(kSoundWaitMs), 1) << "no sound was played\n" << output().toStdString();
     }
 
@@ -86,16 +88,16 @@ class ProgramExitTest : public ::testing::Test {
     bool ended(bool closeWindows)
     {
         const QDeadlineTimer deadline(kExitWaitMs);
-        while (program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        while (program->state() != QProcess::NotRunning && !deadline.hasExpired()) {
             if (const xcb_window_t window = x.shownWindow(QStringLiteral("Orvanta"));
                 closeWindows && window != XCB_WINDOW_NONE)
                 x.close(window);
-            program.waitForFinished(kCloseEveryMs);
+            program->waitForFinished(kCloseEveryMs);
         }
-        if (program.state() == QProcess::NotRunning)
+        if (program->state() == QProcess::NotRunning)
             return true;
-        program.kill();
-        program.waitForFinished();
+        program->kill();
+        program->waitForFinished();
         return false;
     }
 
@@ -107,7 +109,7 @@ class ProgramExitTest : public ::testing::Test {
     PrivateSoundServer sound;
     PrivateXServer x;
     QTemporaryDir dir;
-    QProcess program;
+    std::unique_ptr<QProcess> program;
 };
 
 // The splash plays its intro sound, then the user closes the splash and the
@@ -119,8 +121,8 @@ TEST_F(ProgramExitTest, TheProgramEndsCleanlyAfterASoundHasPlayed)
 {
     ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
     ASSERT_TRUE(ended(true)) << "the program did not end\n" << output().toStdString();
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output().toStdString();
-    EXPECT_EQ(program.exitCode(), 0) << output().toStdString();
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
+    EXPECT_EQ(program->exitCode(), 0) << output().toStdString();
     EXPECT_EQ(soundFilesLeft(), QStringList());
 }
 
@@ -135,11 +137,11 @@ TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
         ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
         ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
         ASSERT_FALSE(soundFilesLeft().isEmpty()) << "no copy of the sound";
-        ::kill(pid_t(program.processId()), signal);
+        ::kill(pid_t(program->processId()), signal);
         ASSERT_TRUE(ended(false)) << "the program did not end\n" << output().toStdString();
 
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output().toStdString();
-        EXPECT_EQ(program.exitCode(), 128 + signal) << output().toStdString();
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
+        EXPECT_EQ(program->exitCode(), 128 + signal) << output().toStdString();
         EXPECT_EQ(soundFilesLeft(), QStringList());
         QFile settings(settingsPath());
         ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
