@@ -44,6 +44,8 @@ void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
 
 void ProgramWindows::endWithoutQuestions()
 {
+    if (main_)
+        main_->noQuestionsFromNowOn();
     ending_ = true;
     // A modal window's question goes as its close box sends it away; the exit
     // runs once the loop that waited for the answer has returned.

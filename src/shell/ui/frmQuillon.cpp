@@ -638,13 +638,17 @@ void frmQuillon::closeEvent(QCloseEvent *event)
 bool frmQuillon::Unload()
 {
     // A save that failed or was cancelled leaves the design changed: ending
-    // now would lose it.
-    if (DirtyFlag && withoutQuestions_)
-        logDesignLeftUnsaved();
-    else if (DirtyFlag && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag)) {
+    // now would lose it. A prompt closed from outside ends all the same.
+    if (DirtyFlag && !withoutQuestions_ && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag) &&
+        !withoutQuestions_) {
         show();
         return false;
     }
+    if (leftUnsaved_)
+        LogError(QStringLiteral("frmQuillon"),
+                 QStringLiteral("Ended from outside: the changed design %1 was left unsaved")
+                     .arg(leftUnsaved_->isEmpty() ? QStringLiteral("(never saved)") : *leftUnsaved_),
+                 QString(), errorLogFileName());
     writeExitSettings();
     writeFontListFile();
     writePopupAndColorBarSettings();
@@ -662,21 +666,20 @@ bool frmQuillon::Unload()
     return true;
 }
 
-void frmQuillon::closeWithoutQuestions()
+void frmQuillon::noQuestionsFromNowOn()
 {
-    if (unloaded_)
+    if (withoutQuestions_)
         return;
     withoutQuestions_ = true;
-    close();
+    if (DirtyFlag)
+        leftUnsaved_ = projectState().open.PathPrj_sav;
 }
 
-void frmQuillon::logDesignLeftUnsaved() const
+void frmQuillon::closeWithoutQuestions()
 {
-    const QString &file = projectState().open.PathPrj_sav;
-    LogError(QStringLiteral("frmQuillon"),
-             QStringLiteral("Ended from outside: the changed design %1 was left unsaved")
-                 .arg(file.isEmpty() ? QStringLiteral("(never saved)") : file),
-             QString(), errorLogFileName());
+    noQuestionsFromNowOn();
+    if (!unloaded_)
+        close();
 }
 
 void frmQuillon::writeExitSettings()
