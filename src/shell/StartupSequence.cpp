@@ -5,6 +5,7 @@
 #include "common/HelpLauncher.h"
 #include "common/ProgramFolders.h"
 #include "common/SystemColors.h"
+#include "platform/ExitSignals.h"
 #include "platform/LoadedLibrary.h"
 #include "platform/Platform.h"
 #include "platform/Sound.h"
@@ -135,10 +136,17 @@ int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTarge
         LogError(QStringLiteral("MainSub"),
                  QStringLiteral("Started without the check for another running copy: ") + instance.failure(), QString(),
                  errorLogFileName());
+    const ExitSignals exitSignals([&targets](int) { targets.endWithoutQuestions(); });
+    if (!exitSignals.failure().isEmpty())
+        LogError(QStringLiteral("MainSub"),
+                 QStringLiteral("Started without the watch for the signals that end the program: ") +
+                     exitSignals.failure(),
+                 QString(), errorLogFileName());
     frmDeCdd startup(targets);
     if (startup.Form_Load(arguments) == frmDeCdd::Result::EndProgram)
         return 0;
-    return app.exec();
+    const int status = app.exec();
+    return exitSignals.received() != 0 ? 128 + exitSignals.received() : status;
 }
 
 } // namespace orv

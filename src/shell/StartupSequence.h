@@ -17,6 +17,9 @@ class StartupTargets {
     virtual ~StartupTargets() = default;
     virtual void showSplash() = 0;
     virtual void loadMainWindow(const CommandLine &commandLine) = 0;
+    // Ends the program as File > Exit does, for a request from outside (a
+    // signal) that no one is there to answer: no question is asked.
+    virtual void endWithoutQuestions() = 0;
 };
 
 // The numbers that the error log names for the start-up's steps that can fail.
@@ -58,6 +61,9 @@ void logStartupError(int number, const QString &description, StartupStep step);
 // event loop of app runs until the program ends. The settings and the
 // registry are on disk when it returns, and a write of them that failed in
 // the run is told (see SettingsWriteFailuresTold).
+// SIGTERM, SIGINT and SIGHUP end it through targets' endWithoutQuestions; its
+// status is then 128 + the signal's number, as a shell gives for a program a
+// signal ended, so a script sees that it did not end by itself.
 int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTargets &targets,
                const std::function<void()> &installServices);
 

@@ -3,70 +3,153 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
 
 namespace orv::test {
 namespace {
 
 constexpr int kSoundWaitMs = 60000;
+constexpr int kWindowWaitMs = 60000;
 constexpr int kExitWaitMs = 90000;
 constexpr int kCloseEveryMs = 500;
 
-// The whole program on a desktop with a sound server: the splash plays its
-// intro sound, then the user closes the splash and the main window as Alt+F4
-// closes them. The program ends with status 0: every service it started (the
-// sound player above all, whose engine goes with the application object) has
-// ended before the application object, not after it. Under the sanitizers
-// any report at the end fails this too.
-TEST(ProgramExitTest, TheProgramEndsCleanlyAfterASoundHasPlayed)
-{
+// The whole program on a desktop of its own (a sound server, an X server)
+// with its own home, settings, temporary and desktop folders.
+class ProgramExitTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
+        ASSERT_TRUE(x.failure().isEmpty()) << x.failure().toStdString();
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("tmp")));
+        // No tip of the day: its box would wait for an answer of its own.
+        QFile settings(settingsPath());
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write("[CColors]\nsTips=\"0\"\n") > 0);
+    }
+
+    void TearDown() override
+    {
+        if (program && program->state() != QProcess::NotRunning) {
+            program->kill();
+            program->waitForFinished();
+        }
+    }
+
+    QString settingsPath() const { return dir.filePath(QStringLiteral("settings.ini")); }
+    QString temporaryFolder() const { return dir.filePath(QStringLiteral("tmp")); }
+    QString output() { return QString::fromLocal8Bit(program->readAll()); }
+
+    // Starts the program and waits for the splash's intro sound.
+    void startUntilTheSound()
+    {
+        QProcessEnvironment env = sound.environment(QProcessEnvironment::systemEnvironment());
+        env.insert(QStringLiteral("DISPLAY"), x.display());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("ORVANTA_HOME"), dir.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("ORVANTA_SETTINGS"), settingsPath());
+        env.insert(QStringLiteral("ORVANTA_REGISTRY"), dir.filePath(QStringLiteral("registry.ini")));
+        env.insert(QStringLiteral("TMPDIR"), temporaryFolder());
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            env.insert(QLatin1String(name), dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(sound.watchSounds());
+        program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(env);
+        program->setProcessChannelMode(QProcess::MergedChannels);
+        program->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/orvanta"));
+        ASSERT_TRUE(program->waitForStarted(10000)) << program->errorString().toStdString();
+        ASSERT_GE(sound.soundsStarted(kSoundWaitMs), 1) << "no sound was played\n" << output().toStdString();
+    }
+
+    // Closes the splash, if it is still up, and waits for the main window.
+    void closeTheSplashUntilTheMainWindow()
+    {
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const xcb_window_t window = x.shownWindow(QStringLiteral("Orvanta"));
+                if (window != XCB_WINDOW_NONE && x.isSplash(window))
+                    x.close(window);
+                return window != XCB_WINDOW_NONE && !x.isSplash(window);
+            },
+            kWindowWaitMs);
+        ASSERT_TRUE(shown) << "no main window\n" << output().toStdString();
+    }
+
+    // Waits for the end, closing every window of the program's title as
+    // Alt+F4 closes it when closeWindows.
+    bool ended(bool closeWindows)
+    {
+        const QDeadlineTimer deadline(kExitWaitMs);
+        while (program->state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            if (const xcb_window_t window = x.shownWindow(QStringLiteral("Orvanta"));
+                closeWindows && window != XCB_WINDOW_NONE)
+                x.close(window);
+            program->waitForFinished(kCloseEveryMs);
+        }
+        if (program->state() == QProcess::NotRunning)
+            return true;
+        program->kill();
+        program->waitForFinished();
+        return false;
+    }
+
+    QStringList soundFilesLeft() const
+    {
+        return QDir(temporaryFolder()).entryList({QStringLiteral("orvanta-*.wav")}, QDir::Files);
+    }
+
     PrivateSoundServer sound;
-    ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
     PrivateXServer x;
-    ASSERT_TRUE(x.failure().isEmpty()) << x.failure().toStdString();
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    // No tip of the day: its box would wait for an answer of its own.
-    QFile settings(dir.filePath(QStringLiteral("settings.ini")));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write("[CColors]\nsTips=\"0\"\n") > 0);
-    settings.close();
+    std::unique_ptr<QProcess> program;
+};
 
-    QProcessEnvironment env = sound.environment(QProcessEnvironment::systemEnvironment());
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("ORVANTA_HOME"), dir.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("ORVANTA_SETTINGS"), settings.fileName());
-    env.insert(QStringLiteral("ORVANTA_REGISTRY"), dir.filePath(QStringLiteral("registry.ini")));
-    ASSERT_TRUE(sound.watchSounds());
+// The splash plays its intro sound, then the user closes the splash and the
+// main window as Alt+F4 closes them. The program ends with status 0: every
+// service it started (the sound player above all, whose engine goes with the
+// application object) has ended before the application object, not after it.
+// Under the sanitizers any report at the end fails this too.
+TEST_F(ProgramExitTest, TheProgramEndsCleanlyAfterASoundHasPlayed)
+{
+    ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
+    ASSERT_TRUE(ended(true)) << "the program did not end\n" << output().toStdString();
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
+    EXPECT_EQ(program->exitCode(), 0) << output().toStdString();
+    EXPECT_EQ(soundFilesLeft(), QStringList());
+}
 
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/orvanta"));
-    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
-    const auto output = [&program] { return QString::fromLocal8Bit(program.readAll()).toStdString(); };
-    if (sound.soundsStarted(kSoundWaitMs) < 1) {
-        program.kill();
-        program.waitForFinished();
-        FAIL() << "no sound was played\n" << output();
-    }
+// The end of a desktop session, systemctl, a kill or Ctrl+C ends the program
+// as File > Exit does: the exit's settings are written and the played sound's
+// copy is gone. The status is 128 + the signal, as a shell gives for a
+// program that a signal ended.
+TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
+        ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
+        ASSERT_FALSE(soundFilesLeft().isEmpty()) << "no copy of the sound";
+        ::kill(pid_t(program->processId()), signal);
+        ASSERT_TRUE(ended(false)) << "the program did not end\n" << output().toStdString();
 
-    const QDeadlineTimer deadline(kExitWaitMs);
-    while (program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        if (const xcb_window_t window = x.shownWindow(QStringLiteral("Orvanta")); window != XCB_WINDOW_NONE)
-            x.close(window);
-        program.waitForFinished(kCloseEveryMs);
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
+        EXPECT_EQ(program->exitCode(), 128 + signal) << output().toStdString();
+        EXPECT_EQ(soundFilesLeft(), QStringList());
+        QFile settings(settingsPath());
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+        // Only the exit writes where the program is.
+        EXPECT_TRUE(settings.readAll().contains("dfPath=")) << output().toStdString();
+        settings.close();
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write("[CColors]\nsTips=\"0\"\n") > 0);
     }
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-        FAIL() << "the program did not end\n" << output();
-    }
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output();
-    EXPECT_EQ(program.exitCode(), 0) << output();
 }
 
 } // namespace

@@ -39,8 +39,14 @@ class RecordingTargets : public StartupTargets {
   public:
     void showSplash() override { ++splashes; }
     void loadMainWindow(const CommandLine &commandLine) override { loaded.append(commandLine); }
+    void endWithoutQuestions() override
+    {
+        ++endings;
+        QCoreApplication::exit();
+    }
 
     int splashes = 0;
+    int endings = 0;
     QList<CommandLine> loaded;
 };
 
@@ -400,6 +406,47 @@ TEST_F(StartupSequenceTest, ACopyRunningInAnotherProcessEndsTheStartAtOnce)
     EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, targets, [&] { installed = true; }), 0);
     EXPECT_FALSE(installed);
     EXPECT_EQ(targets.splashes, 0);
+}
+
+// SIGTERM (the end of a desktop session, systemctl, kill), SIGINT (Ctrl+C)
+// and SIGHUP (a closed terminal) end the program through its ordinary exit,
+// asked from the event loop; the status is 128 + the signal, as a shell gives.
+TEST_F(StartupSequenceTest, ASignalToEndRunsTheOrdinaryExitAndEndsWith128PlusIt)
+{
+    QTemporaryDir runtime;
+    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        RecordingTargets started;
+        QTimer::singleShot(0, QCoreApplication::instance(), [signal] { ::raise(signal); });
+        EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, started, [] {}), 128 + signal);
+        EXPECT_EQ(started.endings, 1);
+    }
+    EXPECT_TRUE(errorLog().isEmpty()) << errorLog().toStdString();
+}
+
+// A second signal while the exit runs (or hangs) ends the program at once.
+TEST_F(StartupSequenceTest, ASecondSignalDuringTheExitEndsTheProgramAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QTemporaryDir runtime;
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+            class HangingExit : public RecordingTargets {
+                void endWithoutQuestions() override
+                {
+                    std::fputs("exit running\n", stderr);
+                    ::raise(SIGTERM);
+                    QTest::qWait(10000);
+                }
+            } targets;
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { ::raise(SIGINT); });
+            runProgram(*QCoreApplication::instance(), {}, targets, [] {});
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "exit running");
 }
 
 // A module is loaded on first use, while the program runs: why one could not

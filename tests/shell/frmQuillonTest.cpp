@@ -12,6 +12,8 @@
 #include "paint/ui/picScroll.h"
 #include "platform/Canvas.h"
 #include "platform/Images.h"
+#include "platform/Platform.h"
+#include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/VbRuntime.h"
@@ -398,6 +400,61 @@ TEST_F(MainWindowTest, ChangedDesignIsNeverLostOnExit)
         }
         window.reset();
     }
+}
+
+// An end asked from outside (a signal) has no one to answer the save prompt:
+// none is shown, or one already shown (at File > Exit) is closed as its close
+// box does, and either way the exit goes on. The changed design is left as
+// its file has it, the error log names it, and the exit writes the settings.
+TEST_F(MainWindowTest, AnEndWithoutQuestionsLeavesAChangedDesignUnsavedAndSaysSo)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    const QByteArray stored("[QLN_FILE]\r\ncrums1=\"Rock\"\r\n");
+    const QString design = writeFile(tempPath(QStringLiteral("My Discs/rock.QLN")), stored);
+    const struct {
+        const char *name;
+        QString open;
+        QString named;
+        // The prompt was up when the request came, and goes with that answer.
+        std::optional<int> promptClosedAs;
+    } cases[] = {
+        {"no prompt", design, design, {}},
+        {"never saved", QString(), QStringLiteral("(never saved)"), {}},
+        {"prompt closed", design, design, MainWindowNeighbours::DontSave},
+        {"prompt cancelled", design, design, MainWindowNeighbours::Cancel},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(programPath(QStringLiteral("Errorlog.dat")));
+        settings().removeSection(QStringLiteral("CColors"));
+        frmQuillon &w = start();
+        projectState().open.PathPrj_sav = c.open;
+        w.DirtyFlag = true;
+        neighbours.calls.clear();
+
+        if (c.promptClosedAs) {
+            neighbours.saveAnswer = *c.promptClosedAs;
+            neighbours.onSave = [&w] { w.noQuestionsFromNowOn(); };
+            w.close();
+        } else {
+            w.closeWithoutQuestions();
+        }
+
+        EXPECT_TRUE(w.isUnloaded());
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(neighbours.calls.count(QStringLiteral("save prompt")), c.promptClosedAs ? 1 : 0);
+        QFile log(programPath(QStringLiteral("Errorlog.dat")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString entry = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(entry.contains(QStringLiteral("the changed design %1 was left unsaved").arg(c.named)))
+            << entry.toStdString();
+        EXPECT_EQ(Settings(settings().filePath()).get(QStringLiteral("CColors"), QStringLiteral("dfPath")),
+                  platform::programFolder().root());
+        window.reset();
+        neighbours.onSave = nullptr;
+    }
+    EXPECT_EQ(ProfileFile::readFileBytes(design).value_or(QByteArray()), stored);
+    projectState().open.clear();
 }
 
 TEST_F(MainWindowTest, NoFontsAtAllStillStarts)

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -103,6 +104,22 @@ xcb_window_t PrivateXServer::shownWindow(const QString &title)
         if (windowTitle(connection_, children[i]) == title && isShown(connection_, children[i]))
             return children[i];
     return XCB_WINDOW_NONE;
+}
+
+bool PrivateXServer::isSplash(xcb_window_t window)
+{
+    if (!connection_)
+        return false;
+    const ReplyOf<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, atom(connection_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 32),
+        nullptr));
+    if (!reply)
+        return false;
+    const auto *types = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const xcb_atom_t splash = atom(connection_, "_NET_WM_WINDOW_TYPE_SPLASH");
+    return std::find(types, types + xcb_get_property_value_length(reply.get()) / 4, splash) !=
+           types + xcb_get_property_value_length(reply.get()) / 4;
 }
 
 void PrivateXServer::close(xcb_window_t window)

@@ -26,6 +26,8 @@ class PrivateXServer {
     // A shown top-level window of that title, or none (XCB_WINDOW_NONE),
     // seen through a connection of this process's own.
     xcb_window_t shownWindow(const QString &title);
+    // Whether the window asks to be shown as a splash screen.
+    bool isSplash(xcb_window_t window);
     // Closes the window as a window manager does for Alt+F4.
     void close(xcb_window_t window);
 

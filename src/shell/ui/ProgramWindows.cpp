@@ -1,10 +1,13 @@
 #include "shell/ui/ProgramWindows.h"
 
 #include "platform/FontConfigReading.h"
+#include "platform/ui/Forms.h"
 #include "shell/ui/frmQuillon.h"
 #include "shell/ui/frmSplashqln.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 namespace orv {
 
@@ -19,6 +22,8 @@ void ProgramWindows::showSplash()
 
 void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
 {
+    if (ending_)
+        return;
     waitForFontConfig();
     main_ = std::make_unique<frmQuillon>(commandLine, neighbours_);
     neighbours_.setDesign(main_.get());
@@ -26,7 +31,37 @@ void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
     QObject::connect(
         main_.get(), &frmQuillon::unloaded, qApp, [this] { QCoreApplication::exit(main_->exitCode()); },
         Qt::QueuedConnection);
+    // A signal that comes while the start still runs (a box of its own, the
+    // font list's progress) ends the program once the start is through, from
+    // the event loop: the splash whose closing started the main window is
+    // still in its close handler here.
+    loading_ = true;
     main_->Load();
+    loading_ = false;
+    if (ending_)
+        QTimer::singleShot(0, qApp, [this] { endWithoutQuestions(); });
+}
+
+void ProgramWindows::endWithoutQuestions()
+{
+    if (main_)
+        main_->noQuestionsFromNowOn();
+    ending_ = true;
+    // A modal window's question goes as its close box sends it away; the exit
+    // runs once the loop that waited for the answer has returned.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->close();
+        QTimer::singleShot(0, qApp, [this] { endWithoutQuestions(); });
+        return;
+    }
+    if (loading_)
+        return;
+    if (main_) {
+        main_->closeWithoutQuestions();
+        return;
+    }
+    Forms::instance().unloadAll();
+    QCoreApplication::exit();
 }
 
 } // namespace orv

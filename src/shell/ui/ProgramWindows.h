@@ -19,12 +19,18 @@ class ProgramWindows : public StartupTargets {
 
     void showSplash() override;
     void loadMainWindow(const CommandLine &commandLine) override;
+    // Closes the main window as File > Exit does, but with no question: a
+    // changed design is left unsaved. Before the main window, the splash
+    // closes and no main window follows.
+    void endWithoutQuestions() override;
 
     frmQuillon *mainWindow() const { return main_.get(); }
 
   private:
     ProgramNeighbours neighbours_;
     std::unique_ptr<frmQuillon> main_;
+    bool loading_ = false;
+    bool ending_ = false;
 };
 
 } // namespace orv

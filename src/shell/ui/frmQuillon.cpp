@@ -638,11 +638,17 @@ void frmQuillon::closeEvent(QCloseEvent *event)
 bool frmQuillon::Unload()
 {
     // A save that failed or was cancelled leaves the design changed: ending
-    // now would lose it.
-    if (DirtyFlag && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag)) {
+    // now would lose it. A prompt closed from outside ends all the same.
+    if (DirtyFlag && !withoutQuestions_ && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag) &&
+        !withoutQuestions_) {
         show();
         return false;
     }
+    if (leftUnsaved_)
+        LogError(QStringLiteral("frmQuillon"),
+                 QStringLiteral("Ended from outside: the changed design %1 was left unsaved")
+                     .arg(leftUnsaved_->isEmpty() ? QStringLiteral("(never saved)") : *leftUnsaved_),
+                 QString(), errorLogFileName());
     writeExitSettings();
     writeFontListFile();
     writePopupAndColorBarSettings();
@@ -659,6 +665,22 @@ bool frmQuillon::Unload()
     }
     emit unloaded();
     return true;
+}
+
+void frmQuillon::noQuestionsFromNowOn()
+{
+    if (withoutQuestions_)
+        return;
+    withoutQuestions_ = true;
+    if (DirtyFlag)
+        leftUnsaved_ = projectState().open.PathPrj_sav;
+}
+
+void frmQuillon::closeWithoutQuestions()
+{
+    noQuestionsFromNowOn();
+    if (!unloaded_)
+        close();
 }
 
 void frmQuillon::writeExitSettings()

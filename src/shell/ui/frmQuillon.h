@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orv {
 
@@ -43,6 +44,13 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     void ExitProgram();
     // The shut-down; false when the user chose to stay.
     bool Unload();
+    // For a request from outside to end that no one is there to answer: from
+    // now on the exit asks nothing, and the design changed at this moment is
+    // left as its file has it, which the error log says at the exit. A save
+    // prompt already shown may then be closed as its close box does.
+    void noQuestionsFromNowOn();
+    // Closes the window as File > Exit does, but without questions.
+    void closeWithoutQuestions();
     bool isUnloaded() const { return unloaded_; }
     // The program's exit status: not 0 when the "/p" print did not go out.
     int exitCode() const { return exitCode_; }
@@ -112,6 +120,10 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     QString previousFontCount_;
     HintBar *hints_ = nullptr;
     bool unloaded_ = false;
+    bool withoutQuestions_ = false;
+    // The file of the design left unsaved by an end without questions ("" for
+    // one never saved).
+    std::optional<QString> leftUnsaved_;
     int exitCode_ = 0;
 };
 
