@@ -17,6 +17,10 @@ class SettingsWriteFailuresTold {
     SettingsWriteFailuresTold(const SettingsWriteFailuresTold &) = delete;
     SettingsWriteFailuresTold &operator=(const SettingsWriteFailuresTold &) = delete;
 
+    // The program ends without anyone to answer a box (a signal ended it):
+    // from now on a failure goes to the error log alone.
+    void logOnly() { told_ = true; }
+
   private:
     bool told_ = false;
 };

@@ -131,12 +131,15 @@ int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTarge
         return CommandLine::parse(arguments).isEmpty() ? 0 : 1;
     installServices();
     const ModuleFailuresLogged moduleFailures;
-    const SettingsWriteFailuresTold settingsWriteFailures;
+    SettingsWriteFailuresTold settingsWriteFailures;
     if (lock == SingleInstance::Lock::Unavailable)
         LogError(QStringLiteral("MainSub"),
                  QStringLiteral("Started without the check for another running copy: ") + instance.failure(), QString(),
                  errorLogFileName());
-    const ExitSignals exitSignals([&targets](int) { targets.endWithoutQuestions(); });
+    const ExitSignals exitSignals([&](int) {
+        settingsWriteFailures.logOnly();
+        targets.endWithoutQuestions();
+    });
     if (!exitSignals.failure().isEmpty())
         LogError(QStringLiteral("MainSub"),
                  QStringLiteral("Started without the watch for the signals that end the program: ") +

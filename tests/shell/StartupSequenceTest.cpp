@@ -636,5 +636,43 @@ TEST_F(StartupSequenceTest, TheExitsOwnFailedWriteIsTold)
     }
 }
 
+// An exit a signal started has nobody to answer a box: a write of the
+// settings that fails then goes to the error log alone.
+TEST_F(StartupSequenceTest, AFailedWriteOfAnExitASignalStartedIsLoggedWithoutABox)
+{
+    QTemporaryDir runtime;
+    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const QString path = writeFile(tempPath(QStringLiteral("signalled/settings.ini")), "[CColors]\nkept=\"old\"\n");
+    PlatformServices services = platform::install({});
+    services.settings = std::make_unique<Settings>(path);
+    platform::install(std::move(services));
+
+    // The windows' exit writes the settings, as the main window's does.
+    class WritingTargets : public RecordingTargets {
+      public:
+        void endWithoutQuestions() override
+        {
+            platform::settings().save("CColors", "big", kBigValue);
+            RecordingTargets::endWithoutQuestions();
+        }
+    } signalled;
+    std::optional<FileSizeLimit> fullDisk;
+    QByteArray before;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+        ASSERT_TRUE(settings().flush());
+        before = fileContents(path);
+        fullDisk.emplace(kFullDiskBytes);
+        ::raise(SIGTERM);
+    });
+    EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, signalled, [] {}), 128 + SIGTERM);
+    fullDisk.reset();
+
+    EXPECT_TRUE(dialogs().prompts().isEmpty()) << dialogs().prompts().value(0).text.toStdString();
+    const QByteArray log = errorLog();
+    EXPECT_TRUE(log.contains("Disk full") && log.contains(QFile::encodeName(path))) << log.toStdString();
+    EXPECT_EQ(fileContents(path), before);
+}
+
 } // namespace
 } // namespace orv::test
