@@ -10,6 +10,11 @@
 #include <QWidget>
 
 namespace orv {
+namespace {
+
+constexpr int kRefusedCloseRetryMs = 250;
+
+} // namespace
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::~ProgramWindows() = default;
@@ -48,10 +53,13 @@ void ProgramWindows::endWithoutQuestions()
         main_->noQuestionsFromNowOn();
     ending_ = true;
     // A modal window's question goes as its close box sends it away; the exit
-    // runs once the loop that waited for the answer has returned.
+    // runs once the loop that waited for the answer has returned. A window
+    // that refuses its close while busy (a backup copying) is asked again a
+    // little later rather than at once, which would keep a core busy until
+    // it lets go.
     if (QWidget *modal = QApplication::activeModalWidget()) {
-        modal->close();
-        QTimer::singleShot(0, qApp, [this] { endWithoutQuestions(); });
+        const bool refused = !modal->close();
+        QTimer::singleShot(refused ? kRefusedCloseRetryMs : 0, qApp, [this] { endWithoutQuestions(); });
         return;
     }
     if (loading_)
