@@ -34,7 +34,11 @@ const QDateTime kFileTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::UTC);
 class BackupWindowTest : public PlatformFixture {
   protected:
     BackupWindowTest() : window(std::make_unique<frmBackup>([this] { ++colourBarReloads; })) {}
-    ~BackupWindowTest() override { ExitAllFlag = 0; }
+    ~BackupWindowTest() override
+    {
+        ExitAllFlag = 0;
+        ExitWithoutQuestions = false;
+    }
 
     void load()
     {
@@ -419,6 +423,31 @@ TEST_F(BackupWindowTest, ClosingDuringABackupAsksAndAbortEndsItAsCancelled)
     window->close();
     EXPECT_EQ(window->inProg, -1);
     window->inProg = 0;
+}
+
+// A program ended from outside (a signal) has nobody to answer whether the
+// work is to stop: a close during a backup stops it without asking.
+TEST_F(BackupWindowTest, ClosingDuringABackupOfAProgramEndedFromOutsideAbortsWithoutAsking)
+{
+    load();
+    dataFile("fontlst.ovfts", "\"Arial\"\r\n");
+    choose({1});
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [this, &closer] {
+        if (window->inProg == -1) {
+            closer.stop();
+            ExitWithoutQuestions = true;
+            window->close();
+        }
+    });
+    closer.start(0);
+    QDir().mkpath(tempPath("disk"));
+    dialogs().queue({Answer::text(tempPath("disk")), Answer::button(vbYes)});
+    window->cmd->click();
+    EXPECT_NE(dialogs().last().title, QLatin1String("Abort or Continue?"));
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Canceled by User  Error: 0 0"));
+    EXPECT_FALSE(QFileInfo::exists(tempPath("disk/OrvantaBackUp/fontlst.ovfts")));
+    EXPECT_EQ(window->inProg, 0);
 }
 
 TEST_F(BackupWindowTest, ThePreviousBackupPromptAnswersByItsButtonsOrCancelsWhenClosed)

@@ -1,4 +1,5 @@
 #include "shell/ui/ProgramWindows.h"
+#include "common/ui/ExitAll.h"
 #include "support/PlatformFixture.h"
 
 #include <QApplication>
@@ -46,6 +47,8 @@ TEST_F(ProgramWindowsTest, AnEndWaitsCalmlyForABusyModalWindowToLetGo)
     EXPECT_GE(askedWhileBusy, 2);
     EXPECT_LE(askedWhileBusy, 6);
     EXPECT_FALSE(busy.isVisible());
+    EXPECT_TRUE(ExitWithoutQuestions) << "the windows are not told that nobody answers";
+    ExitWithoutQuestions = false;
 }
 
 } // namespace

@@ -385,8 +385,10 @@ void frmBackup::changeEvent(QEvent *event)
 void frmBackup::askAbortWhileBusy()
 {
     status->ShowStatusBanner(3, 3, QString());
-    const MsgBoxResult answer = platform::dialogs().msgBox(kAbortQuestion, vbYesNo + vbExclamation + vbDefaultButton2,
-                                                           QStringLiteral("Abort or Continue?"));
+    const MsgBoxResult answer =
+        ExitWithoutQuestions ? vbYes
+                             : platform::dialogs().msgBox(kAbortQuestion, vbYesNo + vbExclamation + vbDefaultButton2,
+                                                          QStringLiteral("Abort or Continue?"));
     if (answer == vbYes) {
         inProg = 0;
         answers.iTpyeofBKRespon = kRestoreCancel;

@@ -8,6 +8,7 @@
 namespace orv {
 
 int ExitAllFlag = 0;
+bool ExitWithoutQuestions = false;
 
 bool ExitAll(int flag)
 {

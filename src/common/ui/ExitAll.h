@@ -8,6 +8,10 @@ namespace orv {
 // window again when they close skip that then.
 extern int ExitAllFlag;
 
+// True once the program ends from outside (a signal), where nobody is there
+// to answer: a window that would ask whether to stop its work stops it.
+extern bool ExitWithoutQuestions;
+
 // Unloads every loaded window but the first (the main window, whose own
 // unload is running), last loaded first. True when a window refused to close.
 bool ExitAll(int flag);

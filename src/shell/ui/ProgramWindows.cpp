@@ -1,5 +1,6 @@
 #include "shell/ui/ProgramWindows.h"
 
+#include "common/ui/ExitAll.h"
 #include "platform/FontConfigReading.h"
 #include "platform/ui/Forms.h"
 #include "shell/ui/frmQuillon.h"
@@ -51,6 +52,7 @@ void ProgramWindows::endWithoutQuestions()
 {
     if (main_)
         main_->noQuestionsFromNowOn();
+    ExitWithoutQuestions = true;
     ending_ = true;
     // A modal window's question goes as its close box sends it away; the exit
     // runs once the loop that waited for the answer has returned. A window
