@@ -74,6 +74,27 @@ class BackupWindowTest : public PlatformFixture {
         window->cmddum2->click();
     }
     QString banner() const { return window->status->banner->text(); }
+    // A hard disk backup of the font list whose close box is pressed once
+    // the work has begun, right after beforeClose.
+    void closeDuringABackup(const std::function<void()> &beforeClose)
+    {
+        load();
+        dataFile("fontlst.ovfts", "\"Arial\"\r\n");
+        choose({1});
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (window->inProg == -1) {
+                closer.stop();
+                beforeClose();
+                window->close();
+            }
+        });
+        closer.start(0);
+        QDir().mkpath(tempPath("disk"));
+        dialogs().queue({Answer::text(tempPath("disk")), Answer::button(vbYes)});
+        window->cmd->click();
+    }
+
     static QByteArray contents(const QString &path)
     {
         QFile file(path);
@@ -393,21 +414,7 @@ TEST_F(BackupWindowTest, DeletingThePreviousBackupDropsWhatItHeld)
 
 TEST_F(BackupWindowTest, ClosingDuringABackupAsksAndAbortEndsItAsCancelled)
 {
-    load();
-    dataFile("fontlst.ovfts", "\"Arial\"\r\n");
-    choose({1});
-    // The close box is pressed once the work has begun.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [this, &closer] {
-        if (window->inProg == -1) {
-            closer.stop();
-            window->close();
-        }
-    });
-    closer.start(0);
-    QDir().mkpath(tempPath("disk"));
-    dialogs().queue({Answer::text(tempPath("disk")), Answer::button(vbYes), Answer::button(vbYes)});
-    window->cmd->click();
+    closeDuringABackup([this] { dialogs().queue(Answer::button(vbYes)); });
     const Prompt &abort = dialogs().last();
     EXPECT_EQ(abort.title, QLatin1String("Abort or Continue?"));
     EXPECT_EQ(abort.style, vbYesNo + vbExclamation + vbDefaultButton2);
@@ -429,21 +436,7 @@ TEST_F(BackupWindowTest, ClosingDuringABackupAsksAndAbortEndsItAsCancelled)
 // work is to stop: a close during a backup stops it without asking.
 TEST_F(BackupWindowTest, ClosingDuringABackupOfAProgramEndedFromOutsideAbortsWithoutAsking)
 {
-    load();
-    dataFile("fontlst.ovfts", "\"Arial\"\r\n");
-    choose({1});
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [this, &closer] {
-        if (window->inProg == -1) {
-            closer.stop();
-            ExitWithoutQuestions = true;
-            window->close();
-        }
-    });
-    closer.start(0);
-    QDir().mkpath(tempPath("disk"));
-    dialogs().queue({Answer::text(tempPath("disk")), Answer::button(vbYes)});
-    window->cmd->click();
+    closeDuringABackup([] { ExitWithoutQuestions = true; });
     EXPECT_NE(dialogs().last().title, QLatin1String("Abort or Continue?"));
     EXPECT_EQ(banner(), QLatin1String("BackUp Operation Canceled by User  Error: 0 0"));
     EXPECT_FALSE(QFileInfo::exists(tempPath("disk/OrvantaBackUp/fontlst.ovfts")));
