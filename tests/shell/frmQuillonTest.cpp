@@ -457,6 +457,29 @@ TEST_F(MainWindowTest, AnEndWithoutQuestionsLeavesAChangedDesignUnsavedAndSaysSo
     projectState().open.clear();
 }
 
+// The same end with the zoom window open, a stroke painted in it: the zoom
+// window goes with the main window and nothing asks.
+TEST_F(MainWindowTest, AnEndWithoutQuestionsTakesTheZoomWindowWithIt)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    frmQuillon &w = start();
+    QString magnifier = QStringLiteral("MAGNAFIF");
+    paintToolState().SelectTool(magnifier);
+    QTest::mouseClick(w.picTpictureB, Qt::LeftButton, {}, QPoint(50, 50));
+    const QPointer<picScroll> zoom = picScroll::loaded();
+    ASSERT_NE(zoom, nullptr);
+    w.DirtyFlag = true;
+
+    w.closeWithoutQuestions();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(w.isUnloaded());
+    EXPECT_TRUE(zoom.isNull() || !zoom->isVisible());
+    EXPECT_EQ(picScroll::loaded(), nullptr);
+    EXPECT_EQ(neighbours.calls.count(QStringLiteral("save prompt")), 0);
+    EXPECT_TRUE(dialogs().prompts().isEmpty());
+}
+
 TEST_F(MainWindowTest, NoFontsAtAllStillStarts)
 {
     fonts().setFamilies({});
