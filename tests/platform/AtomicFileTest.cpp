@@ -63,13 +63,6 @@ bool placeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size();
 }
 
-bool setAge(const QString &path, time_t seconds)
-{
-    const time_t then = ::time(nullptr) - seconds;
-    const timespec times[2] = {{then, 0}, {then, 0}};
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
 // Names as long as a folder takes (255 bytes): one of 244 bytes, past which
 // the temporary's whole name would be too long, one of 255, and one of 255
 // whose temporary's name, cut at 241 bytes, would split a two-byte letter.
@@ -355,7 +348,7 @@ TEST(AtomicFile, EachWriterRemovesOnlyTheStaleLeftoversOfItsOwnFile)
             const QString path = dir.filePath(name.fileName);
             const struct {
                 QString name;
-                time_t age;
+                int age;
                 bool removed;
             } leftovers[] = {
                 {name.leftover, 20 * 60, true},
@@ -365,7 +358,7 @@ TEST(AtomicFile, EachWriterRemovesOnlyTheStaleLeftoversOfItsOwnFile)
             ASSERT_TRUE(placeFile(path, "old"));
             for (const auto &leftover : leftovers)
                 ASSERT_TRUE(placeFile(dir.filePath(leftover.name), QByteArray(4096, 't')) &&
-                            setAge(dir.filePath(leftover.name), leftover.age));
+                            test::ageEntry(dir.filePath(leftover.name), leftover.age));
 
             ASSERT_TRUE(writer.write(path, "new", nullptr));
 

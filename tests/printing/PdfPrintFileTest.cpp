@@ -34,6 +34,31 @@ class PdfPrintFileTest : public PlatformFixture {
             return PrintStepRunner(PrintStepRunner::ErrorBox::Short).run(end);
         });
     }
+    using Ask = std::function<int(int number, const QString &description)>;
+    // The print's error box answered answer at first and Ignore after, with
+    // the numbers it told kept in asked; before a Retry the folder is back.
+    static Ask answeringFirst(MsgBoxResult answer, const QString &folder, QList<int> &asked)
+    {
+        return [answer, folder, &asked](int number, const QString &) {
+            asked << number;
+            if (answer == vbRetry)
+                QDir().mkpath(folder);
+            return asked.size() == 1 ? answer : vbIgnore;
+        };
+    }
+    void endDocumentThrough(const Ask &ask)
+    {
+        printer().endDocThrough(
+            [&](const std::function<void()> &end) { return runStepUnderErrorBox(end, ask) == StepOutcome::Done; });
+    }
+    // A file of the pages "first", "second" and "third".
+    static void expectTheThreePages(const QString &pdf)
+    {
+        const QStringList pages = pdfPageTexts(pdf);
+        ASSERT_EQ(pages.size(), 3);
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("first")));
+        EXPECT_TRUE(pages[2].contains(QStringLiteral("third")));
+    }
     // The message boxes since the first n prompts.
     QList<Prompt> boxesAfter(qsizetype n) { return dialogs().prompts().mid(n); }
     QString loggedText() { return QString::fromUtf8(test::fileContents(programPath(QStringLiteral("Errorlog.dat")))); }
@@ -292,12 +317,7 @@ TEST_F(PdfPrintFileTest, ADocumentWhoseFileCannotBeBegunIsToldOnceAndRetryWrites
     for (const MsgBoxResult answer : {vbIgnore, vbRetry}) {
         SCOPED_TRACE(answer == vbIgnore ? "let go" : "tried again");
         QList<int> asked;
-        const auto ask = [&](int number, const QString &) {
-            asked << number;
-            if (answer == vbRetry)
-                QDir().mkpath(folder);
-            return asked.size() == 1 ? answer : vbIgnore;
-        };
+        const Ask ask = answeringFirst(answer, folder, asked);
         const auto run = [&](const std::function<void()> &statement) { runStepUnderErrorBox(statement, ask); };
         dialogs().queue(Answer::saveAs(pdf, 1));
         PdfPrintFile file(QStringLiteral("Orvanta icons.pdf"), PdfPrintFile::Jobs::One);
@@ -307,18 +327,13 @@ TEST_F(PdfPrintFileTest, ADocumentWhoseFileCannotBeBegunIsToldOnceAndRetryWrites
                 run([&] { printer().newPage(); });
             run([&] { printer().canvas().print(texts[i]); });
         }
-        printer().endDocThrough(
-            [&](const std::function<void()> &end) { return runStepUnderErrorBox(end, ask) == StepOutcome::Done; });
+        endDocumentThrough(ask);
         EXPECT_EQ(asked, QList<int>{vb::PathNotFound});
         EXPECT_TRUE(printBackEnd().jobs.isEmpty());
-        if (answer == vbIgnore) {
+        if (answer == vbIgnore)
             EXPECT_FALSE(QFileInfo::exists(folder));
-            continue;
-        }
-        const QStringList pages = pdfPageTexts(pdf);
-        ASSERT_EQ(pages.size(), 3);
-        EXPECT_TRUE(pages[0].contains(QStringLiteral("first")));
-        EXPECT_TRUE(pages[2].contains(QStringLiteral("third")));
+        else
+            expectTheThreePages(pdf);
     }
 }
 
@@ -330,11 +345,7 @@ TEST_F(PdfPrintFileTest, RetryOnceTheFolderIsBackWritesTheRunWhole)
     const QString pdf = QDir(folder).filePath(QStringLiteral("fonts.pdf"));
     dialogs().queue(Answer::saveAs(pdf, 1));
     QList<int> asked;
-    const auto ask = [&](int number, const QString &) {
-        asked << number;
-        QDir().mkpath(folder);
-        return asked.size() == 1 ? vbRetry : vbIgnore;
-    };
+    const Ask ask = answeringFirst(vbRetry, folder, asked);
     {
         PdfPrintFile file(QStringLiteral("Orvanta fonts.pdf"), PdfPrintFile::Jobs::Several);
         ASSERT_TRUE(file.choose());
@@ -345,15 +356,11 @@ TEST_F(PdfPrintFileTest, RetryOnceTheFolderIsBackWritesTheRunWhole)
                     printer().newPage();
                 printer().canvas().print(document[i]);
             }
-            printer().endDocThrough(
-                [&](const std::function<void()> &end) { return runStepUnderErrorBox(end, ask) == StepOutcome::Done; });
+            endDocumentThrough(ask);
         }
     }
     EXPECT_EQ(asked, QList<int>{vb::PathNotFound});
-    const QStringList pages = pdfPageTexts(pdf);
-    ASSERT_EQ(pages.size(), 3);
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("first")));
-    EXPECT_TRUE(pages[2].contains(QStringLiteral("third")));
+    expectTheThreePages(pdf);
 }
 
 // A run whose file fails after a document went into it cannot get that one

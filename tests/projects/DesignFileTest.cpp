@@ -5,6 +5,7 @@
 #include "projects/NextNumberedName.h"
 #include "support/CodePageText.h"
 #include "support/LimitedChild.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
 #include "support/TestData.h"
 
@@ -238,7 +239,6 @@ TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
 // another program's.
 TEST_F(DesignFileTest, ASaveOrAnOpeningRemovesOnlyTheStaleTemporariesOfItsOwnFiles)
 {
-    const time_t anHourAgo = ::time(nullptr) - 3600;
     enum Kind { File, Fresh, SecondName, Folder, Link };
     const struct {
         const char *name;
@@ -285,10 +285,8 @@ TEST_F(DesignFileTest, ASaveOrAnOpeningRemovesOnlyTheStaleTemporariesOfItsOwnFil
                 ASSERT_EQ(::link(QFile::encodeName(design).constData(), QFile::encodeName(path).constData()), 0);
             else
                 writeFile(path, QByteArray(4096, 'x'));
-            if (c.kind != Fresh) {
-                const timespec times[2] = {{anHourAgo, 0}, {anHourAgo, 0}};
-                ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
-            }
+            if (c.kind != Fresh)
+                ASSERT_TRUE(ageEntry(path, 3600));
         }
 
         visit.run(design);

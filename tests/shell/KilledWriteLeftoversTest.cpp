@@ -12,6 +12,7 @@
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "printing/PreviewLayouts.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
 
 #include <QDir>
@@ -26,13 +27,6 @@ namespace orv::test {
 namespace {
 
 using KilledWriteLeftoversTest = PlatformFixture;
-
-bool setAge(const QString &path, time_t seconds)
-{
-    const time_t then = ::time(nullptr) - seconds;
-    const timespec times[2] = {{then, 0}, {then, 0}};
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
-}
 
 TEST_F(KilledWriteLeftoversTest, EachFileOfTheProgramLosesOnlyItsOwnStaleLeftovers)
 {
@@ -65,8 +59,8 @@ TEST_F(KilledWriteLeftoversTest, EachFileOfTheProgramLosesOnlyItsOwnStaleLeftove
         bool removed;
     };
     std::vector<Leftover> leftovers;
-    const auto plant = [&](const QString &path, time_t age, bool removed) {
-        ASSERT_TRUE(setAge(writeFile(path, QByteArray(4096, 't')), age));
+    const auto plant = [&](const QString &path, int age, bool removed) {
+        ASSERT_TRUE(ageEntry(writeFile(path, QByteArray(4096, 't')), age));
         leftovers.push_back({path, removed});
     };
     for (const auto &file : files) {

@@ -1,6 +1,7 @@
 #include "shell/ui/frmQuillon.h"
 #include "common/MainWindowNeighbours.h"
 #include "common/ResourceCursor.h"
+#include "common/ui/ExitAll.h"
 #include "designer/ColorBarDefaults.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
@@ -101,6 +102,7 @@ class MainWindowTest : public PlatformFixture {
                              {QStringLiteral("Fixed"), false},
                              {QStringLiteral("DejaVu Serif"), true}});
     }
+    ~MainWindowTest() override { ExitWithoutQuestions = false; }
 
     frmQuillon &start(const QStringList &arguments = {})
     {
@@ -425,6 +427,7 @@ TEST_F(MainWindowTest, AnEndWithoutQuestionsLeavesAChangedDesignUnsavedAndSaysSo
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        ExitWithoutQuestions = false;
         QFile::remove(programPath(QStringLiteral("Errorlog.dat")));
         settings().removeSection(QStringLiteral("CColors"));
         frmQuillon &w = start();

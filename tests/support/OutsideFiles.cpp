@@ -91,6 +91,13 @@ QByteArray describe(const struct stat &info, int result)
 
 } // namespace
 
+bool ageEntry(const QString &path, int seconds)
+{
+    const time_t then = ::time(nullptr) - seconds;
+    const timespec times[2] = {{then, 0}, {then, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 PathSnapshot snapshotOf(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);

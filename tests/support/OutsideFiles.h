@@ -30,6 +30,11 @@ bool placeOutsideFile(OutsideFile kind, const QString &path);
 // True while path is still what placeOutsideFile put there.
 bool outsideFileUnchanged(OutsideFile kind, const QString &path);
 
+// Makes the entry at path (a link itself, not what it names) look last
+// changed seconds ago, as the file a killed write left ages; false when it
+// could not be done.
+bool ageEntry(const QString &path, int seconds);
+
 // What is at a path, to tell whether a writer touched it: the entry itself
 // (kind, inode, size, time) and, for a link, what it names and what is there.
 // A file replaced by another, a link replaced by a file and a file written

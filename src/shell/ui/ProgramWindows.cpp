@@ -50,6 +50,7 @@ void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
 
 void ProgramWindows::endWithoutQuestions()
 {
+    // Set by the main window where there is one, which notes its design first.
     if (main_)
         main_->noQuestionsFromNowOn();
     ExitWithoutQuestions = true;

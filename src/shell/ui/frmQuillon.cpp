@@ -639,8 +639,8 @@ bool frmQuillon::Unload()
 {
     // A save that failed or was cancelled leaves the design changed: ending
     // now would lose it. A prompt closed from outside ends all the same.
-    if (DirtyFlag && !withoutQuestions_ && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag) &&
-        !withoutQuestions_) {
+    if (DirtyFlag && !ExitWithoutQuestions && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag) &&
+        !ExitWithoutQuestions) {
         show();
         return false;
     }
@@ -669,9 +669,9 @@ bool frmQuillon::Unload()
 
 void frmQuillon::noQuestionsFromNowOn()
 {
-    if (withoutQuestions_)
+    if (ExitWithoutQuestions)
         return;
-    withoutQuestions_ = true;
+    ExitWithoutQuestions = true;
     if (DirtyFlag)
         leftUnsaved_ = projectState().open.PathPrj_sav;
 }

@@ -45,7 +45,8 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     // The shut-down; false when the user chose to stay.
     bool Unload();
     // For a request from outside to end that no one is there to answer: from
-    // now on the exit asks nothing, and the design changed at this moment is
+    // now on the exit asks nothing (ExitWithoutQuestions, which every window
+    // reads), and the design changed at this moment is
     // left as its file has it, which the error log says at the exit. A save
     // prompt already shown may then be closed as its close box does.
     void noQuestionsFromNowOn();
@@ -120,7 +121,6 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     QString previousFontCount_;
     HintBar *hints_ = nullptr;
     bool unloaded_ = false;
-    bool withoutQuestions_ = false;
     // The file of the design left unsaved by an end without questions ("" for
     // one never saved).
     std::optional<QString> leftUnsaved_;
