@@ -10,6 +10,7 @@
 #include "support/QuietNeighbours.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -68,6 +69,34 @@ TEST_F(OptionsWindowCommandsTest, TheAboutBoxLogoOpensTheWindow)
     for (int i = 0; i < 11; ++i)
         about.Timer1_Timer();
     about.Image1_MouseDown(Qt::LeftButton);
+    EXPECT_NE(frmLUO::openWindow(), nullptr);
+}
+
+// The window's first close puts Preps > LUO on the menu from the next start
+// on, with no step through the Tools menu's Reserved list.
+TEST_F(OptionsWindowCommandsTest, OnceClosedTheWindowIsOnThePrepsMenuFromTheNextStartOn)
+{
+    ASSERT_FALSE(main->mnuAssembly[1]->isVisible());
+    {
+        frmaboutbox2 about(main.get());
+        about.Form_Load();
+        for (int i = 0; i < 11; ++i)
+            about.Timer1_Timer();
+        about.Image1_MouseDown(Qt::LeftButton);
+        frmLUO *options = frmLUO::openWindow();
+        ASSERT_NE(options, nullptr);
+        options->close();
+    }
+    ASSERT_EQ(frmLUO::openWindow(), nullptr);
+
+    main.reset();
+    Forms::instance().discardAll();
+    main = std::make_unique<frmQuillon>(CommandLine{}, neighbours);
+    main->Load();
+    QAction *luo = main->mnuAssembly[1];
+    EXPECT_TRUE(luo->isVisible());
+    EXPECT_EQ(luo->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    luo->trigger();
     EXPECT_NE(frmLUO::openWindow(), nullptr);
 }
 
