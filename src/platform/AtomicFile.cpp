@@ -406,11 +406,17 @@ std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &f
 
 namespace {
 
-bool isStaleTemporary(int folder, const char *name, time_t staleBefore)
+// A regular file unchanged since staleBefore that is not inPlace (the file
+// in place, when there is one). Its links are not counted: a save killed
+// while the old file had a second hidden name leaves that file under hidden
+// names alone once a later save replaces it, and it has two of them when it
+// was killed twice.
+bool isStaleTemporary(int folder, const char *name, time_t staleBefore, const struct stat *inPlace)
 {
     struct stat file {};
-    return ::fstatat(folder, name, &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode) && file.st_nlink == 1 &&
-           file.st_mtime < staleBefore;
+    return ::fstatat(folder, name, &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode) &&
+           file.st_mtime < staleBefore &&
+           !(inPlace && file.st_dev == inPlace->st_dev && file.st_ino == inPlace->st_ino);
 }
 
 // The names in folder that may be temporaries a killed write left, read at
@@ -425,7 +431,7 @@ std::vector<std::string> staleTemporariesIn(const QByteArray &folder)
     while (const dirent *entry = ::readdir(dir)) {
         const std::string_view name(entry->d_name);
         if (name.starts_with('.') && name.ends_with(".tmp") &&
-            isStaleTemporary(::dirfd(dir), entry->d_name, staleBefore))
+            isStaleTemporary(::dirfd(dir), entry->d_name, staleBefore, nullptr))
             names.emplace_back(name);
     }
     ::closedir(dir);
@@ -455,11 +461,16 @@ void removeStaleTemporariesOf(const QString &path)
     });
     if (own == leftovers.end())
         return;
-    // Checked again: another program may have put a file of its own there since.
+    // Checked again: another program may have put a file of its own there
+    // since, a write may have touched it, and a save at work keeps the file
+    // in place under a second hidden name until its renames are done.
     const time_t staleBefore = ::time(nullptr) - kStaleTemporaryAgeSeconds;
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Where what stands in place cannot be told, nothing goes.
+    struct stat inPlace {};
+    const bool hasFile = ::lstat(QFile::encodeName(file.absoluteFilePath()).constData(), &inPlace) == 0;
+    const int fd = hasFile || errno == ENOENT ? ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     for (auto leftover = own; fd >= 0 && leftover != leftovers.end(); ++leftover) {
-        if (isStaleTemporary(fd, leftover->c_str(), staleBefore))
+        if (isStaleTemporary(fd, leftover->c_str(), staleBefore, hasFile ? &inPlace : nullptr))
             ::unlinkat(fd, leftover->c_str(), 0);
     }
     if (fd >= 0)

@@ -91,10 +91,12 @@ std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &f
 // the file it was to replace). Removes those of the file at path that are
 // stale: regular files of exactly that naming, unchanged for ten minutes (a
 // write still filling one changes it all the time) when its folder was first
-// looked at in the run, and not a second name of a file still in place
-// (which replaceFilesTogether keeps of a file it replaces, and which takes no
-// room of its own). A file of the same form made for another name (another
-// program's) is never touched. Every writer here calls it before it writes a
+// looked at in the run and still when it goes, however many names they
+// have, and never the file in place itself (replaceFilesTogether keeps a
+// second hidden name of a file it replaces until its renames are done;
+// a killed one leaves them, and the old file has hidden names alone once a
+// later write replaced it). A file of the same form made for another name
+// (another program's) is never touched. Every writer here calls it before it writes a
 // file, so the leftovers of every file the program writes go at its first
 // write in a run; a reader of a file written only at the end of a run (the
 // settings) calls it at start.

@@ -1,11 +1,13 @@
 #include "platform/HiddenTemporaryName.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <string>
 
 namespace orv {
 namespace {
@@ -15,16 +17,27 @@ constexpr size_t kTemporaryHexDigits = 8;
 // The dot before the stem, the one before the digits, the digits and ".tmp".
 constexpr size_t kLongestStem = NAME_MAX - 2 - kTemporaryHexDigits - kTemporarySuffix.size();
 
-// The part of a file's name its temporaries begin with. A cut never splits
+// A cut name ends in a digest of the whole name, after a dot: two names that
+// differ only past the cut get stems of their own, so that a writer of one
+// never takes the other's leftovers for its own.
+constexpr size_t kDigestHexDigits = 8;
+constexpr size_t kLongestCutName = kLongestStem - 1 - kDigestHexDigits;
+
+// The part of a file's name its temporaries begin with. A name that fits is
+// kept whole, in the form earlier runs left on the disk. A cut never splits
 // a UTF-8 character: a byte that continues one goes with the one it continues.
-std::string_view temporaryStem(std::string_view targetName)
+std::string temporaryStem(std::string_view targetName)
 {
     if (targetName.size() <= kLongestStem)
-        return targetName;
-    size_t cut = kLongestStem;
+        return std::string(targetName);
+    size_t cut = kLongestCutName;
     while (cut > 0 && (static_cast<unsigned char>(targetName[cut]) & 0xC0) == 0x80)
         --cut;
-    return targetName.substr(0, cut);
+    const QByteArray digest = QCryptographicHash::hash(QByteArrayView(targetName.data(), qsizetype(targetName.size())),
+                                                       QCryptographicHash::Sha256)
+                                  .toHex()
+                                  .left(kDigestHexDigits);
+    return std::string(targetName.substr(0, cut)) + '.' + digest.toStdString();
 }
 
 } // namespace
@@ -32,16 +45,16 @@ std::string_view temporaryStem(std::string_view targetName)
 QByteArray hiddenNameBeside(const QFileInfo &target)
 {
     const QByteArray name = QFile::encodeName(target.fileName());
-    const std::string_view stem = temporaryStem(std::string_view(name.constData(), size_t(name.size())));
+    const std::string stem = temporaryStem(std::string_view(name.constData(), size_t(name.size())));
     const QByteArray digits =
         QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(kTemporaryHexDigits, '0');
-    return QFile::encodeName(target.absolutePath()) + "/." + QByteArray(stem.data(), qsizetype(stem.size())) + '.' +
-           digits + QByteArray(kTemporarySuffix.data(), qsizetype(kTemporarySuffix.size()));
+    return QFile::encodeName(target.absolutePath()) + "/." + QByteArray::fromStdString(stem) + '.' + digits +
+           QByteArray(kTemporarySuffix.data(), qsizetype(kTemporarySuffix.size()));
 }
 
 bool isHiddenTemporaryNameOf(std::string_view name, std::string_view targetName)
 {
-    const std::string_view stem = temporaryStem(targetName);
+    const std::string stem = temporaryStem(targetName);
     const size_t tail = 1 + kTemporaryHexDigits + kTemporarySuffix.size();
     if (name.size() != 1 + stem.size() + tail || name.front() != '.' || name.substr(1, stem.size()) != stem ||
         name[1 + stem.size()] != '.' || !name.ends_with(kTemporarySuffix))

@@ -10,10 +10,11 @@ namespace orv {
 // A file that is to take target's place is first written beside it under a
 // hidden name of its own (".<stem>.<8 hex digits>.tmp"), so a half-written
 // file never stands under the final name and never shows in a listing. The
-// stem is target's name, cut at a whole character where the hidden name
-// would pass the longest name a folder takes (NAME_MAX): a file whose name
-// is as long as a name may be is replaced as any other, and its temporary
-// still begins with its name.
+// stem is target's name; where the hidden name would pass the longest name a
+// folder takes (NAME_MAX), it is the name cut at a whole character and a
+// digest of the whole name after a dot: a file whose name is as long as a
+// name may be is replaced as any other, its temporary still begins with its
+// name, and two long names that begin alike never share a temporary's name.
 QByteArray hiddenNameBeside(const QFileInfo &target);
 // Whether name (a name in a folder, without it) is one that hiddenNameBeside
 // makes for a file named targetName (encoded as the file system holds it).

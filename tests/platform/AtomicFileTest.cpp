@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/AtomicFileFaults.h"
 #include "platform/FileErrorNumbers.h"
+#include "platform/HiddenTemporaryName.h"
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/Settings.h"
 #include "support/LimitedChild.h"
@@ -65,8 +66,10 @@ bool placeFile(const QString &path, const QByteArray &bytes)
 
 // Names as long as a folder takes (255 bytes): one of 244 bytes, past which
 // the temporary's whole name would be too long, one of 255, and one of 255
-// whose temporary's name, cut at 241 bytes, would split a two-byte letter.
-// The leftover is a temporary a writer of the file makes.
+// whose temporary's name, cut at 232 bytes, would split a two-byte letter.
+// The leftover is a temporary a writer of the file makes: a cut name is
+// followed by the first hex digits of the whole name's SHA-256, which runs
+// after this one must still recognise.
 struct NamedFile {
     const char *name;
     QString fileName;
@@ -74,12 +77,18 @@ struct NamedFile {
 };
 const NamedFile kLongNames[] = {
     {"244 bytes", QString(240, QLatin1Char('n')) + QStringLiteral(".pdf"),
-     QLatin1Char('.') + QString(240, QLatin1Char('n')) + QStringLiteral("..0a1b2c3d.tmp")},
+     QLatin1Char('.') + QString(232, QLatin1Char('n')) + QStringLiteral(".5bcd5232.0a1b2c3d.tmp")},
     {"255 bytes", QString(251, QLatin1Char('n')) + QStringLiteral(".pdf"),
-     QLatin1Char('.') + QString(241, QLatin1Char('n')) + QStringLiteral(".0a1b2c3d.tmp")},
-    {"255 bytes of two-byte letters", QString(127, QChar(0xE9)) + QLatin1Char('s'),
-     QLatin1Char('.') + QString(120, QChar(0xE9)) + QStringLiteral(".0a1b2c3d.tmp")},
+     QLatin1Char('.') + QString(232, QLatin1Char('n')) + QStringLiteral(".34325fc7.0a1b2c3d.tmp")},
+    {"255 bytes of two-byte letters", QLatin1Char('s') + QString(127, QChar(0xE9)),
+     QStringLiteral(".s") + QString(115, QChar(0xE9)) + QStringLiteral(".f3a0a943.0a1b2c3d.tmp")},
 };
+
+// The name of a temporary a writer of the file named fileName makes.
+QString temporaryNameOf(const QString &fileName)
+{
+    return QFileInfo(QFile::decodeName(hiddenNameBeside(QFileInfo(QDir::temp(), fileName)))).fileName();
+}
 
 // Under a file-size limit standing in for a full disk, the new bytes either
 // all arrive or the old file stays byte for byte, with no leftovers beside it.
@@ -219,23 +228,26 @@ TEST(AtomicFile, EachWriterReplacesAFileOfTheLongestName)
 }
 
 // A disk that does not take the bytes at the sync (a failing disk, a network
-// file system) fails the write: the old file stays and the reason is told.
+// file system) fails the write: the old file stays, the reason is told and
+// the temporary goes, named or not.
 TEST(AtomicFile, AFailedSyncKeepsTheOldFileAndTellsWhy)
 {
-    const PlantedAtomicFileFaults faults({.syncError = EIO});
-    for (const Writer &writer : kWriters) {
-        SCOPED_TRACE(writer.name);
-        test::TemporaryFolder dir;
-        const QString path = dir.filePath(QStringLiteral("list.txt"));
-        ASSERT_TRUE(placeFile(path, "old"));
+    for (const bool unnamedFiles : {true, false}) {
+        for (const Writer &writer : kWriters) {
+            SCOPED_TRACE(std::string(writer.name) + (unnamedFiles ? "" : ", no files without a name"));
+            const PlantedAtomicFileFaults faults({.syncError = EIO, .noUnnamedFiles = !unnamedFiles});
+            test::TemporaryFolder dir;
+            const QString path = dir.filePath(QStringLiteral("list.txt"));
+            ASSERT_TRUE(placeFile(path, "old"));
 
-        FileWriteFailure failure;
-        EXPECT_FALSE(writer.write(path, "new", &failure));
+            FileWriteFailure failure;
+            EXPECT_FALSE(writer.write(path, "new", &failure));
 
-        EXPECT_EQ(failure.number, vb::fileErrorNumber(path, EIO, vb::FileAccess::Write));
-        EXPECT_NE(failure.number, 0);
-        EXPECT_EQ(test::fileContents(path), "old");
-        EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("list.txt")});
+            EXPECT_EQ(failure.number, vb::fileErrorNumber(path, EIO, vb::FileAccess::Write));
+            EXPECT_NE(failure.number, 0);
+            EXPECT_EQ(test::fileContents(path), "old");
+            EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("list.txt")});
+        }
     }
 }
 
@@ -271,14 +283,36 @@ TEST(AtomicFile, WithoutFilesWithoutANameTheSettingsAndAPdfAreStillWritten)
             SCOPED_TRACE(std::string(file.name) + (old ? ", over an old file" : ", new"));
             test::TemporaryFolder dir;
             const QString path = dir.filePath(QStringLiteral("file"));
-            if (old)
+            if (old) {
                 ASSERT_TRUE(placeFile(path, "old"));
+            }
 
             file.write(path);
 
             EXPECT_TRUE(test::fileContents(path).startsWith(file.begins));
             EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("file")});
         }
+    }
+}
+
+// A writer dropped without a commit (a print that was cancelled) leaves the
+// old file as it was and its temporary nowhere, named or not.
+TEST(AtomicFile, AWriterDroppedUncommittedLeavesOnlyTheOldFile)
+{
+    for (const bool unnamedFiles : {true, false}) {
+        SCOPED_TRACE(unnamedFiles ? "files without a name" : "no files without a name");
+        const PlantedAtomicFileFaults faults({.noUnnamedFiles = !unnamedFiles});
+        test::TemporaryFolder dir;
+        const QString path = dir.filePath(QStringLiteral("list.txt"));
+        ASSERT_TRUE(placeFile(path, "old"));
+        {
+            AtomicFileWriter file(path);
+            ASSERT_TRUE(file.open());
+            // More than the writer gathers, so that some reach the temporary.
+            file.device().write(QByteArray(100 * 1024, 'n'));
+        }
+        EXPECT_EQ(test::fileContents(path), "old");
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("list.txt")});
     }
 }
 
@@ -331,34 +365,50 @@ TEST(AtomicFile, AFileTheUserMayNotWriteIsNotReplaced)
 
 // A write that was killed leaves its temporary file beside the file. Each
 // writer removes, before its first write of a file in a run, those of that
-// file that have not changed for ten minutes (the first write into the
-// folder looks); a fresh one may be another write's at work, and a file of
-// the same form made for another name is another program's.
+// file that had not changed for ten minutes when a write first looked into
+// the folder and still have not; a fresh one may be another write's at work.
+// A file of the same form made for another name, or of a form one digit
+// longer, is another program's, and a long name that begins as this file's
+// is another file's.
 TEST(AtomicFile, EachWriterRemovesOnlyTheStaleLeftoversOfItsOwnFile)
 {
+    const struct {
+        NamedFile file;
+        QString lookAlike;
+    } names[] = {
+        {{"a short name", QStringLiteral("list.txt"), QStringLiteral(".list.txt.0a1b2c3d.tmp")},
+         QStringLiteral(".list.txt.0a1b2c3d9.tmp")},
+        {kLongNames[0], temporaryNameOf(QString(240, QLatin1Char('n')) + QStringLiteral(".pdg"))},
+        {kLongNames[2], temporaryNameOf(QLatin1Char('s') + QString(126, QChar(0xE9)) + QLatin1Char('t'))},
+    };
     for (const Writer &writer : kWriters) {
-        const NamedFile names[] = {
-            {"a short name", QStringLiteral("list.txt"), QStringLiteral(".list.txt.0a1b2c3d.tmp")},
-            kLongNames[0],
-            kLongNames[2],
-        };
-        for (const NamedFile &name : names) {
-            SCOPED_TRACE(std::string(writer.name) + ", " + name.name);
+        for (const auto &name : names) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + name.file.name);
             test::TemporaryFolder dir;
-            const QString path = dir.filePath(name.fileName);
+            const QString path = dir.filePath(name.file.fileName);
+            const QString &own = name.file.leftover;
             const struct {
                 QString name;
                 int age;
+                bool touchedSince; // changed after the folder's first look
                 bool removed;
             } leftovers[] = {
-                {name.leftover, 20 * 60, true},
-                {QString(name.leftover).replace(QStringLiteral("0a1b2c3d"), QStringLiteral("89abcdef")), 60, false},
-                {QStringLiteral(".notes.txt.0123abcd.tmp"), 20 * 60, false},
+                {own, 20 * 60, false, true},
+                {QString(own).replace(QStringLiteral("0a1b2c3d"), QStringLiteral("89abcdef")), 60, false, false},
+                {QString(own).replace(QStringLiteral("0a1b2c3d"), QStringLiteral("76543210")), 20 * 60, true, false},
+                {QStringLiteral(".notes.txt.0123abcd.tmp"), 20 * 60, false, false},
+                {name.lookAlike, 20 * 60, false, false},
             };
             ASSERT_TRUE(placeFile(path, "old"));
             for (const auto &leftover : leftovers)
                 ASSERT_TRUE(placeFile(dir.filePath(leftover.name), QByteArray(4096, 't')) &&
                             test::ageEntry(dir.filePath(leftover.name), leftover.age));
+            ASSERT_TRUE(writeFileAtomically(dir.filePath(QStringLiteral("first.txt")), "first"));
+            for (const auto &leftover : leftovers) {
+                if (leftover.touchedSince) {
+                    ASSERT_TRUE(test::ageEntry(dir.filePath(leftover.name), 0));
+                }
+            }
 
             ASSERT_TRUE(writer.write(path, "new", nullptr));
 
@@ -366,6 +416,35 @@ TEST(AtomicFile, EachWriterRemovesOnlyTheStaleLeftoversOfItsOwnFile)
                 EXPECT_EQ(QFileInfo::exists(dir.filePath(leftover.name)), !leftover.removed)
                     << leftover.name.toStdString();
         }
+    }
+}
+
+// A save killed while the old file had its second hidden name leaves that
+// name; killed twice, the old file has two, and once a later save replaced
+// it they are all the names it has. Its megabytes go at the next write like
+// any leftover's, but a hidden name of the file in place (a save at work)
+// stays.
+TEST(AtomicFile, EachWriterRemovesAnOldFileLeftUnderHiddenNamesButNeverTheFileInPlace)
+{
+    for (const Writer &writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        test::TemporaryFolder dir;
+        const auto at = [&dir](const char *name) { return dir.filePath(QLatin1String(name)); };
+        const auto link = [&](const char *from, const char *to) {
+            return ::link(QFile::encodeName(at(from)).constData(), QFile::encodeName(at(to)).constData()) == 0;
+        };
+        ASSERT_TRUE(placeFile(at("Disc.QLN"), "in place"));
+        ASSERT_TRUE(placeFile(at(".Disc.QLN.0a1b2c3d.tmp"), "replaced"));
+        ASSERT_TRUE(link(".Disc.QLN.0a1b2c3d.tmp", ".Disc.QLN.89abcdef.tmp"));
+        ASSERT_TRUE(link("Disc.QLN", ".Disc.QLN.00c0ffee.tmp"));
+        for (const char *name : {".Disc.QLN.0a1b2c3d.tmp", ".Disc.QLN.00c0ffee.tmp"})
+            ASSERT_TRUE(test::ageEntry(at(name), 20 * 60));
+
+        ASSERT_TRUE(writer.write(at("Disc.QLN"), "new", nullptr));
+
+        EXPECT_EQ(filesIn(dir.path()),
+                  QStringList({QStringLiteral(".Disc.QLN.00c0ffee.tmp"), QStringLiteral("Disc.QLN")}));
+        EXPECT_EQ(test::fileContents(at(".Disc.QLN.00c0ffee.tmp")), "in place");
     }
 }
 

@@ -57,6 +57,23 @@ TEST(TemporaryFolder, GoesWholePastTheLongestPathAndNamesThatAreNoTextButNotThro
     EXPECT_TRUE(outside.intact());
 }
 
+// A test may put a link in its folder's place (to see a writer follow one):
+// the link goes, and the folder outside it leads to keeps what it holds.
+TEST(TemporaryFolder, ALinkInItsPlaceGoesItselfNotWhatItLeadsTo)
+{
+    Outside outside;
+    QString made;
+    {
+        TemporaryFolder folder;
+        made = folder.path();
+        ASSERT_TRUE(removeTree(made));
+        ASSERT_EQ(::symlink(QFile::encodeName(outside.folder.path()).constData(), QFile::encodeName(made).constData()),
+                  0);
+    }
+    EXPECT_FALSE(QFileInfo(made).isSymLink()) << made.toStdString();
+    EXPECT_TRUE(outside.intact());
+}
+
 // A test of the platform's fixture that fails half way, its tree made.
 class FailingPlatformTest : public PlatformFixture {
   public:

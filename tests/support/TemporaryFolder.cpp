@@ -61,6 +61,10 @@ bool removeTree(const QString &path)
 {
     const QByteArray root = QFile::encodeName(path);
     int fd = ::open(root.constData(), kFolderOpenFlags);
+    // A link or a file where the folder was (a test may put one there) goes
+    // itself; what a link leads to is not the test's.
+    if (fd < 0 && (errno == ELOOP || errno == ENOTDIR))
+        return ::unlink(root.constData()) == 0;
     if (fd < 0)
         return errno == ENOENT;
     // Only the folder being emptied is held open; the way back up is its
@@ -109,8 +113,9 @@ TemporaryFolder::TemporaryFolder(const QString &templatePath) : QTemporaryDir(te
 
 TemporaryFolder::~TemporaryFolder()
 {
-    if (isValid())
+    if (isValid()) {
         EXPECT_TRUE(removeTree(path())) << "the temporary folder " << path().toStdString() << " stays";
+    }
 }
 
 } // namespace orv::test
