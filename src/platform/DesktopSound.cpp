@@ -4,13 +4,30 @@
 #include "platform/LoadedLibrary.h"
 #include "platform/SoundPlayer.h"
 
-#include <QDir>
-#include <QTemporaryFile>
+#include <QFile>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace orv {
 namespace {
 // Event sounds last seconds; minutes of CD-quality sound stay below this.
 constexpr qint64 kMaxWaveFileBytes = 64 << 20;
+
+// A file in memory holding wave, without a name in any folder; -1 when none
+// could be made.
+int unnamedWaveFile(const QByteArray &wave)
+{
+    const int fd = ::memfd_create("orvanta-sound", MFD_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    QFile file;
+    if (file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && file.write(wave) == wave.size() &&
+        file.flush())
+        return fd;
+    ::close(fd);
+    return -1;
+}
 } // namespace
 
 DesktopSoundDevice::DesktopSoundDevice(QString moduleFile)
@@ -18,7 +35,17 @@ DesktopSoundDevice::DesktopSoundDevice(QString moduleFile)
 {
 }
 
-DesktopSoundDevice::~DesktopSoundDevice() = default;
+DesktopSoundDevice::~DesktopSoundDevice()
+{
+    replaceDataFile(-1);
+}
+
+void DesktopSoundDevice::replaceDataFile(int fd)
+{
+    if (dataFile_ >= 0)
+        ::close(dataFile_);
+    dataFile_ = fd;
+}
 
 SoundPlayer *DesktopSoundDevice::player() const
 {
@@ -68,11 +95,15 @@ bool DesktopSoundDevice::playData(const QByteArray &wave, unsigned flags)
     if ((flags & SND_NOSTOP) && player_->busy())
         return false;
     player_->stop(); // let go of the old data file before it is replaced
-    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/orvanta-XXXXXX.wav"));
-    if (!file->open() || file->write(wave) != wave.size() || !file->flush())
+    // The player reads the data through the descriptor's name in /proc.
+    // Named in no folder, the copy goes with the program however it ends (a
+    // kill, a second signal during the exit, a crash), where a file in the
+    // temporary folder would stay for good.
+    const int fd = unnamedWaveFile(wave);
+    if (fd < 0)
         return false;
-    dataFile_ = std::move(file);
-    return player_->play(dataFile_->fileName(), !(flags & SND_ASYNC));
+    replaceDataFile(fd);
+    return player_->play(QStringLiteral("/proc/self/fd/%1").arg(fd), !(flags & SND_ASYNC));
 }
 
 } // namespace orv

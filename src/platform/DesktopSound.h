@@ -5,8 +5,6 @@
 #include <functional>
 #include <memory>
 
-class QTemporaryFile;
-
 namespace orv {
 
 class SoundPlayer;
@@ -31,12 +29,14 @@ class DesktopSoundDevice : public SoundDevice {
 
   private:
     SoundPlayer *player() const;
+    // Closes the data file played before, if any, and keeps fd in its place.
+    void replaceDataFile(int fd);
 
     QString moduleFile_;
     std::function<void()> bell_;
     mutable bool loadTried_ = false;
     mutable std::unique_ptr<SoundPlayer> player_;
-    std::unique_ptr<QTemporaryFile> dataFile_; // the wave data being played, kept until replaced
+    int dataFile_ = -1; // the wave data being played, in memory; kept until replaced
 };
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "platform/FileCopy.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileCopyFaults.h"
 #include "platform/FileErrorNumbers.h"
 #include "platform/HiddenTemporaryName.h"
 #include "platform/VbRuntime.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
@@ -18,6 +20,26 @@ namespace orv {
 namespace {
 
 enum class CopySync { EachFile, ByCaller };
+
+// What a test planted (platform/FileCopyFaults); nothing in the program.
+std::atomic<int> plantedModeError{0};
+
+int setPermissionBits(int fd, mode_t bits)
+{
+    if (const int error = plantedModeError.load(std::memory_order_relaxed)) {
+        errno = error;
+        return -1;
+    }
+    return ::fchmod(fd, bits);
+}
+
+// How a file system that keeps no permission bits (vfat, and the same
+// through FUSE) refuses to set them on a file of our own; the copy is whole
+// without them. EOPNOTSUPP is ENOTSUP on Linux.
+bool keepsNoPermissionBits(int systemError)
+{
+    return systemError == ENOSYS || systemError == EPERM || systemError == EOPNOTSUPP;
+}
 
 FileWriteFailure fileCopyFailure(const QString &path, int systemError, vb::FileAccess access)
 {
@@ -92,7 +114,8 @@ int copyChunks(int from, int to, const std::function<void()> &betweenChunks)
 int fillCopy(QFile &in, int fd, const struct stat &source, const struct stat *older, CopySync sync,
              const std::function<void()> &betweenChunks)
 {
-    if (older && S_ISREG(older->st_mode) && ::fchmod(fd, older->st_mode & 07777) != 0)
+    if (older && S_ISREG(older->st_mode) && setPermissionBits(fd, older->st_mode & 07777) != 0 &&
+        !keepsNoPermissionBits(errno))
         return errno;
     if (const int cause = copyChunks(in.handle(), fd, betweenChunks))
         return cause;
@@ -145,6 +168,16 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
 }
 
 } // namespace
+
+PlantedFileCopyFaults::PlantedFileCopyFaults(const FileCopyFaults &faults)
+{
+    plantedModeError = faults.modeError;
+}
+
+PlantedFileCopyFaults::~PlantedFileCopyFaults()
+{
+    plantedModeError = 0;
+}
 
 bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks,
                        FileWriteFailure *failure)

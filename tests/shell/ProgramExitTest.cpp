@@ -101,9 +101,13 @@ class ProgramExitTest : public ::testing::Test {
         return false;
     }
 
-    QStringList soundFilesLeft() const
+    // What the program left in its temporary folder, as one line.
+    std::string filesLeft() const
     {
-        return QDir(temporaryFolder()).entryList({QStringLiteral("orvanta-*.wav")}, QDir::Files);
+        return QDir(temporaryFolder())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .join(u' ')
+            .toStdString();
     }
 
     PrivateSoundServer sound;
@@ -123,12 +127,12 @@ TEST_F(ProgramExitTest, TheProgramEndsCleanlyAfterASoundHasPlayed)
     ASSERT_TRUE(ended(true)) << "the program did not end\n" << output().toStdString();
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
     EXPECT_EQ(program->exitCode(), 0) << output().toStdString();
-    EXPECT_EQ(soundFilesLeft(), QStringList());
+    EXPECT_EQ(filesLeft(), "");
 }
 
 // The end of a desktop session, systemctl, a kill or Ctrl+C ends the program
-// as File > Exit does: the exit's settings are written and the played sound's
-// copy is gone. The status is 128 + the signal, as a shell gives for a
+// as File > Exit does: the exit's settings are written and nothing stays in
+// the temporary folder. The status is 128 + the signal, as a shell gives for a
 // program that a signal ended.
 TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
 {
@@ -136,13 +140,12 @@ TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
         SCOPED_TRACE(::strsignal(signal));
         ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
         ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
-        ASSERT_FALSE(soundFilesLeft().isEmpty()) << "no copy of the sound";
         ::kill(pid_t(program->processId()), signal);
         ASSERT_TRUE(ended(false)) << "the program did not end\n" << output().toStdString();
 
         EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
         EXPECT_EQ(program->exitCode(), 128 + signal) << output().toStdString();
-        EXPECT_EQ(soundFilesLeft(), QStringList());
+        EXPECT_EQ(filesLeft(), "");
         QFile settings(settingsPath());
         ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
         // Only the exit writes where the program is.
@@ -150,6 +153,17 @@ TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
         settings.close();
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write("[CColors]\nsTips=\"0\"\n") > 0);
     }
+}
+
+// A kill no program can answer (SIGKILL, as abrupt as a second signal during
+// the exit or a crash) while a sound plays leaves nothing in the temporary
+// folder: the sound's copy goes with the program.
+TEST_F(ProgramExitTest, AKilledProgramLeavesNoCopyOfItsSound)
+{
+    ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
+    ::kill(pid_t(program->processId()), SIGKILL);
+    ASSERT_TRUE(program->waitForFinished(kExitWaitMs));
+    EXPECT_EQ(filesLeft(), "");
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+#include "platform/FileCopy.h"
+#include "platform/FileCopyFaults.h"
+#include "platform/FileErrorNumbers.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace orv {
+namespace {
+
+// A file system that keeps no permission bits (a vfat stick, also mounted
+// through FUSE) refuses them on the copy in one of three ways: a restore over
+// an existing file still puts the copy in its place. Any other failure there
+// stays one and leaves the old file whole.
+TEST(FileCopy, ACopyOverAFileGoesOnWhereTheFileSystemKeepsNoPermissionBits)
+{
+    const struct {
+        const char *name;
+        int modeError;
+        bool copied;
+    } cases[] = {
+        {"ENOSYS", ENOSYS, true},
+        {"EPERM", EPERM, true},
+        {"EOPNOTSUPP", EOPNOTSUPP, true},
+        {"EIO", EIO, false},
+    };
+    const auto place = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TemporaryFolder dir;
+        const QString source = dir.filePath(QStringLiteral("backup.ini"));
+        const QString target = dir.filePath(QStringLiteral("settings.ini"));
+        ASSERT_TRUE(place(source, "new"));
+        ASSERT_TRUE(place(target, "old"));
+
+        const PlantedFileCopyFaults faults({.modeError = c.modeError});
+        const std::optional<FileWriteFailure> failure = copyFileOfMany(source, target);
+
+        EXPECT_EQ(failure.has_value(), !c.copied);
+        if (failure) {
+            EXPECT_EQ(failure->number, vb::fileErrorNumber(target, c.modeError, vb::FileAccess::Write));
+        }
+        EXPECT_EQ(test::fileContents(target).toStdString(), c.copied ? "new" : "old");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(),
+                  "backup.ini settings.ini");
+    }
+}
+
+} // namespace
+} // namespace orv
