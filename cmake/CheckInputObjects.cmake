@@ -156,7 +156,7 @@ function(source_name path out)
   set(rest "${path}")
   set(name "${path}")
   while(rest MATCHES "/")
-    if(EXISTS "${ROOT}/${rest}" AND NOT IS_ABSOLUTE "${rest}")
+    if(EXISTS "${ROOT}/${rest}")
       set(name "${rest}")
       break()
     endif()
@@ -164,19 +164,15 @@ function(source_name path out)
     math(EXPR slash "${slash} + 1")
     string(SUBSTRING "${rest}" ${slash} -1 rest)
   endwhile()
-  if(IS_ABSOLUTE "${path}" AND path MATCHES "^${ROOT}/(.*)")
-    set(name "${CMAKE_MATCH_1}")
-  endif()
   set(source_name_${key} "${name}" PARENT_SCOPE)
   set(${out} "${name}" PARENT_SCOPE)
 endfunction()
 
-# The key of a function: its name without the clones the optimiser split
-# off it ([clone .cold], [clone .isra.0]...), which belong to it.
-function(function_key name out)
+# A function's name without the clones the optimiser split off it
+# ([clone .cold], [clone .isra.0]...), which belong to it.
+function(function_name name out)
   string(REGEX REPLACE "( \\(clone [^()]*\\))+$" "" name "${name}")
-  string(MD5 key "${name}")
-  set(${out} "${key}" PARENT_SCOPE)
+  set(${out} "${name}" PARENT_SCOPE)
 endfunction()
 
 # One item a line: what a CMake list cannot hold is changed.
@@ -229,8 +225,8 @@ macro(read_code lines)
   set(last_source "")
   foreach(line IN LISTS ${lines})
     if(line MATCHES "${function_start}")
-      set(function "${CMAKE_MATCH_1}")
-      function_key("${function}" key)
+      function_name("${CMAKE_MATCH_1}" function)
+      string(MD5 key "${function}")
       set(at "")
       set(last_source "")
     elseif(line MATCHES "${source_line}")
@@ -293,7 +289,7 @@ function(taken_by_name object keys out)
       set(label_${CMAKE_MATCH_3} "${CMAKE_MATCH_2}|${value}")
     endif()
   endforeach()
-  execute_process(COMMAND "${OBJDUMP}" -drC --no-show-raw-insn "${object}"
+  execute_process(COMMAND "${OBJDUMP}" -drlC --no-show-raw-insn "${object}"
                   COMMAND grep -E "${function_start}|${source_line}|R_[A-Z0-9_]+\t\\.(rodata|LC)"
                   OUTPUT_VARIABLE text)
   output_lines("${text}" lines)
@@ -302,7 +298,8 @@ function(taken_by_name object keys out)
   set(at "")
   foreach(line IN LISTS lines)
     if(line MATCHES "${function_start}")
-      function_key("${CMAKE_MATCH_1}" key)
+      function_name("${CMAKE_MATCH_1}" function)
+      string(MD5 key "${function}")
       set(at "")
       continue()
     elseif(line MATCHES "${source_line}")
@@ -364,7 +361,6 @@ function(object_references object references_name)
   set(found "")
   set(called "")
   set(looking_up "")
-  set(stands_for "")
   # The compilation's own file, which may have no line of its own left when
   # all its code comes from headers.
   execute_process(COMMAND "${READELF}" --debug-dump=info "${object}"
@@ -389,7 +385,6 @@ function(object_references object references_name)
       string(MD5 symbol_key "${function}")
       if(NOT source_files_${key} AND NOT DEFINED stands_for_${symbol_key})
         set(stands_for_${symbol_key} ${entry})
-        list(APPEND stands_for "${function}")
         # grep sees the name as written: what could be special in it matches
         # any character, and the name is compared whole afterwards.
         string(REGEX REPLACE "[^A-Za-z0-9_: <>&~,-]" "." loose "${function}")
