@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 
@@ -11,16 +10,4 @@ QImage commented(const QString &path)
 QPixmap chosen(const QString &path)
 {
     return QPixmap(path.isEmpty() ? QStringLiteral(":/BITMAP/1") : path);
-}
-
-QByteArray strings()
-{
-    QFile file(QStringLiteral(":/strings/strings.tsv"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray sameName(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -7,7 +7,7 @@ QRawFont rawOf(const QFont &font, const QByteArray &bytes)
 {
     QRawFont raw = QRawFont::fromFont(font);
     raw.loadFromData(bytes, 12, QFont::PreferDefaultHinting);
-    return raw;
+    return raw.isValid() ? raw : QRawFont(bytes, 12);
 }
 
 QString translations()

@@ -1,4 +1,6 @@
 #include <fstream>
+#include <QString>
+#include <string>
 
 std::string firstLine(const QString &path)
 {

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <QByteArray>
 #include <unistd.h>
 
 int openPlain(const char *p)

@@ -1,0 +1,6 @@
+#include <filesystem>
+
+void copied(const std::filesystem::path &from, const std::filesystem::path &to)
+{
+    std::filesystem::copy(from, to);
+}

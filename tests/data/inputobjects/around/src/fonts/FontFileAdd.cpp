@@ -1,0 +1,6 @@
+#include <QFontDatabase>
+
+int added(const QString &path)
+{
+    return QFontDatabase::addApplicationFont(path);
+}

@@ -1,0 +1,7 @@
+#include <QSaveFile>
+
+bool saved(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}

@@ -1,0 +1,7 @@
+#include <QPluginLoader>
+
+QObject *plugin(const QString &path)
+{
+    QPluginLoader loader(path);
+    return loader.instance();
+}

@@ -1,0 +1,6 @@
+#include <QProcess>
+
+int run(const QString &path)
+{
+    return QProcess::execute(path, {});
+}

@@ -1,0 +1,6 @@
+#include <QProcess>
+
+void started(QProcess &process, const QString &path)
+{
+    process.start(path);
+}
