@@ -97,6 +97,7 @@ set(allowed
     "src/shell/SingleInstance.cpp|O_CREAT|the lock file is opened to be locked (flock) and never read, follows no link and never blocks"
     "src/shell/CursorFiles.cpp|QFile::copy|copies out of the program's Qt resources (\":/ANICON\")"
     "src/shell/AboutSystemInfo.cpp|meminfo.open|/proc/meminfo is the kernel's, not a file anyone puts in place"
+    "src/projects/ZipFiles.cpp|archiveFile.open(|makes the atomic writer's temporary file, which the archive is written into"
     "src/projects/ZipFiles.cpp|zip_source_file|each file was just taken through InputFile, and libzip reads no more than the size seen there"
     "src/paint/ui/frmGradfrm.cpp|state_->load(|loads a gradient's colours into its state, no file"
     "src/paint/ui/picScroll.cpp|selectionLook->load(|loads the selection's look from the pasteboard values, no file")
