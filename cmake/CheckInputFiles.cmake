@@ -95,7 +95,6 @@ set(allowed
     "src/icons/FolderWalker.cpp|kFolderOpenFlags|opens folders only (O_DIRECTORY in its flags), to read their names"
     "src/icons/SubFolderList.cpp|kSubFolderListOpenFlags|opens folders only (O_DIRECTORY in its flags), to read their names"
     "src/shell/SingleInstance.cpp|O_CREAT|the lock file is opened to be locked (flock) and never read, follows no link and never blocks"
-    "src/shell/CursorFiles.cpp|QFile::copy|copies out of the program's Qt resources (\":/ANICON\")"
     "src/shell/AboutSystemInfo.cpp|meminfo.open|/proc/meminfo is the kernel's, not a file anyone puts in place"
     "src/projects/ZipFiles.cpp|archiveFile.open(|makes the atomic writer's temporary file, which the archive is written into"
     "src/projects/ZipFiles.cpp|zip_source_file|each file was just taken through InputFile, and libzip reads no more than the size seen there"

@@ -120,7 +120,8 @@ TEST_F(ZipFilesTest, DiskFailuresKeepTheEarlierArchiveWhole)
         QFile earlier(archive);
         ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
         EXPECT_EQ(earlier.readAll(), "earlier");
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList({"Pack.CTZ", "Pack.bmp"}));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(", ").toStdString(),
+                  "Pack.CTZ, Pack.bmp");
     }
 }
 
