@@ -130,11 +130,10 @@ set(allowed
     "src/common/FileHelpers.cpp|QFile|reads the program's own Qt resources (resourcePath)"
     "src/common/StringTable.cpp|QFile|reads the program's own Qt resources (\":/strings\")"
     "src/shell/HelpFileLocator.cpp|QFile|reads the program's own Qt resources (\":/help/\")"
+    "src/shell/CursorFiles.cpp|QFile|reads the program's own Qt resources (\":/ANICON/\")"
     "src/backup/ui/FileTypeIcons.cpp|mimeTypeForFile|matches a made-up name only (MatchExtension): no file is read"
     "src/projects/ZipFiles.cpp|zip_source_file|each file was just taken through InputFile, and libzip reads no more than the size seen there"
-    "src/projects/ZipFiles.cpp|zip_open|moved onto the atomic writer on branch h-writers"
-    "src/icons/ButtonSamplePictures.cpp|QImageWriter(path)|moved onto the atomic writer on branch h-writers"
-    "src/shell/CursorFiles.cpp|QFile::copy|moved onto the atomic writer on branch h-writers")
+    "src/projects/ZipFiles.cpp|zip_open|the archive is made in a buffer in memory (zip_source_buffer_create), which the atomic writer then writes")
 
 # Prefilters for grep: a function's start, a line of a source file, and a
 # relocation that may name a refused function.

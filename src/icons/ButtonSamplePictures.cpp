@@ -1,7 +1,9 @@
 #include "icons/ButtonSamplePictures.h"
 
 #include "icons/ButtonDropperTables.h"
+#include "platform/AtomicFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QImageWriter>
@@ -185,9 +187,14 @@ int writeSampleButtonPictures(const QString &folder)
         painter.setRenderHint(QPainter::Antialiasing);
         sample.paint(painter, QRectF(QPointF(0, 0), QSizeF(sample.size)), sample.first, sample.second);
         painter.end();
-        QImageWriter writer(QDir(folder).filePath(QLatin1String(sample.file)), "jpeg");
+        QBuffer encoded;
+        encoded.open(QIODevice::WriteOnly);
+        QImageWriter writer(&encoded, "jpeg");
         writer.setQuality(90);
-        if (writer.write(picture))
+        // A piece of a picture must never stand: once the folder holds
+        // any picture, none is written again.
+        if (writer.write(picture) &&
+            writeFileAtomically(QDir(folder).filePath(QLatin1String(sample.file)), encoded.data()))
             ++written;
     }
     return written;

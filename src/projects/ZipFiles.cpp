@@ -1,5 +1,6 @@
 #include "projects/ZipFiles.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/FileErrorNumbers.h"
 #include "platform/InputFile.h"
 #include "platform/LoadedLibrary.h"
@@ -52,7 +53,12 @@ QStringList expandListPart(const QString &part)
 // libzip and the compression and crypto libraries it brings are loaded with
 // the first archive, not with the program: they would make every start wait.
 struct LibZip {
-    decltype(&::zip_open) zip_open;
+    decltype(&::zip_source_buffer_create) zip_source_buffer_create;
+    decltype(&::zip_open_from_source) zip_open_from_source;
+    decltype(&::zip_source_keep) zip_source_keep;
+    decltype(&::zip_source_open) zip_source_open;
+    decltype(&::zip_source_read) zip_source_read;
+    decltype(&::zip_source_close) zip_source_close;
     decltype(&::zip_source_file) zip_source_file;
     decltype(&::zip_file_add) zip_file_add;
     decltype(&::zip_source_free) zip_source_free;
@@ -70,7 +76,12 @@ const LibZip &libZip()
     static const LibZip loaded = [] {
         LoadedLibrary library(QStringLiteral("zip"), 4);
         LibZip zip{};
-        library.take(zip.zip_open, "zip_open");
+        library.take(zip.zip_source_buffer_create, "zip_source_buffer_create");
+        library.take(zip.zip_open_from_source, "zip_open_from_source");
+        library.take(zip.zip_source_keep, "zip_source_keep");
+        library.take(zip.zip_source_open, "zip_source_open");
+        library.take(zip.zip_source_read, "zip_source_read");
+        library.take(zip.zip_source_close, "zip_source_close");
         library.take(zip.zip_source_file, "zip_source_file");
         library.take(zip.zip_file_add, "zip_file_add");
         library.take(zip.zip_source_free, "zip_source_free");
@@ -90,6 +101,55 @@ void reportZipProgress(zip_t *, double done, void *state)
 {
     (*static_cast<const std::function<void(int)> *>(state))(int(done * 100));
 }
+
+// The archive's bytes in memory, which outlive the archive that wrote them.
+class ArchiveBuffer {
+  public:
+    explicit ArchiveBuffer(const LibZip &lib) : lib_(lib), source_(lib.zip_source_buffer_create(nullptr, 0, 0, nullptr))
+    {
+    }
+    ~ArchiveBuffer()
+    {
+        if (source_)
+            lib_.zip_source_free(source_);
+    }
+    ArchiveBuffer(const ArchiveBuffer &) = delete;
+    ArchiveBuffer &operator=(const ArchiveBuffer &) = delete;
+
+    // An empty archive writing into the buffer; nothing, with errno set, when
+    // there is no memory for it.
+    zip_t *openArchive()
+    {
+        if (!source_)
+            return nullptr;
+        zip_t *zip = lib_.zip_open_from_source(source_, ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        // The archive frees its source when it closes; the bytes are read after.
+        if (zip)
+            lib_.zip_source_keep(source_);
+        return zip;
+    }
+
+    // Hands the finished bytes to out in large pieces, up to the first
+    // write out refuses (out keeps why); false when they could not be read
+    // back.
+    bool copyTo(QIODevice &out)
+    {
+        if (lib_.zip_source_open(source_) != 0)
+            return false;
+        constexpr zip_uint64_t kPiece = 1 << 20;
+        QByteArray piece(qsizetype(kPiece), Qt::Uninitialized);
+        zip_int64_t n = 0;
+        do
+            n = lib_.zip_source_read(source_, piece.data(), kPiece);
+        while (n > 0 && out.write(piece.constData(), n) == n);
+        lib_.zip_source_close(source_);
+        return n >= 0;
+    }
+
+  private:
+    const LibZip &lib_;
+    zip_source_t *source_;
+};
 
 } // namespace
 
@@ -135,11 +195,17 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
     const LibZip &lib = libZip();
     if (!lib.failure.isEmpty())
         return zippingError(vb::FileNotFound, kZipStepWrite) + QStringLiteral("\n") + lib.failure;
-    int error = 0;
-    // libzip writes into a temporary file beside the archive and puts it in
-    // place at close, so a failed run leaves any earlier archive as it was.
+    // The archive is built in memory (a few designs, or the tens of MB of
+    // every listed project) and goes to the disk through the atomic writer,
+    // which puts it over an earlier one only when whole, writes through a
+    // link and keeps the file's mode.
+    AtomicFileWriter archiveFile(archive);
+    FileWriteFailure failure;
+    if (!archiveFile.open(&failure))
+        return zippingError(failure.number, kZipStepWrite);
+    ArchiveBuffer buffer(lib);
     errno = 0;
-    zip_t *zip = lib.zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t *zip = buffer.openArchive();
     if (!zip)
         return zippingError(vb::fileErrorNumber(archive, errno, vb::FileAccess::Write), kZipStepWrite);
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -157,12 +223,16 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
         lib.zip_register_progress_callback_with_state(zip, 0.01, reportZipProgress, nullptr,
                                                   const_cast<std::function<void(int)> *>(&progress));
     if (lib.zip_close(zip) != 0) {
-        // A full disk is told as such: the system's reason where libzip has one.
+        // A file that could not be read is told by the system's reason where libzip has one.
         const zip_error_t *why = lib.zip_get_error(zip);
         const int systemError = lib.zip_error_system_type(why) == ZIP_ET_SYS ? lib.zip_error_code_system(why) : 0;
         lib.zip_discard(zip);
         return zippingError(vb::fileErrorNumber(archive, systemError, vb::FileAccess::Write), kZipStepWrite);
     }
+    if (!buffer.copyTo(archiveFile.device()))
+        return zippingError(vb::PathFileAccessError, kZipStepWrite);
+    if (!archiveFile.commit(&failure))
+        return zippingError(failure.number, kZipStepWrite);
     if (progress)
         progress(100);
     return {};

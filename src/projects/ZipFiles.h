@@ -8,10 +8,11 @@ namespace orv {
 // Writes a zip archive of the files a list names: paths or file-name patterns
 // ("*.QLN") joined by "!", each looked up in its own folder without regard to
 // case, each file taken once and stored under its file name alone. The
-// archive takes its place only when it is complete. progress, when given, is
-// told 0 to 100 as the archive is written. Returns "" on success, else the
-// message for the user ("Directory does not exist.", "Encountered ZIPPING
-// file ...").
+// archive takes its place only when it is complete (where it is a link, the
+// file the link names does), with an earlier archive's mode. progress, when
+// given, is told 0 to 100 as the archive is written. Returns "" on success,
+// else the message for the user ("Directory does not exist.", "Encountered
+// ZIPPING file ...").
 QString ZipFiles(const QString &folder, const QString &archive, const QString &list,
                  const std::function<void(int)> &progress = {});
 

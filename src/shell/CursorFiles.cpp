@@ -1,6 +1,7 @@
 #include "shell/CursorFiles.h"
 
 #include "common/FileHelpers.h"
+#include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 
@@ -11,12 +12,15 @@ namespace orv {
 
 void InstallCursorFiles()
 {
-    const QString resources = QStringLiteral(":/ANICON");
-    for (const QString &name : QDir(resources).entryList(QDir::Files)) {
+    for (const QString &name : QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files)) {
         const QString target = platform::programFolder().path(QStringLiteral("Anicon/") + name);
-        // A copy out of the resources is read-only; the user may replace it.
-        if (!FileExists(target) && QFile::copy(resources + QLatin1Char('/') + name, target))
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (FileExists(target))
+            continue;
+        // A file that stands is never copied again, so none may stand
+        // before it is whole.
+        QFile resource(QStringLiteral(":/ANICON/") + name);
+        if (resource.open(QIODevice::ReadOnly))
+            writeFileAtomically(target, resource.readAll());
     }
 }
 

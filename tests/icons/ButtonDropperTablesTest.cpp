@@ -1,6 +1,8 @@
 #include "icons/ButtonDropperTables.h"
 #include "icons/ButtonSamplePictures.h"
 #include "platform/Images.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +92,27 @@ TEST(ButtonSamplePictures, AnEmptyFolderGetsPicturesOfEveryCategoryOnce)
     mine.close();
     EXPECT_EQ(writeSampleButtonPictures(own.path()), 0);
     EXPECT_EQ(QDir(own.path()).entryList(QDir::Files).size(), 1);
+}
+
+// The pictures are written one after another: a disk that fills up on the
+// way leaves those written before whole and no piece of the next, which
+// would stand for ever, as the folder then holds pictures.
+TEST(ButtonSamplePictures, AFullDiskLeavesNoPartOfAPicture)
+{
+    QTemporaryDir whole;
+    ASSERT_GT(writeSampleButtonPictures(whole.path()), 0);
+    QTemporaryDir cut;
+    {
+        // In this process: the painter's helper threads do not follow into a child.
+        const FileSizeLimit full(4000);
+        EXPECT_GT(writeSampleButtonPictures(cut.path()), 0);
+    }
+
+    const QStringList left = QDir(cut.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_LT(left.size(), QDir(whole.path()).entryList(QDir::Files).size());
+    for (const QString &file : left)
+        EXPECT_TRUE(fileContents(QDir(cut.path()).filePath(file)) == fileContents(QDir(whole.path()).filePath(file)))
+            << file.toStdString();
 }
 
 } // namespace

@@ -1,10 +1,16 @@
 #include "projects/ZipFiles.h"
 #include "projects/ArchiveEntries.h"
+#include "platform/AtomicFileFaults.h"
+#include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace orv::test {
 namespace {
@@ -56,6 +62,67 @@ TEST_F(ZipFilesTest, FailuresGiveTheMessageAndLeaveAnEarlierArchiveAlone)
         EXPECT_EQ(earlier.readAll(), "earlier");
     }
     EXPECT_FALSE(QFileInfo::exists(tempPath("NoSuchFolder")));
+}
+
+TEST_F(ZipFilesTest, AnArchiveKeepsItsModeAndALinkToItStaysALink)
+{
+    const QString folder = tempPath("Export");
+    const QString design = writeFile(folder + "/Pack.QLN", "design");
+    for (const bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "through a link" : "in place");
+        const QString kept = writeFile(tempPath("Archives/Pack.CTZ"), "earlier");
+        ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0600), 0);
+        const QString archive = throughLink ? folder + "/Pack.CTZ" : kept;
+        if (throughLink) {
+            ASSERT_TRUE(QFile::link(kept, archive));
+        }
+
+        EXPECT_EQ(ZipFiles(folder, archive, design), "");
+
+        EXPECT_EQ(QFileInfo(archive).isSymLink(), throughLink);
+        EXPECT_EQ(archiveEntries(kept).value("Pack.QLN"), "design");
+        struct stat written {};
+        ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &written), 0);
+        EXPECT_EQ(written.st_mode & 07777, 0600u);
+        QFile::remove(archive);
+        QFile::remove(kept);
+    }
+}
+
+// A full disk, or one that loses what it was given, keeps the earlier
+// archive whole and leaves nothing of the new one beside it.
+TEST_F(ZipFilesTest, DiskFailuresKeepTheEarlierArchiveWhole)
+{
+    const QString folder = tempPath("Export");
+    // Bytes that do not compress, so that the archive outgrows the limit.
+    QByteArray picture(64 * 1024, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(picture.data()), picture.size() / 4);
+    const QString design = writeFile(folder + "/Pack.bmp", picture);
+    const QString archive = writeFile(folder + "/Pack.CTZ", "earlier");
+    const struct {
+        const char *disk;
+        std::function<std::optional<bool>(const std::function<bool()> &)> run;
+        QString message;
+    } cases[] = {
+        {"full", [](const std::function<bool()> &zip) { return runWithFileSizeLimit(16 * 1024, zip); },
+         "Encountered ZIPPING file\nERROR: 61(101)\nDisk full"},
+        {"losing bytes",
+         [](const std::function<bool()> &zip) {
+             const PlantedAtomicFileFaults faults({.syncError = EIO});
+             return std::optional(zip());
+         },
+         "Encountered ZIPPING file\nERROR: 57(101)\nDevice I/O error"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.disk);
+        const auto told = c.run([&] { return ZipFiles(folder, archive, design) == c.message; });
+        EXPECT_EQ(told, std::optional(true));
+        QFile earlier(archive);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), "earlier");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(", ").toStdString(),
+                  "Pack.CTZ, Pack.bmp");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/StartupSequence.h"
 
 #include "common/CursorHandOver.h"
+#include "platform/AtomicFileFaults.h"
 #include "platform/Cursors.h"
 #include "platform/DesktopSound.h"
 #include "platform/Registry.h"
@@ -156,6 +157,28 @@ TEST_F(StartupSequenceTest, CursorFilesCutOffByAFullDiskAreNotLeftBehind)
         EXPECT_EQ(copy.readAll(), resource.readAll()) << name.toStdString();
     }
     EXPECT_TRUE(copied.contains(QStringLiteral("FsHourglass.cur")));
+}
+
+// A cursor file, once it stands, is never copied again: one whose bytes the
+// disk did not keep must not take its name, and the next start copies it.
+TEST_F(StartupSequenceTest, CursorFilesTheDiskDidNotKeepAreCopiedAtTheNextStart)
+{
+    const QString folder = programPath(QStringLiteral("Anicon"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        const PlantedAtomicFileFaults lostBytes({.syncError = EIO});
+        InstallCursorFiles();
+    }
+    const auto left = [&folder] { return QDir(folder).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString(); };
+    EXPECT_EQ(left(), "");
+
+    InstallCursorFiles();
+    const QStringList resources = QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files);
+    EXPECT_EQ(left(), resources.join(", ").toStdString());
+    for (const QString &name : resources)
+        EXPECT_TRUE(fileContents(folder + QLatin1Char('/') + name) ==
+                    fileContents(QStringLiteral(":/ANICON/") + name))
+            << name.toStdString();
 }
 
 TEST_F(StartupSequenceTest, AnyCommandLineLoadsMainWindowAtOnce)
