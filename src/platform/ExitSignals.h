@@ -11,7 +11,7 @@ namespace orv {
 
 // The signals that ask a program to end: SIGTERM (the end of a desktop
 // session, systemctl, a user's kill), SIGINT (Ctrl+C) and SIGHUP (a closed
-// terminal). Their handler only writes the signal's number into a pipe that
+// terminal). Their handler writes the first signal's number into a pipe that
 // the event loop watches, so the program ends through its ordinary exit,
 // called from the loop with onSignal, once.
 //
