@@ -2,9 +2,12 @@
 
 #include <QSocketNotifier>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,18 +20,67 @@ constexpr std::array kExitSignals{SIGTERM, SIGINT, SIGHUP};
 // handler reads it, and a handler may read nothing else safely.
 int signalPipe[2] = {-1, -1};
 
-extern "C" void writeSignalNumber(int signal)
+// What each signal did when the watch began; written only while no handler
+// of ours is installed, read by the handler.
+std::array<struct sigaction, kExitSignals.size()> inherited{};
+std::array<bool, kExitSignals.size()> watched{};
+
+// The request taken so far: the monotonic time of its first signal in
+// microseconds, shifted above that signal's number; 0 while none came. One
+// word, because a signal sent to the process may run the handler in any of
+// its threads, two of them at once.
+std::atomic<std::uint64_t> request{0};
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "the handler may only use lock-free atomics");
+constexpr int kSignalBits = 8;
+
+std::uint64_t monotonicMicroseconds()
 {
-    const int savedErrno = errno;
-    const auto number = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &number, 1);
-    errno = savedErrno;
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::uint64_t(now.tv_sec) * 1000000U + std::uint64_t(now.tv_nsec) / 1000U;
 }
 
-void setDefaultActions()
+bool isIgnored(const struct sigaction &action)
 {
-    for (const int signal : kExitSignals)
-        std::signal(signal, SIG_DFL);
+    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+}
+
+void restoreInherited()
+{
+    for (std::size_t i = 0; i < kExitSignals.size(); ++i) {
+        if (watched[i])
+            ::sigaction(kExitSignals[i], &inherited[i], nullptr);
+        watched[i] = false;
+    }
+}
+
+// Runs in the handler: the signal stays blocked until the handler returns,
+// and then meets the program's own action for it.
+void endAtOnce(int signal)
+{
+    for (std::size_t i = 0; i < kExitSignals.size(); ++i)
+        if (kExitSignals[i] == signal)
+            ::sigaction(signal, &inherited[i], nullptr);
+    ::raise(signal);
+}
+
+extern "C" void takeSignal(int signal)
+{
+    const int savedErrno = errno;
+    const std::uint64_t now = monotonicMicroseconds();
+    std::uint64_t first = 0;
+    if (request.compare_exchange_strong(first, now << kSignalBits | std::uint64_t(signal))) {
+        const auto number = static_cast<unsigned char>(signal);
+        [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &number, 1);
+    } else {
+        // Another thread may have read its clock a little later than this
+        // one and still taken the request first: that is together too.
+        const std::uint64_t start = first >> kSignalBits;
+        const auto window = std::uint64_t(std::chrono::microseconds(ExitSignals::together).count());
+        if (now > start && now - start > window)
+            endAtOnce(signal);
+    }
+    errno = savedErrno;
 }
 
 QString lastError(const char *what)
@@ -46,43 +98,49 @@ ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::mov
         signalPipe[0] = signalPipe[1] = -1;
         return;
     }
+    request.store(0);
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &ExitSignals::readSignals);
     struct sigaction action {};
-    action.sa_handler = writeSignalNumber;
+    action.sa_handler = takeSignal;
     sigemptyset(&action.sa_mask);
-    // The same signal twice before the event loop reads the first (a program
-    // that hangs) ends the program at once.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (const int signal : kExitSignals)
-        if (::sigaction(signal, &action, nullptr) != 0)
+        sigaddset(&action.sa_mask, signal);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < kExitSignals.size(); ++i) {
+        if (::sigaction(kExitSignals[i], nullptr, &inherited[i]) != 0) {
             failure_ = lastError("sigaction");
+            continue;
+        }
+        // Whoever started the program chose that it outlives this signal.
+        if (isIgnored(inherited[i]))
+            continue;
+        if (::sigaction(kExitSignals[i], &action, nullptr) == 0)
+            watched[i] = true;
+        else
+            failure_ = lastError("sigaction");
+    }
 }
 
 ExitSignals::~ExitSignals()
 {
-    setDefaultActions();
+    restoreInherited();
     delete notifier_;
     for (int &end : signalPipe) {
         if (end >= 0)
             ::close(end);
         end = -1;
     }
+    request.store(0);
 }
 
 void ExitSignals::readSignals()
 {
-    std::array<unsigned char, 16> numbers{};
-    const ssize_t count = ::read(signalPipe[0], numbers.data(), numbers.size());
-    if (count <= 0 || received_ != 0)
+    unsigned char number = 0;
+    if (::read(signalPipe[0], &number, 1) != 1 || received_ != 0)
         return;
-    setDefaultActions();
     notifier_->setEnabled(false);
-    // Two different signals before the loop came round: the second is the
-    // second request, which ends the program at once.
-    if (count > 1)
-        ::raise(numbers[1]);
-    received_ = numbers[0];
+    received_ = number;
     onSignal_(received_);
 }
 

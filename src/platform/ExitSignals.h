@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 class QSocketNotifier;
@@ -10,14 +11,25 @@ namespace orv {
 
 // The signals that ask a program to end: SIGTERM (the end of a desktop
 // session, systemctl, a user's kill), SIGINT (Ctrl+C) and SIGHUP (a closed
-// terminal). Their handler only writes the signal's number into a pipe that
+// terminal). Their handler writes the first signal's number into a pipe that
 // the event loop watches, so the program ends through its ordinary exit,
-// called from the loop with onSignal. From the first signal on, all three are
-// back at their default action: a second one ends the program at once, also
-// while that exit still runs or hangs. One watch at a time; it ends with the
-// object, leaving the default actions.
+// called from the loop with onSignal, once.
+//
+// Senders often send more than one signal for one end: a service manager
+// sends SIGTERM and SIGHUP, a closing terminal SIGHUP from the system and
+// again from the shell. So every signal within `together` of the first one is
+// that same request, whether or not the loop has read the first yet, and the
+// request is the first signal's. A signal after that (the exit runs too long
+// or the loop hangs) ends the program at once by the action the program had
+// for it at the start, so its status still names that signal.
+//
+// A signal that was ignored at the start (nohup, a shell's background job)
+// stays ignored, and when the object goes each signal gets back the action it
+// had. One watch at a time.
 class ExitSignals : public QObject {
   public:
+    static constexpr std::chrono::milliseconds together{1000};
+
     explicit ExitSignals(std::function<void(int signal)> onSignal);
     ~ExitSignals() override;
     ExitSignals(const ExitSignals &) = delete;
@@ -25,7 +37,7 @@ class ExitSignals : public QObject {
 
     // Why the signals could not be watched; empty when they are.
     const QString &failure() const { return failure_; }
-    // The signal that asked the program to end, 0 while none did.
+    // The first signal of the request to end, 0 while none came.
     int received() const { return received_; }
 
   private:

@@ -10,8 +10,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 namespace orv::test {
 namespace {
@@ -20,6 +22,7 @@ constexpr int kSoundWaitMs = 60000;
 constexpr int kWindowWaitMs = 60000;
 constexpr int kExitWaitMs = 90000;
 constexpr int kCloseEveryMs = 500;
+constexpr int kSendingGapMs = 10;
 
 // The whole program on a desktop of its own (a sound server, an X server)
 // with its own home, settings, temporary and desktop folders.
@@ -64,6 +67,14 @@ class ProgramExitTest : public ::testing::Test {
         program = std::make_unique<QProcess>();
         program->setProcessEnvironment(env);
         program->setProcessChannelMode(QProcess::MergedChannels);
+        // The signals to end as a desktop starts the program, whatever this
+        // test was started with, but for those the test has ignored.
+        program->setChildProcessModifier([ignored = ignoredAtStart] {
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+                const bool ignore = std::find(ignored.begin(), ignored.end(), signal) != ignored.end();
+                std::signal(signal, ignore ? SIG_IGN : SIG_DFL);
+            }
+        });
         program->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/orvanta"));
         ASSERT_TRUE(program->waitForStarted(10000)) << program->errorString().toStdString();
         ASSERT_GE(sound.soundsStarted(kSoundWaitMs), 1) << "no sound was played\n" << output().toStdString();
@@ -114,6 +125,7 @@ class ProgramExitTest : public ::testing::Test {
     PrivateXServer x;
     QTemporaryDir dir;
     std::unique_ptr<QProcess> program;
+    std::vector<int> ignoredAtStart;
 };
 
 // The splash plays its intro sound, then the user closes the splash and the
@@ -133,18 +145,34 @@ TEST_F(ProgramExitTest, TheProgramEndsCleanlyAfterASoundHasPlayed)
 // The end of a desktop session, systemctl, a kill or Ctrl+C ends the program
 // as File > Exit does: the exit's settings are written and nothing stays in
 // the temporary folder. The status is 128 + the signal, as a shell gives for a
-// program that a signal ended.
+// program that a signal ended. Signals sent together are one end, the first
+// one's: a service manager's SIGTERM and SIGHUP, or a closing terminal's
+// SIGHUP and SIGCONT and the shell's SIGHUP after them.
 TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
 {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(::strsignal(signal));
+    const std::vector<int> sendings[] = {
+        {SIGTERM}, {SIGINT}, {SIGHUP}, {SIGTERM, SIGHUP}, {SIGHUP, SIGCONT, SIGHUP},
+    };
+    for (const std::vector<int> &sent : sendings) {
+        QStringList names;
+        for (const int signal : sent)
+            names.append(QString::fromLocal8Bit(::strsignal(signal)));
+        SCOPED_TRACE(names.join(QStringLiteral(", ")).toStdString());
         ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
         ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
-        ::kill(pid_t(program->processId()), signal);
+        // A little apart, as from different senders: the same signal sent
+        // twice at once reaches the program as one. Once the program has
+        // ended, its id is 0, which would signal this test's whole group.
+        const pid_t id = pid_t(program->processId());
+        for (const int signal : sent) {
+            if (program->state() == QProcess::Running)
+                ::kill(id, signal);
+            QTest::qWait(kSendingGapMs);
+        }
         ASSERT_TRUE(ended(false)) << "the program did not end\n" << output().toStdString();
 
         EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
-        EXPECT_EQ(program->exitCode(), 128 + signal) << output().toStdString();
+        EXPECT_EQ(program->exitCode(), 128 + sent.front()) << output().toStdString();
         EXPECT_EQ(filesLeft(), "");
         QFile settings(settingsPath());
         ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
@@ -164,6 +192,25 @@ TEST_F(ProgramExitTest, AKilledProgramLeavesNoCopyOfItsSound)
     ::kill(pid_t(program->processId()), SIGKILL);
     ASSERT_TRUE(program->waitForFinished(kExitWaitMs));
     EXPECT_EQ(filesLeft(), "");
+}
+
+// nohup, or a shell's background job: a signal ignored when the program
+// started leaves it running, and the user still ends it as ever.
+TEST_F(ProgramExitTest, ASignalIgnoredAtTheStartLeavesTheProgramRunning)
+{
+    ignoredAtStart = {SIGHUP, SIGINT};
+    ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
+    ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
+    const pid_t id = pid_t(program->processId());
+    for (const int signal : ignoredAtStart)
+        ::kill(id, signal);
+    // Time for a watched signal to have ended it.
+    QTest::qWait(1000);
+    ASSERT_EQ(program->state(), QProcess::Running) << output().toStdString();
+
+    ASSERT_TRUE(ended(true)) << "the program did not end\n" << output().toStdString();
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
+    EXPECT_EQ(program->exitCode(), 0) << output().toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/AtomicFileFaults.h"
 #include "platform/Cursors.h"
 #include "platform/DesktopSound.h"
+#include "platform/ExitSignals.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "shell/CursorFiles.h"
@@ -31,6 +32,7 @@
 #include <functional>
 #include <optional>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace orv::test {
@@ -449,20 +451,25 @@ TEST_F(StartupSequenceTest, ASignalToEndRunsTheOrdinaryExitAndEndsWith128PlusIt)
     EXPECT_TRUE(errorLog().isEmpty()) << errorLog().toStdString();
 }
 
-// A second signal while the exit runs (or hangs) ends the program at once.
+// A second signal once the first one's time is up, while the exit still runs
+// (or hangs), ends the program at once. The child ends by that signal before
+// its fixture could remove its folders, so they are made inside this test's.
 TEST_F(StartupSequenceTest, ASecondSignalDuringTheExitEndsTheProgramAtOnce)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const EnvGuard temporaryFolder("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tempPath()));
     EXPECT_EXIT(
         {
             QTemporaryDir runtime;
             qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-            class HangingExit : public RecordingTargets {
+            class SlowExit : public RecordingTargets {
                 void endWithoutQuestions() override
                 {
                     std::fputs("exit running\n", stderr);
+                    std::this_thread::sleep_for(ExitSignals::together + std::chrono::milliseconds(200));
                     ::raise(SIGTERM);
-                    QTest::qWait(10000);
+                    RecordingTargets::endWithoutQuestions();
                 }
             } targets;
             QTimer::singleShot(0, QCoreApplication::instance(), [] { ::raise(SIGINT); });

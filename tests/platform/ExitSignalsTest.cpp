@@ -1,0 +1,141 @@
+#include "platform/ExitSignals.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orv::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::array kExitSignals{SIGTERM, SIGINT, SIGHUP};
+
+// Each test starts with the three signals at their default action, whatever
+// the test program was started with, and puts back what it found. A case that
+// may end the process runs in a child of its own.
+class ExitSignalsTest : public ::testing::Test {
+  protected:
+    ExitSignalsTest()
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        for (std::size_t i = 0; i < kExitSignals.size(); ++i) {
+            ::sigaction(kExitSignals[i], nullptr, &found_[i]);
+            std::signal(kExitSignals[i], SIG_DFL);
+        }
+    }
+    ~ExitSignalsTest() override
+    {
+        for (std::size_t i = 0; i < kExitSignals.size(); ++i)
+            ::sigaction(kExitSignals[i], &found_[i], nullptr);
+    }
+
+  private:
+    std::array<struct sigaction, kExitSignals.size()> found_{};
+};
+
+// What senders send for one end: a service manager SIGTERM and SIGHUP, a
+// closing terminal SIGHUP and SIGCONT from the system and SIGHUP again from
+// the shell. All of it is one request, the first signal's.
+TEST_F(ExitSignalsTest, SignalsThatComeTogetherAreOneRequest)
+{
+    struct Burst {
+        const char *name;
+        std::vector<int> sent;
+        bool loopTakesTheFirst; // before the next one comes
+    };
+    const Burst bursts[] = {
+        {"the same signal twice before the loop reads it", {SIGTERM, SIGTERM}, false},
+        {"a service manager's SIGTERM and SIGHUP", {SIGTERM, SIGHUP}, false},
+        {"a closing terminal", {SIGHUP, SIGCONT, SIGHUP}, false},
+        {"a second signal just after the loop took the first", {SIGINT, SIGTERM}, true},
+    };
+    for (const Burst &burst : bursts) {
+        SCOPED_TRACE(burst.name);
+        EXPECT_EXIT(
+            {
+                int requests = 0;
+                {
+                    const ExitSignals watch([&](int) { ++requests; });
+                    for (const int signal : burst.sent) {
+                        ::raise(signal);
+                        if (burst.loopTakesTheFirst)
+                            static_cast<void>(QTest::qWaitFor([&] { return requests > 0; }, 1000));
+                    }
+                    QTest::qWait(100);
+                    std::fprintf(stderr, "requests: %d, signal: %d\n", requests, watch.received());
+                }
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), "requests: 1, signal: " + std::to_string(burst.sent.front()) + "\n");
+    }
+}
+
+// A signal after the first one's time is up ends the program at once and
+// shows in its status, also when the event loop hangs and never read the
+// first one.
+TEST_F(ExitSignalsTest, ALaterSignalEndsTheProgramAtOnce)
+{
+    for (const bool loopTakesTheFirst : {true, false}) {
+        SCOPED_TRACE(loopTakesTheFirst ? "while the exit runs" : "while the loop hangs");
+        EXPECT_EXIT(
+            {
+                const ExitSignals watch([](int) {});
+                ::raise(SIGTERM);
+                if (loopTakesTheFirst)
+                    static_cast<void>(QTest::qWaitFor([&] { return watch.received() != 0; }, 1000));
+                std::this_thread::sleep_for(ExitSignals::together + 200ms);
+                ::raise(SIGHUP);
+                std::fputs("still running\n", stderr);
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(SIGHUP), "");
+    }
+}
+
+volatile std::sig_atomic_t ownHandlerCalls = 0;
+extern "C" void ownHandler(int)
+{
+    ownHandlerCalls = ownHandlerCalls + 1;
+}
+
+// nohup, or a shell's background job: a signal ignored at the start stays
+// ignored while the program runs. Whatever each signal did at the start, it
+// does again once the watch is over.
+TEST_F(ExitSignalsTest, EachSignalKeepsOrGetsBackWhatItHadAtTheStart)
+{
+    struct Start {
+        const char *name;
+        void (*action)(int);
+    };
+    const Start starts[] = {{"ignored", SIG_IGN}, {"default", SIG_DFL}, {"a handler of its own", ownHandler}};
+    for (const int signal : kExitSignals) {
+        for (const Start &start : starts) {
+            SCOPED_TRACE(std::string(::strsignal(signal)) + ", " + start.name);
+            std::signal(signal, start.action);
+            int requests = 0;
+            {
+                const ExitSignals watch([&](int) { ++requests; });
+                ASSERT_TRUE(watch.failure().isEmpty()) << watch.failure().toStdString();
+                ::raise(signal);
+                QTest::qWait(20);
+                EXPECT_EQ(requests, start.action == SIG_IGN ? 0 : 1);
+                EXPECT_EQ(ownHandlerCalls, 0);
+            }
+            struct sigaction after {};
+            ::sigaction(signal, nullptr, &after);
+            EXPECT_EQ(after.sa_handler, start.action);
+            std::signal(signal, SIG_DFL);
+        }
+    }
+}
+
+} // namespace
+} // namespace orv::test
