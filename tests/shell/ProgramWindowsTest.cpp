@@ -1,5 +1,5 @@
 #include "shell/ui/ProgramWindows.h"
-#include "common/ui/ExitAll.h"
+#include "platform/NobodyAnswers.h"
 #include "support/PlatformFixture.h"
 
 #include <QApplication>
@@ -47,8 +47,7 @@ TEST_F(ProgramWindowsTest, AnEndWaitsCalmlyForABusyModalWindowToLetGo)
     EXPECT_GE(askedWhileBusy, 2);
     EXPECT_LE(askedWhileBusy, 6);
     EXPECT_FALSE(busy.isVisible());
-    EXPECT_TRUE(ExitWithoutQuestions) << "the windows are not told that nobody answers";
-    ExitWithoutQuestions = false;
+    EXPECT_TRUE(platform::nobodyAnswers()) << "the windows are not told that nobody answers";
 }
 
 } // namespace

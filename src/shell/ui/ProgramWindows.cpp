@@ -53,7 +53,7 @@ void ProgramWindows::endWithoutQuestions()
     // Set by the main window where there is one, which notes its design first.
     if (main_)
         main_->noQuestionsFromNowOn();
-    ExitWithoutQuestions = true;
+    ExitWithoutQuestionsFromNowOn();
     ending_ = true;
     // A modal window's question goes as its close box sends it away; the exit
     // runs once the loop that waited for the answer has returned. A window
