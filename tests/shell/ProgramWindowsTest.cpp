@@ -1,4 +1,5 @@
 #include "shell/ui/ProgramWindows.h"
+
 #include "platform/NobodyAnswers.h"
 #include "support/PlatformFixture.h"
 
@@ -11,6 +12,21 @@ namespace orv::test {
 namespace {
 
 using ProgramWindowsTest = PlatformFixture;
+
+// Ends the event loop with status -1 if nothing else has ended it by then;
+// it goes with the test, also when the test fails first.
+class NoEndGuard {
+  public:
+    explicit NoEndGuard(int ms)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        timer_.start(ms);
+    }
+
+  private:
+    QTimer timer_;
+};
 
 // A modal window that refuses its close while it works.
 class BusyWindow : public QWidget {
@@ -37,12 +53,12 @@ TEST_F(ProgramWindowsTest, AnEndWaitsCalmlyForABusyModalWindowToLetGo)
     ASSERT_EQ(QApplication::activeModalWidget(), &busy);
     ProgramWindows windows;
     int askedWhileBusy = 0;
-    QTimer::singleShot(0, qApp, [&] { windows.endWithoutQuestions(); });
-    QTimer::singleShot(1000, qApp, [&] {
+    QTimer::singleShot(0, &busy, [&] { windows.endWithoutQuestions(); });
+    QTimer::singleShot(1000, &busy, [&] {
         askedWhileBusy = busy.closesAsked;
         busy.busy = false;
     });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    const NoEndGuard noEnd(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the program did not end once the window let go";
     EXPECT_GE(askedWhileBusy, 2);
     EXPECT_LE(askedWhileBusy, 6);
