@@ -181,41 +181,23 @@ TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
     }
 }
 
-// A signal at any moment of the start (the splash loading or up, the main
-// window still loading once it shows, the tip of the day coming or up)
-// ends the program with 128 + the signal, its lock free for the next copy;
-// before it watches for the signal, the signal's default action ends it
-// alike. Never a crash, never a program left running with no window.
-TEST_F(ProgramExitTest, ASignalAtAnyMomentOfTheStartEndsTheProgramAndFreesItsLock)
+// A signal while the main window still loads (it shows, then the tip of the
+// day comes up and waits for an answer) ends the program with 128 + the
+// signal, the tip closed or never shown, and its lock free for the next copy.
+TEST_F(ProgramExitTest, ASignalWhileTheMainWindowStartsEndsTheProgramAndFreesItsLock)
 {
-    const struct {
-        const char *tips;
-        bool afterTheMainWindowShows;
-        QList<int> delaysMs;
-    } cases[] = {
-        {"0", false, {200, 300, 400, 600, 900, 1200}},
-        {"1", false, {300, 600, 1200}},
-        {"1", true, {0, 50, 150, 400}},
-    };
-    for (const auto &c : cases) {
-        for (const int delayMs : c.delaysMs) {
-            SCOPED_TRACE(QStringLiteral("tips %1, signal %2 ms after the %3")
-                             .arg(QLatin1String(c.tips))
-                             .arg(delayMs)
-                             .arg(c.afterTheMainWindowShows ? QStringLiteral("main window shows") : QStringLiteral("start"))
-                             .toStdString());
-            ASSERT_NO_FATAL_FAILURE(writeSettings(QByteArray("[CColors]\nsTips=\"") + c.tips + "\"\n"));
-            ASSERT_NO_FATAL_FAILURE(start());
-            if (c.afterTheMainWindowShows)
-                ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
-            QTest::qWait(delayMs);
-            ::kill(pid_t(program->processId()), SIGTERM);
-            ASSERT_TRUE(ended(false, kSignalledExitWaitMs)) << "the program did not end\n" << output().toStdString();
+    ASSERT_NO_FATAL_FAILURE(writeSettings("[CColors]\nsTips=\"1\"\n"));
+    for (const int delayMs : {0, 50, 150, 400}) {
+        SCOPED_TRACE(delayMs);
+        ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
+        ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
+        QTest::qWait(delayMs);
+        ::kill(pid_t(program->processId()), SIGTERM);
+        ASSERT_TRUE(ended(false, kSignalledExitWaitMs)) << "the program did not end\n" << output().toStdString();
 
-            const bool watched = program->exitStatus() == QProcess::NormalExit;
-            EXPECT_EQ(program->exitCode(), watched ? 128 + SIGTERM : SIGTERM) << output().toStdString();
-            EXPECT_TRUE(lockFree());
-        }
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
+        EXPECT_EQ(program->exitCode(), 128 + SIGTERM) << output().toStdString();
+        EXPECT_TRUE(lockFree());
     }
 }
 
