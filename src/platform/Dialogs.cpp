@@ -38,6 +38,34 @@ QString filterEntry(QString description, const QString &patternText)
 
 } // namespace
 
+MsgBoxButtons msgBoxButtons(int style)
+{
+    MsgBoxButtons buttons;
+    switch (style & 0x7) {
+    case vbOKCancel:
+        buttons = {{vbOK, vbCancel}, vbOK, vbCancel};
+        break;
+    case vbAbortRetryIgnore:
+        buttons = {{vbAbort, vbRetry, vbIgnore}, vbAbort, std::nullopt};
+        break;
+    case vbYesNoCancel:
+        buttons = {{vbYes, vbNo, vbCancel}, vbYes, vbCancel};
+        break;
+    case vbYesNo:
+        buttons = {{vbYes, vbNo}, vbYes, std::nullopt};
+        break;
+    case vbRetryCancel:
+        buttons = {{vbRetry, vbCancel}, vbRetry, vbCancel};
+        break;
+    default:
+        buttons = {{vbOK}, vbOK, vbOK};
+        break;
+    }
+    // A default past the last button is the first, as the older boxes had it.
+    buttons.enter = buttons.answers.value((style & 0x300) >> 8, buttons.answers.front());
+    return buttons;
+}
+
 QString fileDialogFilter(const QString &programFilter)
 {
     QStringList parts = programFilter.split(QLatin1Char('|'));

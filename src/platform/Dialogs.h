@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -33,6 +34,16 @@ enum MsgBoxStyle : int {
 
 // The answer of a message box.
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// A message box's buttons for its style: their answers in order, the one
+// Enter presses, and the one of Esc or the close box (none for Yes/No and
+// Abort/Retry/Ignore, which cannot be dismissed).
+struct MsgBoxButtons {
+    QList<MsgBoxResult> answers;
+    MsgBoxResult enter = vbOK;
+    std::optional<MsgBoxResult> escape;
+};
+MsgBoxButtons msgBoxButtons(int style);
 
 // The error a cancelled common dialog raised; callers that relied on it keep the number.
 constexpr int kCancelError = 32755;

@@ -6,12 +6,14 @@
 #include "platform/Drives.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
+#include "platform/NobodyAnswers.h"
 #include "platform/Printer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
+#include "platform/UnansweredDialogs.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -89,6 +91,10 @@ Registry &registry()
 }
 Dialogs &dialogs()
 {
+    // Holds nothing, so its static end is harmless.
+    static UnansweredDialogs unanswered;
+    if (nobodyAnswers())
+        return unanswered;
     return checked(current().dialogs);
 }
 Printer &printer()

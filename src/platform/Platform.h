@@ -55,6 +55,8 @@ void end();
 ProgramFolder &programFolder();
 Settings &settings();
 Registry &registry();
+// While nobody answers (platform/NobodyAnswers), prompts answer themselves
+// unseen instead of going to the installed dialogs.
 Dialogs &dialogs();
 SoundDevice &sound();
 HelpViewer &help();

@@ -145,11 +145,14 @@ int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTarge
                  QStringLiteral("Started without the watch for the signals that end the program: ") +
                      exitSignals.failure(),
                  QString(), errorLogFileName());
+    const auto statusOf = [&](int ordinary) {
+        return exitSignals.received() != 0 ? 128 + exitSignals.received() : ordinary;
+    };
     frmDeCdd startup(targets);
     if (startup.Form_Load(arguments) == frmDeCdd::Result::EndProgram)
-        return 0;
-    const int status = app.exec();
-    return exitSignals.received() != 0 ? 128 + exitSignals.received() : status;
+        return statusOf(0);
+    targets.startIsThrough();
+    return statusOf(app.exec());
 }
 
 } // namespace orv

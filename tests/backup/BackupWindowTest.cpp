@@ -34,11 +34,7 @@ const QDateTime kFileTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::UTC);
 class BackupWindowTest : public PlatformFixture {
   protected:
     BackupWindowTest() : window(std::make_unique<frmBackup>([this] { ++colourBarReloads; })) {}
-    ~BackupWindowTest() override
-    {
-        ExitAllFlag = 0;
-        ExitWithoutQuestions = false;
-    }
+    ~BackupWindowTest() override { ExitAllFlag = 0; }
 
     void load()
     {
@@ -436,7 +432,7 @@ TEST_F(BackupWindowTest, ClosingDuringABackupAsksAndAbortEndsItAsCancelled)
 // work is to stop: a close during a backup stops it without asking.
 TEST_F(BackupWindowTest, ClosingDuringABackupOfAProgramEndedFromOutsideAbortsWithoutAsking)
 {
-    closeDuringABackup([] { ExitWithoutQuestions = true; });
+    closeDuringABackup([] { ExitWithoutQuestionsFromNowOn(); });
     EXPECT_NE(dialogs().last().title, QLatin1String("Abort or Continue?"));
     EXPECT_EQ(banner(), QLatin1String("BackUp Operation Canceled by User  Error: 0 0"));
     EXPECT_FALSE(QFileInfo::exists(tempPath("disk/OrvantaBackUp/fontlst.ovfts")));

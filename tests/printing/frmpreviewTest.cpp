@@ -1,6 +1,7 @@
 #include "printing/ui/frmpreview.h"
 #include "PrintJobFixture.h"
 #include "common/FileHelpers.h"
+#include "common/ui/ExitAll.h"
 #include "common/ui/EmbossLabel3DX.h"
 #include "platform/Canvas.h"
 #include "platform/Registry.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
@@ -163,6 +165,22 @@ TEST_F(PreviewWindowTest, SavedLayoutIsWrittenOnCloseAndTheSameRecordAsksBeforeR
               QStringLiteral("The setting name:\n\n\nLAYOUT1\n\n\nis already in the list do you want to replace it?"));
     EXPECT_EQ(p[5].defaultText, QStringLiteral("LAYOUT1"));
     EXPECT_EQ(QFile(layoutsFilePath()).size(), 0);
+}
+
+// A program ended from outside while the preview is up closes it with
+// nobody there: the layouts file that cannot be written is told to the error
+// log, and no box holds the end up.
+TEST_F(PreviewWindowTest, ALayoutsFileThatCannotBeWrittenAtAnEndFromOutsideIsLoggedWithoutABox)
+{
+    open(frmpreview::BothPanels, [&](frmpreview &) {
+        // Where the file goes, a folder now stands.
+        ASSERT_TRUE(QDir().mkpath(layoutsFilePath()));
+        ExitWithoutQuestionsFromNowOn();
+    });
+    EXPECT_TRUE(dialogs().prompts().isEmpty()) << dialogs().prompts().value(0).text.toStdString();
+    QFile log(programPath(QStringLiteral("Errorlog.dat")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("The saved layouts could not be written to"));
 }
 
 TEST_F(PreviewWindowTest, ChoosingALayoutWritesOnlyItsOwnViewAndIgnoresForeignRecords)

@@ -1,3 +1,5 @@
+#include "shell/SingleInstance.h"
+#include "support/EnvGuard.h"
 #include "support/PrivateSoundServer.h"
 #include "support/PrivateXServer.h"
 
@@ -23,6 +25,7 @@ constexpr int kWindowWaitMs = 60000;
 constexpr int kExitWaitMs = 90000;
 constexpr int kCloseEveryMs = 500;
 constexpr int kSendingGapMs = 10;
+constexpr int kSignalledExitWaitMs = 30000;
 
 // The whole program on a desktop of its own (a sound server, an X server)
 // with its own home, settings, temporary and desktop folders.
@@ -34,9 +37,12 @@ class ProgramExitTest : public ::testing::Test {
         ASSERT_TRUE(x.failure().isEmpty()) << x.failure().toStdString();
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("tmp")));
+        // The program's lock, away from any other run's.
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("runtime")));
+        QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner);
         // No tip of the day: its box would wait for an answer of its own.
-        QFile settings(settingsPath());
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write("[CColors]\nsTips=\"0\"\n") > 0);
+        ASSERT_NO_FATAL_FAILURE(writeSettings("[CColors]\nsTips=\"0\"\n"));
     }
 
     void TearDown() override
@@ -49,10 +55,33 @@ class ProgramExitTest : public ::testing::Test {
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("settings.ini")); }
     QString temporaryFolder() const { return dir.filePath(QStringLiteral("tmp")); }
+    QString runtimeFolder() const { return dir.filePath(QStringLiteral("runtime")); }
     QString output() { return QString::fromLocal8Bit(program->readAll()); }
+
+    void writeSettings(const QByteArray &text)
+    {
+        QFile settings(settingsPath());
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write(text) == text.size());
+    }
+
+    // Whether the program's single-instance lock is free for the next copy.
+    bool lockFree() const
+    {
+        EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder()));
+        SingleInstance next(SingleInstance::defaultLockPath());
+        return next.acquire() == SingleInstance::Lock::Taken;
+    }
 
     // Starts the program and waits for the splash's intro sound.
     void startUntilTheSound()
+    {
+        ASSERT_TRUE(sound.watchSounds());
+        ASSERT_NO_FATAL_FAILURE(start());
+        ASSERT_GE(sound.soundsStarted(kSoundWaitMs), 1) << "no sound was played\n" << output().toStdString();
+    }
+
+    void start()
     {
         QProcessEnvironment env = sound.environment(QProcessEnvironment::systemEnvironment());
         env.insert(QStringLiteral("DISPLAY"), x.display());
@@ -61,9 +90,9 @@ class ProgramExitTest : public ::testing::Test {
         env.insert(QStringLiteral("ORVANTA_SETTINGS"), settingsPath());
         env.insert(QStringLiteral("ORVANTA_REGISTRY"), dir.filePath(QStringLiteral("registry.ini")));
         env.insert(QStringLiteral("TMPDIR"), temporaryFolder());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
         for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             env.insert(QLatin1String(name), dir.filePath(QLatin1String(name)));
-        ASSERT_TRUE(sound.watchSounds());
         program = std::make_unique<QProcess>();
         program->setProcessEnvironment(env);
         program->setProcessChannelMode(QProcess::MergedChannels);
@@ -77,7 +106,6 @@ class ProgramExitTest : public ::testing::Test {
         });
         program->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/orvanta"));
         ASSERT_TRUE(program->waitForStarted(10000)) << program->errorString().toStdString();
-        ASSERT_GE(sound.soundsStarted(kSoundWaitMs), 1) << "no sound was played\n" << output().toStdString();
     }
 
     // Closes the splash, if it is still up, and waits for the main window.
@@ -96,9 +124,9 @@ class ProgramExitTest : public ::testing::Test {
 
     // Waits for the end, closing every window of the program's title as
     // Alt+F4 closes it when closeWindows.
-    bool ended(bool closeWindows)
+    bool ended(bool closeWindows, int waitMs = kExitWaitMs)
     {
-        const QDeadlineTimer deadline(kExitWaitMs);
+        const QDeadlineTimer deadline(waitMs);
         while (program->state() != QProcess::NotRunning && !deadline.hasExpired()) {
             if (const xcb_window_t window = x.shownWindow(QStringLiteral("Orvanta"));
                 closeWindows && window != XCB_WINDOW_NONE)
@@ -179,7 +207,8 @@ TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
         // Only the exit writes where the program is.
         EXPECT_TRUE(settings.readAll().contains("dfPath=")) << output().toStdString();
         settings.close();
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write("[CColors]\nsTips=\"0\"\n") > 0);
+        settings.close();
+        ASSERT_NO_FATAL_FAILURE(writeSettings("[CColors]\nsTips=\"0\"\n"));
     }
 }
 
@@ -211,6 +240,46 @@ TEST_F(ProgramExitTest, ASignalIgnoredAtTheStartLeavesTheProgramRunning)
     ASSERT_TRUE(ended(true)) << "the program did not end\n" << output().toStdString();
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
     EXPECT_EQ(program->exitCode(), 0) << output().toStdString();
+}
+
+// A signal while the main window still loads (it shows, then the tip of the
+// day comes up and waits for an answer) ends the program with 128 + the
+// signal, the tip closed or never shown, and its lock free for the next copy.
+TEST_F(ProgramExitTest, ASignalWhileTheMainWindowStartsEndsTheProgramAndFreesItsLock)
+{
+    ASSERT_NO_FATAL_FAILURE(writeSettings("[CColors]\nsTips=\"1\"\n"));
+    for (const int delayMs : {0, 50, 150, 400}) {
+        SCOPED_TRACE(delayMs);
+        ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
+        ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
+        QTest::qWait(delayMs);
+        ::kill(pid_t(program->processId()), SIGTERM);
+        ASSERT_TRUE(ended(false, kSignalledExitWaitMs)) << "the program did not end\n" << output().toStdString();
+
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
+        EXPECT_EQ(program->exitCode(), 128 + SIGTERM) << output().toStdString();
+        EXPECT_TRUE(lockFree());
+    }
+}
+
+// A signal while the start's box (its settings could not be read) waits for
+// an answer closes the box, and the program ends without any other window.
+TEST_F(ProgramExitTest, ASignalWhileTheStartsBoxIsUpEndsTheProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(writeSettings(QByteArray("[CColors]\nsTips=\"0\"\n\0", 21)));
+    ASSERT_NO_FATAL_FAILURE(start());
+    const bool boxShown = QTest::qWaitFor(
+        [&] {
+            const xcb_window_t window = x.shownWindow(QStringLiteral("Orvanta"));
+            return window != XCB_WINDOW_NONE && !x.isSplash(window);
+        },
+        kWindowWaitMs);
+    ASSERT_TRUE(boxShown) << "no box\n" << output().toStdString();
+    ::kill(pid_t(program->processId()), SIGTERM);
+    ASSERT_TRUE(ended(false, kSignalledExitWaitMs)) << "the program did not end\n" << output().toStdString();
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
+    EXPECT_EQ(program->exitCode(), 128 + SIGTERM) << output().toStdString();
+    EXPECT_TRUE(lockFree());
 }
 
 } // namespace

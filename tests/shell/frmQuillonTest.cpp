@@ -13,6 +13,7 @@
 #include "paint/ui/picScroll.h"
 #include "platform/Canvas.h"
 #include "platform/Images.h"
+#include "platform/NobodyAnswers.h"
 #include "platform/Platform.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
@@ -102,7 +103,6 @@ class MainWindowTest : public PlatformFixture {
                              {QStringLiteral("Fixed"), false},
                              {QStringLiteral("DejaVu Serif"), true}});
     }
-    ~MainWindowTest() override { ExitWithoutQuestions = false; }
 
     frmQuillon &start(const QStringList &arguments = {})
     {
@@ -427,7 +427,7 @@ TEST_F(MainWindowTest, AnEndWithoutQuestionsLeavesAChangedDesignUnsavedAndSaysSo
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        ExitWithoutQuestions = false;
+        platform::clearNobodyAnswers();
         QFile::remove(programPath(QStringLiteral("Errorlog.dat")));
         settings().removeSection(QStringLiteral("CColors"));
         frmQuillon &w = start();

@@ -1,6 +1,7 @@
 #include "support/PlatformFixture.h"
 
 #include "platform/Cursors.h"
+#include "platform/NobodyAnswers.h"
 #include "platform/Printer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
@@ -81,6 +82,7 @@ PlatformFixture::~PlatformFixture()
 {
     EXPECT_EQ(dialogs_->unansweredCount(), 0) << "answers were queued for prompts that never came";
     Forms::instance().discardAll();
+    platform::clearNobodyAnswers();
     Cursors::instance().restore();
     Forms::instance().setModalHandler(std::move(previousModal_));
     platform::install(std::move(previous_));

@@ -12,6 +12,7 @@
 #include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/NobodyAnswers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Units.h"
@@ -386,7 +387,7 @@ void frmBackup::askAbortWhileBusy()
 {
     status->ShowStatusBanner(3, 3, QString());
     const MsgBoxResult answer =
-        ExitWithoutQuestions ? vbYes
+        platform::nobodyAnswers() ? vbYes
                              : platform::dialogs().msgBox(kAbortQuestion, vbYesNo + vbExclamation + vbDefaultButton2,
                                                           QStringLiteral("Abort or Continue?"));
     if (answer == vbYes) {

@@ -1,5 +1,7 @@
 #include "common/ui/ExitAll.h"
 
+#include "common/ErrorLog.h"
+#include "platform/NobodyAnswers.h"
 #include "platform/ui/Forms.h"
 
 #include <QCoreApplication>
@@ -8,7 +10,21 @@
 namespace orv {
 
 int ExitAllFlag = 0;
-bool ExitWithoutQuestions = false;
+
+namespace {
+
+void logUnanswered(const QString &what)
+{
+    LogError(QStringLiteral("NotAsked"), QStringLiteral("Ended from outside, so not shown: ") + what, QString(),
+             errorLogFileName());
+}
+
+} // namespace
+
+void ExitWithoutQuestionsFromNowOn()
+{
+    platform::setNobodyAnswers(logUnanswered);
+}
 
 bool ExitAll(int flag)
 {

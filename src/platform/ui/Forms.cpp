@@ -1,5 +1,6 @@
 #include "platform/ui/Forms.h"
 
+#include "platform/NobodyAnswers.h"
 #include "platform/ui/DialogOwner.h"
 
 #include <QDialog>
@@ -146,7 +147,9 @@ int Forms::showModal(QWidget *window)
 {
     load(window);
     QPointer<QWidget> guard(window);
-    if (modalHandler_) {
+    if (platform::nobodyAnswers()) {
+        answerUnseen(window);
+    } else if (modalHandler_) {
         // A copy: the handler may replace itself while it runs.
         const ModalHandler handler = modalHandler_;
         handler(window);
@@ -155,6 +158,18 @@ int Forms::showModal(QWidget *window)
     }
     const auto *dialog = qobject_cast<QDialog *>(guard.data());
     return dialog ? dialog->result() : 0;
+}
+
+void Forms::answerUnseen(QWidget *window)
+{
+    QString what = QStringLiteral("Window ") + nameOf(window);
+    if (!window->windowTitle().isEmpty())
+        what += QStringLiteral(" \"%1\"").arg(window->windowTitle());
+    platform::reportUnanswered(what + QStringLiteral("\nAnswered: its close box"));
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        dialog->reject();
+    else
+        window->close();
 }
 
 int Forms::runModalLoop(QWidget *window)

@@ -52,6 +52,8 @@ class Forms : public QObject {
     void show(QWidget *window);
     // Loads the window and shows it modal until it is hidden, closed or
     // destroyed; the window that was active before gets the keyboard back.
+    // While nobody answers (platform/NobodyAnswers) it is not shown: it is
+    // closed as its close box does, a dialog rejected, and that is reported.
     // Returns a dialog's result code, else 0.
     int showModal(QWidget *window);
 
@@ -69,6 +71,7 @@ class Forms : public QObject {
     };
     Forms() = default;
     qsizetype indexOf(const QObject *object) const;
+    void answerUnseen(QWidget *window);
     static int runModalLoop(QWidget *window);
 
     QList<Entry> entries_;

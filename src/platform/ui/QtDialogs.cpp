@@ -25,27 +25,25 @@ QString titleOr(const QString &title)
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
-struct ButtonSet {
-    QList<QPair<QMessageBox::StandardButton, MsgBoxResult>> buttons;
-    std::optional<MsgBoxResult> escape; // Yes/No and Abort/Retry/Ignore cannot be dismissed
-};
-
-ButtonSet buttonSet(int style)
+QMessageBox::StandardButton standardButton(MsgBoxResult answer)
 {
-    switch (style & 0x7) {
-    case vbOKCancel:
-        return {{{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}, vbCancel};
-    case vbAbortRetryIgnore:
-        return {{{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}, {}};
-    case vbYesNoCancel:
-        return {{{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}, vbCancel};
-    case vbYesNo:
-        return {{{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}, {}};
-    case vbRetryCancel:
-        return {{{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}, vbCancel};
-    default:
-        return {{{QMessageBox::Ok, vbOK}}, vbOK};
+    switch (answer) {
+    case vbOK:
+        return QMessageBox::Ok;
+    case vbCancel:
+        return QMessageBox::Cancel;
+    case vbAbort:
+        return QMessageBox::Abort;
+    case vbRetry:
+        return QMessageBox::Retry;
+    case vbIgnore:
+        return QMessageBox::Ignore;
+    case vbYes:
+        return QMessageBox::Yes;
+    case vbNo:
+        return QMessageBox::No;
     }
+    return QMessageBox::NoButton;
 }
 
 QMessageBox::Icon iconOf(int style)
@@ -126,16 +124,16 @@ MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &
 {
     const DialogOwner owner;
     QMessageBox box(iconOf(style), titleOr(title), prompt, QMessageBox::NoButton, owner.window());
-    const ButtonSet set = buttonSet(style);
+    const MsgBoxButtons set = msgBoxButtons(style);
     QHash<QAbstractButton *, MsgBoxResult> results;
-    for (const auto &[standard, result] : set.buttons) {
-        QPushButton *button = box.addButton(standard);
-        results.insert(button, result);
-        if (set.escape == result)
+    for (const MsgBoxResult answer : set.answers) {
+        QPushButton *button = box.addButton(standardButton(answer));
+        results.insert(button, answer);
+        if (set.escape == answer)
             box.setEscapeButton(button);
+        if (set.enter == answer)
+            box.setDefaultButton(button);
     }
-    const int defaultIndex = (style & 0x300) >> 8;
-    box.setDefaultButton(set.buttons.value(defaultIndex, set.buttons.front()).first);
     QPushButton *helpButton = (style & vbMsgBoxHelpButton) ? box.addButton(QMessageBox::Help) : nullptr;
     // A box sized by a short prompt would cut its title: a row of the title's
     // width under the buttons widens it, as the box takes its size from its layout.
@@ -151,7 +149,7 @@ MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &
         box.exec();
     }
     // A box that cannot be dismissed still ends when its window is closed; that counts as its first button.
-    return results.value(box.clickedButton(), set.escape.value_or(set.buttons.front().second));
+    return results.value(box.clickedButton(), set.escape.value_or(set.answers.front()));
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &defaultText)

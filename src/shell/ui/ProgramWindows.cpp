@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -22,6 +23,8 @@ ProgramWindows::~ProgramWindows() = default;
 
 void ProgramWindows::showSplash()
 {
+    if (ending_)
+        return;
     waitForFontConfig();
     frmSplashqln::showSplash([this] { loadMainWindow(CommandLine{}); });
 }
@@ -37,15 +40,22 @@ void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
     QObject::connect(
         main_.get(), &frmQuillon::unloaded, qApp, [this] { QCoreApplication::exit(main_->exitCode()); },
         Qt::QueuedConnection);
-    // A signal that comes while the start still runs (a box of its own, the
-    // font list's progress) ends the program once the start is through, from
-    // the event loop: the splash whose closing started the main window is
-    // still in its close handler here.
-    loading_ = true;
+    // The splash whose closing started the main window is still in its close
+    // handler here, and the load yields (the font list's progress).
+    ++startSteps_;
     main_->Load();
-    loading_ = false;
-    if (ending_)
-        QTimer::singleShot(0, qApp, [this] { endWithoutQuestions(); });
+    startStepDone();
+}
+
+void ProgramWindows::startIsThrough()
+{
+    startStepDone();
+}
+
+void ProgramWindows::startStepDone()
+{
+    if (--startSteps_ == 0 && ending_)
+        endLater(0);
 }
 
 void ProgramWindows::endWithoutQuestions()
@@ -53,19 +63,32 @@ void ProgramWindows::endWithoutQuestions()
     // Set by the main window where there is one, which notes its design first.
     if (main_)
         main_->noQuestionsFromNowOn();
-    ExitWithoutQuestions = true;
-    ending_ = true;
-    // A modal window's question goes as its close box sends it away; the exit
-    // runs once the loop that waited for the answer has returned. A window
-    // that refuses its close while busy (a backup copying) is asked again a
-    // little later rather than at once, which would keep a core busy until
-    // it lets go.
+    ExitWithoutQuestionsFromNowOn();
+    if (std::exchange(ending_, true))
+        return;
+    endLater(0);
+}
+
+void ProgramWindows::endLater(int delayMs)
+{
+    QTimer::singleShot(delayMs, &endSteps_, [this] { carryOutEnd(); });
+}
+
+void ProgramWindows::carryOutEnd()
+{
+    // A modal window's question goes as its close box sends it away, also
+    // one the start put up (a box, the tip of the day): the start then goes
+    // on without asking anything more. The exit runs once the loop that
+    // waited for the answer has returned. A window that refuses its close
+    // while busy (a backup copying) is asked again a little later rather
+    // than at once, which would keep a core busy until it lets go.
     if (QWidget *modal = QApplication::activeModalWidget()) {
         const bool refused = !modal->close();
-        QTimer::singleShot(refused ? kRefusedCloseRetryMs : 0, qApp, [this] { endWithoutQuestions(); });
+        endLater(refused ? kRefusedCloseRetryMs : 0);
         return;
     }
-    if (loading_)
+    // The step under way asks again when it is through.
+    if (startSteps_ > 0)
         return;
     if (main_) {
         main_->closeWithoutQuestions();

@@ -21,6 +21,7 @@
 #include "paint/GradientSettings.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/NobodyAnswers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -639,8 +640,8 @@ bool frmQuillon::Unload()
 {
     // A save that failed or was cancelled leaves the design changed: ending
     // now would lose it. A prompt closed from outside ends all the same.
-    if (DirtyFlag && !ExitWithoutQuestions && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag) &&
-        !ExitWithoutQuestions) {
+    if (DirtyFlag && !platform::nobodyAnswers() && !goOnAfterSavePrompt(neighbours_.showSaveOpt(), DirtyFlag) &&
+        !platform::nobodyAnswers()) {
         show();
         return false;
     }
@@ -669,9 +670,9 @@ bool frmQuillon::Unload()
 
 void frmQuillon::noQuestionsFromNowOn()
 {
-    if (ExitWithoutQuestions)
+    if (platform::nobodyAnswers())
         return;
-    ExitWithoutQuestions = true;
+    ExitWithoutQuestionsFromNowOn();
     if (DirtyFlag)
         leftUnsaved_ = projectState().open.PathPrj_sav;
 }

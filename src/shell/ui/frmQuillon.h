@@ -45,8 +45,8 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     // The shut-down; false when the user chose to stay.
     bool Unload();
     // For a request from outside to end that no one is there to answer: from
-    // now on the exit asks nothing (ExitWithoutQuestions, which every window
-    // reads), and the design changed at this moment is
+    // now on nothing asks (ExitWithoutQuestionsFromNowOn: every prompt
+    // answers itself unseen), and the design changed at this moment is
     // left as its file has it, which the error log says at the exit. A save
     // prompt already shown may then be closed as its close box does.
     void noQuestionsFromNowOn();
