@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test, headless.
-#   scripts/test.sh              the everyday build in build/
+#   scripts/test.sh              the everyday build in build/, each test in
+#                                a process of its own
 #   scripts/test.sh --sanitize   a separate build in build-sanitize/ with the
 #                                address and undefined-behaviour sanitizers;
-#                                any report they make fails the test
+#                                any report they make fails the test. The
+#                                tests of each executable run in one process,
+#                                which also shows what a test leaves behind
+#                                for the next (and costs less under them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -21,10 +25,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   # library.
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/sanitizers/ubsan.supp
   export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+  leave_out=single
 else
   scripts/build.sh
   dir=build
+  leave_out=whole
 fi
 start=$(date +%s)
-ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300 --label-exclude "$leave_out"
 echo "Test time: $(( $(date +%s) - start )) s"

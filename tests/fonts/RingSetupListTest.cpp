@@ -7,6 +7,16 @@
 namespace orv::test {
 namespace {
 
+// The positions of records as a stable sort on the whole comparison orders them.
+std::vector<int> stableOrder(const QStringList &records)
+{
+    std::vector<int> order(size_t(records.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&records](int a, int b) { return records[a].compare(records[b], Qt::CaseInsensitive) < 0; });
+    return order;
+}
+
 // Records made of pieces that fold alike or nearly so: either case, signs that
 // fold to a letter, units above the surrogates, surrogate pairs that fold to
 // each other and lone surrogates, NULs, and starts shared past the first few
@@ -41,11 +51,50 @@ TEST(RingSetupOrderTest, OrdersAsTheWholeComparisonWithEqualRecordsInTheirOwnOrd
             record += pieces[random.bounded(int(pieces.size()))];
         records << record;
     }
-    std::vector<int> expected(size_t(records.size()));
-    std::iota(expected.begin(), expected.end(), 0);
-    std::stable_sort(expected.begin(), expected.end(),
-                     [&records](int a, int b) { return records[a].compare(records[b], Qt::CaseInsensitive) < 0; });
-    EXPECT_EQ(ringSetupOrder(records), expected);
+    EXPECT_EQ(ringSetupOrder(records), stableOrder(records));
+}
+
+// Set-ups saved under one name in different cases, with the same rings,
+// compare equal: each keeps the place its record had, however the list
+// orders it (a few units at a time, whole past a long shared start, or whole
+// for a surrogate). A group this large is ordered by partitioning, which
+// moves equal records about unless ties go by record order.
+TEST(RingSetupOrderTest, ManyEqualRecordsKeepTheirOwnOrderOnEveryWayOfOrdering)
+{
+    const struct {
+        const char *name;
+        QString record;
+    } families[] = {
+        {"ended within the first units", QStringLiteral("rings")},
+        {"alike past the units ordered a few at a time", QString(70, QLatin1Char('r')) + QStringLiteral("ings")},
+        {"holding a surrogate pair", QStringLiteral("ri") + QString::fromUcs4(U"\U00010428") + QStringLiteral("ngs")},
+    };
+    for (const auto &family : families) {
+        SCOPED_TRACE(family.name);
+        QRandomGenerator random(20261216);
+        QStringList records;
+        for (int i = 0; i < 60; ++i) {
+            QString record = family.record;
+            for (QChar &unit : record)
+                if (random.bounded(2))
+                    unit = unit.toUpper();
+            records << (i % 5 == 4 ? QStringLiteral("other %1").arg(i) : record);
+        }
+        EXPECT_EQ(ringSetupOrder(records), stableOrder(records));
+    }
+}
+
+// A set-up saved under a name the list holds already, in another case, goes
+// after every equal one, as the file keeps it.
+TEST(RingSetupListTest, AnAddedRecordGoesAfterTheRecordsEqualToIt)
+{
+    RingSetupList list;
+    list.setRecords({QStringLiteral("beta"), QStringLiteral("Alpha"), QStringLiteral("ALPHA")});
+    list.addRecord(QStringLiteral("alpha"));
+    list.addRecord(QStringLiteral("BETA"));
+    list.addRecord(QStringLiteral("aardvark"));
+    EXPECT_EQ(list.records(), QStringList({QStringLiteral("aardvark"), QStringLiteral("Alpha"), QStringLiteral("ALPHA"),
+                                           QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("BETA")}));
 }
 
 } // namespace

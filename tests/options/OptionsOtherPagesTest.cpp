@@ -116,10 +116,16 @@ TEST_F(OptionsOtherPagesTest, ShiftRightClickOnOverWriteKeysOpensTheGripPage)
     w.show();
     showPage(frmLUO::OtherPage);
     OptionsOtherPage &p = *w.page3;
+    // The page opens on the press; each button goes up again before a check
+    // can stop the test, or the next test's pointer would move with it held.
     QTest::mousePress(p.WLCommand5, Qt::RightButton);
-    EXPECT_FALSE(p.gripPageShown());
+    const bool shownOnAPlainPress = p.gripPageShown();
+    QTest::mouseRelease(p.WLCommand5, Qt::RightButton);
+    EXPECT_FALSE(shownOnAPlainPress);
     QTest::mousePress(p.WLCommand5, Qt::RightButton, Qt::ShiftModifier);
-    ASSERT_TRUE(p.gripPageShown());
+    const bool shownOnAShiftPress = p.gripPageShown();
+    QTest::mouseRelease(p.WLCommand5, Qt::RightButton, Qt::ShiftModifier);
+    ASSERT_TRUE(shownOnAShiftPress);
     EXPECT_TRUE(p.WLGripC[2]->isChecked());
     EXPECT_EQ(p.WLGripC[2]->toolTip(), QStringLiteral("Active Title Bar"));
     EXPECT_TRUE(dialogs().prompts().isEmpty());

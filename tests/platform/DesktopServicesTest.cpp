@@ -53,6 +53,12 @@ TEST_F(DesktopServicesTest, ShellReportsWhatCannotBeOpenedOrStarted)
 
 TEST_F(DesktopServicesTest, TrashTakesTheFileAway)
 {
+    // The home's trash takes the files of the home's own file system only;
+    // a temporary folder on a file system of its own (as /tmp often is)
+    // would get a trash of its own at its top, left behind. The test's
+    // folder is the home.
+    const EnvGuard home("HOME");
+    qputenv("HOME", tempPath().toLocal8Bit());
     // A data folder that does not exist yet must not send the file elsewhere.
     QDir(qEnvironmentVariable("XDG_DATA_HOME")).removeRecursively();
     const QString file = writeFile(tempPath(QStringLiteral("old.qln")), "x");

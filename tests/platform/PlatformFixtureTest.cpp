@@ -5,6 +5,8 @@
 #include "platform/Settings.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 
 namespace orv::test {
@@ -51,6 +53,21 @@ TEST_F(PlatformFixtureTest, PutsServicesAndEnvironmentBack)
     }
     EXPECT_EQ(&platform::dialogs(), &dialogs());
     EXPECT_EQ(qEnvironmentVariable("ORVANTA_HOME"), outerHome);
+}
+
+// A test that ends with a button down (it checked what the press does)
+// leaves the next one a pointer with no button held.
+TEST_F(PlatformFixtureTest, AButtonLeftDownIsUpForTheNextTest)
+{
+    {
+        Inner inner;
+        QWidget window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::mousePress(&window, Qt::RightButton);
+        ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::RightButton);
+    }
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
 }
 
 TEST_F(PlatformFixtureTest, ReportsAnswersNeverAsked)

@@ -380,6 +380,33 @@ TEST_F(PdfFilePrinterTest, ARunBegunWhileOneIsOpenEndsThatOneFirst)
     EXPECT_EQ(pdfPageCount(second), 2);
 }
 
+// The earlier run's file fails as the next run begins (the disk is full for
+// its last bytes): the failure is told there, naming that file, which stays
+// as it was, and the new run is under way all the same.
+TEST_F(PdfFilePrinterTest, ARunBegunWhileTheEarlierRunsFileFailsTellsThatFailure)
+{
+    const QString second = QDir(folder).filePath(QStringLiteral("second.pdf"));
+    const test::PathSnapshot before = test::snapshotOf(chosen);
+    printer().beginFileRun(chosen);
+    printer().canvas().print(QStringLiteral("first run"));
+    printer().endDoc();
+    try {
+        const test::FileSizeLimit full(1);
+        printer().beginFileRun(second);
+        ADD_FAILURE() << "the earlier run's failure went untold";
+    } catch (const vb::FileWriteError &error) {
+        EXPECT_EQ(error.number(), vb::DiskFull);
+        EXPECT_EQ(error.path(), chosen);
+    }
+    EXPECT_EQ(test::snapshotOf(chosen), before);
+    EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("chosen.pdf")});
+
+    printer().canvas().print(QStringLiteral("second run"));
+    printer().endDoc();
+    printer().endFileRun();
+    EXPECT_EQ(pdfPageCount(second), 1);
+}
+
 // A page of noise does not fit on a nearly full disk: every way of writing a PDF file says so with the
 // runtime's "Disk full", and the old file stays (or no file comes).
 TEST_F(PdfFilePrinterTest, AFullDiskFailsTheFileAndLeavesTheOldOne)

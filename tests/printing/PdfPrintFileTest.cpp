@@ -306,31 +306,43 @@ TEST_F(PdfPrintFileTest, ARunWhoseFileCannotBeBegunIsToldOnceWhenLetGo)
 
 // One document streaming into a file that cannot be begun (its folder is
 // gone) fails at its first new page. Let go, the failure is told once and
-// the rest of the document goes nowhere; tried again once the folder is back,
-// the document goes into the file whole.
+// the rest of the document goes nowhere, also when the document ends on the
+// page after, drawn on or not: its end is no second try of the file.
+// Tried again once the folder is back, the document goes into the file whole.
 TEST_F(PdfPrintFileTest, ADocumentWhoseFileCannotBeBegunIsToldOnceAndRetryWritesItWhole)
 {
     useNoPrinter();
     const QString folder = tempPath(QStringLiteral("gone"));
     const QString pdf = QDir(folder).filePath(QStringLiteral("icons.pdf"));
     const QStringList texts{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")};
-    for (const MsgBoxResult answer : {vbIgnore, vbRetry}) {
-        SCOPED_TRACE(answer == vbIgnore ? "let go" : "tried again");
+    const struct {
+        const char *name;
+        MsgBoxResult answer;
+        QStringList pages; // an empty text: a page with nothing drawn
+    } cases[] = {
+        {"let go", vbIgnore, texts},
+        {"let go, ended on the page after", vbIgnore, texts.mid(0, 2)},
+        {"let go, ended on the new page at once", vbIgnore, {texts[0], QString()}},
+        {"tried again", vbRetry, texts},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         QList<int> asked;
-        const Ask ask = answeringFirst(answer, folder, asked);
+        const Ask ask = answeringFirst(c.answer, folder, asked);
         const auto run = [&](const std::function<void()> &statement) { runStepUnderErrorBox(statement, ask); };
         dialogs().queue(Answer::saveAs(pdf, 1));
         PdfPrintFile file(QStringLiteral("Orvanta icons.pdf"), PdfPrintFile::Jobs::One);
         ASSERT_TRUE(file.choose());
-        for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype i = 0; i < c.pages.size(); ++i) {
             if (i > 0)
                 run([&] { printer().newPage(); });
-            run([&] { printer().canvas().print(texts[i]); });
+            if (!c.pages[i].isEmpty())
+                run([&] { printer().canvas().print(c.pages[i]); });
         }
         endDocumentThrough(ask);
         EXPECT_EQ(asked, QList<int>{vb::PathNotFound});
         EXPECT_TRUE(printBackEnd().jobs.isEmpty());
-        if (answer == vbIgnore)
+        if (c.answer == vbIgnore)
             EXPECT_FALSE(QFileInfo::exists(folder));
         else
             expectTheThreePages(pdf);

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
 #include <QWidget>
 
 namespace orv::test {
@@ -29,6 +32,21 @@ void failUnansweredModal(QWidget *window)
     ADD_FAILURE() << "modal window \"" << Forms::instance().nameOf(window).toStdString()
                   << "\" shown with no modal handler set";
     window->close();
+}
+
+// A test may end with a button down, as one that checks what a press does:
+// it goes up here, or the next test's pointer would move with it held, and
+// its clicks land elsewhere.
+void releaseMouseButtons()
+{
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    if (held == Qt::NoButton)
+        return;
+    QWindow window;
+    window.create();
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (held.testFlag(button))
+            QTest::mouseRelease(&window, button);
 }
 
 } // namespace
@@ -81,6 +99,7 @@ PlatformFixture::PlatformFixture()
 PlatformFixture::~PlatformFixture()
 {
     EXPECT_EQ(dialogs_->unansweredCount(), 0) << "answers were queued for prompts that never came";
+    releaseMouseButtons();
     Forms::instance().discardAll();
     platform::clearNobodyAnswers();
     Cursors::instance().restore();

@@ -65,9 +65,11 @@ QString PrivateXServer::start()
     if (xvfb.isEmpty())
         return QStringLiteral("no Xvfb (package xvfb)");
     // The server picks a free display itself and names it once it is ready.
+    // Its clients reach it through the abstract socket alone: a socket file
+    // would need /tmp/.X11-unix, which the server makes and leaves behind.
     server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("1280x1024x24")});
+                         QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix"),
+                         QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
     if (!server_.waitForStarted(5000))
         return QStringLiteral("Xvfb did not start: ") + server_.errorString();
     QByteArray named;

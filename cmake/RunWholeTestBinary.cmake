@@ -1,0 +1,40 @@
+# Runs a test executable whole, every test in one process, in a temporary
+# folder of its own, and fails when the run fails or leaves anything in that
+# folder. A process for each test hides what a test leaves behind (a timer,
+# a window, a pressed button, a child's folder): here the next test meets it.
+#
+#   cmake -DBINARY=<test executable> -DDATA=<tests/data> -P cmake/RunWholeTestBinary.cmake
+
+cmake_minimum_required(VERSION 3.25)
+if(NOT BINARY OR NOT DATA)
+  message(FATAL_ERROR "RunWholeTestBinary: pass -DBINARY=<test executable> -DDATA=<tests/data>")
+endif()
+
+# Under the system's temporary folder, not the build tree: a test's sockets
+# live below it, and a socket's path has to stay short.
+execute_process(COMMAND mktemp -d -t orvanta-whole-XXXXXX OUTPUT_VARIABLE tmp OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE made)
+if(NOT made EQUAL 0 OR NOT IS_DIRECTORY "${tmp}")
+  message(FATAL_ERROR "RunWholeTestBinary: no temporary folder")
+endif()
+# Open to every user as /tmp is: a test's child running as a plain user, and
+# the print queue's filters, reach their files below it.
+file(CHMOD "${tmp}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+     WORLD_EXECUTE)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${tmp} QT_QPA_PLATFORM=offscreen ORVANTA_TEST_DATA=${DATA}
+                        ${BINARY}
+                RESULT_VARIABLE result)
+
+# What stands in the folder itself, hidden names too: a test's own folder
+# left whole names the test well enough, its files would only bury it.
+file(GLOB left LIST_DIRECTORIES true RELATIVE "${tmp}" "${tmp}/*")
+file(REMOVE_RECURSE "${tmp}")
+
+if(left)
+  list(JOIN left "\n  " shown)
+  message(SEND_ERROR "${BINARY} left in its temporary folder:\n  ${shown}")
+endif()
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${BINARY} run whole failed: ${result}")
+endif()
