@@ -1,3 +1,4 @@
+#include "platform/EndWithoutStaticTeardown.h"
 #include "platform/FontConfigReading.h"
 #include "platform/Platform.h"
 #include "platform/ui/DesktopPlatform.h"
@@ -8,7 +9,9 @@
 
 #include <QApplication>
 
-int main(int argc, char **argv)
+namespace {
+
+int run(int argc, char **argv)
 {
     // Read while the display connection and the folders are set up.
     orv::startReadingFontConfig();
@@ -24,4 +27,13 @@ int main(int argc, char **argv)
     const orv::PlatformServicesScope services;
     orv::ProgramWindows windows;
     return orv::runProgram(app, app.arguments().mid(1), windows, orv::installDesktopPlatform);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Everything of the program has ended by now, while the application
+    // object lived; Qt Multimedia's own teardown is not safe to run after it.
+    orv::endWithoutStaticTeardown(run(argc, argv));
 }

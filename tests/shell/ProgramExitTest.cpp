@@ -262,6 +262,27 @@ TEST_F(ProgramExitTest, ASignalWhileTheMainWindowStartsEndsTheProgramAndFreesIts
     }
 }
 
+// A signal in the first moments of the splash's sound ends the program with
+// 128 + the signal and no crash after main: the sound's end still has replies
+// on their way from the sound server then, which Qt Multimedia's own teardown
+// at the process's end read on one thread while it freed the connection on
+// another. The race is rare; the delays cover the sound's start, its play
+// and its end.
+TEST_F(ProgramExitTest, ASignalSoonAfterTheFirstSoundEndsWithoutACrash)
+{
+    for (const int delayMs : {0, 20, 50, 100, 200, 400, 800}) {
+        SCOPED_TRACE(delayMs);
+        ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
+        QTest::qWait(delayMs);
+        ::kill(pid_t(program->processId()), SIGTERM);
+        ASSERT_TRUE(ended(false, kSignalledExitWaitMs)) << "the program did not end\n" << output().toStdString();
+
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
+        EXPECT_EQ(program->exitCode(), 128 + SIGTERM) << output().toStdString();
+        EXPECT_EQ(filesLeft(), "");
+    }
+}
+
 // A signal while the start's box (its settings could not be read) waits for
 // an answer closes the box, and the program ends without any other window.
 TEST_F(ProgramExitTest, ASignalWhileTheStartsBoxIsUpEndsTheProgram)

@@ -69,6 +69,12 @@ QString PrivateSoundServer::start()
 
 bool PrivateSoundServer::watchSounds()
 {
+    if (events_.state() == QProcess::Running) {
+        // Watched already: a sound of an earlier run must not count.
+        events_.waitForReadyRead(0);
+        events_.readAll();
+        return true;
+    }
     events_.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
     // pactl writes its events through a buffer of its own when they go to a
     // pipe: line by line, each is seen as it comes.

@@ -24,7 +24,8 @@ class PrivateSoundServer {
     // The variables that lead a client to this server (its runtime folder,
     // a private home), over the given environment.
     QProcessEnvironment environment(QProcessEnvironment base) const;
-    // From now on, every sound a client starts on the server is counted.
+    // From now on, every sound a client starts on the server is counted (and
+    // none from before, when it was watched already).
     bool watchSounds();
     // The sounds started since watchSounds(), waiting a bounded time for the
     // first.
