@@ -108,10 +108,15 @@ ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::mov
         sigaddset(&action.sa_mask, signal);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kExitSignals.size(); ++i) {
-        if (::sigaction(kExitSignals[i], nullptr, &inherited[i]) != 0) {
+        struct sigaction current {};
+        if (::sigaction(kExitSignals[i], nullptr, &current) != 0) {
             failure_ = lastError("sigaction");
             continue;
         }
+        // An earlier watch that ended after a request left its handler,
+        // which stands for what the program was started with.
+        if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != takeSignal)
+            inherited[i] = current;
         // Whoever started the program chose that it outlives this signal.
         if (isIgnored(inherited[i]))
             continue;
@@ -124,14 +129,22 @@ ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::mov
 
 ExitSignals::~ExitSignals()
 {
-    restoreInherited();
+    // The rest of a signalled exit runs after the watch: a signal sent with
+    // the first one (a service manager's SIGHUP after its SIGTERM) may still
+    // be on its way and must not end it as a second request. So the handler
+    // stays once a request was taken; past the request's time it gives each
+    // signal the action the program was started with, as putting that back
+    // would. It writes nothing then, so the pipe may go.
+    const bool requestTaken = request.load() != 0;
+    if (!requestTaken)
+        restoreInherited();
     delete notifier_;
     for (int &end : signalPipe) {
-        if (end >= 0)
-            ::close(end);
+        const int fd = end;
         end = -1;
+        if (fd >= 0)
+            ::close(fd);
     }
-    request.store(0);
 }
 
 void ExitSignals::readSignals()

@@ -25,7 +25,9 @@ namespace orv {
 //
 // A signal that was ignored at the start (nohup, a shell's background job)
 // stays ignored, and when the object goes each signal gets back the action it
-// had. One watch at a time.
+// had; after a request the handler stays for the rest of the exit, so that a
+// signal sent with the first is still that request, and gives any later one
+// the action it had. One watch at a time.
 class ExitSignals : public QObject {
   public:
     static constexpr std::chrono::milliseconds together{1000};

@@ -78,6 +78,34 @@ TEST_F(ExitSignalsTest, SignalsThatComeTogetherAreOneRequest)
     }
 }
 
+// The rest of a signalled exit runs after the watch has ended: a signal sent
+// with the first one that comes then is still that request, and one after
+// the request's time ends the program at once.
+TEST_F(ExitSignalsTest, ASignalSentWithTheFirstIsTheSameRequestAfterTheWatchHasEnded)
+{
+    for (const bool pastTheRequestsTime : {false, true}) {
+        SCOPED_TRACE(pastTheRequestsTime ? "past the request's time" : "sent with the first");
+        EXPECT_EXIT(
+            {
+                {
+                    const ExitSignals watch([](int) {});
+                    ::raise(SIGTERM);
+                    static_cast<void>(QTest::qWaitFor([&] { return watch.received() != 0; }, 1000));
+                }
+                if (pastTheRequestsTime)
+                    std::this_thread::sleep_for(ExitSignals::together + 200ms);
+                ::raise(SIGHUP);
+                std::fputs("still running\n", stderr);
+                std::_Exit(0);
+            },
+            [&](int status) {
+                return pastTheRequestsTime ? ::testing::KilledBySignal(SIGHUP)(status)
+                                           : ::testing::ExitedWithCode(0)(status);
+            },
+            pastTheRequestsTime ? "" : "still running");
+    }
+}
+
 // A signal after the first one's time is up ends the program at once and
 // shows in its status, also when the event loop hangs and never read the
 // first one.
@@ -108,7 +136,10 @@ extern "C" void ownHandler(int)
 
 // nohup, or a shell's background job: a signal ignored at the start stays
 // ignored while the program runs. Whatever each signal did at the start, it
-// does again once the watch is over.
+// does again once the watch is over: a watch without a request puts the
+// action back, and after a request a signal past the request's time meets
+// it (a handler of its own runs; the default action is the later-signal
+// test's).
 TEST_F(ExitSignalsTest, EachSignalKeepsOrGetsBackWhatItHadAtTheStart)
 {
     struct Start {
@@ -118,21 +149,32 @@ TEST_F(ExitSignalsTest, EachSignalKeepsOrGetsBackWhatItHadAtTheStart)
     const Start starts[] = {{"ignored", SIG_IGN}, {"default", SIG_DFL}, {"a handler of its own", ownHandler}};
     for (const int signal : kExitSignals) {
         for (const Start &start : starts) {
-            SCOPED_TRACE(std::string(::strsignal(signal)) + ", " + start.name);
-            std::signal(signal, start.action);
-            int requests = 0;
-            {
-                const ExitSignals watch([&](int) { ++requests; });
-                ASSERT_TRUE(watch.failure().isEmpty()) << watch.failure().toStdString();
-                ::raise(signal);
-                QTest::qWait(20);
-                EXPECT_EQ(requests, start.action == SIG_IGN ? 0 : 1);
-                EXPECT_EQ(ownHandlerCalls, 0);
+            for (const bool sent : {false, true}) {
+                SCOPED_TRACE(std::string(::strsignal(signal)) + ", " + start.name + (sent ? ", sent" : ""));
+                std::signal(signal, start.action);
+                ownHandlerCalls = 0;
+                int requests = 0;
+                {
+                    const ExitSignals watch([&](int) { ++requests; });
+                    ASSERT_TRUE(watch.failure().isEmpty()) << watch.failure().toStdString();
+                    if (sent)
+                        ::raise(signal);
+                    QTest::qWait(20);
+                    EXPECT_EQ(requests, sent && start.action != SIG_IGN ? 1 : 0);
+                    EXPECT_EQ(ownHandlerCalls, 0);
+                }
+                if (sent && start.action == ownHandler) {
+                    std::this_thread::sleep_for(ExitSignals::together + 100ms);
+                    ::raise(signal);
+                    EXPECT_EQ(ownHandlerCalls, 1);
+                }
+                if (!sent || start.action != SIG_DFL) {
+                    struct sigaction after {};
+                    ::sigaction(signal, nullptr, &after);
+                    EXPECT_EQ(after.sa_handler, start.action);
+                }
+                std::signal(signal, SIG_DFL);
             }
-            struct sigaction after {};
-            ::sigaction(signal, nullptr, &after);
-            EXPECT_EQ(after.sa_handler, start.action);
-            std::signal(signal, SIG_DFL);
         }
     }
 }
