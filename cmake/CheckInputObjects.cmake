@@ -127,10 +127,7 @@ set(allowed
     "src/shell/SingleInstance.cpp|open|the lock file is opened to be locked (flock) and never read, follows no link and never blocks"
     "src/shell/AboutSystemInfo.cpp|QFile|/proc/meminfo is the kernel's, not a file anyone puts in place"
     "src/common/ErrorLog.cpp|QFile|the error log is only appended to, and a cut entry is still a log: no file of a user's"
-    "src/common/FileHelpers.cpp|QFile|reads the program's own Qt resources (resourcePath)"
-    "src/common/StringTable.cpp|QFile|reads the program's own Qt resources (\":/strings\")"
-    "src/shell/HelpFileLocator.cpp|QFile|reads the program's own Qt resources (\":/help/\")"
-    "src/shell/CursorFiles.cpp|QFile|reads the program's own Qt resources (\":/ANICON/\")"
+    "src/common/FileHelpers.cpp|QFile|reads the program's own Qt resources alone (programResourceBytes)"
     "src/backup/ui/FileTypeIcons.cpp|mimeTypeForFile|matches a made-up name only (MatchExtension): no file is read"
     "src/projects/ZipFiles.cpp|zip_source_file|each file was just taken through InputFile, and libzip reads no more than the size seen there"
     "src/projects/ZipFiles.cpp|zip_open|the archive is made in a buffer in memory (zip_source_buffer_create), which the atomic writer then writes")
@@ -222,21 +219,34 @@ macro(read_code lines)
   set(key "")
   set(at "")
   set(last_source "")
+  set(cold_part FALSE)
   foreach(line IN LISTS ${lines})
     if(line MATCHES "${function_start}")
-      function_name("${CMAKE_MATCH_1}" function)
+      # A function's cold part, moved apart by the optimiser, may begin with
+      # the line of whatever stood before it: its own lines tell nothing of
+      # the function's file, which its body tells.
+      set(start "${CMAKE_MATCH_1}")
+      set(cold_part FALSE)
+      if(start MATCHES "\\(clone \\.cold[^()]*\\)$")
+        set(cold_part TRUE)
+      endif()
+      function_name("${start}" function)
       string(MD5 key "${function}")
       set(at "")
       set(last_source "")
     elseif(line MATCHES "${source_line}")
       set(line_number "${CMAKE_MATCH_3}")
       source_name("${CMAKE_MATCH_1}" source)
-      if(NOT source STREQUAL last_source)
-        list(APPEND source_files_${key} "${source}")
-        list(APPEND object_sources "${source}")
-        set(last_source "${source}")
+      if(cold_part)
+        set(at "")
+      else()
+        if(NOT source STREQUAL last_source)
+          list(APPEND source_files_${key} "${source}")
+          list(APPEND object_sources "${source}")
+          set(last_source "${source}")
+        endif()
+        set(at "${source}:${line_number}")
       endif()
-      set(at "${source}:${line_number}")
     elseif(line MATCHES "${relocation}")
       string(REGEX REPLACE "[-+]0x[0-9a-f]+$" "" symbol "${CMAKE_MATCH_1}")
       string(MD5 symbol_key "${symbol}")

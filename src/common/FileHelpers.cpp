@@ -50,13 +50,19 @@ void useProgramResources()
     Q_UNUSED(registered);
 }
 
-std::optional<QByteArray> resourceData(int id, const QString &resType)
+std::optional<QByteArray> programResourceBytes(const QString &resourcePath)
 {
+    Q_ASSERT(resourcePath.startsWith(QLatin1String(":/")));
     useProgramResources();
-    QFile resource(resourcePath(resType, id));
+    QFile resource(resourcePath);
     if (!resource.open(QIODevice::ReadOnly))
         return std::nullopt;
     return resource.readAll();
+}
+
+std::optional<QByteArray> resourceData(int id, const QString &resType)
+{
+    return programResourceBytes(resourcePath(resType, id));
 }
 
 long ExtractResource(int id, const QString &resType, const QString &path)

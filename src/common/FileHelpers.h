@@ -25,6 +25,10 @@ void useProgramResources();
 // capitals ("WAVE", "CUSTOM", "CURSOR"); see src/resources/README.md.
 QString resourcePath(const QString &resType, int id);
 std::optional<QByteArray> resourceData(int id, const QString &resType);
+// The bytes of one of the program's own Qt resources (a path that begins with
+// ":/"): compiled into the program, so no user's file. Empty when the program
+// does not carry it.
+std::optional<QByteArray> programResourceBytes(const QString &resourcePath);
 
 // The runtime's number for a resource the program does not carry; the other
 // failures of ExtractResource answer the number of the write's reason

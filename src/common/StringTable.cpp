@@ -2,7 +2,6 @@
 
 #include "common/FileHelpers.h"
 
-#include <QFile>
 
 namespace orv {
 
@@ -26,9 +25,8 @@ StringTable StringTable::parse(const QByteArray &data)
 const StringTable &StringTable::program()
 {
     static const StringTable table = [] {
-        useProgramResources();
-        QFile file(QStringLiteral(":/strings/strings.tsv"));
-        return file.open(QIODevice::ReadOnly) ? parse(file.readAll()) : StringTable();
+        const std::optional<QByteArray> bytes = programResourceBytes(QStringLiteral(":/strings/strings.tsv"));
+        return bytes ? parse(*bytes) : StringTable();
     }();
     return table;
 }

@@ -6,7 +6,6 @@
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace orv {
 
@@ -18,9 +17,8 @@ void InstallCursorFiles()
             continue;
         // A file that stands is never copied again, so none may stand
         // before it is whole.
-        QFile resource(QStringLiteral(":/ANICON/") + name);
-        if (resource.open(QIODevice::ReadOnly))
-            writeFileAtomically(target, resource.readAll());
+        if (const std::optional<QByteArray> cursor = programResourceBytes(QStringLiteral(":/ANICON/") + name))
+            writeFileAtomically(target, *cursor);
     }
 }
 

@@ -144,10 +144,10 @@ void InstallDefaultHelpFile()
     }
     QStringList leftAlone;
     for (const QString &name : helpFolderFiles()) {
-        QFile resource(QStringLiteral(":/help/") + name);
-        if (!resource.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> page = programResourceBytes(QStringLiteral(":/help/") + name);
+        if (!page)
             continue;
-        const QByteArray bytes = resource.readAll();
+        const QByteArray &bytes = *page;
         const QString path = folder + QLatin1Char('/') + name;
         // A page the user put something else in place of (a link, a folder)
         // is theirs; only a file is replaced.
