@@ -91,6 +91,14 @@ class ProgramExitTest : public ::testing::Test {
         env.insert(QStringLiteral("ORVANTA_REGISTRY"), dir.filePath(QStringLiteral("registry.ini")));
         env.insert(QStringLiteral("TMPDIR"), temporaryFolder());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        // This desktop has no session bus. Without an address the bus library
+        // looks for a launcher in a child forked from the program's threads,
+        // and in a build with the address checker that child can spin
+        // forever on the checker's lock, taken by another thread at the
+        // fork, while the program waits for it: an address to nowhere fails
+        // at once, as on a desktop whose bus has gone.
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-session-bus")));
         for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             env.insert(QLatin1String(name), dir.filePath(QLatin1String(name)));
         program = std::make_unique<QProcess>();
