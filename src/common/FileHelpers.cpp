@@ -52,7 +52,9 @@ void useProgramResources()
 
 std::optional<QByteArray> programResourceBytes(const QString &resourcePath)
 {
-    Q_ASSERT(resourcePath.startsWith(QLatin1String(":/")));
+    // Any other path would be a file on disk, which only InputFile reads.
+    if (!resourcePath.startsWith(QLatin1String(":/")))
+        return std::nullopt;
     useProgramResources();
     QFile resource(resourcePath);
     if (!resource.open(QIODevice::ReadOnly))

@@ -27,7 +27,7 @@ QString resourcePath(const QString &resType, int id);
 std::optional<QByteArray> resourceData(int id, const QString &resType);
 // The bytes of one of the program's own Qt resources (a path that begins with
 // ":/"): compiled into the program, so no user's file. Empty when the program
-// does not carry it.
+// does not carry it, and for any path that is not a resource's.
 std::optional<QByteArray> programResourceBytes(const QString &resourcePath);
 
 // The runtime's number for a resource the program does not carry; the other

@@ -77,6 +77,17 @@ TEST(ExtractResource, ReportsFailuresByNumber)
     EXPECT_EQ(ExtractResource(503, "WAVE", dir.path()), vb::PathFileAccessError); // a folder is in the way
 }
 
+// Only what the program carries is read: a path on disk, even one to a file
+// that is there, gives nothing.
+TEST(ProgramResourceBytes, ReadsTheProgramsOwnResourcesAndNoFileOnDisk)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("strings.tsv"), "a user's file");
+    EXPECT_TRUE(programResourceBytes(QStringLiteral(":/WAVE/502")).value_or(QByteArray()).startsWith("RIFF"));
+    EXPECT_EQ(programResourceBytes(QStringLiteral(":/WAVE/9999")), std::nullopt);
+    EXPECT_EQ(programResourceBytes(dir.filePath("strings.tsv")), std::nullopt);
+}
+
 TEST(TextList, ReadsQuotedAndPlainItems)
 {
     struct Case {
