@@ -126,7 +126,6 @@ set(allowed
     "src/icons/FolderWalker.cpp|open|opens folders only (O_DIRECTORY in its flags), to read their names"
     "src/shell/SingleInstance.cpp|open|the lock file is opened to be locked (flock) and never read, follows no link and never blocks"
     "src/shell/AboutSystemInfo.cpp|QFile|/proc/meminfo is the kernel's, not a file anyone puts in place"
-    "src/common/ErrorLog.cpp|QFile|the error log is only appended to, and a cut entry is still a log: no file of a user's"
     "src/common/FileHelpers.cpp|QFile|reads the program's own Qt resources alone (programResourceBytes)"
     "src/backup/ui/FileTypeIcons.cpp|mimeTypeForFile|matches a made-up name only (MatchExtension): no file is read"
     "src/projects/ZipFiles.cpp|zip_source_file|each file was just taken through InputFile, and libzip reads no more than the size seen there"

@@ -1,5 +1,6 @@
 #include "common/ErrorLog.h"
 
+#include "platform/AppendFile.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
@@ -53,10 +54,7 @@ void DeleteLogIfOver(const QString &fileName, qint64 limit)
 void LogError(const QString &tag, const QString &message, const QString &extra, const QString &fileName)
 {
     DeleteLogIfOver(fileName, kErrorLogLimit);
-    QFile file(platform::programFolder().path(fileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    file.write(errorLogEntry(now(), tag, message, extra));
+    appendToFile(platform::programFolder().path(fileName), errorLogEntry(now(), tag, message, extra));
 }
 
 void LogFileWriteError(const vb::FileWriteError &error)

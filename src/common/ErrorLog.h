@@ -26,8 +26,9 @@ QString errorLogFileName();
 // logs read the same on every machine.
 QByteArray errorLogEntry(const QDateTime &when, const QString &tag, const QString &message, const QString &extra);
 
-// Appends an entry to <program folder>/fileName. Never fails its caller: a log
-// that cannot be written loses the entry.
+// Appends an entry to <program folder>/fileName (platform/AppendFile). Never
+// fails its caller nor waits: a log that cannot be written, or anything but a
+// regular file in its place, loses the entry.
 void LogError(const QString &tag, const QString &message, const QString &extra, const QString &fileName);
 
 // A file of the program's own that could not be written whole: its error

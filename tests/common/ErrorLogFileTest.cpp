@@ -1,9 +1,15 @@
 #include "common/ErrorLog.h"
 
+#include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
 #include "support/TestData.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv {
 namespace {
@@ -49,6 +55,51 @@ TEST_F(ErrorLogFileTest, AnUnwritableLogLosesTheEntrySilently)
     writeFile(programPath("Errorlog.dat/inner"), QByteArray(200005, 'a'));
     LogError("T", "m", "", "Errorlog.dat");
     EXPECT_TRUE(QFileInfo(programPath("Errorlog.dat")).isDir());
+}
+
+TEST_F(ErrorLogFileTest, APipeOrFolderInTheLogsPlaceIsNeitherWaitedForNorWritten)
+{
+    // Anyone may put these in the log's place. A pipe is tried with no reader
+    // (an open that waits for one never returns) and with one (bytes there
+    // would reach whoever reads); a link to a regular file is written through.
+    const QString log = programPath("Errorlog.dat");
+    const QString pipe = tempPath("pipe"), folder = tempPath("folder"), elsewhere = tempPath("elsewhere.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(elsewhere, "old\r\n");
+    const QByteArray entry = errorLogEntry(QDateTime(QDate(2026, 12, 13), QTime(15, 5, 9)), "T", "m", "");
+    struct Case {
+        const char *name;
+        bool isLink;
+        QString target;
+        bool isPipe;
+    };
+    for (const Case &c : {Case{"a pipe", false, {}, true}, Case{"a link to a pipe", true, pipe, true},
+                          Case{"a link to a folder", true, folder, false},
+                          Case{"a link to a regular file", true, elsewhere, false}}) {
+        for (const bool reading : c.isPipe ? std::vector{false, true} : std::vector{false}) {
+            SCOPED_TRACE(std::string(c.name) + (reading ? ", read" : ""));
+            QFile::remove(log);
+            if (c.isLink)
+                ASSERT_TRUE(QFile::link(c.target, log));
+            else
+                ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
+            const int reader = reading ? ::open(QFile::encodeName(log).constData(), O_RDONLY | O_NONBLOCK) : -1;
+            const std::optional<bool> returned = test::runInLimitedChild({.deadlineMs = 10000}, [&] {
+                LogError("T", "m", "", "Errorlog.dat");
+                return true;
+            });
+            EXPECT_EQ(returned, std::optional(true));
+            if (reader >= 0) {
+                char byte = 0;
+                EXPECT_LE(::read(reader, &byte, 1), 0);
+                ::close(reader);
+            }
+            EXPECT_EQ(QFileInfo(log).isSymLink(), c.isLink);
+        }
+    }
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_EQ(test::fileContents(elsewhere), "old\r\n" + entry);
 }
 
 } // namespace
