@@ -1,5 +1,5 @@
 #include "platform/FileCopy.h"
-#include "platform/FileCopyFaults.h"
+#include "platform/AtomicFileFaults.h"
 #include "platform/FileErrorNumbers.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
@@ -41,7 +41,7 @@ TEST(FileCopy, ACopyOverAFileGoesOnWhereTheFileSystemKeepsNoPermissionBits)
         ASSERT_TRUE(place(source, "new"));
         ASSERT_TRUE(place(target, "old"));
 
-        const PlantedFileCopyFaults faults({.modeError = c.modeError});
+        const PlantedAtomicFileFaults faults({.modeError = c.modeError});
         const std::optional<FileWriteFailure> failure = copyFileOfMany(source, target);
 
         EXPECT_EQ(failure.has_value(), !c.copied);
