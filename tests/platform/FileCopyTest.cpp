@@ -5,7 +5,6 @@
 #include "support/TestData.h"
 
 #include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -29,17 +28,13 @@ TEST(FileCopy, ACopyOverAFileGoesOnWhereTheFileSystemKeepsNoPermissionBits)
         {"EOPNOTSUPP", EOPNOTSUPP, true},
         {"EIO", EIO, false},
     };
-    const auto place = [](const QString &path, const QByteArray &bytes) {
-        QFile file(path);
-        return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size();
-    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         test::TemporaryFolder dir;
         const QString source = dir.filePath(QStringLiteral("backup.ini"));
         const QString target = dir.filePath(QStringLiteral("settings.ini"));
-        ASSERT_TRUE(place(source, "new"));
-        ASSERT_TRUE(place(target, "old"));
+        ASSERT_TRUE(test::placeFile(source, "new"));
+        ASSERT_TRUE(test::placeFile(target, "old"));
 
         const PlantedAtomicFileFaults faults({.modeError = c.modeError});
         const std::optional<FileWriteFailure> failure = copyFileOfMany(source, target);
