@@ -29,6 +29,7 @@ namespace {
 // What a test planted (platform/AtomicFileFaults); nothing in the program.
 std::atomic<int> plantedSyncError{0};
 std::atomic<bool> plantedNoUnnamedFiles{false};
+std::atomic<int> plantedModeError{0};
 
 int syncToDisk(int fd)
 {
@@ -82,25 +83,13 @@ std::optional<QString> fileToReplace(const QString &path)
     return std::nullopt;
 }
 
-// A fresh file to fill before it takes target's place, with the permissions
-// of old (the file it replaces) where there is one. Where asked and where
-// the file system has them, a file without a name in target's folder, which
-// a killed program leaves nowhere (it is named through /proc); else one of a
-// hidden name beside target, where an existing file or a link is never
-// opened. -1, with errno set, when none could be made; name stays empty for
-// a file without one.
-int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed)
+int setPermissionBits(int fd, mode_t bits)
 {
-    static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
-    int fd = unnamed && canName ? openUnnamedFileIn(target.absolutePath()) : -1;
-    if (fd < 0 && !makeHiddenName(target, name, [&fd](const QByteArray &candidate) {
-            fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            return fd >= 0;
-        }))
+    if (const int error = plantedModeError.load(std::memory_order_relaxed)) {
+        errno = error;
         return -1;
-    if (old && S_ISREG(old->st_mode))
-        ::fchmod(fd, old->st_mode & 07777);
-    return fd;
+    }
+    return ::fchmod(fd, bits);
 }
 
 bool writeWhole(int fd, QByteArrayView bytes)
@@ -125,12 +114,29 @@ PlantedAtomicFileFaults::PlantedAtomicFileFaults(const AtomicFileFaults &faults)
 {
     plantedSyncError = faults.syncError;
     plantedNoUnnamedFiles = faults.noUnnamedFiles;
+    plantedModeError = faults.modeError;
 }
 
 PlantedAtomicFileFaults::~PlantedAtomicFileFaults()
 {
     plantedSyncError = 0;
     plantedNoUnnamedFiles = false;
+    plantedModeError = 0;
+}
+
+int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed, int *modeError)
+{
+    static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
+    int fd = unnamed && canName ? openUnnamedFileIn(target.absolutePath()) : -1;
+    if (fd < 0 && !makeHiddenName(target, name, [&fd](const QByteArray &candidate) {
+            fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+        }))
+        return -1;
+    const bool modeSet = !old || !S_ISREG(old->st_mode) || setPermissionBits(fd, old->st_mode & 07777) == 0;
+    if (modeError)
+        *modeError = modeSet ? 0 : errno;
+    return fd;
 }
 
 // The temporary file of a writer. Its bytes are gathered into large writes,

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace orv {
@@ -102,5 +103,16 @@ std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &f
 // settings) calls it at start.
 inline constexpr qint64 kStaleTemporaryAgeSeconds = 10 * 60;
 void removeStaleTemporariesOf(const QString &path);
+
+// A fresh file to fill before it takes target's place, with the permissions
+// of old (the file it replaces) where that is a regular file. Where asked and
+// where the file system has them, a file without a name in target's folder,
+// which a killed program leaves nowhere (it is named through /proc); else one
+// of a hidden name beside target, where an existing file or a link is never
+// opened. -1, with errno set, when none could be made; name stays empty for
+// a file without one. A failed setting of the permissions leaves the file
+// made: modeError (when given) receives its system code, else 0.
+int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed,
+                     int *modeError = nullptr);
 
 } // namespace orv

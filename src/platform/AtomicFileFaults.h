@@ -3,8 +3,8 @@
 namespace orv {
 
 // Faults of a disk or a file system that a test cannot bring about on the
-// one it runs on, planted in the atomic writer (platform/AtomicFile) while a
-// PlantedAtomicFileFaults lives. The program itself never plants any.
+// one it runs on, planted in the atomic writer (platform/AtomicFile) and the
+// copier (platform/FileCopy) while a PlantedAtomicFileFaults lives. The program itself never plants any.
 struct AtomicFileFaults {
     // Every sync of a written file to the disk fails with this system code
     // (EIO: a disk that lost the bytes); 0 for none.
@@ -12,6 +12,10 @@ struct AtomicFileFaults {
     // No folder takes a file without a name (O_TMPFILE), as on vfat and
     // many network file systems.
     bool noUnnamedFiles = false;
+    // Every setting of a new file's permission bits to those of the file it
+    // replaces fails with this system code (ENOSYS: a vfat stick mounted
+    // through FUSE); 0 for none.
+    int modeError = 0;
 };
 
 class PlantedAtomicFileFaults {

@@ -43,22 +43,22 @@ MsgBoxButtons msgBoxButtons(int style)
     MsgBoxButtons buttons;
     switch (style & 0x7) {
     case vbOKCancel:
-        buttons = {{vbOK, vbCancel}, vbOK, vbCancel};
+        buttons = {.answers = {vbOK, vbCancel}, .escape = vbCancel};
         break;
     case vbAbortRetryIgnore:
-        buttons = {{vbAbort, vbRetry, vbIgnore}, vbAbort, std::nullopt};
+        buttons = {.answers = {vbAbort, vbRetry, vbIgnore}, .escape = std::nullopt};
         break;
     case vbYesNoCancel:
-        buttons = {{vbYes, vbNo, vbCancel}, vbYes, vbCancel};
+        buttons = {.answers = {vbYes, vbNo, vbCancel}, .escape = vbCancel};
         break;
     case vbYesNo:
-        buttons = {{vbYes, vbNo}, vbYes, std::nullopt};
+        buttons = {.answers = {vbYes, vbNo}, .escape = std::nullopt};
         break;
     case vbRetryCancel:
-        buttons = {{vbRetry, vbCancel}, vbRetry, vbCancel};
+        buttons = {.answers = {vbRetry, vbCancel}, .escape = vbCancel};
         break;
     default:
-        buttons = {{vbOK}, vbOK, vbOK};
+        buttons = {.answers = {vbOK}, .escape = vbOK};
         break;
     }
     // A default past the last button is the first, as the older boxes had it.

@@ -36,8 +36,9 @@ enum MsgBoxStyle : int {
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
 // A message box's buttons for its style: their answers in order, the one
-// Enter presses, and the one of Esc or the close box (none for Yes/No and
-// Abort/Retry/Ignore, which cannot be dismissed).
+// Enter presses, and the one Esc and the close box give. Yes/No and
+// Abort/Retry/Ignore name none: the toolkit's box then gives its one No or
+// Abort, and a box that nobody answers takes its default answer.
 struct MsgBoxButtons {
     QList<MsgBoxResult> answers;
     MsgBoxResult enter = vbOK;

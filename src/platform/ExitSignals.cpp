@@ -16,12 +16,15 @@ namespace {
 
 constexpr std::array kExitSignals{SIGTERM, SIGINT, SIGHUP};
 
-// Set before the handlers are installed and cleared after they are gone: the
-// handler reads it, and a handler may read nothing else safely.
+// Made by the first watch, before any handler of ours is installed, and
+// never closed: a handler on another thread may have taken the request and
+// not yet written when the watch ends, and a closed end's number could by
+// then be a file opened since. Each watch empties it when it begins.
 int signalPipe[2] = {-1, -1};
+bool watching = false;
 
 // What each signal did when the watch began; written only while no handler
-// of ours is installed, read by the handler.
+// of ours is installed, read by the handler, which stays after a request.
 std::array<struct sigaction, kExitSignals.size()> inherited{};
 std::array<bool, kExitSignals.size()> watched{};
 
@@ -88,16 +91,25 @@ QString lastError(const char *what)
     return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
 }
 
+void emptyPipe()
+{
+    std::array<unsigned char, 16> bytes{};
+    while (::read(signalPipe[0], bytes.data(), bytes.size()) > 0) {
+    }
+}
+
 } // namespace
 
 ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal))
 {
-    Q_ASSERT_X(signalPipe[0] < 0, "ExitSignals", "one watch at a time");
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    Q_ASSERT_X(!watching, "ExitSignals", "one watch at a time");
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         failure_ = lastError("pipe2");
-        signalPipe[0] = signalPipe[1] = -1;
         return;
     }
+    watching = true;
+    // A request that an earlier watch took but its loop never read.
+    emptyPipe();
     request.store(0);
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &ExitSignals::readSignals);
@@ -134,23 +146,19 @@ ExitSignals::~ExitSignals()
     // be on its way and must not end it as a second request. So the handler
     // stays once a request was taken; past the request's time it gives each
     // signal the action the program was started with, as putting that back
-    // would. It writes nothing then, so the pipe may go.
+    // would.
     const bool requestTaken = request.load() != 0;
     if (!requestTaken)
         restoreInherited();
     delete notifier_;
-    for (int &end : signalPipe) {
-        const int fd = end;
-        end = -1;
-        if (fd >= 0)
-            ::close(fd);
-    }
+    watching = false;
 }
 
+// Only one byte per watch reaches the pipe, and the notifier is off after it.
 void ExitSignals::readSignals()
 {
     unsigned char number = 0;
-    if (::read(signalPipe[0], &number, 1) != 1 || received_ != 0)
+    if (::read(signalPipe[0], &number, 1) != 1)
         return;
     notifier_->setEnabled(false);
     received_ = number;

@@ -1,15 +1,12 @@
 #include "platform/FileCopy.h"
 
 #include "platform/AtomicFile.h"
-#include "platform/FileCopyFaults.h"
 #include "platform/FileErrorNumbers.h"
-#include "platform/HiddenTemporaryName.h"
 #include "platform/VbRuntime.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
@@ -20,18 +17,6 @@ namespace orv {
 namespace {
 
 enum class CopySync { EachFile, ByCaller };
-
-// What a test planted (platform/FileCopyFaults); nothing in the program.
-std::atomic<int> plantedModeError{0};
-
-int setPermissionBits(int fd, mode_t bits)
-{
-    if (const int error = plantedModeError.load(std::memory_order_relaxed)) {
-        errno = error;
-        return -1;
-    }
-    return ::fchmod(fd, bits);
-}
 
 // How a file system that keeps no permission bits (vfat, and the same
 // through FUSE) refuses to set them on a file of our own; the copy is whole
@@ -111,12 +96,8 @@ int copyChunks(int from, int to, const std::function<void()> &betweenChunks)
 
 // Fills the open temporary fd from in; the system's error code of the step
 // that failed, 0 when the copy is whole (and, for EachFile, on the disk).
-int fillCopy(QFile &in, int fd, const struct stat &source, const struct stat *older, CopySync sync,
-             const std::function<void()> &betweenChunks)
+int fillCopy(QFile &in, int fd, const struct stat &source, CopySync sync, const std::function<void()> &betweenChunks)
 {
-    if (older && S_ISREG(older->st_mode) && setPermissionBits(fd, older->st_mode & 07777) != 0 &&
-        !keepsNoPermissionBits(errno))
-        return errno;
     if (const int cause = copyChunks(in.handle(), fd, betweenChunks))
         return cause;
     const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
@@ -147,15 +128,14 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
     struct stat older {};
     const bool hadTarget = ::lstat(finalName.constData(), &older) == 0;
     removeStaleTemporariesOf(targetInfo.absoluteFilePath());
-    // A fresh name: an existing file there, or a link, is never opened.
-    int fd = -1;
     QByteArray temporary;
-    if (!makeHiddenName(targetInfo, temporary, [&fd](const QByteArray &name) {
-            fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            return fd >= 0;
-        }))
+    int modeError = 0;
+    const int fd = createFileBeside(targetInfo, temporary, hadTarget ? &older : nullptr, false, &modeError);
+    if (fd < 0)
         return fileCopyFailure(target, errno, vb::FileAccess::Write);
-    int cause = fillCopy(in, fd, sourceStat, hadTarget ? &older : nullptr, sync, betweenChunks);
+    int cause = keepsNoPermissionBits(modeError) ? 0 : modeError;
+    if (cause == 0)
+        cause = fillCopy(in, fd, sourceStat, sync, betweenChunks);
     // A network file system may report the lack of room only now.
     if (::close(fd) != 0 && cause == 0)
         cause = errno;
@@ -168,16 +148,6 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
 }
 
 } // namespace
-
-PlantedFileCopyFaults::PlantedFileCopyFaults(const FileCopyFaults &faults)
-{
-    plantedModeError = faults.modeError;
-}
-
-PlantedFileCopyFaults::~PlantedFileCopyFaults()
-{
-    plantedModeError = 0;
-}
 
 bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks,
                        FileWriteFailure *failure)

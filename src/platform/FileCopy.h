@@ -12,12 +12,13 @@ namespace orv {
 // hidden temporary name and takes its place only when complete, so a failed
 // copy leaves an older target whole and a half copy never stands under the
 // final name. The copy keeps the source's modification time, and an older
-// target's permissions where the file system keeps any (not on vfat). Source and target naming the same file leave it as it
-// is. A large file goes in chunks, and betweenChunks (when given) runs after
-// each megabyte, so that a window can stay painted while it copies. False
-// when the source cannot be read or the target not written; failure (when
-// given) then receives the runtime's error number for the reason (61 "Disk
-// full", ...). Each copy reaches the disk before it takes its name.
+// target's permissions where the file system keeps any (not on vfat). Source
+// and target naming the same file leave it as it is. A large file goes in
+// chunks, and betweenChunks (when given) runs after each megabyte, so that a
+// window can stay painted while it copies. False when the source cannot be
+// read or the target not written; failure (when given) then receives the
+// runtime's error number for the reason (61 "Disk full", ...). Each copy
+// reaches the disk before it takes its name.
 bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks = {},
                        FileWriteFailure *failure = nullptr);
 

@@ -11,14 +11,16 @@ using UnansweredReport = void (*)(const QString &what);
 // From this call on nobody is there to answer, as the program ends from
 // outside (a signal): every prompt of dialogs() and every window shown modal
 // through Forms takes its escape or default answer without being shown, and
-// report gets what it would have said. One switch for them all, so that no
-// box on any path of that end can hold it up.
+// report (never null) gets what it would have said. One switch for them all,
+// so that no box on any path of that end can hold it up.
 void setNobodyAnswers(UnansweredReport report);
 bool nobodyAnswers();
 // Prompts are shown again (a test's end).
 void clearNobodyAnswers();
 
-// Hands what a prompt answered unseen would have said to the report.
-void reportUnanswered(const QString &what);
+// Hands what a prompt answered unseen would have said to the report, as
+// `<what> "<title>": <text>` with an empty title or text left out, and the
+// answer it took on a line of its own.
+void reportUnanswered(const QString &what, const QString &title, const QString &text, const QString &answer);
 
 } // namespace orv::platform

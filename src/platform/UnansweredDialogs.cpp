@@ -26,15 +26,9 @@ QString answerName(MsgBoxResult answer)
     return QString();
 }
 
-// "<what> "<title>": <text>", the parts that are empty left out.
 void reportCancelled(const QString &what, const QString &title, const QString &text = {})
 {
-    QString line = what;
-    if (!title.isEmpty())
-        line += QStringLiteral(" \"%1\"").arg(title);
-    if (!text.isEmpty())
-        line += QStringLiteral(": ") + text;
-    platform::reportUnanswered(line + QStringLiteral("\nAnswered: Cancel"));
+    platform::reportUnanswered(what, title, text, QStringLiteral("Cancel"));
 }
 
 } // namespace
@@ -48,9 +42,8 @@ MsgBoxResult UnansweredDialogs::msgBox(const QString &prompt, int style, const Q
 {
     const MsgBoxButtons buttons = msgBoxButtons(style);
     const MsgBoxResult answer = buttons.escape.value_or(buttons.enter);
-    platform::reportUnanswered(QStringLiteral("Message box \"%1\": %2\nAnswered: %3")
-                                   .arg(title, QString(prompt).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                                        answerName(answer)));
+    platform::reportUnanswered(QStringLiteral("Message box"), title,
+                               QString(prompt).replace(QLatin1Char('\r'), QLatin1Char('\n')), answerName(answer));
     return answer;
 }
 

@@ -58,12 +58,6 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
-bool placeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size();
-}
-
 // Names as long as a folder takes (255 bytes): one of 244 bytes, past which
 // the temporary's whole name would be too long, one of 255, and one of 255
 // whose temporary's name, cut at 232 bytes, would split a two-byte letter.
@@ -216,7 +210,7 @@ TEST(AtomicFile, EachWriterReplacesAFileOfTheLongestName)
             SCOPED_TRACE(std::string(writer.name) + ", " + name.name);
             test::TemporaryFolder dir;
             const QString path = dir.filePath(name.fileName);
-            ASSERT_TRUE(placeFile(path, "old"));
+            ASSERT_TRUE(test::placeFile(path, "old"));
 
             FileWriteFailure failure;
             EXPECT_TRUE(writer.write(path, "new", &failure)) << failure.number;
@@ -238,7 +232,7 @@ TEST(AtomicFile, AFailedSyncKeepsTheOldFileAndTellsWhy)
             const PlantedAtomicFileFaults faults({.syncError = EIO, .noUnnamedFiles = !unnamedFiles});
             test::TemporaryFolder dir;
             const QString path = dir.filePath(QStringLiteral("list.txt"));
-            ASSERT_TRUE(placeFile(path, "old"));
+            ASSERT_TRUE(test::placeFile(path, "old"));
 
             FileWriteFailure failure;
             EXPECT_FALSE(writer.write(path, "new", &failure));
@@ -284,7 +278,7 @@ TEST(AtomicFile, WithoutFilesWithoutANameTheSettingsAndAPdfAreStillWritten)
             test::TemporaryFolder dir;
             const QString path = dir.filePath(QStringLiteral("file"));
             if (old) {
-                ASSERT_TRUE(placeFile(path, "old"));
+                ASSERT_TRUE(test::placeFile(path, "old"));
             }
 
             file.write(path);
@@ -304,7 +298,7 @@ TEST(AtomicFile, AWriterDroppedUncommittedLeavesOnlyTheOldFile)
         const PlantedAtomicFileFaults faults({.noUnnamedFiles = !unnamedFiles});
         test::TemporaryFolder dir;
         const QString path = dir.filePath(QStringLiteral("list.txt"));
-        ASSERT_TRUE(placeFile(path, "old"));
+        ASSERT_TRUE(test::placeFile(path, "old"));
         {
             AtomicFileWriter file(path);
             ASSERT_TRUE(file.open());
@@ -325,7 +319,7 @@ TEST(AtomicFile, EachWriterKeepsTheOldFilesPermissions)
         SCOPED_TRACE(writer.name);
         test::TemporaryFolder dir;
         const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("shared.txt")));
-        ASSERT_TRUE(placeFile(dir.filePath(QStringLiteral("shared.txt")), "old"));
+        ASSERT_TRUE(test::placeFile(dir.filePath(QStringLiteral("shared.txt")), "old"));
         ASSERT_EQ(::chmod(path.constData(), 0640), 0);
 
         EXPECT_TRUE(writer.write(QFile::decodeName(path), "new", nullptr));
@@ -346,7 +340,7 @@ TEST(AtomicFile, AFileTheUserMayNotWriteIsNotReplaced)
             SCOPED_TRACE(std::string(writer.name) + (mode == 0444 ? ", read-only" : ", writable"));
             test::TemporaryFolder dir;
             const QString path = dir.filePath(QStringLiteral("list.txt"));
-            ASSERT_TRUE(placeFile(path, "old"));
+            ASSERT_TRUE(test::placeFile(path, "old"));
             ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
             if (::geteuid() == 0) {
                 ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), test::kPlainUser, test::kPlainUser), 0);
@@ -399,9 +393,9 @@ TEST(AtomicFile, EachWriterRemovesOnlyTheStaleLeftoversOfItsOwnFile)
                 {QStringLiteral(".notes.txt.0123abcd.tmp"), 20 * 60, false, false},
                 {name.lookAlike, 20 * 60, false, false},
             };
-            ASSERT_TRUE(placeFile(path, "old"));
+            ASSERT_TRUE(test::placeFile(path, "old"));
             for (const auto &leftover : leftovers)
-                ASSERT_TRUE(placeFile(dir.filePath(leftover.name), QByteArray(4096, 't')) &&
+                ASSERT_TRUE(test::placeFile(dir.filePath(leftover.name), QByteArray(4096, 't')) &&
                             test::ageEntry(dir.filePath(leftover.name), leftover.age));
             ASSERT_TRUE(writeFileAtomically(dir.filePath(QStringLiteral("first.txt")), "first"));
             for (const auto &leftover : leftovers) {
@@ -433,8 +427,8 @@ TEST(AtomicFile, EachWriterRemovesAnOldFileLeftUnderHiddenNamesButNeverTheFileIn
         const auto link = [&](const char *from, const char *to) {
             return ::link(QFile::encodeName(at(from)).constData(), QFile::encodeName(at(to)).constData()) == 0;
         };
-        ASSERT_TRUE(placeFile(at("Disc.QLN"), "in place"));
-        ASSERT_TRUE(placeFile(at(".Disc.QLN.0a1b2c3d.tmp"), "replaced"));
+        ASSERT_TRUE(test::placeFile(at("Disc.QLN"), "in place"));
+        ASSERT_TRUE(test::placeFile(at(".Disc.QLN.0a1b2c3d.tmp"), "replaced"));
         ASSERT_TRUE(link(".Disc.QLN.0a1b2c3d.tmp", ".Disc.QLN.89abcdef.tmp"));
         ASSERT_TRUE(link("Disc.QLN", ".Disc.QLN.00c0ffee.tmp"));
         for (const char *name : {".Disc.QLN.0a1b2c3d.tmp", ".Disc.QLN.00c0ffee.tmp"})

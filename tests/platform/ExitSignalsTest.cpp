@@ -7,6 +7,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,54 +81,86 @@ TEST_F(ExitSignalsTest, SignalsThatComeTogetherAreOneRequest)
     }
 }
 
-// The rest of a signalled exit runs after the watch has ended: a signal sent
-// with the first one that comes then is still that request, and one after
-// the request's time ends the program at once.
-TEST_F(ExitSignalsTest, ASignalSentWithTheFirstIsTheSameRequestAfterTheWatchHasEnded)
+// A signal after the first one's time is up ends the program at once and
+// shows in its status, while the exit runs and also when the event loop
+// hangs and never read the first one. The rest of a signalled exit runs after
+// the watch has ended: a signal sent with the first one that comes then is
+// still that request, and one after the request's time ends the program.
+TEST_F(ExitSignalsTest, ASignalAfterTheFirstIsTheSameRequestOnlyWithinItsTime)
 {
-    for (const bool pastTheRequestsTime : {false, true}) {
-        SCOPED_TRACE(pastTheRequestsTime ? "past the request's time" : "sent with the first");
+    struct Case {
+        const char *name;
+        bool loopTakesTheFirst;
+        bool watchHasEnded;
+        bool pastTheRequestsTime;
+    };
+    const Case cases[] = {
+        {"sent with the first, after the watch has ended", true, true, false},
+        {"past the request's time, after the watch has ended", true, true, true},
+        {"past the request's time, while the exit runs", true, false, true},
+        {"past the request's time, while the loop hangs", false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EXIT(
             {
-                {
-                    const ExitSignals watch([](int) {});
-                    ::raise(SIGTERM);
-                    static_cast<void>(QTest::qWaitFor([&] { return watch.received() != 0; }, 1000));
-                }
-                if (pastTheRequestsTime)
+                std::optional<ExitSignals> watch;
+                watch.emplace([](int) {});
+                ::raise(SIGTERM);
+                if (c.loopTakesTheFirst)
+                    static_cast<void>(QTest::qWaitFor([&] { return watch->received() != 0; }, 1000));
+                if (c.watchHasEnded)
+                    watch.reset();
+                if (c.pastTheRequestsTime)
                     std::this_thread::sleep_for(ExitSignals::together + 200ms);
                 ::raise(SIGHUP);
                 std::fputs("still running\n", stderr);
                 std::_Exit(0);
             },
             [&](int status) {
-                return pastTheRequestsTime ? ::testing::KilledBySignal(SIGHUP)(status)
-                                           : ::testing::ExitedWithCode(0)(status);
+                return c.pastTheRequestsTime ? ::testing::KilledBySignal(SIGHUP)(status)
+                                             : ::testing::ExitedWithCode(0)(status);
             },
-            pastTheRequestsTime ? "" : "still running");
+            c.pastTheRequestsTime ? "" : "still running");
     }
 }
 
-// A signal after the first one's time is up ends the program at once and
-// shows in its status, also when the event loop hangs and never read the
-// first one.
-TEST_F(ExitSignalsTest, ALaterSignalEndsTheProgramAtOnce)
+// The pipes the process has open, by descriptor.
+std::map<int, std::string> openPipes()
 {
-    for (const bool loopTakesTheFirst : {true, false}) {
-        SCOPED_TRACE(loopTakesTheFirst ? "while the exit runs" : "while the loop hangs");
-        EXPECT_EXIT(
-            {
-                const ExitSignals watch([](int) {});
-                ::raise(SIGTERM);
-                if (loopTakesTheFirst)
-                    static_cast<void>(QTest::qWaitFor([&] { return watch.received() != 0; }, 1000));
-                std::this_thread::sleep_for(ExitSignals::together + 200ms);
-                ::raise(SIGHUP);
-                std::fputs("still running\n", stderr);
-                std::_Exit(0);
-            },
-            ::testing::KilledBySignal(SIGHUP), "");
+    std::map<int, std::string> pipes;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code gone;
+        const std::string target = std::filesystem::read_symlink(entry.path(), gone).string();
+        if (target.starts_with("pipe:"))
+            pipes.emplace(std::stoi(entry.path().filename().string()), target);
     }
+    return pipes;
+}
+
+// A handler on another thread may have taken the request and not yet written
+// its byte when the watch ends: the pipe it writes to stays open, so the byte
+// cannot land in a file opened since under the same number, and the next
+// watch does not take it for a request of its own.
+TEST_F(ExitSignalsTest, TheHandlersPipeOutlivesTheWatch)
+{
+    std::map<int, std::string> whileWatching;
+    {
+        const ExitSignals watch([](int) {});
+        ::raise(SIGTERM);
+        whileWatching = openPipes();
+    }
+    const std::map<int, std::string> afterwards = openPipes();
+    for (const auto &[descriptor, pipe] : whileWatching) {
+        const auto after = afterwards.find(descriptor);
+        EXPECT_TRUE(after != afterwards.end() && after->second == pipe) << descriptor << " " << pipe;
+    }
+    int requests = 0;
+    {
+        const ExitSignals next([&](int) { ++requests; });
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(requests, 0);
 }
 
 volatile std::sig_atomic_t ownHandlerCalls = 0;

@@ -1,11 +1,10 @@
 #include "platform/FileCopy.h"
-#include "platform/FileCopyFaults.h"
+#include "platform/AtomicFileFaults.h"
 #include "platform/FileErrorNumbers.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
 
 #include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -29,19 +28,15 @@ TEST(FileCopy, ACopyOverAFileGoesOnWhereTheFileSystemKeepsNoPermissionBits)
         {"EOPNOTSUPP", EOPNOTSUPP, true},
         {"EIO", EIO, false},
     };
-    const auto place = [](const QString &path, const QByteArray &bytes) {
-        QFile file(path);
-        return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size();
-    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         test::TemporaryFolder dir;
         const QString source = dir.filePath(QStringLiteral("backup.ini"));
         const QString target = dir.filePath(QStringLiteral("settings.ini"));
-        ASSERT_TRUE(place(source, "new"));
-        ASSERT_TRUE(place(target, "old"));
+        ASSERT_TRUE(test::placeFile(source, "new"));
+        ASSERT_TRUE(test::placeFile(target, "old"));
 
-        const PlantedFileCopyFaults faults({.modeError = c.modeError});
+        const PlantedAtomicFileFaults faults({.modeError = c.modeError});
         const std::optional<FileWriteFailure> failure = copyFileOfMany(source, target);
 
         EXPECT_EQ(failure.has_value(), !c.copied);

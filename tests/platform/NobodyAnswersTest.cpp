@@ -42,6 +42,7 @@ class NobodyAnswersTest : public PlatformFixture {
 
 // A box takes the answer its Esc gives; one that cannot be dismissed takes
 // its default, which never retries what failed: nobody could change a thing.
+// A box without a title logs none, as every other prompt does.
 TEST_F(NobodyAnswersTest, EveryBoxTakesItsEscapeOrDefaultAnswerUnseenAndIsLogged)
 {
     const struct {
@@ -69,6 +70,9 @@ TEST_F(NobodyAnswersTest, EveryBoxTakesItsEscapeOrDefaultAnswerUnseenAndIsLogged
                                                      "Answered: ") +
                                           QLatin1String(c.answerName));
     }
+    reported().clear();
+    EXPECT_EQ(platform::dialogs().msgBox(QStringLiteral("Saved"), vbOKOnly, QString()), vbOK);
+    EXPECT_EQ(reported(), QStringList{QStringLiteral("Message box: Saved\nAnswered: OK")});
     EXPECT_TRUE(dialogs().prompts().isEmpty());
 }
 

@@ -70,6 +70,10 @@ TEST(QtDialogsTest, MessageBoxShowsTheStylesButtonsAndMapsTheAnswer)
         {vbAbortRetryIgnore + vbInformation + vbDefaultButton2, B::Abort | B::Retry | B::Ignore, B::Information,
          B::Retry, B::Ignore, vbIgnore},
         {vbRetryCancel, B::Retry | B::Cancel, B::NoIcon, B::Retry, B::NoButton, vbCancel},
+        // No escape answer of their own: the box's own pick, its one No or Abort.
+        {vbYesNo, B::Yes | B::No, B::NoIcon, B::Yes, B::NoButton, vbNo},
+        {vbAbortRetryIgnore + vbDefaultButton3, B::Abort | B::Retry | B::Ignore, B::NoIcon, B::Ignore, B::NoButton,
+         vbAbort},
     };
     QtDialogs dialogs;
     for (const BoxCase &c : cases) {

@@ -43,12 +43,6 @@ const StoreKind kStores[] = {
      }},
 };
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size();
-}
-
 // Things that are no settings file, put where one goes.
 struct BadFile {
     const char *name;
@@ -65,14 +59,14 @@ const BadFile kBadFiles[] = {
      [](const QString &path, const QString &) { return test::placeOutsideFile(test::OutsideFile::Binary, path); }},
     {"NUL bytes in text",
      [](const QString &path, const QString &) {
-         return writeBytes(path, QByteArray("[CColors]\nsTips=\"0\"\n") + QByteArray(64, '\0'));
+         return test::placeFile(path, QByteArray("[CColors]\nsTips=\"0\"\n") + QByteArray(64, '\0'));
      }},
     // Text holds no control byte but tabs and line ends: a form feed or an
     // escape marks a file of another kind.
     {"a form feed in text",
-     [](const QString &path, const QString &) { return writeBytes(path, "[CColors]\nsTips=\"0\"\f\n"); }},
+     [](const QString &path, const QString &) { return test::placeFile(path, "[CColors]\nsTips=\"0\"\f\n"); }},
     {"an escape byte in text",
-     [](const QString &path, const QString &) { return writeBytes(path, "[CColors]\nsTips=\"\x1B[0m\"\n"); }},
+     [](const QString &path, const QString &) { return test::placeFile(path, "[CColors]\nsTips=\"\x1B[0m\"\n"); }},
     {"a pipe",
      [](const QString &path, const QString &) { return test::placeOutsideFile(test::OutsideFile::Pipe, path); }},
     {"a link to a pipe",
@@ -116,7 +110,7 @@ TEST(StoreFilesKept, ALinkIsWrittenThroughToARegularFileOnly)
         QTemporaryDir dir;
         ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("dotfiles"))));
         const QString kept = dir.filePath(QStringLiteral("dotfiles/store.ini"));
-        ASSERT_TRUE(writeBytes(kept, store.goodText));
+        ASSERT_TRUE(test::placeFile(kept, store.goodText));
         const QString path = dir.filePath(QStringLiteral("store.ini"));
         ASSERT_TRUE(QFile::link(QStringLiteral("dotfiles/store.ini"), path));
 

@@ -56,8 +56,7 @@ bool placeOutsideFile(OutsideFile kind, const QString &path)
     case OutsideFile::Binary:
         break;
     }
-    QFile file(path);
-    return file.open(QIODevice::NewOnly) && file.write(binaryJunk()) == kBinaryJunkBytes;
+    return placeFile(path, binaryJunk());
 }
 
 bool outsideFileUnchanged(OutsideFile kind, const QString &path)

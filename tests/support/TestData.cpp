@@ -24,6 +24,12 @@ QByteArray fileContents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool placeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size();
+}
+
 // Each frame is written as an icon file of its own by Qt; their directory
 // entries (16 bytes after a 6-byte header) and pictures are put together.
 QByteArray multiSizeIcon(const QList<QImage> &frames)

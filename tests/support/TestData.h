@@ -15,6 +15,9 @@ QString testDataPath(const QString &relative);
 
 // The file's bytes; empty when it cannot be read.
 QByteArray fileContents(const QString &path);
+// Makes a new file at path holding bytes; false when one is there already or
+// it could not be written whole.
+bool placeFile(const QString &path, const QByteArray &bytes);
 
 // An icon file holding each of frames, in that order: one picture of each
 // size, as the icons of a desktop come.

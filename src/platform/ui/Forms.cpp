@@ -162,10 +162,8 @@ int Forms::showModal(QWidget *window)
 
 void Forms::answerUnseen(QWidget *window)
 {
-    QString what = QStringLiteral("Window ") + nameOf(window);
-    if (!window->windowTitle().isEmpty())
-        what += QStringLiteral(" \"%1\"").arg(window->windowTitle());
-    platform::reportUnanswered(what + QStringLiteral("\nAnswered: its close box"));
+    platform::reportUnanswered(QStringLiteral("Window ") + nameOf(window), window->windowTitle(), QString(),
+                               QStringLiteral("its close box"));
     if (auto *dialog = qobject_cast<QDialog *>(window))
         dialog->reject();
     else

@@ -148,7 +148,9 @@ MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &
         platform::help().show(help);
         box.exec();
     }
-    // A box that cannot be dismissed still ends when its window is closed; that counts as its first button.
+    // Without an escape answer of ours the box picks its own, its one No or
+    // Abort, and Esc and the close box click it. Only a box ended without a
+    // click (rejected from outside) takes the escape answer, else its first.
     return results.value(box.clickedButton(), set.escape.value_or(set.answers.front()));
 }
 
