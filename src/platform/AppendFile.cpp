@@ -1,7 +1,8 @@
 #include "platform/AppendFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,14 +19,7 @@ bool appendToFile(const QString &path, QByteArrayView bytes)
     if (fd < 0)
         return false;
     struct stat info {};
-    bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    for (qsizetype done = 0; written && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        written = n > 0;
-        done += written ? n : 0;
-    }
+    const bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && writeWhole(fd, bytes);
     return ::close(fd) == 0 && written;
 }
 

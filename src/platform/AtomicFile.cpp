@@ -92,6 +92,8 @@ int setPermissionBits(int fd, mode_t bits)
     return ::fchmod(fd, bits);
 }
 
+} // namespace
+
 bool writeWhole(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
@@ -107,8 +109,6 @@ bool writeWhole(int fd, QByteArrayView bytes)
     }
     return true;
 }
-
-} // namespace
 
 PlantedAtomicFileFaults::PlantedAtomicFileFaults(const AtomicFileFaults &faults)
 {

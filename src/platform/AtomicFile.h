@@ -115,4 +115,9 @@ void removeStaleTemporariesOf(const QString &path);
 int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed,
                      int *modeError = nullptr);
 
+// Writes all of bytes at fd's position, again after an interruption or a
+// short write. False with errno set when it stopped: ENOSPC for a write that
+// took nothing without a reason.
+bool writeWhole(int fd, QByteArrayView bytes);
+
 } // namespace orv

@@ -34,24 +34,6 @@ FileWriteFailure fileCopyFailure(const QString &path, int systemError, vb::FileA
 
 constexpr size_t kCopyChunk = 1 << 20;
 
-bool writeWholeChunk(int fd, const char *bytes, ssize_t size)
-{
-    ssize_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, bytes + done, size_t(size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            // A write that takes nothing without an error has found no room.
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 // The copy through the program's memory, for file systems that cannot copy
 // between files themselves. The system's error code, 0 when done.
 int copyThroughMemory(int from, int to, const std::function<void()> &betweenChunks)
@@ -65,7 +47,7 @@ int copyThroughMemory(int from, int to, const std::function<void()> &betweenChun
             return errno;
         if (n == 0)
             return 0;
-        if (!writeWholeChunk(to, buffer.get(), n))
+        if (!writeWhole(to, QByteArrayView(buffer.get(), n)))
             return errno;
         if (betweenChunks)
             betweenChunks();

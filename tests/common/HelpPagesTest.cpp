@@ -56,9 +56,10 @@ TEST(HelpPages, PagesLinkToEachOtherAndToTheIndex)
             EXPECT_TRUE(files.contains(match.captured(1)))
                 << file.toStdString() << " links to " << match.captured(1).toStdString();
             const QString anchor = match.captured(2).mid(1);
-            if (!anchor.isEmpty())
+            if (!anchor.isEmpty()) {
                 EXPECT_TRUE(resourcePage(match.captured(1)).contains("id=\"" + anchor.toLatin1() + '"'))
                     << file.toStdString() << " links to " << match.captured(0).toStdString();
+            }
         }
     }
 }

@@ -322,8 +322,9 @@ TEST(QtDialogsTest, PrintAndSetUpOfferNothingThatChangesTheInsertsSize)
                     EXPECT_FALSE(shown(*properties, shrinking)) << what << ": " << shrinking;
                 const auto *job = properties->findChild<QWidget *>(QStringLiteral("QCupsJobWidget"));
                 for (auto *tabs : properties->findChildren<QTabWidget *>())
-                    if (job && tabs->indexOf(job) >= 0)
+                    if (job && tabs->indexOf(job) >= 0) {
                         EXPECT_EQ(tabs->isTabVisible(tabs->indexOf(job)), !setUp) << what;
+                    }
                 properties->reject();
             });
             auto *open = dialog.findChild<QPushButton *>(QStringLiteral("properties"));
