@@ -23,15 +23,22 @@
 #   a reference belongs to the function it sits in, and a function to the
 #   source (.cpp) file its own lines are in; code inlined from headers keeps
 #   the function it was inlined into. A function with no source line of its
-#   own (a template or inline function of a header) stands for what it calls,
-#   and its callers in the object are found in its place. References held in
-#   data (a table of pointers) and those of a header's function that nothing
-#   in the object calls cannot be put to one file: they name every source of
-#   the object.
+#   own (a template or inline function of a header) stands for every refused
+#   name it calls, and its callers in the object are found in its place.
+#   References held in data (a pointer kept in a variable, a table of
+#   pointers) and those of a header's function that nothing in the object
+#   calls cannot be put to one file: they name every source of the object.
+#   objdump (2.40) names the lines of the first file of a line table by the
+#   compilation's own name: in a unity batch they are put back to that file;
+#   in an object of one source, a header whose function comes first in the
+#   object would be taken for the source.
 # - A function taken by name from a library loaded at run time (dlsym,
 #   QLibrary::resolve, the platform's LoadedLibrary) is out of the linker's
 #   view; the names that a function handing names to such a lookup uses are
-#   read from the object's strings, and a refused one counts as called.
+#   read from the object's strings, and a refused one counts as called. A
+#   header's function that hands a name on (LoadedLibrary::take, moduleEntry,
+#   kept out of line by a debug build) passes the lookup to its callers,
+#   where the name is.
 # - Sources under src/platform/ may call anything: the platform layer is
 #   made of these calls. Anything else found must be on the allow-list, by
 #   file and refused name, with the reason it is no outside file.
