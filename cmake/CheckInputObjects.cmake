@@ -23,15 +23,22 @@
 #   a reference belongs to the function it sits in, and a function to the
 #   source (.cpp) file its own lines are in; code inlined from headers keeps
 #   the function it was inlined into. A function with no source line of its
-#   own (a template or inline function of a header) stands for what it calls,
-#   and its callers in the object are found in its place. References held in
-#   data (a table of pointers) and those of a header's function that nothing
-#   in the object calls cannot be put to one file: they name every source of
-#   the object.
+#   own (a template or inline function of a header) stands for every refused
+#   name it calls, and its callers in the object are found in its place.
+#   References held in data (a pointer kept in a variable, a table of
+#   pointers) and those of a header's function that nothing in the object
+#   calls cannot be put to one file: they name every source of the object.
+#   objdump (2.40) names the lines of the first file of a line table by the
+#   compilation's own name: in a unity batch they are put back to that file;
+#   in an object of one source, a header whose function comes first in the
+#   object would be taken for the source.
 # - A function taken by name from a library loaded at run time (dlsym,
 #   QLibrary::resolve, the platform's LoadedLibrary) is out of the linker's
 #   view; the names that a function handing names to such a lookup uses are
-#   read from the object's strings, and a refused one counts as called.
+#   read from the object's strings, and a refused one counts as called. A
+#   header's function that hands a name on (LoadedLibrary::take, moduleEntry,
+#   kept out of line by a debug build) passes the lookup to its callers,
+#   where the name is.
 # - Sources under src/platform/ may call anything: the platform layer is
 #   made of these calls. Anything else found must be on the allow-list, by
 #   file and refused name, with the reason it is no outside file.
@@ -108,10 +115,16 @@ refuse("setSource" "Q(SoundEffect|MediaPlayer)::setSource\\(" "the player reads 
 # Writes around the writer.
 refuse("QSaveFile" "QSaveFile::(QSaveFile\\(QString|setFileName\\(|open\\(|commit\\()"
        "replaces a file with a writer of its own, which writes through links")
+refuse("QTemporaryFile" "QTemporaryFile::(QTemporaryFile\\(|setFileTemplate\\(|createNativeFile\\()"
+       "makes a named file of its own where its template points and writes it in place")
+refuse("mkstemp" "(mkstemp|mkstemp64|mkstemps|mkstemps64|mkostemp|mkostemp64|mkostemps|mkostemps64)$"
+       "makes a named file where the pattern points and writes it in place")
 refuse("QImageWriter(path)" "QImageWriter::(QImageWriter\\(QString|setFileName\\()"
        "writes a picture straight into its file, around the atomic writer")
 refuse("save(path)" "Q(Image|Pixmap)::save\\(QString" "writes a picture straight into its file, around the atomic writer")
 refuse("QPdfWriter(path)" "(QPdfWriter::QPdfWriter\\(QString|QPrinter::setOutputFileName\\()"
+       "writes a document straight into its file, around the atomic writer")
+refuse("QTextDocumentWriter(path)" "QTextDocumentWriter::(QTextDocumentWriter\\(QString|setFileName\\()"
        "writes a document straight into its file, around the atomic writer")
 refuse("zip_open" "(zip_open|zip_open_from_source)$"
        "libzip writes a temporary of its own beside the archive and renames it over, around the atomic writer")
@@ -132,11 +145,14 @@ set(allowed
     "src/projects/ZipFiles.cpp|zip_open|the archive is made in a buffer in memory (zip_source_buffer_create), which the atomic writer then writes")
 
 # Prefilters for grep: a function's start, a line of a source file, and a
-# relocation that may name a refused function.
+# relocation that may name a refused function. A unity batch (CMake's .cxx)
+# holds only #include lines: a line named by it is its first file's (see
+# code_lines), and it is no source of its own.
 list(JOIN refused_patterns "|" any_refused)
 string(REPLACE "$" "" any_refused "${any_refused}")
 set(function_start "^[0-9a-f]+ <(.*)>:$")
-set(source_line "^([^ \t].*\\.(cpp|cxx|cc)):([0-9]+)")
+set(any_line "^[^ \t].*\\.(cpp|cxx|cc):[0-9]+")
+set(source_line "^([^ \t].*\\.(cpp|cc)):([0-9]+)")
 set(relocation "^[ \t]*[0-9a-f]+: R_[A-Z0-9_]+\t(.*)$")
 
 # Names a source file of the line table relative to ROOT: the compiler
@@ -192,15 +208,48 @@ function(refused_entry symbol out)
   set(${out} -1 PARENT_SCOPE)
 endfunction()
 
+# The first file of a unity batch's line table, or nothing for any other
+# object. objdump (2.40) names that file's lines by the compilation's own
+# name, the batch's .cxx; readelf tells the file (DWARF 5 counts from 0, the
+# compilation's, and 1 is the first file the code came from).
+function(first_file_of_batch object unit out)
+  set(${out} "" PARENT_SCOPE)
+  if(NOT unit MATCHES "\\.cxx$")
+    return()
+  endif()
+  execute_process(COMMAND "${READELF}" --debug-dump=line "${object}"
+                  COMMAND sed -e "/Line Number Statements/q" OUTPUT_VARIABLE text)
+  output_lines("${text}" lines)
+  set(table "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "The (Directory|File Name) Table")
+      set(table "${CMAKE_MATCH_1}")
+    elseif(table STREQUAL "Directory" AND line MATCHES "^  ([0-9]+)\t(\\(.*\\): )?(.*)$")
+      set(folder_${CMAKE_MATCH_1} "${CMAKE_MATCH_3}")
+    elseif(table STREQUAL "File Name" AND line MATCHES "^  1\t([0-9]+)\t(\\(.*\\): )?(.*)$")
+      set(file "${folder_${CMAKE_MATCH_1}}/${CMAKE_MATCH_3}")
+      if(NOT IS_ABSOLUTE "${file}")
+        set(file "${folder_0}/${file}")
+      endif()
+      set(${out} "${file}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 # The disassembly of an object reduced to function starts, source lines and
-# the relocations whose symbol matches the expression given.
+# the relocations whose symbol matches the expression given; the lines a
+# unity batch's name stands for are put to the batch's first file.
 function(code_lines object symbols out)
   execute_process(COMMAND "${OBJDUMP}" -drlC --no-show-raw-insn "${object}"
-                  COMMAND grep -E "${function_start}|${source_line}|R_[A-Z0-9_]+\t(${symbols})"
+                  COMMAND grep -E "${function_start}|${any_line}|R_[A-Z0-9_]+\t(${symbols})"
                   OUTPUT_VARIABLE text RESULTS_VARIABLE results ERROR_VARIABLE errors)
   list(GET results 0 result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "CheckInputObjects: ${OBJDUMP} could not read ${object}: ${errors}")
+  endif()
+  if(first_file)
+    string(REGEX REPLACE "(^|\n)[^ \t\n]*\\.cxx:" "\\1${first_file}:" text "${text}")
   endif()
   output_lines("${text}" lines)
   set(${out} "${lines}" PARENT_SCOPE)
@@ -208,11 +257,13 @@ endfunction()
 
 # Reads the code lines: the source files of each function (source_files_<key>),
 # every source of the object (object_sources), the functions that look a
-# function up by name (looking_up), and the references found, as
+# function up by name (looking_up, as "<function key>|<function name>"), and
+# the references found, as
 # "<function key>|<entry>|<source line or nothing>|<function name>" in found.
-# A symbol is refused by its table entry, or by the entry it stands for when
-# it is a function of the object's headers (stands_for_<MD5 of its name>,
-# which then goes into called).
+# A symbol is refused by its table entry, or by the entries it stands for
+# when it is a function of the object's headers (stands_for_<MD5 of its
+# name>, which then goes into called): each refused name it calls, and
+# "by_name" when it looks a function up by name.
 macro(read_code lines)
   set(function "")
   set(key "")
@@ -249,18 +300,26 @@ macro(read_code lines)
     elseif(line MATCHES "${relocation}")
       string(REGEX REPLACE "[-+]0x[0-9a-f]+$" "" symbol "${CMAKE_MATCH_1}")
       string(MD5 symbol_key "${symbol}")
+      set(entries "")
       if(DEFINED stands_for_${symbol_key})
-        set(entry "${stands_for_${symbol_key}}")
+        set(entries ${stands_for_${symbol_key}})
         list(APPEND called "${symbol_key}")
       else()
         refused_entry("${symbol}" entry)
-      endif()
-      if(entry GREATER -1)
-        list(APPEND found "${key}|${entry}|${at}|${function}")
+        if(entry GREATER -1)
+          set(entries ${entry})
+        endif()
       endif()
       if(symbol MATCHES "^${by_name}")
-        list(APPEND looking_up "${key}")
+        list(APPEND entries by_name)
       endif()
+      foreach(entry IN LISTS entries)
+        if(entry STREQUAL "by_name")
+          list(APPEND looking_up "${key}|${function}")
+        else()
+          list(APPEND found "${key}|${entry}|${at}|${function}")
+        endif()
+      endforeach()
     endif()
   endforeach()
 endmacro()
@@ -283,10 +342,10 @@ function(read_strings object)
   endforeach()
 endfunction()
 
-# The refused functions that the functions named (by key) take by name. A
-# string is pointed at through its section or a local label in it (.LC...),
-# plus an addend that is either the string's place or four bytes short of it
-# (an address relative to the end of the instruction).
+# The refused functions that the functions named (by key) take by name, as
+# found items. A string is pointed at through its section or a local label in
+# it (.LC...), plus an addend that is either the string's place or four bytes
+# short of it (an address relative to the end of the instruction).
 function(taken_by_name object keys out)
   read_strings("${object}")
   execute_process(COMMAND "${OBJDUMP}" -t "${object}" COMMAND grep -E " \\.LC[0-9]+$" OUTPUT_VARIABLE text)
@@ -297,10 +356,7 @@ function(taken_by_name object keys out)
       set(label_${CMAKE_MATCH_3} "${CMAKE_MATCH_2}|${value}")
     endif()
   endforeach()
-  execute_process(COMMAND "${OBJDUMP}" -drlC --no-show-raw-insn "${object}"
-                  COMMAND grep -E "${function_start}|${source_line}|R_[A-Z0-9_]+\t\\.(rodata|LC)"
-                  OUTPUT_VARIABLE text)
-  output_lines("${text}" lines)
+  code_lines("${object}" "\\.(rodata|LC)" lines)
   set(taken "")
   set(key "")
   set(at "")
@@ -332,15 +388,14 @@ function(taken_by_name object keys out)
       string(REPLACE "+" " + " offset "${offset}")
       math(EXPR offset "${offset} + 0")
       set(name "${string_${section}_${offset}}")
+      # A name, which a refused entry matches whole: each entry either ends
+      # at the name's end ($) or holds what no name holds ("::").
       if(NOT name MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
         continue()
       endif()
       refused_entry("${name}" entry)
       if(entry GREATER -1)
-        list(GET refused_patterns ${entry} pattern)
-        if(name MATCHES "^(${pattern})$")
-          list(APPEND taken "${key}|${entry}|${at}")
-        endif()
+        list(APPEND taken "${key}|${entry}|${at}|${function}")
       endif()
     endforeach()
   endforeach()
@@ -370,29 +425,42 @@ function(object_references object references_name)
   set(called "")
   set(looking_up "")
   # The compilation's own file, which may have no line of its own left when
-  # all its code comes from headers.
+  # all its code comes from headers; a unity batch is none.
   execute_process(COMMAND "${READELF}" --debug-dump=info "${object}"
                   COMMAND grep -m1 -E "DW_AT_name" OUTPUT_VARIABLE unit)
-  if(unit MATCHES ": ([^ \t\n]*\\.(cpp|cxx|cc))\n")
-    source_name("${CMAKE_MATCH_1}" source)
+  string(REGEX REPLACE "^.*: ([^ \t\n]*)\n$" "\\1" unit "${unit}")
+  if(unit MATCHES "\\.(cpp|cc)$")
+    source_name("${unit}" source)
     list(APPEND object_sources "${source}")
   endif()
+  first_file_of_batch("${object}" "${unit}" first_file)
   code_lines("${object}" "${any_refused}|${by_name}" lines)
   read_code(lines)
 
   # A function without a line of a source file of its own (a header's) stands
-  # for what it calls; its callers are looked for until no new one is found.
+  # for what it calls and for its lookups by name; its callers are looked for
+  # until none stands for anything new. The names a lookup is handed are read
+  # where they are, in the lookup or in any caller of a header's lookup.
   set(checked "${found}")
-  while(checked)
+  set(checked_lookups "${looking_up}")
+  while(checked OR checked_lookups)
+    if(checked_lookups)
+      set(keys "${checked_lookups}")
+      list(TRANSFORM keys REPLACE "\\|.*$" "")
+      taken_by_name("${object}" "${keys}" taken)
+      list(APPEND found ${taken})
+      list(APPEND checked ${taken})
+    endif()
     set(symbols "")
-    foreach(item IN LISTS checked)
-      string(REPLACE "|" ";" parts "${item}")
-      list(GET parts 0 key)
-      list(GET parts 1 entry)
-      list(GET parts 3 function)
+    list(TRANSFORM checked_lookups REPLACE "^([^|]*)\\|" "\\1|by_name||")
+    foreach(item IN LISTS checked checked_lookups)
+      string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|[^|]*\\|(.*)$" item "${item}")
+      set(key "${CMAKE_MATCH_1}")
+      set(entry "${CMAKE_MATCH_2}")
+      set(function "${CMAKE_MATCH_3}")
       string(MD5 symbol_key "${function}")
-      if(NOT source_files_${key} AND NOT DEFINED stands_for_${symbol_key})
-        set(stands_for_${symbol_key} ${entry})
+      if(NOT source_files_${key} AND NOT entry IN_LIST stands_for_${symbol_key})
+        list(APPEND stands_for_${symbol_key} ${entry})
         # grep sees the name as written: what could be special in it matches
         # any character, and the name is compared whole afterwards.
         string(REGEX REPLACE "[^A-Za-z0-9_: <>&~,-]" "." loose "${function}")
@@ -400,27 +468,26 @@ function(object_references object references_name)
       endif()
     endforeach()
     set(checked "")
+    set(checked_lookups "")
     if(symbols)
+      list(REMOVE_DUPLICATES symbols)
       list(JOIN symbols "|" symbols)
-      set(before "${found}")
+      set(found_before "${found}")
+      set(looking_up_before "${looking_up}")
       set(found "")
+      set(looking_up "")
       code_lines("${object}" "${symbols}" lines)
       read_code(lines)
       set(checked "${found}")
-      list(APPEND found ${before})
+      foreach(item IN LISTS looking_up)
+        if(NOT item IN_LIST looking_up_before)
+          list(APPEND checked_lookups "${item}")
+        endif()
+      endforeach()
+      list(APPEND found ${found_before})
+      list(APPEND looking_up ${looking_up_before})
     endif()
   endwhile()
-
-  if(looking_up)
-    taken_by_name("${object}" "${looking_up}" taken)
-    foreach(item IN LISTS taken)
-      string(REPLACE "|" ";" parts "${item}")
-      list(GET parts 0 key)
-      list(GET parts 1 entry)
-      list(GET parts 2 at)
-      list(APPEND found "${key}|${entry}|${at}|")
-    endforeach()
-  endif()
 
   # References held in data cannot be put to a line.
   execute_process(COMMAND "${OBJDUMP}" -rC "${object}"
@@ -428,11 +495,10 @@ function(object_references object references_name)
                   OUTPUT_VARIABLE text)
   output_lines("${text}" lines)
   set(in_code TRUE)
-  set(in_data FALSE)
   foreach(line IN LISTS lines)
     if(line MATCHES "^RELOCATION RECORDS FOR \\((.*)\\):")
       set(in_code FALSE)
-      if(CMAKE_MATCH_1 MATCHES "^\\.(text|debug|eh_frame|rela)")
+      if(CMAKE_MATCH_1 MATCHES "^\\.(text|debug|eh_frame)")
         set(in_code TRUE)
       endif()
     elseif(NOT in_code AND line MATCHES "^[0-9a-f]+ R_[A-Z0-9_]+ +(.*)$")
@@ -446,11 +512,11 @@ function(object_references object references_name)
 
   list(REMOVE_DUPLICATES object_sources)
   foreach(item IN LISTS found)
-    string(REPLACE "|" ";" parts "${item}")
-    list(GET parts 0 key)
-    list(GET parts 1 entry)
-    list(GET parts 2 at)
-    list(GET parts 3 function)
+    string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" item "${item}")
+    set(key "${CMAKE_MATCH_1}")
+    set(entry "${CMAKE_MATCH_2}")
+    set(at "${CMAKE_MATCH_3}")
+    set(function "${CMAKE_MATCH_4}")
     set(sources "")
     if(key)
       set(sources ${source_files_${key}})
@@ -528,11 +594,12 @@ foreach(reference IN LISTS references)
   list(APPEND report "${source}${lines}: ${name} (${reason})")
 endforeach()
 
-# An entry that allows nothing any more is told, so that it goes.
+# An entry that allows nothing in the program's own objects any more fails
+# the check, so that it goes (samples use only some of the entries).
 foreach(allowed_entry IN LISTS allowed)
   if(NOT DEFINED ENV{CHECK_OBJECTS} AND NOT allowed_entry IN_LIST used)
     string(REGEX MATCH "^[^|]*\\|[^|]*" what "${allowed_entry}")
-    message(STATUS "Input objects: the allow-list's ${what} allows nothing any more")
+    message(SEND_ERROR "Input objects: the allow-list's ${what} allows nothing any more")
   endif()
 endforeach()
 

@@ -3,11 +3,18 @@
 # folder. A process for each test hides what a test leaves behind (a timer,
 # a window, a pressed button, a child's folder): here the next test meets it.
 #
-#   cmake -DBINARY=<test executable> -DDATA=<tests/data> -P cmake/RunWholeTestBinary.cmake
+# The run is stopped after TIMEOUT seconds (1140 unless given), before
+# CTest's own limit (1200) would end this script with the folder left behind.
+#
+#   cmake -DBINARY=<test executable> -DDATA=<tests/data> [-DTIMEOUT=<seconds>]
+#         -P cmake/RunWholeTestBinary.cmake
 
 cmake_minimum_required(VERSION 3.25)
 if(NOT BINARY OR NOT DATA)
   message(FATAL_ERROR "RunWholeTestBinary: pass -DBINARY=<test executable> -DDATA=<tests/data>")
+endif()
+if(NOT TIMEOUT)
+  set(TIMEOUT 1140)
 endif()
 
 # Under the system's temporary folder, not the build tree: a test's sockets
@@ -24,7 +31,7 @@ file(CHMOD "${tmp}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE G
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${tmp} QT_QPA_PLATFORM=offscreen ORVANTA_TEST_DATA=${DATA}
                         ${BINARY}
-                RESULT_VARIABLE result)
+                TIMEOUT ${TIMEOUT} RESULT_VARIABLE result)
 
 # What stands in the folder itself, hidden names too: a test's own folder
 # left whole names the test well enough, its files would only bury it.

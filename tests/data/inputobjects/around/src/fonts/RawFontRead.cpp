@@ -1,8 +1,6 @@
 #include <QRawFont>
 
-QRawFont glyphsOf(const QString &path, QRawFont &raw)
+QRawFont faceOf(const QString &path)
 {
-    raw.loadFromFile(path, 12, QFont::PreferDefaultHinting);
-    QRawFont face(path, 12);
-    return face;
+    return QRawFont(path, 12);
 }

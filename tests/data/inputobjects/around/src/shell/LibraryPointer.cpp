@@ -1,8 +1,9 @@
 #include <dlfcn.h>
 
-// Called through a pointer, dlopen is still linked in.
+// Kept in a pointer and called through it, dlopen is still linked in.
+void *(*loadLibrary)(const char *, int) = &dlopen;
+
 void *opened(const char *p, bool now)
 {
-    void *(*load)(const char *, int) = &dlopen;
-    return load(p, now ? RTLD_NOW : RTLD_LAZY);
+    return loadLibrary(p, now ? RTLD_NOW : RTLD_LAZY);
 }
