@@ -5,12 +5,11 @@
 #include "platform/ui/Forms.h"
 #include "shell/ui/frmSplashqln.h"
 #include "shell/ui/frmTip.h"
-#include "support/EnvGuard.h"
+#include "support/PrivateRuntimeFolder.h"
 #include "support/PlatformFixture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -144,9 +143,7 @@ class SignalledStart : public ProgramWindows {
 // started.
 TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
 {
-    QTemporaryDir runtime;
-    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const PrivateRuntimeFolder runtime;
     const struct {
         const char *name;
         SignalAt at;
