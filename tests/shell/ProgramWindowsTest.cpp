@@ -5,8 +5,8 @@
 #include "platform/ui/Forms.h"
 #include "shell/ui/frmSplashqln.h"
 #include "shell/ui/frmTip.h"
-#include "support/PrivateRuntimeFolder.h"
 #include "support/PlatformFixture.h"
+#include "support/PrivateRuntimeFolder.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -11,10 +11,10 @@
 #include "shell/HelpFileLocator.h"
 #include "shell/SingleInstance.h"
 #include "support/EnvGuard.h"
-#include "support/PrivateRuntimeFolder.h"
 #include "support/FileSizeLimit.h"
 #include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
+#include "support/PrivateRuntimeFolder.h"
 #include "support/TestData.h"
 
 #include <QCoreApplication>
