@@ -179,8 +179,7 @@ TEST_F(StartupSequenceTest, CursorFilesTheDiskDidNotKeepAreCopiedAtTheNextStart)
     const QStringList resources = QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files);
     EXPECT_EQ(left(), resources.join(", ").toStdString());
     for (const QString &name : resources)
-        EXPECT_TRUE(fileContents(folder + QLatin1Char('/') + name) ==
-                    fileContents(QStringLiteral(":/ANICON/") + name))
+        EXPECT_EQ(fileContents(folder + QLatin1Char('/') + name), fileContents(QStringLiteral(":/ANICON/") + name))
             << name.toStdString();
 }
 
