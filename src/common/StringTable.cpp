@@ -2,7 +2,6 @@
 
 #include "common/FileHelpers.h"
 
-
 namespace orv {
 
 StringTable StringTable::parse(const QByteArray &data)

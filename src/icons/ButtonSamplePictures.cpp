@@ -6,7 +6,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -189,11 +188,9 @@ int writeSampleButtonPictures(const QString &folder)
         painter.end();
         QBuffer encoded;
         encoded.open(QIODevice::WriteOnly);
-        QImageWriter writer(&encoded, "jpeg");
-        writer.setQuality(90);
         // A piece of a picture must never stand: once the folder holds
         // any picture, none is written again.
-        if (writer.write(picture) &&
+        if (picture.save(&encoded, "jpeg", 90) &&
             writeFileAtomically(QDir(folder).filePath(QLatin1String(sample.file)), encoded.data()))
             ++written;
     }

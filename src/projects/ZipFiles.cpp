@@ -15,8 +15,6 @@
 
 #include <zip.h>
 
-#include <cerrno>
-
 namespace orv {
 namespace {
 
@@ -116,8 +114,8 @@ class ArchiveBuffer {
     ArchiveBuffer(const ArchiveBuffer &) = delete;
     ArchiveBuffer &operator=(const ArchiveBuffer &) = delete;
 
-    // An empty archive writing into the buffer; nothing, with errno set, when
-    // there is no memory for it.
+    // An empty archive writing into the buffer; nothing when there is no
+    // memory for it.
     zip_t *openArchive()
     {
         if (!source_)
@@ -204,10 +202,9 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
     if (!archiveFile.open(&failure))
         return zippingError(failure.number, kZipStepWrite);
     ArchiveBuffer buffer(lib);
-    errno = 0;
     zip_t *zip = buffer.openArchive();
     if (!zip)
-        return zippingError(vb::fileErrorNumber(archive, errno, vb::FileAccess::Write), kZipStepWrite);
+        return zippingError(vb::PathFileAccessError, kZipStepWrite);
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &file = files[i];
         zip_source_t *source = lib.zip_source_file(zip, QFile::encodeName(file).constData(), 0, sizes[i]);
@@ -223,11 +220,17 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
         lib.zip_register_progress_callback_with_state(zip, 0.01, reportZipProgress, nullptr,
                                                   const_cast<std::function<void(int)> *>(&progress));
     if (lib.zip_close(zip) != 0) {
-        // A file that could not be read is told by the system's reason where libzip has one.
+        // The archive goes to memory, so what failed is the read of a listed
+        // file, told by the system's reason (a file gone since it was looked
+        // at is not found, as above); libzip's own failures are an access
+        // error. libzip does not say which file, and with a reason the
+        // number needs none.
         const zip_error_t *why = lib.zip_get_error(zip);
         const int systemError = lib.zip_error_system_type(why) == ZIP_ET_SYS ? lib.zip_error_code_system(why) : 0;
         lib.zip_discard(zip);
-        return zippingError(vb::fileErrorNumber(archive, systemError, vb::FileAccess::Write), kZipStepWrite);
+        return zippingError(systemError != 0 ? vb::fileErrorNumber(files.front(), systemError, vb::FileAccess::Read)
+                                             : vb::PathFileAccessError,
+                            kZipStepWrite);
     }
     if (!buffer.copyTo(archiveFile.device()))
         return zippingError(vb::PathFileAccessError, kZipStepWrite);

@@ -147,7 +147,6 @@ void InstallDefaultHelpFile()
         const std::optional<QByteArray> page = programResourceBytes(QStringLiteral(":/help/") + name);
         if (!page)
             continue;
-        const QByteArray &bytes = *page;
         const QString path = folder + QLatin1Char('/') + name;
         // A page the user put something else in place of (a link, a folder)
         // is theirs; only a file is replaced.
@@ -159,8 +158,8 @@ void InstallDefaultHelpFile()
         // A page already as the program carries it is left untouched, so a
         // start writes nothing once the help is in place; an older page is
         // replaced by the one this version carries.
-        if (InputFile(path, bytes.size()).readAll() != bytes)
-            writeFileAtomically(path, bytes, MissingFolder::Make);
+        if (InputFile(path, page->size()).readAll() != *page)
+            writeFileAtomically(path, *page, MissingFolder::Make);
     }
     if (!leftAlone.isEmpty())
         logHelpNotInstalled(QStringLiteral("%1 help pages in %2 are no files and were left alone: %3")

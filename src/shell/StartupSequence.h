@@ -19,8 +19,8 @@ class StartupTargets {
     virtual void loadMainWindow(const CommandLine &commandLine) = 0;
     // Ends the program as File > Exit does, for a request from outside (a
     // signal) that no one is there to answer: no question is asked. Called
-    // from whatever the event loop was running when the request came: a
-    // yield of the start, a box's loop, the main window's load.
+    // once, for the first request, from whatever the event loop was running
+    // when it came: a yield of the start, a box's loop, the main window's load.
     virtual void endWithoutQuestions() = 0;
     // The start is through and the program's event loop runs next.
     virtual void startIsThrough() {}

@@ -111,7 +111,7 @@ TEST(ButtonSamplePictures, AFullDiskLeavesNoPartOfAPicture)
     const QStringList left = QDir(cut.path()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_LT(left.size(), QDir(whole.path()).entryList(QDir::Files).size());
     for (const QString &file : left)
-        EXPECT_TRUE(fileContents(QDir(cut.path()).filePath(file)) == fileContents(QDir(whole.path()).filePath(file)))
+        EXPECT_EQ(fileContents(QDir(cut.path()).filePath(file)), fileContents(QDir(whole.path()).filePath(file)))
             << file.toStdString();
 }
 

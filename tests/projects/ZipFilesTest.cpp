@@ -41,22 +41,28 @@ TEST_F(ZipFilesTest, FailuresGiveTheMessageAndLeaveAnEarlierArchiveAlone)
 {
     const QString folder = tempPath("Export");
     const QString present = writeFile(folder + "/Pack.QLN", "q");
+    const QString goes = writeFile(folder + "/Goes.QLN", "g");
     const QString archive = writeFile(folder + "/Pack.CTZ", "earlier");
     const struct {
         QString folder;
         QString archive;
         QString list;
         QString message;
+        std::function<void(int)> progress;
     } cases[] = {
         {tempPath("Gone"), archive, present, tempPath("Gone") + "\nDirectory does not exist."},
         {folder, archive, present + "!" + folder + "/CasT_Pack.ovp",
          "Encountered ZIPPING file\nERROR: 53(101)\nFile not found"},
         {folder, tempPath("NoSuchFolder/Pack.CTZ"), present,
          "Encountered ZIPPING file\nERROR: 76(101)\nPath not found"},
+        // Gone after the look at it, before its read: the first progress
+        // comes as the archive starts to take in the files.
+        {folder, archive, goes, "Encountered ZIPPING file\nERROR: 53(101)\nFile not found",
+         [&goes](int) { QFile::remove(goes); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list.toStdString());
-        EXPECT_EQ(ZipFiles(c.folder, c.archive, c.list), c.message);
+        EXPECT_EQ(ZipFiles(c.folder, c.archive, c.list, c.progress).toStdString(), c.message.toStdString());
         QFile earlier(archive);
         ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
         EXPECT_EQ(earlier.readAll(), "earlier");

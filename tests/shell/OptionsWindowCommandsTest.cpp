@@ -35,6 +35,18 @@ class OptionsWindowCommandsTest : public PlatformFixture {
         frmaboutbox2::setOptionsOpener({});
     }
 
+    // The about box's way in: its logo clicked once the animation has run
+    // through its eleven ticks. The window it opens, if any.
+    frmLUO *openThroughTheAboutBox()
+    {
+        frmaboutbox2 about(main.get());
+        about.Form_Load();
+        for (int i = 0; i < 11; ++i)
+            about.Timer1_Timer();
+        about.Image1_MouseDown(Qt::LeftButton);
+        return frmLUO::openWindow();
+    }
+
     QuietNeighbours neighbours;
     std::unique_ptr<frmQuillon> main;
 };
@@ -64,12 +76,7 @@ TEST_F(OptionsWindowCommandsTest, PrepsMenuOpensTheWindowWhoseSwitchesChangeTheM
 
 TEST_F(OptionsWindowCommandsTest, TheAboutBoxLogoOpensTheWindow)
 {
-    frmaboutbox2 about(main.get());
-    about.Form_Load();
-    for (int i = 0; i < 11; ++i)
-        about.Timer1_Timer();
-    about.Image1_MouseDown(Qt::LeftButton);
-    EXPECT_NE(frmLUO::openWindow(), nullptr);
+    EXPECT_NE(openThroughTheAboutBox(), nullptr);
 }
 
 // The window's first close puts Preps > LUO on the menu from the next start
@@ -77,16 +84,9 @@ TEST_F(OptionsWindowCommandsTest, TheAboutBoxLogoOpensTheWindow)
 TEST_F(OptionsWindowCommandsTest, OnceClosedTheWindowIsOnThePrepsMenuFromTheNextStartOn)
 {
     ASSERT_FALSE(main->mnuAssembly[1]->isVisible());
-    {
-        frmaboutbox2 about(main.get());
-        about.Form_Load();
-        for (int i = 0; i < 11; ++i)
-            about.Timer1_Timer();
-        about.Image1_MouseDown(Qt::LeftButton);
-        frmLUO *options = frmLUO::openWindow();
-        ASSERT_NE(options, nullptr);
-        options->close();
-    }
+    frmLUO *options = openThroughTheAboutBox();
+    ASSERT_NE(options, nullptr);
+    options->close();
     ASSERT_EQ(frmLUO::openWindow(), nullptr);
 
     main.reset();

@@ -116,12 +116,21 @@ class ProgramExitTest : public ::testing::Test {
         ASSERT_TRUE(program->waitForStarted(10000)) << program->errorString().toStdString();
     }
 
+    // The program's window of its title that is shown, if any (its boxes and
+    // its main window bear the same); notes a splash shown meanwhile.
+    xcb_window_t shownProgramWindow()
+    {
+        if (x.shownSplash() != XCB_WINDOW_NONE)
+            splashSeen = true;
+        return x.shownWindow(QStringLiteral("Orvanta"));
+    }
+
     // Closes the splash, if it is still up, and waits for the main window.
     void closeTheSplashUntilTheMainWindow()
     {
         const bool shown = QTest::qWaitFor(
             [&] {
-                const xcb_window_t window = x.shownWindow(QStringLiteral("Orvanta"));
+                const xcb_window_t window = shownProgramWindow();
                 if (window != XCB_WINDOW_NONE && x.isSplash(window))
                     x.close(window);
                 return window != XCB_WINDOW_NONE && !x.isSplash(window);
@@ -136,8 +145,7 @@ class ProgramExitTest : public ::testing::Test {
     {
         const QDeadlineTimer deadline(waitMs);
         while (program->state() != QProcess::NotRunning && !deadline.hasExpired()) {
-            if (const xcb_window_t window = x.shownWindow(QStringLiteral("Orvanta"));
-                closeWindows && window != XCB_WINDOW_NONE)
+            if (const xcb_window_t window = shownProgramWindow(); closeWindows && window != XCB_WINDOW_NONE)
                 x.close(window);
             program->waitForFinished(kCloseEveryMs);
         }
@@ -146,6 +154,15 @@ class ProgramExitTest : public ::testing::Test {
         program->kill();
         program->waitForFinished();
         return false;
+    }
+
+    // Waits for the end that a signal asked, as a shell tells a program that
+    // the signal ended: 128 + it.
+    void expectEndedBy(int signal, int waitMs = kSignalledExitWaitMs)
+    {
+        ASSERT_TRUE(ended(false, waitMs)) << "the program did not end\n" << output().toStdString();
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
+        EXPECT_EQ(program->exitCode(), 128 + signal) << output().toStdString();
     }
 
     // What the program left in its temporary folder, as one line.
@@ -162,6 +179,7 @@ class ProgramExitTest : public ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<QProcess> program;
     std::vector<int> ignoredAtStart;
+    bool splashSeen = false;
 };
 
 // The splash plays its intro sound, then the user closes the splash and the
@@ -205,16 +223,12 @@ TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
                 ::kill(id, signal);
             QTest::qWait(kSendingGapMs);
         }
-        ASSERT_TRUE(ended(false)) << "the program did not end\n" << output().toStdString();
-
-        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
-        EXPECT_EQ(program->exitCode(), 128 + sent.front()) << output().toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectEndedBy(sent.front(), kExitWaitMs));
         EXPECT_EQ(filesLeft(), "");
         QFile settings(settingsPath());
         ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
         // Only the exit writes where the program is.
         EXPECT_TRUE(settings.readAll().contains("dfPath=")) << output().toStdString();
-        settings.close();
         settings.close();
         ASSERT_NO_FATAL_FAILURE(writeSettings("[CColors]\nsTips=\"0\"\n"));
     }
@@ -262,10 +276,7 @@ TEST_F(ProgramExitTest, ASignalWhileTheMainWindowStartsEndsTheProgramAndFreesIts
         ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
         QTest::qWait(delayMs);
         ::kill(pid_t(program->processId()), SIGTERM);
-        ASSERT_TRUE(ended(false, kSignalledExitWaitMs)) << "the program did not end\n" << output().toStdString();
-
-        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
-        EXPECT_EQ(program->exitCode(), 128 + SIGTERM) << output().toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectEndedBy(SIGTERM));
         EXPECT_TRUE(lockFree());
     }
 }
@@ -283,31 +294,30 @@ TEST_F(ProgramExitTest, ASignalSoonAfterTheFirstSoundEndsWithoutACrash)
         ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
         QTest::qWait(delayMs);
         ::kill(pid_t(program->processId()), SIGTERM);
-        ASSERT_TRUE(ended(false, kSignalledExitWaitMs)) << "the program did not end\n" << output().toStdString();
-
-        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
-        EXPECT_EQ(program->exitCode(), 128 + SIGTERM) << output().toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectEndedBy(SIGTERM));
         EXPECT_EQ(filesLeft(), "");
     }
 }
 
 // A signal while the start's box (its settings could not be read) waits for
 // an answer closes the box, and the program ends without any other window.
+// The box comes before the splash, and bears the main window's title: a
+// splash seen at any time means the signal did not find the box.
 TEST_F(ProgramExitTest, ASignalWhileTheStartsBoxIsUpEndsTheProgram)
 {
     ASSERT_NO_FATAL_FAILURE(writeSettings(QByteArray("[CColors]\nsTips=\"0\"\n\0", 21)));
     ASSERT_NO_FATAL_FAILURE(start());
     const bool boxShown = QTest::qWaitFor(
         [&] {
-            const xcb_window_t window = x.shownWindow(QStringLiteral("Orvanta"));
+            const xcb_window_t window = shownProgramWindow();
             return window != XCB_WINDOW_NONE && !x.isSplash(window);
         },
         kWindowWaitMs);
     ASSERT_TRUE(boxShown) << "no box\n" << output().toStdString();
+    ASSERT_FALSE(splashSeen) << "the splash came before any box\n" << output().toStdString();
     ::kill(pid_t(program->processId()), SIGTERM);
-    ASSERT_TRUE(ended(false, kSignalledExitWaitMs)) << "the program did not end\n" << output().toStdString();
-    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << output().toStdString();
-    EXPECT_EQ(program->exitCode(), 128 + SIGTERM) << output().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectEndedBy(SIGTERM));
+    EXPECT_FALSE(splashSeen) << "the splash came after the signal\n" << output().toStdString();
     EXPECT_TRUE(lockFree());
 }
 

@@ -5,12 +5,11 @@
 #include "platform/ui/Forms.h"
 #include "shell/ui/frmSplashqln.h"
 #include "shell/ui/frmTip.h"
-#include "support/EnvGuard.h"
 #include "support/PlatformFixture.h"
+#include "support/PrivateRuntimeFolder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,19 +20,27 @@ namespace {
 
 using ProgramWindowsTest = PlatformFixture;
 
-// Ends the event loop with status -1 if nothing else has ended it by then;
-// it goes with the test, also when the test fails first.
+// Ends the event loop with status -1 if nothing else has ended it by then,
+// and notes that it did: a caller may give the loop's status its own meaning
+// (a received signal's), so the status alone does not tell a lost end. It
+// goes with the test, also when the test fails first.
 class NoEndGuard {
   public:
     explicit NoEndGuard(int ms)
     {
         timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            fired_ = true;
+            QCoreApplication::exit(-1);
+        });
         timer_.start(ms);
     }
 
+    bool fired() const { return fired_; }
+
   private:
     QTimer timer_;
+    bool fired_ = false;
 };
 
 // A modal window that refuses its close while it works.
@@ -136,9 +143,7 @@ class SignalledStart : public ProgramWindows {
 // started.
 TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
 {
-    QTemporaryDir runtime;
-    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const PrivateRuntimeFolder runtime;
     const struct {
         const char *name;
         SignalAt at;
@@ -165,6 +170,7 @@ TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
             SignalledStart windows(c.at);
             const NoEndGuard noEnd(kNoEndMs);
             EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, windows, [] {}), 128 + SIGTERM);
+            EXPECT_FALSE(noEnd.fired()) << "the program did not end by itself";
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Forms::instance().names().join(u' ').toStdString(), "") << "windows left";

@@ -14,6 +14,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
+#include "support/PrivateRuntimeFolder.h"
 #include "support/TestData.h"
 
 #include <QCoreApplication>
@@ -178,8 +179,7 @@ TEST_F(StartupSequenceTest, CursorFilesTheDiskDidNotKeepAreCopiedAtTheNextStart)
     const QStringList resources = QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files);
     EXPECT_EQ(left(), resources.join(", ").toStdString());
     for (const QString &name : resources)
-        EXPECT_TRUE(fileContents(folder + QLatin1Char('/') + name) ==
-                    fileContents(QStringLiteral(":/ANICON/") + name))
+        EXPECT_EQ(fileContents(folder + QLatin1Char('/') + name), fileContents(QStringLiteral(":/ANICON/") + name))
             << name.toStdString();
 }
 
@@ -341,12 +341,10 @@ TEST(SingleInstance, CopyInAnotherProcessHoldsTheLockUntilKilled)
 // something must not read as done to a script or the file manager.
 TEST(RunProgram, SecondStartEndsAtOnceTouchingNothingAndFailsWhatItWasAskedFor)
 {
-    QTemporaryDir dir;
-    EnvGuard runtime("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+    const PrivateRuntimeFolder runtime;
     SingleInstance running(SingleInstance::defaultLockPath());
     ASSERT_EQ(running.acquire(), SingleInstance::Lock::Taken);
-    ASSERT_TRUE(SingleInstance::defaultLockPath().startsWith(dir.path()));
+    ASSERT_TRUE(SingleInstance::defaultLockPath().startsWith(runtime.path()));
 
     const struct {
         QStringList arguments;
@@ -399,9 +397,7 @@ TEST_F(StartupSequenceTest, OnlyALockHeldByARunningCopyEndsTheStart)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir runtime;
-        EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        const PrivateRuntimeFolder runtime;
         const QString lock = SingleInstance::defaultLockPath();
         ASSERT_TRUE(lock.startsWith(runtime.path()));
         ASSERT_TRUE(c.place(lock, runtime.filePath(QStringLiteral("elsewhere"))));
@@ -421,9 +417,7 @@ TEST_F(StartupSequenceTest, OnlyALockHeldByARunningCopyEndsTheStart)
 
 TEST_F(StartupSequenceTest, ACopyRunningInAnotherProcessEndsTheStartAtOnce)
 {
-    QTemporaryDir runtime;
-    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const PrivateRuntimeFolder runtime;
     CopyInAnotherProcess copy(SingleInstance::defaultLockPath());
     ASSERT_TRUE(copy.holdsTheLock());
 
@@ -438,9 +432,7 @@ TEST_F(StartupSequenceTest, ACopyRunningInAnotherProcessEndsTheStartAtOnce)
 // asked from the event loop; the status is 128 + the signal, as a shell gives.
 TEST_F(StartupSequenceTest, ASignalToEndRunsTheOrdinaryExitAndEndsWith128PlusIt)
 {
-    QTemporaryDir runtime;
-    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const PrivateRuntimeFolder runtime;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(::strsignal(signal));
         RecordingTargets started;
@@ -461,8 +453,7 @@ TEST_F(StartupSequenceTest, ASecondSignalDuringTheExitEndsTheProgramAtOnce)
     qputenv("TMPDIR", QFile::encodeName(tempPath()));
     EXPECT_EXIT(
         {
-            QTemporaryDir runtime;
-            qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+            const PrivateRuntimeFolder runtime;
             class SlowExit : public RecordingTargets {
                 void endWithoutQuestions() override
                 {
@@ -483,9 +474,7 @@ TEST_F(StartupSequenceTest, ASecondSignalDuringTheExitEndsTheProgramAtOnce)
 // be had goes to the error log then, and is told nowhere once the run is over.
 TEST_F(StartupSequenceTest, WhyAModuleCouldNotBeHadIsLoggedWhileTheProgramRuns)
 {
-    QTemporaryDir runtime;
-    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const PrivateRuntimeFolder runtime;
     const QString module = tempPath(QStringLiteral("liborvanta_sound.so"));
     const auto firstSound = [&] { DesktopSoundDevice(module).outputDeviceCount(); };
     QTimer::singleShot(0, QCoreApplication::instance(), [&] {
@@ -547,9 +536,7 @@ TEST_F(StartupSequenceTest, UnreadSettingsAreToldOnceAndTheReasonLogged)
 // runs once the event loop does, and the program ends right after it.
 int runProgramDoing(RecordingTargets &targets, const std::function<void()> &inLoop)
 {
-    QTemporaryDir runtime;
-    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const PrivateRuntimeFolder runtime;
     // After the work the start left for the event loop (its settings' write
     // among it), so that what inLoop changes last is left to the exit.
     QTimer::singleShot(0, QCoreApplication::instance(), [&] {
@@ -670,9 +657,7 @@ TEST_F(StartupSequenceTest, TheExitsOwnFailedWriteIsTold)
 // settings that fails then goes to the error log alone.
 TEST_F(StartupSequenceTest, AFailedWriteOfAnExitASignalStartedIsLoggedWithoutABox)
 {
-    QTemporaryDir runtime;
-    EnvGuard runtimeVariable("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const PrivateRuntimeFolder runtime;
     const QString path = writeFile(tempPath(QStringLiteral("signalled/settings.ini")), "[CColors]\nkept=\"old\"\n");
     PlatformServices services = platform::install({});
     services.settings = std::make_unique<Settings>(path);

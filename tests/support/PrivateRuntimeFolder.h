@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/EnvGuard.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,5 +24,22 @@ inline std::unique_ptr<QTemporaryDir> usePrivateRuntimeFolder()
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
     return folder;
 }
+
+// A runtime folder of the test's own while the object lives (the program's
+// lock goes there, away from any other run's and the session's); the
+// variable is put back as it was after.
+class PrivateRuntimeFolder {
+  public:
+    PrivateRuntimeFolder() { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_.path())); }
+    PrivateRuntimeFolder(const PrivateRuntimeFolder &) = delete;
+    PrivateRuntimeFolder &operator=(const PrivateRuntimeFolder &) = delete;
+
+    QString path() const { return folder_.path(); }
+    QString filePath(const QString &name) const { return folder_.filePath(name); }
+
+  private:
+    EnvGuard variable_{"XDG_RUNTIME_DIR"};
+    QTemporaryDir folder_;
+};
 
 } // namespace orv::test

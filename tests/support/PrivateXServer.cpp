@@ -91,6 +91,16 @@ QString PrivateXServer::start()
 
 xcb_window_t PrivateXServer::shownWindow(const QString &title)
 {
+    return firstShownWindow([&](xcb_window_t window) { return windowTitle(connection_, window) == title; });
+}
+
+xcb_window_t PrivateXServer::shownSplash()
+{
+    return firstShownWindow([&](xcb_window_t window) { return isSplash(window); });
+}
+
+xcb_window_t PrivateXServer::firstShownWindow(const std::function<bool(xcb_window_t)> &matches)
+{
     if (!connection_) {
         connection_ = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
         if (xcb_connection_has_error(connection_))
@@ -103,7 +113,7 @@ xcb_window_t PrivateXServer::shownWindow(const QString &title)
         return XCB_WINDOW_NONE;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
-        if (windowTitle(connection_, children[i]) == title && isShown(connection_, children[i]))
+        if (matches(children[i]) && isShown(connection_, children[i]))
             return children[i];
     return XCB_WINDOW_NONE;
 }

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <functional>
 
 #include <xcb/xcb.h>
 
@@ -28,11 +29,16 @@ class PrivateXServer {
     xcb_window_t shownWindow(const QString &title);
     // Whether the window asks to be shown as a splash screen.
     bool isSplash(xcb_window_t window);
+    // A shown top-level window that asks to be shown as a splash screen,
+    // whatever its title (Qt names an untitled one only in _NET_WM_NAME), or
+    // none.
+    xcb_window_t shownSplash();
     // Closes the window as a window manager does for Alt+F4.
     void close(xcb_window_t window);
 
   private:
     QString start();
+    xcb_window_t firstShownWindow(const std::function<bool(xcb_window_t)> &matches);
 
     QProcess server_;
     QString display_;

@@ -387,9 +387,10 @@ void frmBackup::askAbortWhileBusy()
 {
     status->ShowStatusBanner(3, 3, QString());
     const MsgBoxResult answer =
-        platform::nobodyAnswers() ? vbYes
-                             : platform::dialogs().msgBox(kAbortQuestion, vbYesNo + vbExclamation + vbDefaultButton2,
-                                                          QStringLiteral("Abort or Continue?"));
+        platform::nobodyAnswers()
+            ? vbYes
+            : platform::dialogs().msgBox(kAbortQuestion, vbYesNo + vbExclamation + vbDefaultButton2,
+                                         QStringLiteral("Abort or Continue?"));
     if (answer == vbYes) {
         inProg = 0;
         answers.iTpyeofBKRespon = kRestoreCancel;

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <utility>
 
 namespace orv {
 namespace {
@@ -63,9 +62,9 @@ void ProgramWindows::endWithoutQuestions()
     // Set by the main window where there is one, which notes its design first.
     if (main_)
         main_->noQuestionsFromNowOn();
-    ExitWithoutQuestionsFromNowOn();
-    if (std::exchange(ending_, true))
-        return;
+    else
+        ExitWithoutQuestionsFromNowOn();
+    ending_ = true;
     endLater(0);
 }
 
