@@ -48,7 +48,7 @@ TEST_F(ZipFilesTest, FailuresGiveTheMessageAndLeaveAnEarlierArchiveAlone)
         QString archive;
         QString list;
         QString message;
-        std::function<void(int)> progress;
+        std::function<void(int)> progress = {};
     } cases[] = {
         {tempPath("Gone"), archive, present, tempPath("Gone") + "\nDirectory does not exist."},
         {folder, archive, present + "!" + folder + "/CasT_Pack.ovp",
