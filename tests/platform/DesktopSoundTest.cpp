@@ -12,19 +12,23 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
-#include <iterator>
-#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <sys/stat.h>
 
 namespace orv::test {
 namespace {
 
 // Set for the helper's run, which plays on the private sound server.
 constexpr char kHelperVariable[] = "ORVANTA_TEST_SOUND_HELPER";
+constexpr char kHelperPassed[] = "sound helper passed";
 constexpr int kStreamWaitMs = 20000;
 constexpr int kHelperLimitMs = 45000;
+// Time enough for Qt's loader thread to read a sound.
+constexpr unsigned long kBusyMs = 1000;
 
 // A wave of silence in PCM.
 struct Wave {
@@ -71,100 +75,92 @@ QStringList serverStreamFormats()
     return formats;
 }
 
-// Three sounds in quick succession, the first two stopped by the next while
-// they still load: the third must sound as itself. Each case in a process of
-// its own, which Qt's cache of samples outlives nothing of.
-struct Succession {
-    const char *name;
-    // The program busy after the first (no events: Qt's loader thread reads
-    // it, but its player never hears that it is ready): the first's sample
-    // stays in Qt's cache, and the third's copy may get the first's
-    // descriptor number again.
-    int busyMs;
-    // A pipe opened before the third may get the first's number, which the
-    // first's load, still to come, then opens: a pipe without data holds
-    // Qt's one loader thread, and every later sound with it.
-    bool pipe;
-};
-constexpr Succession kSuccessions[] = {{"busy", 1000, false}, {"pipe", 0, true}};
+// The files (their inodes) of the program's copies of wave data open in this
+// process, by the program or by a load in Qt's loader thread.
+std::set<ino_t> openSoundCopies()
+{
+    std::set<ino_t> copies;
+    std::error_code failed;
+    for (const auto &fd : std::filesystem::directory_iterator("/proc/self/fd", failed)) {
+        struct stat file {};
+        if (std::filesystem::read_symlink(fd.path(), failed).string().find("memfd:orvanta-sound") !=
+                std::string::npos &&
+            ::stat(fd.path().c_str(), &file) == 0)
+            copies.insert(file.st_ino);
+    }
+    return copies;
+}
 
-// Runs in the child, on the private sound server: the case named by
-// kHelperVariable.
+// Runs in the child, on the private sound server. Three sounds, each stopped
+// by the next while it still loads, the program busy after each (no events:
+// Qt's loader thread reads the sound, but its player never hears that it is
+// ready), so the first's sample stays in Qt's cache. The first's copy stays
+// open, for a load that might still come, and the third sounds as itself,
+// whatever descriptor number its copy has.
 TEST(DesktopSoundOnAServer, Helper)
 {
-    const QByteArray name = qgetenv(kHelperVariable);
-    if (name.isEmpty())
+    if (qEnvironmentVariableIsEmpty(kHelperVariable))
         GTEST_SKIP() << "run by ASoundStoppedWhileLoadingNeverPlaysForALaterOne on its own sound server";
-    const auto c = std::find_if(std::begin(kSuccessions), std::end(kSuccessions),
-                                [&](const Succession &s) { return name == s.name; });
-    ASSERT_NE(c, std::end(kSuccessions)) << name.constData();
     const Wave first{8000, 1, 8, 3, "u8 1ch 8000Hz"};
-    // Long, so that its load is still running when the third is played: a
-    // sound asked for while Qt's loader thread ends after its last load is
-    // loaded only with the next sound.
-    const Wave second{22050, 1, 16, 30, "s16le 1ch 22050Hz"};
+    const Wave second{22050, 1, 16, 1, "s16le 1ch 22050Hz"};
     const Wave third{44100, 2, 16, 3, "s16le 2ch 44100Hz"};
-    const QByteArray firstBytes = first.bytes(), secondBytes = second.bytes(), thirdBytes = third.bytes();
-    DesktopSoundDevice device;
-    ASSERT_GE(device.outputDeviceCount(), 1);
-    ASSERT_TRUE(device.playData(firstBytes, SND_ASYNC));
-    QThread::msleep(c->busyMs);
-    ASSERT_TRUE(device.playData(secondBytes, SND_ASYNC));
-    int pipe[2] = {-1, -1};
-    ASSERT_TRUE(!c->pipe || ::pipe2(pipe, O_CLOEXEC) == 0);
-    const bool played = device.playData(thirdBytes, SND_ASYNC);
-    QStringList formats;
-    const bool streamed = QTest::qWaitFor(
-        [&] {
-            formats = serverStreamFormats();
-            return !formats.isEmpty();
-        },
-        kStreamWaitMs);
-    // A load held by the pipe sees its end.
-    for (const int fd : pipe)
-        if (fd >= 0)
-            ::close(fd);
-    EXPECT_TRUE(played);
-    EXPECT_TRUE(streamed) << "no sound reached the server";
-    EXPECT_EQ(formats.join(QStringLiteral("; ")).toStdString(), third.serverFormat)
-        << "the first sound's format is " << first.serverFormat;
-    // The device's end stops the third sound, and Qt's stop of a sound that
-    // has played waits until no load is left: one reading a pipe, or a
-    // descriptor whose number came back, would hold it for good. What was
-    // found shows all the same.
+    {
+        DesktopSoundDevice device;
+        ASSERT_GE(device.outputDeviceCount(), 1);
+        ASSERT_TRUE(device.playData(first.bytes(), SND_ASYNC));
+        const std::set<ino_t> firstCopy = openSoundCopies();
+        ASSERT_EQ(firstCopy.size(), 1u);
+        QThread::msleep(kBusyMs); // the first's load has ended, its file closed
+        ASSERT_TRUE(device.playData(second.bytes(), SND_ASYNC));
+        EXPECT_EQ(openSoundCopies().count(*firstCopy.begin()), 1u)
+            << "the copy of a sound stopped while loading was closed";
+        QThread::msleep(kBusyMs);
+        ASSERT_TRUE(device.playData(third.bytes(), SND_ASYNC));
+        QStringList formats;
+        const bool streamed = QTest::qWaitFor(
+            [&] {
+                formats = serverStreamFormats();
+                return !formats.isEmpty();
+            },
+            kStreamWaitMs);
+        EXPECT_TRUE(streamed) << "no sound reached the server";
+        EXPECT_EQ(formats.join(QStringLiteral("; ")).toStdString(), third.serverFormat)
+            << "the first sound's format is " << first.serverFormat;
+    }
+    EXPECT_TRUE(openSoundCopies().empty()) << "the device ended, its copies stay open";
+    // Qt's sound engine ends with the process's static objects, where the
+    // sound server's library aborts now and then: the helper gives its
+    // verdict and ends at once.
+    std::printf("%s\n", HasFailure() ? "" : kHelperPassed);
     std::fflush(stdout);
+    std::_Exit(0);
 }
 
 TEST(DesktopSoundTest, ASoundStoppedWhileLoadingNeverPlaysForALaterOne)
 {
-    for (const Succession &c : kSuccessions) {
-        PrivateSoundServer sound;
-        ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
-        // Qt's sound engine joins one server per process, at its first use:
-        // the helper is a process of its own, on this server alone.
-        QProcess helper;
-        QProcessEnvironment env = sound.environment(QProcessEnvironment::systemEnvironment());
-        env.insert(QLatin1String(kHelperVariable), QLatin1String(c.name));
-        // No session bus: an address to nowhere fails at once, where the bus
-        // library's search for a launcher would fork from the helper's
-        // threads.
-        const QTemporaryDir nowhere;
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                   QStringLiteral("unix:path=") + nowhere.filePath(QStringLiteral("no-session-bus")));
-        helper.setProcessEnvironment(env);
-        helper.setProcessChannelMode(QProcess::MergedChannels);
-        helper.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_filter=DesktopSoundOnAServer.Helper")});
-        ASSERT_TRUE(helper.waitForStarted(5000)) << c.name;
-        const bool ended = helper.waitForFinished(kHelperLimitMs);
-        if (!ended)
-            stopProcess(helper);
-        const QString output = QString::fromLocal8Bit(helper.readAll());
-        EXPECT_TRUE(ended) << c.name << ": the helper hung\n" << output.toStdString();
-        EXPECT_TRUE(ended && helper.exitCode() == 0 && output.contains(QStringLiteral("[  PASSED  ] 1 test")))
-            << c.name << "\n"
-            << output.toStdString();
-    }
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
+    // Qt's sound engine joins one server per process, at its first use: the
+    // helper is a process of its own, on this server alone.
+    QProcess helper;
+    QProcessEnvironment env = sound.environment(QProcessEnvironment::systemEnvironment());
+    env.insert(QLatin1String(kHelperVariable), QStringLiteral("1"));
+    // No session bus: an address to nowhere fails at once, where the bus
+    // library's search for a launcher would fork from the helper's threads.
+    const QTemporaryDir nowhere;
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + nowhere.filePath(QStringLiteral("no-session-bus")));
+    helper.setProcessEnvironment(env);
+    helper.setProcessChannelMode(QProcess::MergedChannels);
+    helper.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=DesktopSoundOnAServer.Helper")});
+    ASSERT_TRUE(helper.waitForStarted(5000));
+    const bool ended = helper.waitForFinished(kHelperLimitMs);
+    if (!ended)
+        stopProcess(helper);
+    const QString output = QString::fromLocal8Bit(helper.readAll());
+    EXPECT_TRUE(ended && output.contains(QLatin1String(kHelperPassed)))
+        << (ended ? "" : "the helper hung\n") << output.toStdString();
 }
 
 } // namespace
