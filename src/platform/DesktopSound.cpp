@@ -38,6 +38,24 @@ DesktopSoundDevice::DesktopSoundDevice(QString moduleFile)
 DesktopSoundDevice::~DesktopSoundDevice()
 {
     replaceDataFile(-1);
+    for (const int fd : loadingDataFiles_)
+        ::close(fd);
+}
+
+void DesktopSoundDevice::stopPlayer()
+{
+    if (!player_)
+        return;
+    // A load that has begun runs on in the player after the stop and opens
+    // the data file by its name in /proc. Closed now, the number could name
+    // another file by then (a pipe would stop every later sound), so the file
+    // stays open, as long as the device: nothing tells when the load ends,
+    // and the player holds the loaded sound's data for as long anyway.
+    if (player_->loading() && dataFile_ >= 0) {
+        loadingDataFiles_.push_back(dataFile_);
+        dataFile_ = -1;
+    }
+    player_->stop();
 }
 
 void DesktopSoundDevice::replaceDataFile(int fd)
@@ -75,8 +93,7 @@ void DesktopSoundDevice::beep()
 bool DesktopSoundDevice::playFile(const QString &path, unsigned flags)
 {
     if (flags & SND_PURGE) {
-        if (player_)
-            player_->stop();
+        stopPlayer();
         return true;
     }
     if (outputDeviceCount() < 1)
@@ -94,11 +111,13 @@ bool DesktopSoundDevice::playData(const QByteArray &wave, unsigned flags)
         return false;
     if ((flags & SND_NOSTOP) && player_->busy())
         return false;
-    player_->stop(); // let go of the old data file before it is replaced
+    stopPlayer(); // let go of the old data file before it is replaced
     // The player reads the data through the descriptor's name in /proc.
     // Named in no folder, the copy goes with the program however it ends (a
     // kill, a second signal during the exit, a crash), where a file in the
-    // temporary folder would stay for good.
+    // temporary folder would stay for good. The number comes back once the
+    // old file is closed; the player gives each play an address of its own
+    // all the same (SoundPlayer::play).
     const int fd = unnamedWaveFile(wave);
     if (fd < 0)
         return false;

@@ -14,10 +14,15 @@ class SoundPlayer {
     virtual int outputDeviceCount() const = 0;
     // A sound is playing or still being loaded.
     virtual bool busy() const = 0;
+    // The sound is still being loaded: its file may be read even after
+    // stop(), by a load that cannot be called off.
+    virtual bool loading() const = 0;
     // Stops the sound and lets go of the file it was playing.
     virtual void stop() = 0;
     // Plays a wave file; with wait, returns once it has ended (or has failed,
-    // or after a limit). False when it could not be played.
+    // or after a limit). False when it could not be played. A name played
+    // before may hold other data now (a descriptor's name in /proc comes
+    // back): each play reads its file anew.
     virtual bool play(const QString &waveFile, bool wait) = 0;
 };
 

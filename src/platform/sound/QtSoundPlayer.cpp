@@ -23,17 +23,25 @@ class QtSoundPlayer : public SoundPlayer {
   public:
     int outputDeviceCount() const override { return int(QMediaDevices::audioOutputs().size()); }
 
-    bool busy() const override
-    {
-        return effect_ && (effect_->isPlaying() || effect_->status() == QSoundEffect::Loading);
-    }
+    bool busy() const override { return effect_ && (effect_->isPlaying() || loading()); }
+
+    // A sound stopped while loading leaves its load running in Qt's loader
+    // thread.
+    bool loading() const override { return effect_ && effect_->status() == QSoundEffect::Loading; }
 
     void stop() override { effect_.reset(); }
 
     bool play(const QString &waveFile, bool wait) override
     {
         effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(QUrl::fromLocalFile(waveFile));
+        // Qt keeps each sample by its address, and the sample of a sound
+        // stopped while loading for good: an address used again (a file
+        // name, a descriptor's number in /proc) would play that old sound.
+        // Each play has an address of its own; a local file is read by its
+        // path alone, whatever the query.
+        QUrl source = QUrl::fromLocalFile(waveFile);
+        source.setQuery(QString::number(++plays_));
+        effect_->setSource(source);
         effect_->play();
         if (effect_->status() == QSoundEffect::Error)
             return false;
@@ -61,6 +69,7 @@ class QtSoundPlayer : public SoundPlayer {
     }
 
     std::unique_ptr<QSoundEffect> effect_;
+    quint64 plays_ = 0;
 };
 
 } // namespace
