@@ -1,0 +1,8 @@
+#include <QImage>
+
+using Picture = QImage;
+
+QSize sizeOf(const QString &path)
+{
+    return Picture(path).size();
+}
