@@ -5,7 +5,10 @@
 # pictures), which opens regular files only, within a size limit, and never
 # with an open that can block; every file the program writes goes through
 # the one atomic writer (platform/AtomicFile), which replaces its target only
-# when whole and never writes through a link.
+# when whole and never writes through a link. A picture, an icon or a movie
+# made of a string reads the file the string names: the program's own
+# pictures, which are Qt resources, are read through resourcePicture
+# (platform/ResourcePicture), which reads nothing but a ":/" name.
 #
 # The check looks at the built objects, not at the source: what an object
 # calls is what the linker sees, so neither a type alias, a ternary, a
@@ -39,12 +42,10 @@
 #   header's function that hands a name on (LoadedLibrary::take, moduleEntry,
 #   kept out of line by a debug build) passes the lookup to its callers,
 #   where the name is.
-# - Sources under src/platform/ may call anything: the platform layer is
-#   made of these calls. Anything else found must be on the allow-list, by
-#   file and refused name, with the reason it is no outside file.
-# A Qt resource and a path look the same to the linker (both a QString), so a
-# picture or an icon made from a path is left to the text check
-# (CheckInputFiles.cmake), which can tell ":/" from a path.
+# - Sources under src/platform/ may call anything but the names held to in
+#   the platform layer too (held_in_platform): the platform layer is made of
+#   these calls. Anything else found must be on the allow-list, by file and
+#   refused name, with the reason it is no outside file.
 #
 # The objects are the program's own (its libraries' and the executable's,
 # without tests or benchmarks), listed one a line in OBJECT_LIST; the
@@ -76,16 +77,24 @@ endfunction()
 
 set(in_place "writes the target in place, around the atomic writer")
 # Reads, copies and runs.
-refuse("open" "(open|open64|openat|openat64|__open_2|__open64_2|__openat_2|__openat64_2|creat|creat64)$"
+# The C library answers to other names as well: its own (__open64,
+# _IO_fopen...), the fortified ones and those of its older headers.
+refuse("open"
+       "(open|open64|openat|openat64|__open|__open64|__open_2|__open64_2|__openat_2|__openat64_2|creat|creat64|posix_spawn_file_actions_addopen)$"
        "opens a file by its path: a pipe or a device there blocks or never ends, and a write goes in place")
-refuse("fopen" "(fopen|fopen64|freopen|freopen64)$" "opens a file by its path as a C stream")
+refuse("fopen" "(fopen|fopen64|freopen|freopen64|_IO_fopen|_IO_file_fopen|_IO_file_open)$"
+       "opens a file by its path as a C stream")
+refuse("catopen" "catopen$" "opens a message catalogue by its path, or by one the environment names")
 refuse("file stream"
        "(std::basic_(i|o)?fstream<.*>::(basic_(i|o)?fstream\\([^)]|open\\()|std::basic_filebuf<.*>::open\\(|std::__basic_file<.*>::open\\()"
        "opens a file by its path as a stream, to read it or to write it in place")
 refuse("syscall" "syscall$" "a raw system call opens a file (SYS_open) as easily as anything else")
-refuse("popen" "popen$" "runs a command through the shell")
-refuse("exec" "(system|execl|execle|execlp|execv|execve|execvp|execvpe|fexecve|posix_spawn|posix_spawnp)$"
+refuse("popen" "(popen|_IO_popen|_IO_proc_open|wordexp)$"
+       "runs a command through the shell")
+refuse("exec" "(system|execl|execle|execlp|execv|execve|execveat|execvp|execvpe|fexecve|posix_spawn|posix_spawnp)$"
        "runs a program file")
+refuse("openUrl" "QDesktopServices::openUrl\\("
+       "hands whatever the address names to the desktop's opener, which shows, runs or installs it")
 refuse("QProcess" "QProcess::(start|startDetached|startCommand|execute|setProgram|open)\\(" "runs a program file")
 refuse("dlopen" "(dlopen|dlmopen)$" "loads a library file, which is read and then run")
 refuse("QLibrary" "QLibrary::(QLibrary\\(QString|setFileName\\(|setFileNameAndVersion\\(|load\\(|resolve\\()"
@@ -105,6 +114,13 @@ refuse("QSvgRenderer(path)" "Q(SvgRenderer|SvgWidget)::(Q(SvgRenderer|SvgWidget)
        "reads a drawing from a path")
 refuse("QRawFont(path)" "QRawFont::(QRawFont\\(QString|loadFromFile\\()" "reads a font file from a path")
 refuse("addApplicationFont" "QFontDatabase::addApplicationFont\\(" "reads a font file from a path")
+# A picture made of a string reads it at once, an icon whenever it is drawn,
+# a movie as it plays: each with no size limit, and blocked on a pipe.
+refuse("QImage(path)" "QImage::(QImage|load)\\(QString" "reads a picture from a path")
+refuse("QPixmap(path)" "QPixmap::(QPixmap|load)\\(QString" "reads a picture from a path")
+refuse("QBitmap(path)" "QBitmap::QBitmap\\(QString" "reads a picture from a path")
+refuse("QIcon(path)" "QIcon::(QIcon\\(QString|addFile\\()" "reads an icon from a path")
+refuse("QMovie(path)" "QMovie::(QMovie\\(QString|setFileName\\()" "reads a movie from a path")
 refuse("QImageReader(path)" "QImageReader::(QImageReader\\(QString|setFileName\\(|imageFormat\\(QString)"
        "reads a picture, or its head, from a path")
 refuse("QSettings" "QSettings::QSettings\\(" "reads a settings file, and writes it back in place")
@@ -134,8 +150,12 @@ refuse("zip_source_file" "(zip_source_file|zip_source_file_create|zip_source_fil
 # Lookups of a function by its name, whose names are read from the strings.
 set(by_name "(dlsym|dlvsym|QLibrary::resolve\\(|orv::LoadedLibrary::resolve\\(|orv::moduleFunction\\()")
 
+# The names the platform layer is held to as well, each allowed in one place.
+set(held_in_platform "openUrl")
+
 # file | refused name | why it is no outside file, or no write around the writer
 set(allowed
+    "src/platform/DesktopServices.cpp|openUrl|the one place the desktop is handed an address: a help page the program carries, or an address of the program's own (a web page, a mail link)"
     "src/icons/FolderWalker.cpp|open|opens folders only (O_DIRECTORY in its flags), to read their names"
     "src/shell/SingleInstance.cpp|open|the lock file is opened to be locked (flock) and never read, follows no link and never blocks"
     "src/shell/AboutSystemInfo.cpp|QFile|/proc/meminfo is the kernel's, not a file anyone puts in place"
@@ -560,11 +580,11 @@ foreach(reference IN LISTS references)
   string(REPLACE "|" ";" parts "${reference}")
   list(GET parts 0 source)
   list(GET parts 1 entry)
-  if(source MATCHES "^src/platform/" OR "${source}|${entry}" IN_LIST reported)
+  list(GET refused_names ${entry} name)
+  if((source MATCHES "^src/platform/" AND NOT name IN_LIST held_in_platform) OR "${source}|${entry}" IN_LIST reported)
     continue()
   endif()
   list(APPEND reported "${source}|${entry}")
-  list(GET refused_names ${entry} name)
   set(ok FALSE)
   foreach(allowed_entry IN LISTS allowed)
     string(FIND "${allowed_entry}" "${source}|${name}|" at)

@@ -4,6 +4,7 @@
 #include "platform/InputFile.h"
 #include "platform/Platform.h"
 #include "platform/Registry.h"
+#include "platform/ResourcePicture.h"
 #include "platform/Shell.h"
 #include "shell/regFiletypes.h"
 
@@ -94,7 +95,7 @@ bool exportIcons(const QList<DesktopFileType> &types, const QString &dataHome)
 {
     bool ok = true;
     for (const DesktopFileType &type : types) {
-        const QImage icon(QStringLiteral(":/ICON/%1").arg(type.iconGroup));
+        const QImage icon = resourcePicture(QStringLiteral(":/ICON/%1").arg(type.iconGroup));
         if (type.iconName.isEmpty() || icon.isNull())
             continue;
         const QString path = QStringLiteral("%1/icons/hicolor/%2x%2/mimetypes/%3.png")

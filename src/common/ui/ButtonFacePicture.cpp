@@ -2,6 +2,7 @@
 
 #include "common/FileHelpers.h"
 #include "common/SystemColors.h"
+#include "platform/ResourcePicture.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -11,7 +12,7 @@ namespace orv {
 QIcon buttonFacePicture(int bitmapId)
 {
     useProgramResources();
-    QImage image(resourcePath(QStringLiteral("BITMAP"), bitmapId));
+    QImage image = resourcePicture(resourcePath(QStringLiteral("BITMAP"), bitmapId));
     if (image.isNull())
         return {};
     image = image.convertToFormat(QImage::Format_RGB32);

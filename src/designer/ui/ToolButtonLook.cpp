@@ -4,6 +4,7 @@
 #include "common/SystemColors.h"
 #include "designer/DesignSettingsKeys.h"
 #include "platform/Canvas.h"
+#include "platform/ResourcePicture.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/PictureBox.h"
 
@@ -55,7 +56,7 @@ QPixmap resourceIconPicture(int number)
     // Read as a picture, not as a pixmap file: a pixmap file is looked up in
     // the pixmap cache by its date, and working out a date costs more than
     // reading a small icon from the program's resources.
-    return QPixmap::fromImage(QImage(resourcePath(QStringLiteral("ICON"), number), "PNG"));
+    return QPixmap::fromImage(resourcePicture(resourcePath(QStringLiteral("ICON"), number), "PNG"));
 }
 
 int resourceIconOf(const QAbstractButton *button)

@@ -7,6 +7,7 @@
 #include "fonts/FontListColors.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "platform/ResourcePicture.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
@@ -134,7 +135,7 @@ void frmCusColor::Form_Load()
     optFBC[0]->setChecked(true);
     setWindowTitle(fontColorWindowCaption(FontListColor::Font));
     CentreOnScreen(this);
-    cmdCs->setIcon(QPixmap(resourcePath(QStringLiteral("BITMAP"), kCustomColorBitmap)));
+    cmdCs->setIcon(QPixmap::fromImage(resourcePicture(resourcePath(QStringLiteral("BITMAP"), kCustomColorBitmap))));
     lblCusC[kBackColorSwatch]->setBackColor(viewer_.listBackColor());
     lblCusC[kFontColorSwatch]->setBackColor(viewer_.listForeColor());
     for (int i = 0; i < kPaletteSwatchCount; ++i)

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Images.h"
 #include "platform/Platform.h"
+#include "platform/ResourcePicture.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/VbLabel.h"
@@ -32,7 +33,7 @@ constexpr int kChooserSlotPitch = 540;
 
 QPixmap chooserBitmap(int number)
 {
-    return QPixmap(resourcePath(QStringLiteral("BITMAP"), number));
+    return QPixmap::fromImage(resourcePicture(resourcePath(QStringLiteral("BITMAP"), number)));
 }
 
 QPixmap cursorPixmap(int id)

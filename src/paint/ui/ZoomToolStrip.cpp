@@ -13,6 +13,7 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "platform/ResourcePicture.h"
 #include "platform/Units.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/MouseCodes.h"
@@ -136,7 +137,7 @@ void ZoomToolStrip::startUp(const std::array<BgrColor, 26> &designerColours)
     const int frames = raisedFramesSetting();
     DrawToolButtonFrames(c_.Picture5, 0, 11, frames);
     DrawToolButtonFrames(c_.Picture5, 24, 25, frames);
-    const QIcon custom(resourcePath(QStringLiteral("BITMAP"), kZoomCustomBitmap));
+    const QIcon custom(QPixmap::fromImage(resourcePicture(resourcePath(QStringLiteral("BITMAP"), kZoomCustomBitmap))));
     c_.Command7->setIcon(custom);
     c_.Command7->setIconSize(QSize(24, 12));
     for (size_t i = 0; i < designerColours.size(); ++i)

@@ -1,6 +1,7 @@
 #include "shell/ui/MenuBitmaps.h"
 
 #include "common/FileHelpers.h"
+#include "platform/ResourcePicture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,7 +72,7 @@ QSize menuCheckMarkSize(const QWidget *menu)
 
 QIcon menuBitmap(int resId, const QWidget *menu)
 {
-    QImage picture(resourcePath(QStringLiteral("BITMAP"), resId));
+    QImage picture = resourcePicture(resourcePath(QStringLiteral("BITMAP"), resId));
     if (picture.isNull())
         return {};
     picture = picture.convertToFormat(QImage::Format_ARGB32);

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ResourcePicture.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/GifMovie.h"
@@ -201,7 +202,8 @@ void frmaboutbox2::Form_Load()
         return;
     loaded_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    StatsPanelX1->setPicture(QPixmap(resourcePath(QStringLiteral("BITMAP"), kStatsPictureId)));
+    StatsPanelX1->setPicture(
+        QPixmap::fromImage(resourcePicture(resourcePath(QStringLiteral("BITMAP"), kStatsPictureId))));
     showIcon();
     if (const QScreen *screen = this->screen()) {
         const QRect area = screen->geometry();

@@ -1,7 +1,7 @@
 #include <QImage>
 #include <QPixmap>
 
-// A Qt resource named on the line does not make the read on it one.
+// A Qt resource named beside the read does not make it one.
 QImage commented(const QString &path)
 {
     return QImage(path); // falls back to ":/ICON/1"
