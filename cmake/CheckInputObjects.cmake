@@ -89,8 +89,7 @@ refuse("file stream"
        "(std::basic_(i|o)?fstream<.*>::(basic_(i|o)?fstream\\([^)]|open\\()|std::basic_filebuf<.*>::open\\(|std::__basic_file<.*>::open\\()"
        "opens a file by its path as a stream, to read it or to write it in place")
 refuse("syscall" "syscall$" "a raw system call opens a file (SYS_open) as easily as anything else")
-refuse("popen" "(popen|_IO_popen|_IO_proc_open|wordexp)$"
-       "runs a command through the shell")
+refuse("popen" "(popen|_IO_popen|_IO_proc_open|wordexp)$" "runs a command through the shell")
 refuse("exec" "(system|execl|execle|execlp|execv|execve|execveat|execvp|execvpe|fexecve|posix_spawn|posix_spawnp)$"
        "runs a program file")
 refuse("openUrl" "QDesktopServices::openUrl\\("
