@@ -6,7 +6,11 @@
 #include "designer/ui/PictureDrops.h"
 #include "icons/ui/frmicnViewer.h"
 #include "platform/Images.h"
+#include "platform/ProgramFolder.h"
 #include "platform/ui/VbLabel.h"
+#include "support/MarkupNames.h"
+#include "support/OutsideFiles.h"
+#include "support/SwappedService.h"
 
 #include <QAction>
 #include <QDir>
@@ -184,6 +188,23 @@ TEST_F(IconBarTest, ALeftPressDragsTheIconThatThePictureStamps)
     EXPECT_TRUE(dialogs().last().text.startsWith(programPath(QStringLiteral("Duvuzivudi/c.ico")) +
                                                  QStringLiteral("\r\n  \r\n Is not a valid Icon")));
     EXPECT_EQ(sound().beeps(), 1);
+}
+
+// The program folder may lie in folders whose path spells markup: the box
+// that names an unreadable icon shows its path as it is and opens nothing
+// the path names.
+TEST_F(IconBarTest, TheBoxOfAnUnreadableIconShowsItsPathAsItIs)
+{
+    const MarkupFolder named = makeMarkupFolder(tempPath(QStringLiteral("elsewhere")));
+    const SwappedService<&PlatformServices::programFolder> folder(std::make_unique<ProgramFolder>(named.folder));
+    const RealDialogs real;
+    const QString bad = icon(QStringLiteral("c.ico"), Qt::red, true);
+    open();
+    const PipeWatchdog watchdog(named.pipe, 0);
+    const QString shown =
+        shownInNextBox([&] { sendMouse(bar->Pic_AllIcons, QEvent::MouseButtonPress, Qt::LeftButton, cellOf(0)); });
+    EXPECT_TRUE(shown.startsWith(bad + QStringLiteral("\r\n  \r\n Is not a valid Icon"))) << shown.toStdString();
+    EXPECT_FALSE(watchdog.fired()) << "the box opened the pipe its text names";
 }
 
 TEST_F(IconBarTest, TheDropTargetKeepsIconsFromTheIconListOnly)

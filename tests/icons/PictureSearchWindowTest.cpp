@@ -9,6 +9,8 @@
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
 #include "projects/ProjectState.h"
+#include "support/MarkupNames.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
 
 #include <QAction>
@@ -397,8 +399,8 @@ TEST_F(PictureSearchWindowTest, AResultPreviewsAndLoadsStretchedOverTheWholePane
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     EXPECT_EQ(w.previews->bottomPicture().size(), QSize(100, 100));
     EXPECT_EQ(w.previews->topPicture().size(), QSize(100, 100)) << "Both fills both previews";
-    EXPECT_TRUE(w.previews->Picture1[0]->toolTip().endsWith("p.bmp"));
-    EXPECT_TRUE(w.previews->Picture1[1]->toolTip().endsWith("p.bmp"));
+    EXPECT_TRUE(shownToolTip(w.previews->Picture1[0]).endsWith("p.bmp"));
+    EXPECT_TRUE(shownToolTip(w.previews->Picture1[1]).endsWith("p.bmp"));
 
     QTest::mouseClick(w.previews->Command7, Qt::LeftButton);
     EXPECT_EQ(w.previews->Command7->text(), QStringLiteral("{{{ Top Picture }}}"));
@@ -422,6 +424,27 @@ TEST_F(PictureSearchWindowTest, AResultPreviewsAndLoadsStretchedOverTheWholePane
     EXPECT_EQ(top.pixelColor(135, 0), QColor(Qt::blue));
     EXPECT_TRUE(c.DirtyFlag);
     EXPECT_TRUE(w.isHidden());
+}
+
+// A picture may lie in folders whose path spells markup: the tool tip over
+// its preview shows the path as it is, and neither the tip nor the path
+// under the preview opens anything the path names.
+TEST_F(PictureSearchWindowTest, ThePreviewsTipShowsAPathThatSpellsMarkupAsItIs)
+{
+    const MarkupFolder named = makeMarkupFolder(root);
+    const QString path = named.folder + QStringLiteral("/p.bmp");
+    picture(path.mid(root.size()), twoHalves({10, 10}));
+    const PipeWatchdog watchdog(named.pipe, 0);
+    frmDvPicQLN &w = open();
+    w.WLoptINALL[0]->click();
+    w.Dir1->setPath(named.folder);
+    w.Wserengine->setCurrentIndex(1);
+    pressSearch();
+    QListView *list = w.resultList(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    for (QLabel *preview : w.previews->Picture1)
+        EXPECT_EQ(shownToolTip(preview).toStdString(), path.toStdString());
+    EXPECT_FALSE(watchdog.fired()) << "the preview opened the pipe its path names";
 }
 
 TEST_F(PictureSearchWindowTest, TheLoadButtonsAskBeforeReplacingAChangedDesign)

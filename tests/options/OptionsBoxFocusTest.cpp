@@ -1,7 +1,7 @@
 #include "options/OptionsWindowFixture.h"
 #include "options/SavingNames.h"
 #include "options/ui/OptionsSavingNamesPage.h"
-#include "platform/ui/QtDialogs.h"
+#include "support/SwappedService.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,29 +11,6 @@
 
 namespace orv::test {
 namespace {
-
-// The desktop's real message boxes in place of the scripted ones, for as long
-// as it lives: the box is a window of its own that takes the keyboard.
-class RealDialogs {
-  public:
-    RealDialogs()
-    {
-        services_ = platform::install({});
-        scripted_ = std::move(services_.dialogs);
-        services_.dialogs = std::make_unique<QtDialogs>();
-        services_ = platform::install(std::move(services_));
-    }
-    ~RealDialogs()
-    {
-        services_ = platform::install({});
-        services_.dialogs = std::move(scripted_);
-        platform::install(std::move(services_));
-    }
-
-  private:
-    PlatformServices services_;
-    std::unique_ptr<Dialogs> scripted_;
-};
 
 // Types into whatever window has the keyboard, as the window system would.
 void typeIntoFocusWindow(const QString &keys)

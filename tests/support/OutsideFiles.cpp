@@ -120,8 +120,10 @@ PipeWatchdog::PipeWatchdog(const QString &path, int deadlineMs)
           while (!stopping_) {
               const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
               if (fd >= 0) {
-                  ::close(fd);
+                  // Noted before the reader can get its end of file, so
+                  // that it is seen as soon as the reader goes on.
                   fired_ = true;
+                  ::close(fd);
               } else if (errno != ENXIO) {
                   return;
               }

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 #include "platform/ui/ProgramFont.h"
+#include "support/PlainLabelGuard.h"
 #include "support/PrivateRuntimeFolder.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     // Windows are measured in the font the program shows them in.
     orv::installProgramFont();
+    orv::test::guardPlainLabels();
     // Services a test left installed end before the application does.
     const orv::PlatformServicesScope services;
     ::testing::InitGoogleTest(&argc, argv);

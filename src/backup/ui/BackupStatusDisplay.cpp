@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
+#include "platform/ui/PlainText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ BackupStatusDisplay::BackupStatusDisplay(QWidget *window) : QObject(window)
     prgB->setTextVisible(false);
     prgB->setRange(0, 100);
     prgB->setValue(0);
-    percentLabel = new QLabel(QStringLiteral("100%"), window);
+    percentLabel = new PlainLabel(QStringLiteral("100%"), window);
 
     tmrBusy.setInterval(kBusyMs);
     connect(&tmrBusy, &QTimer::timeout, this, [this] { ShowStatusBanner(3, 3, {}); });
@@ -72,7 +73,7 @@ void BackupStatusDisplay::buildStatusFrame(QWidget *window)
     stats->setContentsMargins(4, 4, 4, 4);
     const std::array<QColor, 3> barColours = {QColor(128, 0, 0), QColor(0, 0, 128), QColor(0, 128, 0)};
     for (int i = 0; i < 6; ++i)
-        lblStats[size_t(i)] = new QLabel(i == kStatusLine ? nullptr : picStat);
+        lblStats[size_t(i)] = new PlainLabel(i == kStatusLine ? nullptr : picStat);
     stats->addWidget(lblStats[kDriveStat], 0, 0, 1, 2);
     stats->addWidget(lblStats[kTotalStat], 1, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {

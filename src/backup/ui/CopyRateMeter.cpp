@@ -12,7 +12,7 @@ QString transferRateText(double bytesPerSecond)
     return QString::number(qint64(bytesPerSecond)) + QLatin1String(" bytes/s");
 }
 
-CopyRateMeter::CopyRateMeter(QWidget *parent) : QLabel(parent)
+CopyRateMeter::CopyRateMeter(QWidget *parent) : PlainLabel(parent)
 {
     restart();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/ui/PlainText.h"
+
 #include <QElapsedTimer>
-#include <QLabel>
 
 namespace orv {
 
 // Shows how fast a backup copies. The window hands it the bytes copied since
 // the last reading every two seconds; the meter turns them into a rate and
 // returns the count to keep, 0, so that each reading covers its own interval.
-class CopyRateMeter : public QLabel {
+class CopyRateMeter : public PlainLabel {
   public:
     explicit CopyRateMeter(QWidget *parent = nullptr);
 

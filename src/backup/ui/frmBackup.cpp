@@ -18,6 +18,7 @@
 #include "platform/Units.h"
 #include "platform/ui/FixedFrame.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 
 #include <QAction>
@@ -118,7 +119,7 @@ frmBackup::~frmBackup() = default;
 
 void frmBackup::buildControls()
 {
-    lbldum[0] = new QLabel(this);
+    lbldum[0] = new PlainLabel(this);
     lbldum[0]->setWordWrap(true);
     lbldum[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(lbldum[0], 120, 120, 5400, 2400);
@@ -154,7 +155,7 @@ void frmBackup::buildControls()
     connect(cmdpp, &QPushButton::clicked, this, &QDialog::close);
 
     for (int i = 0; i < 5; ++i) {
-        auto *picture = new QLabel(this);
+        auto *picture = new PlainLabel(this);
         picture->setObjectName(QStringLiteral("img1_%1").arg(i));
         placeTwips(picture, 5760 + i * 660, 5040, 480, 480);
         picture->setPixmap(style()
@@ -164,7 +165,7 @@ void frmBackup::buildControls()
         picture->installEventFilter(this);
         img1[size_t(i)] = picture;
     }
-    lbldum[3] = new QLabel(QStringLiteral("0%"), this);
+    lbldum[3] = new PlainLabel(QStringLiteral("0%"), this);
     placeTwips(lbldum[3], 4260, 5460, 600, 255);
     txtDest = new QLineEdit(this);
     txtDest->setObjectName(QStringLiteral("txtDest"));

@@ -5,6 +5,7 @@
 #include "common/EventSounds.h"
 #include "common/ui/HelpKey.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbShape.h"
 
 #include <QCheckBox>
@@ -65,7 +66,7 @@ QString sizeAndDate(const QString &path, const QDateTime &when)
 
 QLabel *makeLabel(QWidget *parent, int index, const QRect &place)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new PlainLabel(parent);
     label->setObjectName(QStringLiteral("lblBFTR_%1").arg(index));
     label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -101,7 +102,7 @@ frmFileReplace::frmFileReplace(RestorePromptHost host, QWidget *parent)
     lblBFTR[7]->setText(clockText(kCountdownTicks));
 
     for (int i = 0; i < 2; ++i) {
-        picGDI[size_t(i)] = new QLabel(this);
+        picGDI[size_t(i)] = new PlainLabel(this);
         picGDI[size_t(i)]->setObjectName(QStringLiteral("picGDI_%1").arg(i));
         picGDI[size_t(i)]->setGeometry(10, i == 0 ? 52 : 132, 32, 32);
     }

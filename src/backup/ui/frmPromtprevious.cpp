@@ -5,6 +5,7 @@
 #include "platform/Sound.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlainText.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ frmPromtprevious::frmPromtprevious(QString sgTmp, std::function<void(int)> trnum
     setObjectName(QStringLiteral("frmPromtprevious"));
     setWindowTitle(QStringLiteral("Previous Backup detected!"));
 
-    lblPrevious = new QLabel(sgTmp, this);
+    lblPrevious = new PlainLabel(sgTmp, this);
     lblPrevious->setObjectName(QStringLiteral("lblPrevious"));
     lblPrevious->setWordWrap(true);
     lblPrevious->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -4,7 +4,7 @@
 
 namespace orv {
 
-EmbossLabel3DX::EmbossLabel3DX(const QString &caption, QWidget *parent) : QLabel(caption, parent)
+EmbossLabel3DX::EmbossLabel3DX(const QString &caption, QWidget *parent) : PlainLabel(caption, parent)
 {
     setAlignment(Qt::AlignCenter);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/ui/PlainText.h"
 
 namespace orv {
 
@@ -8,7 +8,7 @@ namespace orv {
 // preview: a caption in a raised look. Callers set the caption (and the
 // timing value) first, then switch the effect on; with the effect off the
 // caption shows plainly.
-class EmbossLabel3DX : public QLabel {
+class EmbossLabel3DX : public PlainLabel {
     Q_OBJECT
   public:
     explicit EmbossLabel3DX(const QString &caption, QWidget *parent = nullptr);

@@ -6,6 +6,7 @@
 #include "platform/Units.h"
 #include "platform/ui/FixedFrame.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
 
@@ -38,13 +39,13 @@ frmSPPRespnces::frmSPPRespnces(QWidget *parent)
     setFixedSize(px(6690), px(1950));
     move(px(1350), px(3030));
 
-    Label1 = new QLabel(this);
+    Label1 = new PlainLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(Label1, 570, 180, 6075, 1200);
 
-    Image1 = new QLabel(this);
+    Image1 = new PlainLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     placeTwips(Image1, 45, 360, 480, 480);
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(Image1->size()));
@@ -57,7 +58,7 @@ frmSPPRespnces::frmSPPRespnces(QWidget *parent)
         button->setObjectName(QStringLiteral("cmdSpecRsponces_%1").arg(i));
         placeTwips(button, kSppButtonLefts[i], 1410, 1485, 480);
         // The captions are spaced to break over two lines, as a button's own text cannot.
-        auto *caption = new QLabel(QString::fromLatin1(kSppButtonCaptions[i]), button);
+        auto *caption = new PlainLabel(QString::fromLatin1(kSppButtonCaptions[i]), button);
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignCenter);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);

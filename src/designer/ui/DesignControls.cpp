@@ -9,6 +9,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 
 #include <QButtonGroup>
@@ -64,7 +65,7 @@ void createHingeStrips(DesignControls &c, QWidget *client)
 {
     const int tops[2] = {570 - kHingeStripTwips, 570 + 4080};
     for (int i : {0, 1}) {
-        c.Image3[i] = new QLabel(client);
+        c.Image3[i] = new PlainLabel(client);
         c.Image3[i]->setObjectName(QStringLiteral("Image3_%1").arg(i));
         placeTwips(c.Image3[i], 4050, tops[i], 4080, kHingeStripTwips);
         c.Image3[i]->setPixmap(QPixmap::fromImage(

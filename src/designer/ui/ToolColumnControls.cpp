@@ -7,6 +7,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
 
@@ -231,7 +232,7 @@ void createIconDropper(DesignControls &c)
     c.lblNeeds[5]->setTransparent(true);
     c.lblNeeds[5]->setAutoSize(true);
     moveTwips(c.lblNeeds[5], 2090, 555);
-    c.Image1 = new QLabel(c.Picture6);
+    c.Image1 = new PlainLabel(c.Picture6);
     c.Image1->setObjectName(QStringLiteral("Image1"));
     c.Image1->setScaledContents(true);
     c.Image1->setFrameShape(QFrame::Box);

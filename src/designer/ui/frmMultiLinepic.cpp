@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 
 #include <QAction>
@@ -247,7 +248,7 @@ void frmMultiLinepic::createColorBar()
         lblDrwcolor[size_t(i)] = swatch;
     }
     // A spectrum over the swatches to pick any colour from.
-    auto *spectrum = new QLabel(this);
+    auto *spectrum = new PlainLabel(this);
     QImage bar(multilinePixels(4305), multilinePixels(405), QImage::Format_RGB32);
     for (int x = 0; x < bar.width(); ++x)
         for (int y = 0; y < bar.height(); ++y)

@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
 
@@ -101,7 +102,7 @@ frmPicundo::frmPicundo(DesignControls &controls, QWidget *parent)
     setObjectName(QStringLiteral("frmPicundo"));
     setFixedSize(px(kClientWidth), px(kClientHeight));
 
-    imgUndo[0] = new QLabel(this);
+    imgUndo[0] = new PlainLabel(this);
     imgUndo[0]->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgUndo[0]->move(0, px(420));
     for (int i = 0; i < kFrameCount; ++i)
@@ -158,7 +159,7 @@ void frmPicundo::createThumbnail(int slot)
 {
     QWidget *strip = picRoll[size_t(stackIndex(*UndoStore::stackOfSlot(slot)))];
     const QRect place = thumbnailPlace(slot);
-    auto *image = new QLabel(strip);
+    auto *image = new PlainLabel(strip);
     image->setFrameStyle(QFrame::Box | QFrame::Plain);
     image->setScaledContents(true);
     placeTwips(image, place.x(), place.y(), place.width(), place.height());

@@ -1,4 +1,5 @@
 #include "fonts/ui/FontBookOption.h"
+#include "platform/ui/PlainText.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -20,7 +21,7 @@ FontBookOption::FontBookOption(const QImage &picture, const QString &caption, co
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(caption);
     if (!caption.isEmpty()) {
-        caption_ = new QLabel(caption, this);
+        caption_ = new PlainLabel(caption, this);
         caption_->setWordWrap(true);
         caption_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         caption_->setAttribute(Qt::WA_TransparentForMouseEvents);

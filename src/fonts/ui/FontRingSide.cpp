@@ -10,6 +10,7 @@
 #include "platform/Printer.h"
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 #include "printing/PaperSizeB.h"
 #include "printing/PreviewRulers.h"
@@ -110,7 +111,7 @@ void FontRingSide::buildView(QWidget *viewer)
     picRgView->canvas().setBackColor(BgrColor(0xFFFFFF));
     placeTwips(picRgView, 435, 435, 6690, 5550);
 
-    lblSz = new QLabel(picRingdum);
+    lblSz = new PlainLabel(picRingdum);
     QFont sizeFont(QStringLiteral("MS Sans Serif"));
     sizeFont.setPointSizeF(9.75);
     lblSz->setFont(sizeFont);
@@ -121,7 +122,7 @@ void FontRingSide::buildView(QWidget *viewer)
     picCordnits->canvas().setBackColor(kCordnitsAcross);
     placeTwips(picCordnits, kCordnitsLeft, kCordnitsAcrossTop, kCordnitsWidth, kCordnitsHeight);
     picCordnits->hide();
-    lblDimXY = new QLabel(picCordnits);
+    lblDimXY = new PlainLabel(picCordnits);
     lblDimXY->setStyleSheet(QStringLiteral("color: #FFFF00; background: transparent;"));
     placeTwips(lblDimXY, 0, 0, 1185, 210);
 }
@@ -172,7 +173,7 @@ void FontRingSide::buildFrame(QWidget *viewer)
         sldrRgs[i] = slider;
     }
 
-    lblNrgs = new QLabel(QString::number(design.count), Frame2);
+    lblNrgs = new PlainLabel(QString::number(design.count), Frame2);
     lblNrgs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeTwips(lblNrgs, 1185, 690, 300, 330);
     updRgs = new QSpinBox(Frame2);

@@ -19,6 +19,7 @@
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -204,13 +205,13 @@ void frmFontCHR::buildControls()
     VScroll1->setValue(24);
     VScroll1->setGeometry(px(6510), px(30), px(795), px(2040));
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmFontCHR::VScroll1_Change);
-    lblFS = new QLabel(QStringLiteral("24"), this);
+    lblFS = new PlainLabel(QStringLiteral("24"), this);
     lblFS->setObjectName(QStringLiteral("lblFS"));
     lblFS->setFont(mapWindowFont(QStringLiteral("MS Sans Serif"), 13.5, true));
     lblFS->setToolTip(QStringLiteral("Current font size"));
     lblFS->move(px(6765), px(2100));
     lblFS->adjustSize();
-    Label1 = new QLabel(this);
+    Label1 = new PlainLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignHCenter);
     Label1->setFont(mapWindowFont(QStringLiteral("MS Sans Serif"), 8.25));

@@ -20,6 +20,7 @@
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
 
@@ -104,7 +105,7 @@ void frmFontpreview::showViewer(QWidget *owner)
 
 void frmFontpreview::buildControls()
 {
-    lblAmt = new QLabel(QStringLiteral("Available Printer Fonts"), this);
+    lblAmt = new PlainLabel(QStringLiteral("Available Printer Fonts"), this);
     lblAmt->setAlignment(Qt::AlignCenter);
     lblAmt->setFrameShape(QFrame::Box);
     placeTwips(lblAmt, 15, 15, 7425, 270);
@@ -156,7 +157,7 @@ void frmFontpreview::buildControls()
     placeTwips(cmdPFntClr, 615, 225, 1080, 285);
     connect(cmdPFntClr, &QPushButton::clicked, this, &frmFontpreview::cmdPFntClr_Click);
     for (int i = 0; i < 2; ++i) {
-        lblPage[i] = new QLabel(framePreview);
+        lblPage[i] = new PlainLabel(framePreview);
         lblPage[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     placeTwips(lblPage[1], 1215, 585, 510, 510);

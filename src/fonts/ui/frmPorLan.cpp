@@ -7,6 +7,7 @@
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -64,7 +65,7 @@ frmPorLan::frmPorLan(PrintMaps printMaps, QWidget *parent)
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(px(75), px(825), px(4215), px(540));
-    lblPage = new QLabel(this);
+    lblPage = new PlainLabel(this);
     lblPage->setObjectName(QStringLiteral("lblPage"));
     lblPage->setAlignment(Qt::AlignCenter);
     lblPage->setGeometry(0, px(1380), width(), px(225));

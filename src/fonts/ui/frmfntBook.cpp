@@ -14,6 +14,7 @@
 #include "platform/Units.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlainText.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -94,7 +95,7 @@ frmfntBook::frmfntBook(QWidget *parent)
     arial.setPointSizeF(8.25);
     setFont(arial);
 
-    lblINC = new QLabel(fontBookStepInstruction(FontBookStep::StartPrintTest), this);
+    lblINC = new PlainLabel(fontBookStepInstruction(FontBookStep::StartPrintTest), this);
     lblINC->setObjectName(QStringLiteral("lblINC"));
     lblINC->setWordWrap(true);
     lblINC->setAlignment(Qt::AlignLeft | Qt::AlignTop);

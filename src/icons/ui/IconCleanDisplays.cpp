@@ -5,6 +5,7 @@
 #include "platform/Colors.h"
 #include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -66,7 +67,7 @@ IconCleanDisplays::IconCleanDisplays(QWidget *window) : QObject(window)
     picPwrMtr = cleanDisplayBox(window, "picPwrMtr", QRect(1665, 1725, 4245, 330));
     picPwrMtr->canvas().setBackColor(kMeterGreen);
     picPwrMtr->canvas().setPicture(powerMeterBackground(picPwrMtr->size()));
-    lblSec = new QLabel(QStringLiteral("00:00:00"), window);
+    lblSec = new PlainLabel(QStringLiteral("00:00:00"), window);
     lblSec->setObjectName(QStringLiteral("lblSec"));
     lblSec->setFrameShape(QFrame::Box);
     lblSec->setAlignment(Qt::AlignCenter);

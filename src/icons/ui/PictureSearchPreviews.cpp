@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
 #include "projects/ProjectState.h"
@@ -42,7 +43,7 @@ QPushButton *previewButton(QWidget *parent, const QString &name, const QString &
 
 QLabel *previewImage(QWidget *parent, const QString &name, int left, int height)
 {
-    auto *image = new QLabel(parent);
+    auto *image = new PlainLabel(parent);
     image->setObjectName(name);
     image->setScaledContents(true);
     placeTwips(image, left, 45, 2430, height);
@@ -51,10 +52,10 @@ QLabel *previewImage(QWidget *parent, const QString &name, int left, int height)
 
 QLabel *pathBox(QWidget *parent, const QString &name, const QString &caption, int top)
 {
-    auto *label = new QLabel(caption, parent);
+    auto *label = new PlainLabel(caption, parent);
     label->setObjectName(QStringLiteral("lbl") + name);
     placeTwips(label, 4425, top, 1260, 255);
-    auto *box = new QLabel(parent);
+    auto *box = new PlainLabel(parent);
     box->setObjectName(name);
     box->setFrameShape(QFrame::Panel);
     box->setFrameShadow(QFrame::Sunken);
@@ -167,12 +168,12 @@ void PictureSearchPreviews::List1_Click(int type)
     const bool top = mode_ != PreviewMode::Bottom;
     if (bottom) {
         FitTextToControl(Picture1[0], path, DT_PATH_ELLIPSIS);
-        Picture1[0]->setToolTip(path);
+        Picture1[0]->setToolTip(plainToolTip(path));
         Command8->setEnabled(true);
     }
     if (top) {
         FitTextToControl(Picture1[1], path, DT_PATH_ELLIPSIS);
-        Picture1[1]->setToolTip(path);
+        Picture1[1]->setToolTip(plainToolTip(path));
         Command9->setEnabled(true);
     }
     Command3->setEnabled(Command8->isEnabled() && Command9->isEnabled());

@@ -16,6 +16,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbShape.h"
 
 #include <QApplication>
@@ -137,7 +138,7 @@ void frmButViewer::createControls()
     });
     createSizeControls();
 
-    imgButtons = new QLabel(this);
+    imgButtons = new PlainLabel(this);
     imgButtons->setObjectName(QStringLiteral("imgButtons"));
     imgButtons->setScaledContents(true);
     imgButtons->setMouseTracking(true);

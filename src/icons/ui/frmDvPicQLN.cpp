@@ -18,6 +18,7 @@
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -137,7 +138,7 @@ void frmDvPicQLN::buildSearchControls()
     ImageCombo1 = new QComboBox(this);
     ImageCombo1->setObjectName(QStringLiteral("ImageCombo1"));
     ImageCombo1->setGeometry(px(2745), px(45), px(1590), px(315));
-    Image4 = new QLabel(this);
+    Image4 = new PlainLabel(this);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(16, 16));
     Image4->setToolTip(QStringLiteral("Right click: drive types to skip"));
@@ -149,7 +150,7 @@ void frmDvPicQLN::buildSearchControls()
         WLoptINALL[size_t(i)]->setGeometry(px(45 + i * 900), px(405), px(855), px(255));
         connect(WLoptINALL[size_t(i)], &QRadioButton::clicked, this, [this, i] { chooseMode(i == 0); });
     }
-    lblHopin = new QLabel(this);
+    lblHopin = new PlainLabel(this);
     lblHopin->setObjectName(QStringLiteral("lblHopin"));
     lblHopin->setGeometry(px(2130), px(405), px(2250), px(255));
     for (int k = 1; k <= 7; ++k) {
@@ -217,13 +218,13 @@ void frmDvPicQLN::buildStrip()
         picTFPDrive[size_t(i)] = bar;
     }
     for (int i = 0; i < kScanFrameCount; ++i) {
-        ImgScn[size_t(i)] = new QLabel(picMove);
+        ImgScn[size_t(i)] = new PlainLabel(picMove);
         ImgScn[size_t(i)]->setObjectName(QStringLiteral("ImgScn%1").arg(i));
         ImgScn[size_t(i)]->setPixmap(QPixmap::fromImage(scanFramePicture(i)));
         ImgScn[size_t(i)]->setGeometry(px(kCounterBarsLeft + 1920), px(1815), 32, 24);
         ImgScn[size_t(i)]->hide();
     }
-    Label1 = new QLabel(picMove);
+    Label1 = new PlainLabel(picMove);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = font();
     bold.setBold(true);
@@ -250,12 +251,12 @@ void frmDvPicQLN::buildFolderFrame()
     connect(Dir1, &FolderListBox::pathChanged, this, [this] { RefreshFolderIndicators(); });
     for (int k = 1; k <= kPictureTypeCount; ++k) {
         const int left = (k - 1) * 715;
-        auto *lamp = new QLabel(FramInd);
+        auto *lamp = new PlainLabel(FramInd);
         lamp->setObjectName(QStringLiteral("ImgInFold%1").arg(k));
         lamp->setGeometry(px(left), px(3075), px(240), px(240));
         lamp->setPixmap(QPixmap::fromImage(folderIndicatorPicture(false)));
         ImgInFold[size_t(k)] = lamp;
-        auto *name = new QLabel(QString::fromLatin1(pictureTypes()[size_t(k - 1)].extension).mid(1), FramInd);
+        auto *name = new PlainLabel(QString::fromLatin1(pictureTypes()[size_t(k - 1)].extension).mid(1), FramInd);
         name->setObjectName(QStringLiteral("lblInFold%1").arg(k));
         name->setGeometry(px(left + 255), px(3075), px(435), px(240));
     }

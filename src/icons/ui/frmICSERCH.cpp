@@ -23,6 +23,7 @@
 #include "platform/ui/FixedFrame.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 
 #include <QApplication>
@@ -127,13 +128,13 @@ void frmICSERCH::buildControls()
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
 
-    lblreadypth[0] = new QLabel(QStringLiteral("Status Ready............................"), this);
+    lblreadypth[0] = new PlainLabel(QStringLiteral("Status Ready............................"), this);
     lblreadypth[0]->setGeometry(8, 12, 433, 16);
-    Image1 = new QLabel(this);
+    Image1 = new PlainLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->setGeometry(8, 32, px(510), px(510));
-    lblreadypth[1] = new QLabel(iconsFoundReadyText(), this);
+    lblreadypth[1] = new PlainLabel(iconsFoundReadyText(), this);
     lblreadypth[1]->setAlignment(Qt::AlignCenter);
     lblreadypth[1]->setGeometry(48, 42, 393, 16);
     for (int i = 0; i < 2; ++i)
@@ -216,7 +217,7 @@ void frmICSERCH::buildOptions()
 
 void frmICSERCH::buildLimitAndNames()
 {
-    lblreadypth[2] = new QLabel(QStringLiteral("Warn if search limit reaches -"), this);
+    lblreadypth[2] = new PlainLabel(QStringLiteral("Warn if search limit reaches -"), this);
     lblreadypth[2]->setObjectName(QStringLiteral("lblreadypth2"));
     lblreadypth[2]->setGeometry(8, 188, 172, 18);
     lblIcnLmt = new VbLabel(this);
@@ -279,11 +280,11 @@ void frmICSERCH::buildDriveControls()
     cmbType->setGeometry(214, 216, 90, 24);
     cmbType->hide();
 
-    Image2 = new QLabel(this);
+    Image2 = new PlainLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(345, 134, 64, 32);
     Image2->installEventFilter(this);
-    Image3 = new QLabel(this);
+    Image3 = new PlainLabel(this);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(16, 16));
     Image3->setCursor(Qt::PointingHandCursor);

@@ -28,6 +28,7 @@
 #include "platform/ui/FixedFrame.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "printing/IconSheet.h"
 
 #include <QCloseEvent>
@@ -227,25 +228,25 @@ void frmIconV::buildControls()
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmIconV::VScroll1_Change);
     connect(VScroll1, &QScrollBar::sliderMoved, this,
             [this](int value) { lblPage->setText(QString::number(value + 1)); });
-    lblPage = placedOnViewer(new QLabel(QStringLiteral("1"), this), "lblPage", 8385, 2175, 345, 240);
-    Label2 = placedOnViewer(new QLabel(this), "Label2", 4530, 810, 900, 240);
+    lblPage = placedOnViewer(new PlainLabel(QStringLiteral("1"), this), "lblPage", 8385, 2175, 345, 240);
+    Label2 = placedOnViewer(new PlainLabel(this), "Label2", 4530, 810, 900, 240);
     Label2->setFrameShape(QFrame::Box);
     Label2->setAlignment(Qt::AlignCenter);
-    Image1 = placedOnViewer(new QLabel(this), "Image1", 3990, 510, 510, 510);
+    Image1 = placedOnViewer(new PlainLabel(this), "Image1", 3990, 510, 510, 510);
     Image1->setFrameShape(QFrame::Box);
     Image1->setScaledContents(true);
-    imgNoI = placedOnViewer(new QLabel(this), "imgNoI", 45, 540, 480, 480);
+    imgNoI = placedOnViewer(new PlainLabel(this), "imgNoI", 45, 540, 480, 480);
     imgNoI->setPixmap(QPixmap::fromImage(placeholder_));
-    Label1[0] = placedOnViewer(new QLabel(QStringLiteral(" = Icon Not Found       or Corrupted format   "), this),
+    Label1[0] = placedOnViewer(new PlainLabel(QStringLiteral(" = Icon Not Found       or Corrupted format   "), this),
                                "Label1_0", 555, 540, 3360, 480);
     Label1[0]->setWordWrap(true);
     // Kept at the top of its place: a clean's clock shows below it.
     Label1[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1[1] = placedOnViewer(new QLabel(this), "Label1_1", 6510, 795, 2190, 240);
-    Label1[2] = placedOnViewer(new QLabel(QStringLiteral("Paths Ok"), this), "Label1_2", 4845, 510, 1605, 240);
+    Label1[1] = placedOnViewer(new PlainLabel(this), "Label1_1", 6510, 795, 2190, 240);
+    Label1[2] = placedOnViewer(new PlainLabel(QStringLiteral("Paths Ok"), this), "Label1_2", 4845, 510, 1605, 240);
     Label1[2]->hide();
     for (int i = 0; i < 2; ++i) {
-        imgDrop[i] = placedOnViewer(new QLabel(this), i == 0 ? "imgDrop_0" : "imgDrop_1", 4665, 540, 150, 150);
+        imgDrop[i] = placedOnViewer(new PlainLabel(this), i == 0 ? "imgDrop_0" : "imgDrop_1", 4665, 540, 150, 150);
         imgDrop[i]->setPixmap(iconPathMark(i == 1));
         imgDrop[i]->hide();
     }
@@ -260,7 +261,7 @@ void frmIconV::buildControls()
     prgIcnvr = placedOnViewer(new QProgressBar(this), "prgIcnvr", 6510, 540, 2190, 210);
     prgIcnvr->setTextVisible(false);
     prgIcnvr->hide();
-    imgRestbox = placedOnViewer(new QLabel(this), "imgRestbox", -60, 6210, 120, 120);
+    imgRestbox = placedOnViewer(new PlainLabel(this), "imgRestbox", -60, 6210, 120, 120);
     imgRestbox->setStyleSheet(QStringLiteral("background: palette(mid);"));
     imgRestbox->installEventFilter(this);
 }

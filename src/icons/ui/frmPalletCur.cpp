@@ -13,6 +13,7 @@
 #include "platform/ResourcePicture.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 
 #include <QButtonGroup>
@@ -83,7 +84,7 @@ void frmPalletCur::createSlots()
                 optWCur_Click(i);
         });
 
-        QLabel *image = Image2[size_t(i)] = new QLabel(this); // framed as shpSel(i)
+        QLabel *image = Image2[size_t(i)] = new PlainLabel(this); // framed as shpSel(i)
         image->setObjectName(QStringLiteral("Image2_%1").arg(i));
         image->setFrameStyle(QFrame::Box | QFrame::Plain);
         image->setAlignment(Qt::AlignCenter);
@@ -107,12 +108,12 @@ void frmPalletCur::createSlots()
 
 void frmPalletCur::createTrialArea()
 {
-    Image1 = new QLabel(this);
+    Image1 = new PlainLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     placeTwips(Image1, 3270, 1800, 3030, 2610);
 
-    auto *caption = new QLabel(QStringLiteral("Default Pictures"), this);
+    auto *caption = new PlainLabel(QStringLiteral("Default Pictures"), this);
     placeTwips(caption, 3270, 4590, 1350, 255);
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {

@@ -18,6 +18,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 
 #include <QCloseEvent>
@@ -108,7 +109,7 @@ QImage unreadableCell()
 
 QLabel *pictureLabel(QWidget *parent, const char *name, const QPixmap &picture, QRect place)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new PlainLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setPixmap(picture);
     label->setAlignment(Qt::AlignCenter);

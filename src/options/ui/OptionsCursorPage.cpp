@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Units.h"
+#include "platform/ui/PlainText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,15 +100,15 @@ void OptionsCursorPage::createPreviewFrame()
         connect(wlFTPview[size_t(k)], &QRadioButton::clicked, this, [this, k] { wlFTPview_Click(k); });
     }
     wlFTPview[0]->setChecked(true);
-    Picture2 = new QLabel(Frame1[4]);
+    Picture2 = new PlainLabel(Frame1[4]);
     Picture2->setGeometry(px(3810), px(360), px(1890), px(1005));
     Picture2->setFrameShape(QFrame::Box);
     Picture2->setStyleSheet(QStringLiteral("background: white"));
-    img = new QLabel(Picture2);
+    img = new PlainLabel(Picture2);
     img->setGeometry((Picture2->width() - px(480)) / 2, px(90), px(480), px(480));
     img->setScaledContents(true);
     img->hide();
-    lblPn = new QLabel(Picture2);
+    lblPn = new PlainLabel(Picture2);
     lblPn->setAlignment(Qt::AlignCenter);
     lblPn->setGeometry(px(30), px(630), Picture2->width() - px(60), px(300));
     lblPn->hide();
@@ -408,7 +409,7 @@ void OptionsCursorPage::setDir1Path(const QString &path)
     if (!dir.isRoot())
         Dir1->addItem(QStringLiteral(".."));
     Dir1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
-    Dir1->setToolTip(dir1Path_);
+    Dir1->setToolTip(plainToolTip(dir1Path_));
     fillFileList(File1, dir1Path_, File1Pattern());
 }
 

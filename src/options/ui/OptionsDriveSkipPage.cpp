@@ -3,6 +3,7 @@
 #include "common/TextFitting.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
+#include "platform/ui/PlainText.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -13,9 +14,10 @@ namespace orv {
 OptionsDriveSkipPage::OptionsDriveSkipPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picOptions_5"));
-    Label4 = new QLabel(QStringLiteral("Select the drives below to skip durying an icon or picture search when the - "
-                                       "(All Drives) - is selected."),
-                        this);
+    Label4 =
+        new PlainLabel(QStringLiteral("Select the drives below to skip durying an icon or picture search when the - "
+                                      "(All Drives) - is selected."),
+                       this);
     Label4->setWordWrap(true);
     Label4->setGeometry(px(120), px(120), px(5760), px(600));
     Shape2 = new QFrame(this);
@@ -41,7 +43,7 @@ void OptionsDriveSkipPage::load()
         const int textWidth =
             box->width() - (box->sizeHint().width() - box->fontMetrics().horizontalAdvance(box->text()));
         box->setText(fitText(box->fontMetrics(), captions[size_t(k)], textWidth, DT_END_ELLIPSIS));
-        box->setToolTip(captions[size_t(k)]);
+        box->setToolTip(plainToolTip(captions[size_t(k)]));
     }
 }
 

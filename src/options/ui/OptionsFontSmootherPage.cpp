@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +15,7 @@ namespace {
 
 QLabel *boldCentred(const QString &text, QWidget *parent, int top)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new PlainLabel(text, parent);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -36,7 +37,7 @@ OptionsFontSmootherPage::OptionsFontSmootherPage(QWidget *parent) : QWidget(pare
     picFS->setGeometry(px(300), px(930), px(5400), px(1155));
     picFS->canvas().setScaleMode(ScaleMode::Twips);
     picFS->canvas().setBackColor(BgrColor::fromRgb(192, 192, 192));
-    lblDum[2] = new QLabel(QStringLiteral("Note:   Not all fonts react to the font smoother."), Frame1);
+    lblDum[2] = new PlainLabel(QStringLiteral("Note:   Not all fonts react to the font smoother."), Frame1);
     QFont note = lblDum[2]->font();
     note.setBold(true);
     note.setUnderline(true);

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/Units.h"
+#include "platform/ui/PlainText.h"
 #include "printing/ui/frmCodePrint.h"
 
 #include <QCheckBox>
@@ -109,9 +110,9 @@ void OptionsOtherPage::createGripPage()
     picGrips->setGeometry(px(kGripPageHiddenLeft), 0, px(5700), px(3780));
     picGrips->hide();
     lblGrips[0] =
-        new QLabel(QStringLiteral("Note: These settings for changing the size grip handles and color, will not "
-                                  "take effect until the next time you open the program."),
-                   picGrips);
+        new PlainLabel(QStringLiteral("Note: These settings for changing the size grip handles and color, will not "
+                                      "take effect until the next time you open the program."),
+                       picGrips);
     lblGrips[0]->setWordWrap(true);
     lblGrips[0]->setAutoFillBackground(true);
     QPalette title = lblGrips[0]->palette();
@@ -119,7 +120,7 @@ void OptionsOtherPage::createGripPage()
     title.setColor(QPalette::WindowText, systemColor(9).toQColor());
     lblGrips[0]->setPalette(title);
     lblGrips[0]->setGeometry(px(60), px(60), px(5580), px(480));
-    lblGrips[1] = new QLabel(QStringLiteral("Your current system colors"), picGrips);
+    lblGrips[1] = new PlainLabel(QStringLiteral("Your current system colors"), picGrips);
     QFont underlined = lblGrips[1]->font();
     underlined.setUnderline(true);
     lblGrips[1]->setFont(underlined);
@@ -139,7 +140,7 @@ void OptionsOtherPage::createGripPage()
         shpGrip[size_t(s)] = new QFrame(picGrips);
         paintSquare(shpGrip[size_t(s)], systemColor(2).toQColor());
     }
-    Label5 = new QLabel(picGrips);
+    Label5 = new PlainLabel(picGrips);
     QFont big = Label5->font();
     big.setPointSize(12);
     big.setUnderline(true);

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -61,9 +62,9 @@ void OptionsProgressPage::createControls()
     VScroll2 = verticalBar(Frame1, 15, 0);
     VScroll3 = verticalBar(Frame1, 15, 0);
     VScroll1 = verticalBar(Frame1, 16, 1);
-    lblb = new QLabel(Frame1);
-    lblf = new QLabel(Frame1);
-    Label1 = new QLabel(Frame1);
+    lblb = new PlainLabel(Frame1);
+    lblf = new PlainLabel(Frame1);
+    Label1 = new PlainLabel(Frame1);
     const std::array<QScrollBar *, 3> bars = {VScroll2, VScroll3, VScroll1};
     const std::array<QLabel *, 3> values = {lblb, lblf, Label1};
     for (int i = 0; i < 3; ++i) {
@@ -74,17 +75,17 @@ void OptionsProgressPage::createControls()
     }
     // Each letter stands under its bar: the spacing makes four characters as
     // wide as the distance between two bars.
-    Label2[2] = new QLabel(QStringLiteral("B   F   X"), Frame1);
+    Label2[2] = new PlainLabel(QStringLiteral("B   F   X"), Frame1);
     QFont spaced = Label2[2]->font();
     spaced.setLetterSpacing(QFont::AbsoluteSpacing,
                             (px(420) - QFontMetricsF(spaced).horizontalAdvance(QStringLiteral("B   "))) / 4);
     Label2[2]->setFont(spaced);
     const int halfLetter = QFontMetrics(spaced).horizontalAdvance(QLatin1Char('B')) / 2;
     Label2[2]->setGeometry(px(240) + px(255) / 2 - halfLetter, px(2430), px(1300), px(240));
-    Label2[1] = new QLabel(QStringLiteral("These are your current settings - ->"), Frame1);
+    Label2[1] = new PlainLabel(QStringLiteral("These are your current settings - ->"), Frame1);
     Label2[1]->setGeometry(px(1560), px(300), px(3000), px(240));
     for (int i = 0; i < 3; ++i) {
-        lblCsCb[size_t(i)] = new QLabel(Frame1);
+        lblCsCb[size_t(i)] = new PlainLabel(Frame1);
         lblCsCb[size_t(i)]->setGeometry(px(4500 + 420 * i), px(300), px(400), px(240));
         lblCsCb[size_t(i)]->setObjectName(QStringLiteral("lblCsCb_%1").arg(i));
     }
@@ -107,7 +108,7 @@ void OptionsProgressPage::createControls()
     cmdLUO->setPalette(grey);
     cmdLUO->setGeometry(px(1560), px(2580), std::max(px(3000), cmdLUO->sizeHint().width()), px(390));
     connect(cmdLUO, &QPushButton::clicked, this, &OptionsProgressPage::cmdLUO_Click);
-    Label2[0] = new QLabel(
+    Label2[0] = new PlainLabel(
         QStringLiteral("Some of these settings will produce an effect or no effect at all.    Please experiment"),
         Frame1);
     Label2[0]->setWordWrap(true);

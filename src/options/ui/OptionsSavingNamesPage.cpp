@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
+#include "platform/ui/PlainText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +20,7 @@ OptionsSavingNamesPage::OptionsSavingNamesPage(QWidget *parent) : QWidget(parent
     Frame1->setGeometry(0, 0, px(6000), px(3180));
     for (int i = 0; i < kSavingNameCount; ++i) {
         const SavingNameRow &row = savingNameRows()[size_t(i)];
-        lblnMS[size_t(i)] = new QLabel(QLatin1String(row.label), Frame1);
+        lblnMS[size_t(i)] = new PlainLabel(QLatin1String(row.label), Frame1);
         lblnMS[size_t(i)]->setGeometry(px(150), px(330 + 405 * i), px(2400), px(300));
         QLineEdit *box = new QLineEdit(Frame1);
         box->setObjectName(QStringLiteral("txtdfnMs_%1").arg(i));
@@ -29,9 +30,9 @@ OptionsSavingNamesPage::OptionsSavingNamesPage(QWidget *parent) : QWidget(parent
         txtdfnMs[size_t(i)] = box;
     }
     Label3 =
-        new QLabel(QStringLiteral("The Following are Invalid Characters in a FileName do not include these in your "
-                                  "name         \"   *  <  >  /  \\  :  ?    |"),
-                   this);
+        new PlainLabel(QStringLiteral("The Following are Invalid Characters in a FileName do not include these in your "
+                                      "name         \"   *  <  >  /  \\  :  ?    |"),
+                       this);
     Label3->setWordWrap(true);
     Label3->setStyleSheet(QStringLiteral("color: #800000"));
     Label3->setGeometry(px(60), px(3240), px(5880), px(600));

@@ -11,6 +11,7 @@
 #include "platform/ui/BoxMouse.h"
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbShape.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ ZoomPasteBoxes::ZoomPasteBoxes(std::array<Side, 2> sides, bool &dirtyFlag, const
         box->hide();
         box->move(kZoomParkedBoxLeft, 0);
         picCCP[size_t(which)] = box;
-        auto *image = new QLabel(box);
+        auto *image = new PlainLabel(box);
         image->setScaledContents(true);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
         image->hide();

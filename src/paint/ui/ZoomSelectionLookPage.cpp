@@ -3,6 +3,7 @@
 #include "paint/ui/ZoomPasteBoxes.h"
 #include "platform/Colors.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbShape.h"
 
 #include <QCheckBox>
@@ -33,7 +34,7 @@ QScrollBar *lookBar(QWidget *parent, Qt::Orientation orientation, const PboardSe
 
 QLabel *lookLabel(QWidget *parent, QRect place, const QString &text = {})
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new PlainLabel(text, parent);
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);

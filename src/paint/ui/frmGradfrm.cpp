@@ -20,6 +20,7 @@
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 
 #include <QApplication>
@@ -230,7 +231,7 @@ void frmGradfrm::createSampleControls()
         showState();
     });
     for (int i = 0; i < 4; ++i) {
-        imgStyles[size_t(i)] = new QLabel(this);
+        imgStyles[size_t(i)] = new PlainLabel(this);
         imgStyles[size_t(i)]->setPixmap(gradientShortcutPicture(i));
         placeTwips(imgStyles[size_t(i)], 1560 + 360 * i, 2880, 270, 270);
         imgStyles[size_t(i)]->installEventFilter(this);

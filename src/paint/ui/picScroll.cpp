@@ -28,6 +28,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
 
@@ -182,7 +183,7 @@ void picScroll::createControls()
     shpZoomPostion[0] = zoomRectangle(srZoomedBotpic);
     shpZoomPostion[1] = zoomRectangle(srZoomedToppic);
 
-    Picture1 = new QLabel(QStringLiteral("-------------- Updating Please Standby --------------"), area);
+    Picture1 = new PlainLabel(QStringLiteral("-------------- Updating Please Standby --------------"), area);
     Picture1->setGeometry(314, 0, 272, 15);
     Picture1->setAlignment(Qt::AlignCenter);
     Picture1->setStyleSheet(QStringLiteral("background-color: #000040; color: white;"));

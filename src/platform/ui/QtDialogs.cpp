@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -123,7 +124,10 @@ MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &
 MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &title, const HelpRequest &help)
 {
     const DialogOwner owner;
-    QMessageBox box(iconOf(style), titleOr(title), prompt, QMessageBox::NoButton, owner.window());
+    QMessageBox box(iconOf(style), titleOr(title), QString(), QMessageBox::NoButton, owner.window());
+    // A prompt names files and folders, and holds text read from files.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(prompt);
     const MsgBoxButtons set = msgBoxButtons(style);
     QHash<QAbstractButton *, MsgBoxResult> results;
     for (const MsgBoxResult answer : set.answers) {
@@ -160,6 +164,9 @@ std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString 
     QInputDialog box(owner.window());
     box.setWindowTitle(titleOr(title));
     box.setLabelText(prompt);
+    // As a message box's prompt, shown as it is.
+    if (auto *label = box.findChild<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     box.setTextValue(defaultText);
     // A box sized by its prompt alone would show only part of its title. The
     // box takes its size from its layout, so the entry field is widened.

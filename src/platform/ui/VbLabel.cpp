@@ -7,7 +7,7 @@
 
 namespace orv {
 
-VbLabel::VbLabel(QWidget *parent) : QLabel(parent)
+VbLabel::VbLabel(QWidget *parent) : PlainLabel(parent)
 {
     setAutoFillBackground(true);
     applyColors();

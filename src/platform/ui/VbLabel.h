@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/Colors.h"
-
-#include <QLabel>
+#include "platform/ui/PlainText.h"
 
 namespace orv {
 
@@ -10,7 +9,7 @@ namespace orv {
 // commands read and write, its change event fires only when the caption really
 // changes (chains of handlers rely on that to end), and its colours are the
 // BGR values the program stores.
-class VbLabel : public QLabel {
+class VbLabel : public PlainLabel {
     Q_OBJECT
 
   public:

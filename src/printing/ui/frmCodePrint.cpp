@@ -4,6 +4,7 @@
 #include "common/ui/CheckBoxValue.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlainText.h"
 #include "printing/PrintCodes.h"
 #include "printing/PrintStepRunner.h"
 
@@ -37,7 +38,7 @@ frmCodePrint::frmCodePrint(QWidget *parent)
     small.setPointSize(8);
     setFont(small);
 
-    auto *note = new QLabel(QStringLiteral("Do not modify these Print codes unless instructed to do so."), this);
+    auto *note = new PlainLabel(QStringLiteral("Do not modify these Print codes unless instructed to do so."), this);
     note->setAlignment(Qt::AlignHCenter);
     note->setGeometry(0, px(90), width(), px(240));
     // One line across the window, in a smaller font where the desktop's is wider.

@@ -15,6 +15,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseCodes.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 #include "printing/InsertSetPrint.h"
 #include "printing/PaperSizeB.h"
@@ -125,7 +126,7 @@ void frmpreview::buildControls()
     client_->setFixedSize(px(kPreviewClientWidth), px(kPreviewClientHeight));
     layout->addWidget(client_);
 
-    auto *lblProcess = new QLabel(QStringLiteral("Processing"), client_);
+    auto *lblProcess = new PlainLabel(QStringLiteral("Processing"), client_);
     lblProcess->setObjectName(QStringLiteral("lblProcess"));
     QFont processFont = lblProcess->font();
     processFont.setPointSizeF(13.5);
@@ -197,7 +198,7 @@ void frmpreview::buildMarginBar()
     placeTwips(ground, 0, 15, 3915, 405);
     const QStringList titles{QStringLiteral("Bottom"), QStringLiteral("Top")};
     for (int i = 0; i < 2; ++i) {
-        Label2[i] = new QLabel(titles[i], marginBar);
+        Label2[i] = new PlainLabel(titles[i], marginBar);
         QFont underlined = Label2[i]->font();
         underlined.setUnderline(i == 0);
         Label2[i]->setFont(underlined);
@@ -213,7 +214,7 @@ void frmpreview::buildMarginBar()
     const int widestOffset =
         QFontMetrics(barFont).horizontalAdvance(QString::number(kOffsetMaximum)) + px(kPreviewLabelPadding);
     for (int i = 0; i < 4; ++i) {
-        lblM[i] = new QLabel(marginBar);
+        lblM[i] = new PlainLabel(marginBar);
         const int width = std::max(px(kPreviewUpDownLeft[i] - kPreviewLabelLeft[i]), widestOffset);
         lblM[i]->setGeometry(px(kPreviewUpDownLeft[i]) - width, px(15), width, px(405));
         lblM[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

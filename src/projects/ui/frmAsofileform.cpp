@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/Units.h"
 #include "platform/VbRuntime.h"
+#include "platform/ui/PlainText.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -49,7 +50,7 @@ frmAsofileform::frmAsofileform(const QString &path, QWidget *parent) : QDialog(p
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAcceptDrops(true);
 
-    imgASO = new QLabel(this);
+    imgASO = new PlainLabel(this);
     imgASO->setObjectName(QStringLiteral("imgASO"));
     imgASO->setFrameShape(QFrame::Box);
     imgASO->setLineWidth(1);

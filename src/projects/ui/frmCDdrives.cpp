@@ -7,6 +7,7 @@
 #include "platform/Sound.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 #include "projects/CdTemplates.h"
 #include "projects/ProjectSettingsKeys.h"
@@ -46,7 +47,7 @@ frmCDdrives::frmCDdrives(QWidget *owner) : QDialog(owner, Qt::Tool | Qt::Customi
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(px(kCdDrivesWidth), px(kCdDrivesHeight));
 
-    Image1 = new QLabel(this);
+    Image1 = new PlainLabel(this);
     Image1->setPixmap(style()->standardIcon(QStyle::SP_DriveCDIcon).pixmap(px(480), px(480)));
     placeTwips(Image1, 180, 195, 480, 480);
 
@@ -55,7 +56,7 @@ frmCDdrives::frmCDdrives(QWidget *owner) : QDialog(owner, Qt::Tool | Qt::Customi
     cmbCDdrives->setFont(cdDrivesFont(12));
     placeTwips(cmbCDdrives, 1395, 105, kCdDrivesComboWidth, 420);
 
-    lblDum = new QLabel(this);
+    lblDum = new PlainLabel(this);
     lblDum->setObjectName(QStringLiteral("lblDum"));
     lblDum->setWordWrap(true);
     QFont prompt = lblDum->font();
@@ -110,7 +111,7 @@ void frmCDdrives::FillCdDriveCombo()
     const int room = px(kCdDrivesComboWidth) - px(540);
     for (const QString &root : choice.roots) {
         cmbCDdrives->addItem(metrics.elidedText(root, Qt::ElideMiddle, room), root);
-        cmbCDdrives->setItemData(cmbCDdrives->count() - 1, root, Qt::ToolTipRole);
+        cmbCDdrives->setItemData(cmbCDdrives->count() - 1, plainToolTip(root), Qt::ToolTipRole);
     }
     cmbCDdrives->setCurrentIndex(choice.preselected);
     // With no drive to take, OK could only fail.

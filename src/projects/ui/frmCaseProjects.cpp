@@ -14,6 +14,7 @@
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/PlainText.h"
 #include "projects/BrowsedDesigns.h"
 #include "projects/CdTemplates.h"
 #include "projects/DesignExport.h"
@@ -164,7 +165,7 @@ frmCaseProjects::frmCaseProjects(DesignControls &controls, ProjectOpening &openi
     for (QPushButton *button : {cmdDLTE, cmdoku, cmdLoad})
         button->setAutoDefault(false);
     for (int i = 0; i < 4; ++i) {
-        imgPrevP[size_t(i)] = new QLabel;
+        imgPrevP[size_t(i)] = new PlainLabel;
         imgPrevP[size_t(i)]->setObjectName(QStringLiteral("imgPrevP%1").arg(i));
         imgPrevP[size_t(i)]->setScaledContents(true);
         if (i == 0)

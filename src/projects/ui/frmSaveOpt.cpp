@@ -9,6 +9,7 @@
 #include "platform/Units.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 #include "projects/ProjectState.h"
 
@@ -54,11 +55,11 @@ frmSaveOpt::frmSaveOpt(Actions actions, QWidget *parent) : QDialog(parent), acti
     banner->setFont(bannerFont);
     placeTwips(banner, 60, 120, 6420, 420);
 
-    icon = new QLabel(frame);
+    icon = new PlainLabel(frame);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(px(360), px(360)));
     placeTwips(icon, 90, 570, 360, 360);
 
-    lblInfo[0] = new QLabel(QStringLiteral("Current Project File;"), frame);
+    lblInfo[0] = new PlainLabel(QStringLiteral("Current Project File;"), frame);
     lblInfo[0]->setObjectName(QStringLiteral("lblInfo_0"));
     lblInfo[0]->setWordWrap(true);
     placeTwips(lblInfo[0], 540, 570, 5940, 390);

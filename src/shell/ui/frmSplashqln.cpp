@@ -8,6 +8,7 @@
 #include "platform/Sound.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/GifMovie.h"
+#include "platform/ui/PlainText.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -77,17 +78,17 @@ frmSplashqln::~frmSplashqln() = default;
 
 void frmSplashqln::buildControls()
 {
-    animation1_ = new QLabel(this);
+    animation1_ = new PlainLabel(this);
     animation1_->setGeometry(kAnimationRect);
     animation1_->setAlignment(Qt::AlignCenter);
     animation1_->hide();
 
-    picture1_ = new QLabel(this);
+    picture1_ = new PlainLabel(this);
     picture1_->setGeometry(kPicture1Rect);
     picture1_->setStyleSheet(QStringLiteral("background-color: black"));
     picture1_->hide();
 
-    label5_ = new QLabel(this);
+    label5_ = new PlainLabel(this);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);

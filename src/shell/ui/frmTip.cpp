@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlainText.h"
 #include "shell/TipOfTheDay.h"
 
 #include <QCheckBox>
@@ -74,22 +75,21 @@ void frmTip::createControls()
     palette.setColor(QPalette::Window, systemColor(kWindowBackgroundColor).toQColor());
     pictureArea->setPalette(palette);
 
-    imgTip = new QLabel(pictureArea);
+    imgTip = new PlainLabel(pictureArea);
     imgTip->setGeometry(px(120), px(120), px(480), px(480));
     imgTip->setPixmap(bulbPicture(px(480)));
 
-    lblDidYouKnow = new QLabel(QStringLiteral("Did you know..."), pictureArea);
+    lblDidYouKnow = new PlainLabel(QStringLiteral("Did you know..."), pictureArea);
     lblDidYouKnow->setGeometry(px(780), px(180), px(4800), px(345));
     QFont bold = lblDidYouKnow->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.4);
     lblDidYouKnow->setFont(bold);
 
-    lblTipText = new QLabel(pictureArea);
+    lblTipText = new PlainLabel(pictureArea);
     lblTipText->setGeometry(px(780), px(720), px(5010), px(1875));
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTipText->setTextFormat(Qt::PlainText);
 
     chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
     chkLoadTipsAtStartup->setGeometry(px(120), px(2940), px(2640), px(315));

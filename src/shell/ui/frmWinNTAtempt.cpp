@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlainText.h"
 #include "shell/AdminCheck.h"
 
 #include <QApplication>
@@ -116,7 +117,7 @@ frmWinNTAtempt::~frmWinNTAtempt()
 void frmWinNTAtempt::createControls()
 {
     for (int i = 0; i < 7; ++i)
-        lblMess[i] = new QLabel(this);
+        lblMess[i] = new PlainLabel(this);
     lblMess[6]->setWordWrap(true);
     lblMess[6]->move(px(kWinNTTextLeftTwips), px(30));
     lblMess[0]->move(px(kWinNTTextLeftTwips), px(510));
@@ -127,7 +128,7 @@ void frmWinNTAtempt::createControls()
 
     const int iconTops[] = {615, 1620, 2595};
     for (int i = 0; i < 3; ++i) {
-        imgIco[i] = new QLabel(this);
+        imgIco[i] = new PlainLabel(this);
         imgIco[i]->setGeometry(px(120), px(iconTops[i]), px(480), px(480));
         imgIco[i]->setPixmap(promptIcon(PromptIcon(i), px(480)));
     }

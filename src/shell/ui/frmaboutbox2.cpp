@@ -14,6 +14,7 @@
 #include "platform/Units.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/GifMovie.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/VbLabel.h"
 #include "shell/AboutSystemInfo.h"
 #include "shell/ui/AboutPictures.h"
@@ -92,10 +93,10 @@ frmaboutbox2::~frmaboutbox2()
 
 void frmaboutbox2::createControls()
 {
-    Image1 = new QLabel(this);
+    Image1 = new PlainLabel(this);
     Image1->setGeometry(px(75), px(90), px(480), px(465));
     Image1->installEventFilter(this);
-    Image2 = new QLabel(this);
+    Image2 = new PlainLabel(this);
     Image2->setGeometry(px(30), px(6885), px(480), px(480));
     Image2->setPixmap(aboutLogoPicture(px(480)));
     createLabels();
@@ -117,7 +118,7 @@ void frmaboutbox2::createControls()
     LstVFstatus->setIconSize(QSize(16, 16));
     LstVFstatus->header()->resizeSection(0, px(2400));
 
-    Animation1 = new QLabel(this);
+    Animation1 = new PlainLabel(this);
     Animation1->setGeometry(px(30), px(2970), px(6600), px(900));
     Animation1->setAlignment(Qt::AlignCenter);
 
@@ -133,15 +134,15 @@ void frmaboutbox2::createControls()
 void frmaboutbox2::createLabels()
 {
     const BgrColor titleColor = systemColor(kAboutCaptionColor);
-    Label1 = new QLabel(this);
+    Label1 = new PlainLabel(this);
     Label1->setFont(serifFont(27.75, true, true));
-    Label3 = new QLabel(this);
+    Label3 = new PlainLabel(this);
     QFont small(QStringLiteral("MS Serif"));
     small.setPointSizeF(6.75);
     Label3->setFont(small);
-    Label2 = new QLabel(this);
+    Label2 = new PlainLabel(this);
     Label2->setFont(serifFont(14.25));
-    Label5 = new QLabel(this);
+    Label5 = new PlainLabel(this);
     Label5->setFont(serifFont(11.25, true));
     const struct {
         QLabel *label;
