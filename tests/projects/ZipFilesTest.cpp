@@ -95,6 +95,43 @@ TEST_F(ZipFilesTest, AnArchiveKeepsItsModeAndALinkToItStaysALink)
     }
 }
 
+// The archive goes to the disk as libzip makes it: one of several times the
+// memory there is to spare is written all the same, byte for byte as libzip
+// writes it into a file itself.
+TEST_F(ZipFilesTest, AnArchiveLargerThanTheMemoryToSpareGoesToTheDiskAsItIsMade)
+{
+    constexpr qint64 MB = 1024 * 1024;
+    const QString folder = tempPath("Export");
+    QDir().mkpath(folder);
+    QStringList designs;
+    for (int i = 0; i < 3; ++i) {
+        // Bytes that do not compress, so that the archive is as large as
+        // they are, written in pieces that leave no large free block behind.
+        designs.append(folder + QStringLiteral("/CasT_%1.ovp").arg(i));
+        QFile picture(designs.last());
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        QByteArray piece(MB, '\0');
+        for (int m = 0; m < 4; ++m) {
+            QRandomGenerator(i * 4 + m).fillRange(reinterpret_cast<quint32 *>(piece.data()), piece.size() / 4);
+            ASSERT_EQ(picture.write(piece), MB);
+        }
+    }
+    const QString archive = tempPath("Pack.CTZ");
+    // libzip is loaded before the child's memory is counted.
+    ASSERT_EQ(ZipFiles(folder, archive, designs.front()), "");
+
+    EXPECT_EQ(runInLimitedChild({.extraMemoryBytes = 4 * MB},
+                                [&] { return ZipFiles(folder, archive, designs.join('!')).isEmpty(); }),
+              std::optional(true));
+
+    const QString reference = tempPath("Reference.CTZ");
+    ASSERT_TRUE(writeArchiveWithLibzip(reference, designs));
+    QFile ours(archive), theirs(reference);
+    ASSERT_TRUE(ours.open(QIODevice::ReadOnly) && theirs.open(QIODevice::ReadOnly));
+    EXPECT_GT(ours.size(), 3 * 4 * MB);
+    EXPECT_TRUE(ours.readAll() == theirs.readAll());
+}
+
 // A full disk, or one that loses what it was given, keeps the earlier
 // archive whole and leaves nothing of the new one beside it.
 TEST_F(ZipFilesTest, DiskFailuresKeepTheEarlierArchiveWhole)
