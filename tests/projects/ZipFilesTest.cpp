@@ -95,40 +95,38 @@ TEST_F(ZipFilesTest, AnArchiveKeepsItsModeAndALinkToItStaysALink)
     }
 }
 
-// The archive goes to the disk as libzip makes it: one of several times the
-// memory there is to spare is written all the same, byte for byte as libzip
-// writes it into a file itself.
-TEST_F(ZipFilesTest, AnArchiveLargerThanTheMemoryToSpareGoesToTheDiskAsItIsMade)
+// The archive goes to the disk as libzip makes it, never whole into memory
+// first: half-way through, its temporary file beside the target (one with a
+// name here, to be seen) holds the entries written so far. Its bytes are
+// those libzip writes into a file itself.
+TEST_F(ZipFilesTest, TheArchiveGoesToTheDiskAsItIsMadeByteForByteAsLibzipWritesIt)
 {
-    constexpr qint64 MB = 1024 * 1024;
-    const QString folder = tempPath("Export");
-    QDir().mkpath(folder);
+    const QString folder = tempPath("Designs");
     QStringList designs;
-    for (int i = 0; i < 3; ++i) {
-        // Bytes that do not compress, so that the archive is as large as
-        // they are, written in pieces that leave no large free block behind.
-        designs.append(folder + QStringLiteral("/CasT_%1.ovp").arg(i));
-        QFile picture(designs.last());
-        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-        QByteArray piece(MB, '\0');
-        for (int m = 0; m < 4; ++m) {
-            QRandomGenerator(i * 4 + m).fillRange(reinterpret_cast<quint32 *>(piece.data()), piece.size() / 4);
-            ASSERT_EQ(picture.write(piece), MB);
-        }
+    for (int i = 0; i < 4; ++i) {
+        // Bytes that do not compress, so that each entry is as large as they are.
+        QByteArray picture(256 * 1024, '\0');
+        QRandomGenerator(i).fillRange(reinterpret_cast<quint32 *>(picture.data()), picture.size() / 4);
+        designs.append(writeFile(folder + QStringLiteral("/CasT_%1.ovp").arg(i), picture));
     }
-    const QString archive = tempPath("Pack.CTZ");
-    // libzip is loaded before the child's memory is counted.
-    ASSERT_EQ(ZipFiles(folder, archive, designs.front()), "");
+    const QString archive = writeFile(tempPath("Export/Pack.CTZ"), "earlier");
+    const PlantedAtomicFileFaults faults({.noUnnamedFiles = true});
+    qint64 halfWay = -1;
+    const auto progress = [&](int percent) {
+        if (percent < 50 || halfWay != -1)
+            return;
+        const QFileInfoList beside = QDir(tempPath("Export")).entryInfoList({".*.tmp"}, QDir::Files | QDir::Hidden);
+        halfWay = beside.size() == 1 ? beside.front().size() : -2;
+    };
 
-    EXPECT_EQ(runInLimitedChild({.extraMemoryBytes = 4 * MB},
-                                [&] { return ZipFiles(folder, archive, designs.join('!')).isEmpty(); }),
-              std::optional(true));
+    EXPECT_EQ(ZipFiles(folder, archive, designs.join('!'), progress), "");
 
+    EXPECT_GE(halfWay, 2 * 256 * 1024);
     const QString reference = tempPath("Reference.CTZ");
     ASSERT_TRUE(writeArchiveWithLibzip(reference, designs));
     QFile ours(archive), theirs(reference);
     ASSERT_TRUE(ours.open(QIODevice::ReadOnly) && theirs.open(QIODevice::ReadOnly));
-    EXPECT_GT(ours.size(), 3 * 4 * MB);
+    EXPECT_GT(ours.size(), 4 * 256 * 1024);
     EXPECT_TRUE(ours.readAll() == theirs.readAll());
 }
 
