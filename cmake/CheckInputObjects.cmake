@@ -161,7 +161,7 @@ set(allowed
     "src/common/FileHelpers.cpp|QFile|reads the program's own Qt resources alone (programResourceBytes)"
     "src/backup/ui/FileTypeIcons.cpp|mimeTypeForFile|matches a made-up name only (MatchExtension): no file is read"
     "src/projects/ZipFiles.cpp|zip_source_file|each file was just taken through InputFile, and libzip reads no more than the size seen there"
-    "src/projects/ZipFiles.cpp|zip_open|the archive is made in a buffer in memory (zip_source_buffer_create), which the atomic writer then writes")
+    "src/projects/ZipFiles.cpp|zip_open|the archive is written through a source of the program's own (zip_source_function_create) into the atomic writer's temporary file")
 
 # Prefilters for grep: a function's start, a line of a source file, and a
 # relocation that may name a refused function. A unity batch (CMake's .cxx)

@@ -53,6 +53,7 @@ comparisons=(
   "bench_fonts|RingSetupListGrowsWithItsRecords|"
   "bench_fonts|TubeIntoOneFileGrowsWithItsFonts|"
   "bench_backup|BackupOfCaseProjects|"
+  "bench_projects|ZipAllPeakMemoryStaysFlat|"
   "bench_paint|FirstZoom|"
   "bench_shell|StartBesideBareQtWindow|x"
   "bench_shell|StartWithLargeSettingsBesideOrdinaryStart|x"

@@ -1,6 +1,7 @@
 #include "BenchMedian.h"
 #include "BenchRow.h"
 #include "IconViewerBenchSetUp.h"
+#include "ResidentMemory.h"
 #include "icons/IconListCleaner.h"
 #include "icons/IconSettingsKeys.h"
 #include "platform/PdfPrintBackEnd.h"
@@ -17,12 +18,14 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
 
 using orv::bench::iconViewerBench;
 using orv::bench::IconViewerBench;
+using orv::bench::peakResidentKb;
+using orv::bench::resetPeakResident;
+using orv::bench::residentKb;
 
 constexpr int kPrintedEntries = 32000;
 
@@ -62,32 +65,6 @@ void IconCleanerThroughWindow(benchmark::State &state)
                               ours / 1000, reference / 1000, QStringLiteral("the cleaning alone"), 2);
 }
 BENCHMARK(IconCleanerThroughWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(7);
-
-qint64 residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return 0;
-}
-
-// Lets the process's peak resident size start again from what it holds now.
-void resetPeakResident()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
-qint64 peakResidentKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // The pages of a PDF file as poppler's pdfinfo counts them; 0 when unknown.
 int pdfPageCount(const QString &pdf)

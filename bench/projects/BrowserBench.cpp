@@ -1,5 +1,7 @@
+#include "BenchRow.h"
 #include "BusyPicture.h"
 #include "ProjectBenchSetUp.h"
+#include "ResidentMemory.h"
 #include "designer/ui/DesignControls.h"
 #include "projects/DesignFile.h"
 #include "projects/DesignPicturePaths.h"
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +82,78 @@ void ZipAll200Projects(benchmark::State &state)
     benchmark::DoNotOptimize(shown);
 }
 BENCHMARK(ZipAll200Projects)->Unit(benchmark::kMillisecond);
+
+// count case projects in folder, each with three pictures of the panels'
+// sizes: hard links to the files of the one project in CaseProjects, so that
+// the disk holds little more than the archive made of them. False when one
+// could not be made.
+bool linkCaseProjects(const ProjectBenchHome &home, const QString &folder, int count)
+{
+    const QDir first(home.path(QStringLiteral("CaseProjects")));
+    const QStringList firstFiles = first.entryList({QStringLiteral("*Case000*")}, QDir::Files);
+    if (firstFiles.size() != 4 || !QDir().mkpath(folder))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        for (const QString &file : firstFiles) {
+            QString name = file;
+            name.replace(QStringLiteral("Case000"), QStringLiteral("Case%1").arg(i, 4, 10, QLatin1Char('0')));
+            if (::link(QFile::encodeName(first.filePath(file)).constData(),
+                       QFile::encodeName(folder + QLatin1Char('/') + name).constData()) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The process's peak resident size in MB while "Zip All && Export" packs the
+// projects of folder, with the progress bar told as it goes; 0 when the
+// archive was not written.
+double zipAllPeakMb(const ProjectBenchHome &home, const QString &folder)
+{
+    const QString list = folder + QStringLiteral("/*.QLN!") + folder + QStringLiteral("/*.ovp");
+    const QString archive = home.path(QStringLiteral("Export/CasePjts.CTZ"));
+    int shown = 0;
+    orv::bench::resetPeakResident();
+    const qint64 before = orv::bench::residentKb();
+    const bool written = orv::ZipFiles(folder, archive, list, [&shown](int percent) { shown = percent; }).isEmpty();
+    const qint64 peak = std::max(orv::bench::peakResidentKb(), before);
+    benchmark::DoNotOptimize(shown);
+    QFile::remove(archive);
+    return written ? double(peak) / 1024 : 0;
+}
+
+// The memory "Zip All && Export" takes does not grow with the archive: the
+// process's peak while 1,000 projects go into one (about 476 MB) against its
+// peak for 200 (about 95 MB). An archive built in memory first took about
+// its own size beside the program (114 MB and 488 MB). What may grow is
+// libzip's account of each entry, about a kilobyte, which the archive's
+// closing directory is written from.
+void ZipAllPeakMemoryStaysFlat(benchmark::State &state)
+{
+    BrowserBench bench(1, true);
+    QDir().mkpath(bench.home.path(QStringLiteral("Export")));
+    const QString few = bench.home.path(QStringLiteral("Few"));
+    const QString many = bench.home.path(QStringLiteral("Many"));
+    if (!linkCaseProjects(bench.home, few, 200) || !linkCaseProjects(bench.home, many, 1000)) {
+        state.SkipWithError("the projects could not be linked");
+        return;
+    }
+    double fewMb = 0;
+    double manyMb = 0;
+    for (auto _ : state) {
+        fewMb = zipAllPeakMb(bench.home, few);
+        manyMb = zipAllPeakMb(bench.home, many);
+    }
+    if (fewMb == 0 || manyMb == 0) {
+        state.SkipWithError("the archive was not written");
+        return;
+    }
+    orv::bench::printBenchRow(QStringLiteral("Zip All & Export peak memory, 1,000 against 200 projects"),
+                              QStringLiteral("%1 MB").arg(manyMb, 0, 'f', 1),
+                              QStringLiteral("%1 MB (200 projects)").arg(fewMb, 0, 'f', 1),
+                              QStringLiteral("%1 x").arg(manyMb / fewMb, 0, 'f', 2), QStringLiteral("<= 1.2 x"));
+}
+BENCHMARK(ZipAllPeakMemoryStaysFlat)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Showing the browser over 500 case projects: its mode, then the listing.
 void ShowBrowserOver500(benchmark::State &state)

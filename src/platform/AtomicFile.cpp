@@ -141,8 +141,10 @@ int createFileBeside(const QFileInfo &target, QByteArray &name, const struct sta
 
 // The temporary file of a writer. Its bytes are gathered into large writes,
 // as a PDF engine writes in small pieces; the first failure is kept, with
-// the system's code, and every write after it fails too. Dropped before it
-// took its target's place, it leaves nothing.
+// the system's code, and every write after it fails too. What is gathered
+// goes to the disk before a seek, so the file's own position and the
+// gathered bytes always end where the device stands. Dropped before it took
+// its target's place, it leaves nothing.
 class AtomicFileWriter::TemporaryFile : public QIODevice {
   public:
     TemporaryFile(int fd, QByteArray name) : fd_(fd), name_(std::move(name))
@@ -156,7 +158,16 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
         if (!placed_ && !name_.isEmpty())
             ::unlink(name_.constData());
     }
-    bool isSequential() const override { return true; }
+    bool seek(qint64 pos) override
+    {
+        if (!drain())
+            return false;
+        if (::lseek(fd_, off_t(pos), SEEK_SET) < 0) {
+            error_ = errno;
+            return false;
+        }
+        return QIODevice::seek(pos);
+    }
     // The system's code of the first write that failed; 0 while none did.
     int error() const { return error_; }
 

@@ -34,8 +34,10 @@ bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolde
 bool writeFileAtomically(const QString &path, QByteArrayView bytes, unsigned permissionBits,
                          MissingFolder folder = MissingFolder::Fail, FileWriteFailure *failure = nullptr);
 
-// The same for a file written piece by piece, as a PDF grows page by page:
-// the pieces go to a temporary file beside the file path leads to (one
+// The same for a file written piece by piece, as a PDF grows page by page or
+// a zip archive entry by entry (whose writer seeks back to fill in a header
+// once its entry's data is written): the pieces go to a temporary file beside
+// the file path leads to (one
 // without a name where the file system has them, so that not even a killed
 // program leaves it behind), and commit() puts it in that file's place once every byte has reached the
 // disk. Until then the old file stays byte for byte; a writer dropped
@@ -57,7 +59,8 @@ class AtomicFileWriter {
 
     // Makes the temporary file; false when it could not be made.
     bool open(FileWriteFailure *failure = nullptr);
-    // Where the bytes go, open for writing between open() and commit().
+    // Where the bytes go, open for writing between open() and commit(); it
+    // can seek within what was written.
     QIODevice &device();
     // Whether a write has failed so far; failure then receives the reason.
     bool failed(FileWriteFailure *failure = nullptr) const;

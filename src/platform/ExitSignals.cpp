@@ -1,5 +1,7 @@
 #include "platform/ExitSignals.h"
 
+#include "platform/EndRequest.h"
+
 #include <QSocketNotifier>
 #include <array>
 #include <atomic>
@@ -99,6 +101,11 @@ void emptyPipe()
 }
 
 } // namespace
+
+bool platform::endWasAsked()
+{
+    return request.load(std::memory_order_relaxed) != 0;
+}
 
 ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal))
 {

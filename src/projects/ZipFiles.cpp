@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <cerrno>
+
 #include <zip.h>
 
 namespace orv {
@@ -51,12 +54,10 @@ QStringList expandListPart(const QString &part)
 // libzip and the compression and crypto libraries it brings are loaded with
 // the first archive, not with the program: they would make every start wait.
 struct LibZip {
-    decltype(&::zip_source_buffer_create) zip_source_buffer_create;
+    decltype(&::zip_source_function_create) zip_source_function_create;
+    decltype(&::zip_source_seek_compute_offset) zip_source_seek_compute_offset;
+    decltype(&::zip_error_to_data) zip_error_to_data;
     decltype(&::zip_open_from_source) zip_open_from_source;
-    decltype(&::zip_source_keep) zip_source_keep;
-    decltype(&::zip_source_open) zip_source_open;
-    decltype(&::zip_source_read) zip_source_read;
-    decltype(&::zip_source_close) zip_source_close;
     decltype(&::zip_source_file) zip_source_file;
     decltype(&::zip_file_add) zip_file_add;
     decltype(&::zip_source_free) zip_source_free;
@@ -74,12 +75,10 @@ const LibZip &libZip()
     static const LibZip loaded = [] {
         LoadedLibrary library(QStringLiteral("zip"), 4);
         LibZip zip{};
-        library.take(zip.zip_source_buffer_create, "zip_source_buffer_create");
+        library.take(zip.zip_source_function_create, "zip_source_function_create");
+        library.take(zip.zip_source_seek_compute_offset, "zip_source_seek_compute_offset");
+        library.take(zip.zip_error_to_data, "zip_error_to_data");
         library.take(zip.zip_open_from_source, "zip_open_from_source");
-        library.take(zip.zip_source_keep, "zip_source_keep");
-        library.take(zip.zip_source_open, "zip_source_open");
-        library.take(zip.zip_source_read, "zip_source_read");
-        library.take(zip.zip_source_close, "zip_source_close");
         library.take(zip.zip_source_file, "zip_source_file");
         library.take(zip.zip_file_add, "zip_file_add");
         library.take(zip.zip_source_free, "zip_source_free");
@@ -100,59 +99,104 @@ void reportZipProgress(zip_t *, double done, void *state)
     (*static_cast<const std::function<void(int)> *>(state))(int(done * 100));
 }
 
-// The archive's bytes in memory, which outlive the archive that wrote them.
-class ArchiveBuffer {
+// Where libzip writes the archive: the atomic writer's temporary file, as
+// libzip makes it, so that no more than an entry's buffers are held however
+// large the archive grows. libzip seeks back to fill in each entry's header
+// once its data is written. The writer keeps the first failed write with its
+// reason; a stop asked for fails the next write, so that libzip gives up
+// within an entry. The writer's commit, after libzip is through, puts the
+// archive in place.
+class ArchiveSink {
   public:
-    explicit ArchiveBuffer(const LibZip &lib) : lib_(lib), source_(lib.zip_source_buffer_create(nullptr, 0, 0, nullptr))
+    ArchiveSink(const LibZip &lib, QIODevice &file, const std::function<bool()> &stopAsked)
+        : lib_(lib), file_(file), stopAsked_(stopAsked)
     {
     }
-    ~ArchiveBuffer()
-    {
-        if (source_)
-            lib_.zip_source_free(source_);
-    }
-    ArchiveBuffer(const ArchiveBuffer &) = delete;
-    ArchiveBuffer &operator=(const ArchiveBuffer &) = delete;
 
-    // An empty archive writing into the buffer; nothing when there is no
-    // memory for it.
+    // An empty archive writing into the file; nothing when libzip could not
+    // make one.
     zip_t *openArchive()
     {
-        if (!source_)
+        zip_source_t *source = lib_.zip_source_function_create(&ArchiveSink::command, this, nullptr);
+        if (!source)
             return nullptr;
-        zip_t *zip = lib_.zip_open_from_source(source_, ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        // The archive frees its source when it closes; the bytes are read after.
-        if (zip)
-            lib_.zip_source_keep(source_);
+        zip_t *zip = lib_.zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        if (!zip)
+            lib_.zip_source_free(source);
         return zip;
     }
 
-    // Hands the finished bytes to out in large pieces, up to the first
-    // write out refuses (out keeps why); false when they could not be read
-    // back.
-    bool copyTo(QIODevice &out)
-    {
-        if (lib_.zip_source_open(source_) != 0)
-            return false;
-        constexpr zip_uint64_t kPiece = 1 << 20;
-        QByteArray piece(qsizetype(kPiece), Qt::Uninitialized);
-        zip_int64_t n = 0;
-        do
-            n = lib_.zip_source_read(source_, piece.data(), kPiece);
-        while (n > 0 && out.write(piece.constData(), n) == n);
-        lib_.zip_source_close(source_);
-        return n >= 0;
-    }
+    bool stopped() const { return stopped_; }
 
   private:
+    static zip_int64_t command(void *state, void *data, zip_uint64_t length, zip_source_cmd_t cmd)
+    {
+        return static_cast<ArchiveSink *>(state)->run(data, length, cmd);
+    }
+
+    zip_int64_t fail(int zipError, int systemError = 0)
+    {
+        error_ = {zipError, systemError, nullptr};
+        return -1;
+    }
+
+    zip_int64_t run(void *data, zip_uint64_t length, zip_source_cmd_t cmd)
+    {
+        switch (cmd) {
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_READABLE | ZIP_SOURCE_SUPPORTS_WRITABLE;
+        case ZIP_SOURCE_STAT:
+            // There is no archive to read yet: libzip starts a new one.
+            return fail(ZIP_ER_READ, ENOENT);
+        case ZIP_SOURCE_ERROR:
+            return lib_.zip_error_to_data(&error_, data, length);
+        case ZIP_SOURCE_BEGIN_WRITE:
+        case ZIP_SOURCE_COMMIT_WRITE:
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+        case ZIP_SOURCE_REMOVE:
+        case ZIP_SOURCE_FREE:
+            return 0;
+        case ZIP_SOURCE_WRITE:
+            return write(data, length);
+        case ZIP_SOURCE_SEEK_WRITE: {
+            const zip_int64_t to =
+                lib_.zip_source_seek_compute_offset(zip_uint64_t(file_.pos()), end_, data, length, &error_);
+            if (to < 0)
+                return -1;
+            return file_.seek(to) ? 0 : fail(ZIP_ER_SEEK, EIO);
+        }
+        case ZIP_SOURCE_TELL_WRITE:
+            return file_.pos();
+        default:
+            // The archive is only written, never read back.
+            return fail(ZIP_ER_OPNOTSUPP);
+        }
+    }
+
+    zip_int64_t write(const void *data, zip_uint64_t length)
+    {
+        if (stopAsked_ && stopAsked_()) {
+            stopped_ = true;
+            return fail(ZIP_ER_CANCELLED);
+        }
+        if (file_.write(static_cast<const char *>(data), qint64(length)) != qint64(length))
+            return fail(ZIP_ER_WRITE, EIO);
+        end_ = std::max(end_, zip_uint64_t(file_.pos()));
+        return zip_int64_t(length);
+    }
+
     const LibZip &lib_;
-    zip_source_t *source_;
+    QIODevice &file_;
+    const std::function<bool()> &stopAsked_;
+    zip_error_t error_{};
+    zip_uint64_t end_ = 0; // the archive's length so far
+    bool stopped_ = false;
 };
 
 } // namespace
 
 QString ZipFiles(const QString &folder, const QString &archive, const QString &list,
-                 const std::function<void(int)> &progress)
+                 const std::function<void(int)> &progress, const std::function<bool()> &stopAsked)
 {
     if (!QFileInfo(folder).isDir())
         return folder + QStringLiteral("\nDirectory does not exist.");
@@ -193,23 +237,19 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
     const LibZip &lib = libZip();
     if (!lib.failure.isEmpty())
         return zippingError(vb::FileNotFound, kZipStepWrite) + QStringLiteral("\n") + lib.failure;
-    // The archive is built in memory (a few designs, or the tens of MB of
-    // every listed project) and goes to the disk through the atomic writer,
-    // which puts it over an earlier one only when whole, writes through a
-    // link and keeps the file's mode.
     AtomicFileWriter archiveFile(archive);
     FileWriteFailure failure;
     if (!archiveFile.open(&failure))
         return zippingError(failure.number, kZipStepWrite);
-    ArchiveBuffer buffer(lib);
-    zip_t *zip = buffer.openArchive();
+    ArchiveSink sink(lib, archiveFile.device(), stopAsked);
+    zip_t *zip = sink.openArchive();
     if (!zip)
         return zippingError(vb::PathFileAccessError, kZipStepWrite);
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &file = files[i];
         zip_source_t *source = lib.zip_source_file(zip, QFile::encodeName(file).constData(), 0, sizes[i]);
         if (!source || lib.zip_file_add(zip, QFileInfo(file).fileName().toUtf8().constData(), source,
-                                    ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+                                        ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             if (source)
                 lib.zip_source_free(source);
             lib.zip_discard(zip);
@@ -218,22 +258,24 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
     }
     if (progress)
         lib.zip_register_progress_callback_with_state(zip, 0.01, reportZipProgress, nullptr,
-                                                  const_cast<std::function<void(int)> *>(&progress));
+                                                      const_cast<std::function<void(int)> *>(&progress));
     if (lib.zip_close(zip) != 0) {
-        // The archive goes to memory, so what failed is the read of a listed
-        // file, told by the system's reason (a file gone since it was looked
-        // at is not found, as above); libzip's own failures are an access
-        // error. libzip does not say which file, and with a reason the
-        // number needs none.
+        // The writer tells a failed write by its reason (a full disk);
+        // otherwise the read of a listed file failed, told by the system's
+        // reason (a file gone since it was looked at is not found, as
+        // above), and libzip's own failures are an access error. libzip
+        // does not say which file, and with a reason the number needs none.
         const zip_error_t *why = lib.zip_get_error(zip);
         const int systemError = lib.zip_error_system_type(why) == ZIP_ET_SYS ? lib.zip_error_code_system(why) : 0;
         lib.zip_discard(zip);
+        if (sink.stopped())
+            return zippingError(vb::CancelSelected, kZipStepWrite);
+        if (archiveFile.failed(&failure))
+            return zippingError(failure.number, kZipStepWrite);
         return zippingError(systemError != 0 ? vb::fileErrorNumber(files.front(), systemError, vb::FileAccess::Read)
                                              : vb::PathFileAccessError,
                             kZipStepWrite);
     }
-    if (!buffer.copyTo(archiveFile.device()))
-        return zippingError(vb::PathFileAccessError, kZipStepWrite);
     if (!archiveFile.commit(&failure))
         return zippingError(failure.number, kZipStepWrite);
     if (progress)

@@ -8,12 +8,15 @@ namespace orv {
 // Writes a zip archive of the files a list names: paths or file-name patterns
 // ("*.QLN") joined by "!", each looked up in its own folder without regard to
 // case, each file taken once and stored under its file name alone. The
-// archive takes its place only when it is complete (where it is a link, the
-// file the link names does), with an earlier archive's mode. progress, when
-// given, is told 0 to 100 as the archive is written. Returns "" on success,
-// else the message for the user ("Directory does not exist.", "Encountered
-// ZIPPING file ...").
+// archive goes to the disk as it is made, so the memory it takes does not
+// grow with it; it takes its place only when it is complete (where it is a
+// link, the file the link names does), with an earlier archive's mode.
+// progress, when given, is told 0 to 100 as the archive is written.
+// stopAsked, when given, is asked before each piece is written; once it says
+// yes the archive is given up and an earlier one stays as it was. Returns ""
+// on success, else the message for the user ("Directory does not exist.",
+// "Encountered ZIPPING file ...", with "Cancel was selected" for a stop).
 QString ZipFiles(const QString &folder, const QString &archive, const QString &list,
-                 const std::function<void(int)> &progress = {});
+                 const std::function<void(int)> &progress = {}, const std::function<bool()> &stopAsked = {});
 
 } // namespace orv

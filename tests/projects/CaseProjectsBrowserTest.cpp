@@ -1,6 +1,9 @@
 #include "designer/EndLabelFormat.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
+#include "platform/AtomicFileFaults.h"
+#include "platform/EndRequest.h"
+#include "platform/ExitSignals.h"
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
 #include "projects/ArchiveEntries.h"
@@ -20,7 +23,9 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
+#include <csignal>
 #include <functional>
 
 namespace orv::test {
@@ -479,6 +484,72 @@ TEST_F(CaseProjectsBrowserTest, ZipAllPacksEveryListedProjectWithItsPicturesFlat
                            "CasT_Rock.ovp", "Disc.QLN", "Rock.qln"}));
     EXPECT_TRUE(browser->isEnabled());
     EXPECT_TRUE(browser->zProgbar->isHidden());
+}
+
+// A SIGTERM under the watch the program's start sets up, as a desktop that
+// ends its session sends it. The request it leaves is taken back at the end,
+// by a watch of its own that sees none, so that no later test is ended.
+class EndFromOutside {
+  public:
+    EndFromOutside() : watch_(std::make_unique<ExitSignals>([this](int signal) { carriedOut = signal; })) {}
+    ~EndFromOutside()
+    {
+        watch_.reset();
+        const ExitSignals next([](int) {});
+    }
+    EndFromOutside(const EndFromOutside &) = delete;
+    EndFromOutside &operator=(const EndFromOutside &) = delete;
+
+    void ask() { ::raise(SIGTERM); }
+
+    int carriedOut = 0; // the signal the event loop handed to the exit
+
+  private:
+    std::unique_ptr<ExitSignals> watch_;
+};
+
+// An end asked while the archive is written stops it as it goes, whether its
+// temporary file has a name or not: the earlier archive stays byte for byte
+// and nothing is left beside it, no box is shown (the log tells it), and the
+// end is then carried out from the event loop.
+TEST_F(CaseProjectsBrowserTest, AnEndFromOutsideStopsZipAllAndKeepsTheEarlierArchive)
+{
+    for (int i = 0; i < 60; ++i) {
+        QByteArray design(8 * 1024, '\0');
+        QRandomGenerator(i).fillRange(reinterpret_cast<quint32 *>(design.data()), design.size() / 4);
+        writeFile(folder() + QStringLiteral("/Case%1.QLN").arg(i), design);
+    }
+    const QString archive = writeFile(programPath("Export/All.CTZ"), "earlier");
+    frmCaseProjects *browser = showProjects("0");
+    for (const bool unnamedTemporary : {true, false}) {
+        SCOPED_TRACE(unnamedTemporary ? "temporary without a name" : "temporary with a hidden name");
+        const PlantedAtomicFileFaults faults({.noUnnamedFiles = !unnamedTemporary});
+        EndFromOutside end;
+        int highest = 0;
+        const QMetaObject::Connection watch =
+            QObject::connect(browser->zProgbar, &QProgressBar::valueChanged, [&](int percent) {
+                highest = std::max(highest, percent);
+                if (percent >= 10 && end.carriedOut == 0 && !platform::endWasAsked())
+                    end.ask();
+            });
+        dialogs().queue(Answer::text(programPath("Export/All")));
+
+        browser->mnuZipAll[5]->trigger();
+
+        QObject::disconnect(watch);
+        EXPECT_LT(highest, 50);
+        QFile earlier(archive);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), "earlier");
+        EXPECT_EQ(QDir(programPath("Export")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{"All.CTZ"});
+        EXPECT_EQ(dialogs().last().kind, Prompt::SaveFile);
+        EXPECT_TRUE(browser->isEnabled());
+        EXPECT_TRUE(browser->zProgbar->isHidden());
+        QFile log(programPath("Errorlog.dat"));
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly) && log.readAll().contains("Cancel was selected."));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return end.carriedOut == SIGTERM; }));
+    }
 }
 
 } // namespace

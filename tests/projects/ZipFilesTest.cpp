@@ -95,6 +95,41 @@ TEST_F(ZipFilesTest, AnArchiveKeepsItsModeAndALinkToItStaysALink)
     }
 }
 
+// The archive goes to the disk as libzip makes it, never whole into memory
+// first: half-way through, its temporary file beside the target (one with a
+// name here, to be seen) holds the entries written so far. Its bytes are
+// those libzip writes into a file itself.
+TEST_F(ZipFilesTest, TheArchiveGoesToTheDiskAsItIsMadeByteForByteAsLibzipWritesIt)
+{
+    const QString folder = tempPath("Designs");
+    QStringList designs;
+    for (int i = 0; i < 4; ++i) {
+        // Bytes that do not compress, so that each entry is as large as they are.
+        QByteArray picture(256 * 1024, '\0');
+        QRandomGenerator(i).fillRange(reinterpret_cast<quint32 *>(picture.data()), picture.size() / 4);
+        designs.append(writeFile(folder + QStringLiteral("/CasT_%1.ovp").arg(i), picture));
+    }
+    const QString archive = writeFile(tempPath("Export/Pack.CTZ"), "earlier");
+    const PlantedAtomicFileFaults faults({.noUnnamedFiles = true});
+    qint64 halfWay = -1;
+    const auto progress = [&](int percent) {
+        if (percent < 50 || halfWay != -1)
+            return;
+        const QFileInfoList beside = QDir(tempPath("Export")).entryInfoList({".*.tmp"}, QDir::Files | QDir::Hidden);
+        halfWay = beside.size() == 1 ? beside.front().size() : -2;
+    };
+
+    EXPECT_EQ(ZipFiles(folder, archive, designs.join('!'), progress), "");
+
+    EXPECT_GE(halfWay, 2 * 256 * 1024);
+    const QString reference = tempPath("Reference.CTZ");
+    ASSERT_TRUE(writeArchiveWithLibzip(reference, designs));
+    QFile ours(archive), theirs(reference);
+    ASSERT_TRUE(ours.open(QIODevice::ReadOnly) && theirs.open(QIODevice::ReadOnly));
+    EXPECT_GT(ours.size(), 4 * 256 * 1024);
+    EXPECT_TRUE(ours.readAll() == theirs.readAll());
+}
+
 // A full disk, or one that loses what it was given, keeps the earlier
 // archive whole and leaves nothing of the new one beside it.
 TEST_F(ZipFilesTest, DiskFailuresKeepTheEarlierArchiveWhole)

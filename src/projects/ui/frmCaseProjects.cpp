@@ -1,12 +1,14 @@
 #include "projects/ui/frmCaseProjects.h"
 
 #include "common/CursorHandOver.h"
+#include "common/ErrorLog.h"
 #include "common/EventSounds.h"
 #include "common/ui/HelpKey.h"
 #include "common/ui/WhatsThisHelp.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 #include "platform/Dialogs.h"
+#include "platform/EndRequest.h"
 #include "platform/Images.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -566,15 +568,24 @@ void frmCaseProjects::ZipAndExportProjects()
     SetAppStartCursor();
     zProgbar->setValue(0);
     zProgbar->show();
-    const QString message =
-        ZipFiles(listFolder_, withExportExtension(ExportType::ProjectZipped, chosen->path), list, [this](int percent) {
+    // An end asked from outside stops the archive as it is written, since no
+    // event loop runs until it is through; the earlier archive stays.
+    const QString message = ZipFiles(
+        listFolder_, withExportExtension(ExportType::ProjectZipped, chosen->path), list,
+        [this](int percent) {
             zProgbar->setValue(percent);
             zProgbar->repaint();
-        });
+        },
+        platform::endWasAsked);
     zProgbar->hide();
     RestoreCursor();
     setEnabled(true);
-    if (!message.isEmpty())
+    if (message.isEmpty())
+        return;
+    // The end runs once the event loop is back, and nobody is there to read a box.
+    if (platform::endWasAsked())
+        LogError(QStringLiteral("ZipAndExportProjects"), message, QString(), errorLogFileName());
+    else
         platform::dialogs().msgBox(message, vbExclamation + vbSystemModal, QStringLiteral("!"));
 }
 
