@@ -12,6 +12,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -100,26 +101,14 @@ void emptyPipe()
     }
 }
 
-} // namespace
-
-bool platform::endWasAsked()
+// Makes the pipe, then puts the handler in place for each signal that was
+// not ignored at the start. Why something failed, empty when nothing did;
+// without the pipe no handler is put in place.
+QString takeSignalsFromNow()
 {
-    return request.load(std::memory_order_relaxed) != 0;
-}
-
-ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal))
-{
-    Q_ASSERT_X(!watching, "ExitSignals", "one watch at a time");
-    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        failure_ = lastError("pipe2");
-        return;
-    }
-    watching = true;
-    // A request that an earlier watch took but its loop never read.
-    emptyPipe();
-    request.store(0);
-    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &ExitSignals::readSignals);
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return lastError("pipe2");
+    QString failure;
     struct sigaction action {};
     action.sa_handler = takeSignal;
     sigemptyset(&action.sa_mask);
@@ -129,7 +118,7 @@ ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::mov
     for (std::size_t i = 0; i < kExitSignals.size(); ++i) {
         struct sigaction current {};
         if (::sigaction(kExitSignals[i], nullptr, &current) != 0) {
-            failure_ = lastError("sigaction");
+            failure = lastError("sigaction");
             continue;
         }
         // An earlier watch that ended after a request left its handler,
@@ -142,8 +131,58 @@ ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::mov
         if (::sigaction(kExitSignals[i], &action, nullptr) == 0)
             watched[i] = true;
         else
-            failure_ = lastError("sigaction");
+            failure = lastError("sigaction");
     }
+    return failure;
+}
+
+// Set by watchFromNow until the first watch takes its handler over, with
+// what failed then.
+bool takenBeforeAnyWatch = false;
+QString failureBeforeAnyWatch;
+
+} // namespace
+
+bool platform::endWasAsked()
+{
+    return request.load(std::memory_order_relaxed) != 0;
+}
+
+void ExitSignals::watchFromNow()
+{
+    if (watching || takenBeforeAnyWatch)
+        return;
+    request.store(0);
+    failureBeforeAnyWatch = takeSignalsFromNow();
+    takenBeforeAnyWatch = true;
+}
+
+int ExitSignals::requested()
+{
+    if (!watching && !takenBeforeAnyWatch)
+        return 0;
+    return int(request.load() & ((1U << kSignalBits) - 1));
+}
+
+ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal))
+{
+    Q_ASSERT_X(!watching, "ExitSignals", "one watch at a time");
+    if (takenBeforeAnyWatch) {
+        // A request taken since then waits in the pipe for this watch's loop.
+        takenBeforeAnyWatch = false;
+        failure_ = std::exchange(failureBeforeAnyWatch, QString());
+    } else {
+        // A request that an earlier watch took but its loop never read.
+        if (signalPipe[0] >= 0)
+            emptyPipe();
+        request.store(0);
+        failure_ = takeSignalsFromNow();
+    }
+    if (signalPipe[0] < 0)
+        return;
+    watching = true;
+    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &ExitSignals::readSignals);
 }
 
 ExitSignals::~ExitSignals()
