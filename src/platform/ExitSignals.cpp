@@ -19,12 +19,14 @@ namespace {
 
 constexpr std::array kExitSignals{SIGTERM, SIGINT, SIGHUP};
 
-// Made by the first watch, before any handler of ours is installed, and
-// never closed: a handler on another thread may have taken the request and
-// not yet written when the watch ends, and a closed end's number could by
-// then be a file opened since. Each watch empties it when it begins.
+// Made before the first handler of ours is installed (by watchFromNow or the
+// first watch), and never closed: a handler on another thread may have taken
+// the request and not yet written when the watch ends, and a closed end's
+// number could by then be a file opened since. Each watch that begins
+// without watchFromNow empties it.
 int signalPipe[2] = {-1, -1};
-bool watching = false;
+// Atomic as endWasAsked may ask from any thread.
+std::atomic<bool> watching{false};
 
 // What each signal did when the watch began; written only while no handler
 // of ours is installed, read by the handler, which stays after a request.
@@ -138,15 +140,10 @@ QString takeSignalsFromNow()
 
 // Set by watchFromNow until the first watch takes its handler over, with
 // what failed then.
-bool takenBeforeAnyWatch = false;
+std::atomic<bool> takenBeforeAnyWatch{false};
 QString failureBeforeAnyWatch;
 
 } // namespace
-
-bool platform::endWasAsked()
-{
-    return request.load(std::memory_order_relaxed) != 0;
-}
 
 void ExitSignals::watchFromNow()
 {
@@ -162,6 +159,13 @@ int ExitSignals::requested()
     if (!watching && !takenBeforeAnyWatch)
         return 0;
     return int(request.load() & ((1U << kSignalBits) - 1));
+}
+
+// What a watch that has ended took is no request for the work of whatever
+// runs after it in the same process (a test's next case).
+bool platform::endWasAsked()
+{
+    return ExitSignals::requested() != 0;
 }
 
 ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal))
