@@ -1,4 +1,5 @@
 #include "platform/EndWithoutStaticTeardown.h"
+#include "platform/ExitSignals.h"
 #include "platform/FontConfigReading.h"
 #include "platform/Platform.h"
 #include "platform/ui/DesktopPlatform.h"
@@ -33,6 +34,9 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // First of all: a desktop that ends its session, or a Ctrl+C, while the
+    // program still starts ends it through its ordinary exit too.
+    orv::ExitSignals::watchFromNow();
     // Everything of the program has ended by now, while the application
     // object lived; Qt Multimedia's own teardown is not safe to run after it.
     orv::endWithoutStaticTeardown(run(argc, argv));

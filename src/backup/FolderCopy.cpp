@@ -19,9 +19,11 @@ QString folderWithSlash(const QString &folder)
     return path;
 }
 
-// Why one file is not copied; empty when it was. A copy that failed sets
-// errorNumber to the reason's number.
-QString copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer, int &errorNumber)
+// Why one file is not copied; empty when it was or when the observer
+// stopped its copy, which sets stopped. A copy that failed sets errorNumber
+// to the reason's number.
+QString copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer, int &errorNumber,
+                          bool &stopped)
 {
     if (entry.isSymLink())
         return QStringLiteral("a link, not followed");
@@ -30,7 +32,12 @@ QString copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderC
         return QStringLiteral("the file it would replace is a link");
     if (!observer.shouldCopy(entry.filePath(), target))
         return {};
-    if (const auto failure = copyFileOfMany(entry.filePath(), target, [&] { observer.copying(); })) {
+    const auto failure = copyFileOfMany(entry.filePath(), target, [&] {
+        observer.copying();
+        return observer.goesOn();
+    });
+    stopped = failure && failure->number == vb::UserInterrupt;
+    if (failure && !stopped) {
         errorNumber = failure->number;
         return QStringLiteral("could not be copied (%1)").arg(failure->description);
     }
@@ -68,12 +75,18 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
     for (qint64 i = 0; i < FolderListing::kDotEntries; ++i)
         observer.entryFinished();
     for (const QFileInfo &entry : listing->entries) {
+        if (!observer.goesOn())
+            break;
         const QString name = entry.fileName();
         if (!name.startsWith(QLatin1Char('.')) && (entry.isFile() || entry.isSymLink())) {
             observer.entryStarted(name);
             int errorNumber = 0;
-            const QString why = targetUsable ? copyOneFolderFile(entry, targetFolder + name, observer, errorNumber)
-                                             : QStringLiteral("the folder %1 cannot take it").arg(targetFolder);
+            bool stopped = false;
+            const QString why = targetUsable
+                                    ? copyOneFolderFile(entry, targetFolder + name, observer, errorNumber, stopped)
+                                    : QStringLiteral("the folder %1 cannot take it").arg(targetFolder);
+            if (stopped)
+                break;
             if (why.isEmpty())
                 observer.fileHandled(entry.filePath());
             else

@@ -29,6 +29,10 @@ class FolderCopyObserver {
     virtual void entryFinished() {}
     // Runs while a large file copies, after each chunk.
     virtual void copying() {}
+    // Whether the copy goes on; asked before each file and after each chunk
+    // of one. False (a Cancel, an end asked from outside) stops the copy
+    // there: the file under way is dropped, those before it stay whole.
+    virtual bool goesOn() { return true; }
 };
 
 // The outcome of a folder copy: the listing's entries ("." and ".." counted,
@@ -54,7 +58,8 @@ bool MakeFolderIfMissing(const QString &path);
 // begin with "." are only counted. A link is never followed: neither one in
 // the source nor one that stands at the target's place of a file, nor a
 // target folder that is itself a link. A file that fails is reported and the
-// copy goes on with the next.
+// copy goes on with the next; one the observer stops is not reported, and
+// nothing after it is copied.
 FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, const QString &pattern,
                                  FolderCopyObserver &observer);
 

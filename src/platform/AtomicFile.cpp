@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <dirent.h>
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +32,7 @@ namespace {
 std::atomic<int> plantedSyncError{0};
 std::atomic<bool> plantedNoUnnamedFiles{false};
 std::atomic<int> plantedModeError{0};
+std::atomic<int> plantedChunkDelayMs{0};
 
 int syncToDisk(int fd)
 {
@@ -115,6 +118,7 @@ PlantedAtomicFileFaults::PlantedAtomicFileFaults(const AtomicFileFaults &faults)
     plantedSyncError = faults.syncError;
     plantedNoUnnamedFiles = faults.noUnnamedFiles;
     plantedModeError = faults.modeError;
+    plantedChunkDelayMs = faults.chunkDelayMs;
 }
 
 PlantedAtomicFileFaults::~PlantedAtomicFileFaults()
@@ -122,6 +126,13 @@ PlantedAtomicFileFaults::~PlantedAtomicFileFaults()
     plantedSyncError = 0;
     plantedNoUnnamedFiles = false;
     plantedModeError = 0;
+    plantedChunkDelayMs = 0;
+}
+
+void waitAsAPlantedSlowDisk()
+{
+    if (const int ms = plantedChunkDelayMs.load(std::memory_order_relaxed))
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed, int *modeError)

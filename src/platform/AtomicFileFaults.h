@@ -16,6 +16,10 @@ struct AtomicFileFaults {
     // replaces fails with this system code (ENOSYS: a vfat stick mounted
     // through FUSE); 0 for none.
     int modeError = 0;
+    // Every chunk the copier writes takes this many milliseconds longer, as
+    // on a slow stick through FUSE, where a backup's folder copies for a
+    // minute; 0 for none.
+    int chunkDelayMs = 0;
 };
 
 class PlantedAtomicFileFaults {
@@ -25,5 +29,8 @@ class PlantedAtomicFileFaults {
     PlantedAtomicFileFaults(const PlantedAtomicFileFaults &) = delete;
     PlantedAtomicFileFaults &operator=(const PlantedAtomicFileFaults &) = delete;
 };
+
+// The copier's wait after each chunk on a planted slow disk; none without one.
+void waitAsAPlantedSlowDisk();
 
 } // namespace orv

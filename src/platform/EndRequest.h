@@ -10,6 +10,7 @@ namespace orv::platform {
 // beside its own Cancel between files and between chunks, and stops as its
 // Cancel does, without a question; the ordinary exit then runs from the
 // event loop. Cheap (one lock-free atomic read) and safe from any thread.
+// False again once the watch has ended.
 bool endWasAsked();
 
 } // namespace orv::platform

@@ -12,18 +12,21 @@
 #include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace orv {
 namespace {
 
 constexpr std::array kExitSignals{SIGTERM, SIGINT, SIGHUP};
 
-// Made by the first watch, before any handler of ours is installed, and
-// never closed: a handler on another thread may have taken the request and
-// not yet written when the watch ends, and a closed end's number could by
-// then be a file opened since. Each watch empties it when it begins.
+// Made before the first handler of ours is installed (by watchFromNow or the
+// first watch), and never closed: a handler on another thread may have taken
+// the request and not yet written when the watch ends, and a closed end's
+// number could by then be a file opened since. Each watch that begins
+// without watchFromNow empties it.
 int signalPipe[2] = {-1, -1};
-bool watching = false;
+// Atomic as endWasAsked may ask from any thread.
+std::atomic<bool> watching{false};
 
 // What each signal did when the watch began; written only while no handler
 // of ours is installed, read by the handler, which stays after a request.
@@ -100,26 +103,14 @@ void emptyPipe()
     }
 }
 
-} // namespace
-
-bool platform::endWasAsked()
+// Makes the pipe, then puts the handler in place for each signal that was
+// not ignored at the start. Why something failed, empty when nothing did;
+// without the pipe no handler is put in place.
+QString takeSignalsFromNow()
 {
-    return request.load(std::memory_order_relaxed) != 0;
-}
-
-ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal))
-{
-    Q_ASSERT_X(!watching, "ExitSignals", "one watch at a time");
-    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        failure_ = lastError("pipe2");
-        return;
-    }
-    watching = true;
-    // A request that an earlier watch took but its loop never read.
-    emptyPipe();
-    request.store(0);
-    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &ExitSignals::readSignals);
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return lastError("pipe2");
+    QString failure;
     struct sigaction action {};
     action.sa_handler = takeSignal;
     sigemptyset(&action.sa_mask);
@@ -129,7 +120,7 @@ ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::mov
     for (std::size_t i = 0; i < kExitSignals.size(); ++i) {
         struct sigaction current {};
         if (::sigaction(kExitSignals[i], nullptr, &current) != 0) {
-            failure_ = lastError("sigaction");
+            failure = lastError("sigaction");
             continue;
         }
         // An earlier watch that ended after a request left its handler,
@@ -142,8 +133,60 @@ ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::mov
         if (::sigaction(kExitSignals[i], &action, nullptr) == 0)
             watched[i] = true;
         else
-            failure_ = lastError("sigaction");
+            failure = lastError("sigaction");
     }
+    return failure;
+}
+
+// Set by watchFromNow until the first watch takes its handler over, with
+// what failed then.
+std::atomic<bool> takenBeforeAnyWatch{false};
+QString failureBeforeAnyWatch;
+
+} // namespace
+
+void ExitSignals::watchFromNow()
+{
+    if (watching || takenBeforeAnyWatch)
+        return;
+    request.store(0);
+    failureBeforeAnyWatch = takeSignalsFromNow();
+    takenBeforeAnyWatch = true;
+}
+
+int ExitSignals::requested()
+{
+    if (!watching && !takenBeforeAnyWatch)
+        return 0;
+    return int(request.load() & ((1U << kSignalBits) - 1));
+}
+
+// What a watch that has ended took is no request for the work of whatever
+// runs after it in the same process (a test's next case).
+bool platform::endWasAsked()
+{
+    return ExitSignals::requested() != 0;
+}
+
+ExitSignals::ExitSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal))
+{
+    Q_ASSERT_X(!watching, "ExitSignals", "one watch at a time");
+    if (takenBeforeAnyWatch) {
+        // A request taken since then waits in the pipe for this watch's loop.
+        takenBeforeAnyWatch = false;
+        failure_ = std::exchange(failureBeforeAnyWatch, QString());
+    } else {
+        // A request that an earlier watch took but its loop never read.
+        if (signalPipe[0] >= 0)
+            emptyPipe();
+        request.store(0);
+        failure_ = takeSignalsFromNow();
+    }
+    if (signalPipe[0] < 0)
+        return;
+    watching = true;
+    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &ExitSignals::readSignals);
 }
 
 ExitSignals::~ExitSignals()

@@ -28,9 +28,21 @@ namespace orv {
 // had; after a request the handler stays for the rest of the exit, so that a
 // signal sent with the first is still that request, and gives any later one
 // the action it had. One watch at a time.
+//
+// A program takes the signals from its first step on (watchFromNow, before
+// its application object, its services and its lock), long before its loop
+// and its watch exist: the handler only notes the request then, and the
+// first watch's loop carries it out once it runs.
 class ExitSignals : public QObject {
   public:
     static constexpr std::chrono::milliseconds together{1000};
+
+    // Puts the handler in place now, for the watch to come; what failed is
+    // that watch's failure(). Nothing while a watch is on.
+    static void watchFromNow();
+    // The first signal of the request to end, also one that no loop has
+    // read yet; 0 while none came and while no handler waits for one.
+    static int requested();
 
     explicit ExitSignals(std::function<void(int signal)> onSignal);
     ~ExitSignals() override;

@@ -1,6 +1,7 @@
 #include "platform/FileCopy.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/AtomicFileFaults.h"
 #include "platform/FileErrorNumbers.h"
 #include "platform/VbRuntime.h"
 
@@ -26,8 +27,13 @@ bool keepsNoPermissionBits(int systemError)
     return systemError == ENOSYS || systemError == EPERM || systemError == EOPNOTSUPP;
 }
 
+// What the chunk loops give for a copy that its caller stopped.
+constexpr int kCopyStopped = ECANCELED;
+
 FileWriteFailure fileCopyFailure(const QString &path, int systemError, vb::FileAccess access)
 {
+    if (systemError == kCopyStopped)
+        return {vb::UserInterrupt, vb::errorText(vb::UserInterrupt)};
     const int number = vb::fileErrorNumber(path, systemError, access);
     return {number, vb::errorText(number)};
 }
@@ -36,7 +42,7 @@ constexpr size_t kCopyChunk = 1 << 20;
 
 // The copy through the program's memory, for file systems that cannot copy
 // between files themselves. The system's error code, 0 when done.
-int copyThroughMemory(int from, int to, const std::function<void()> &betweenChunks)
+int copyThroughMemory(int from, int to, const std::function<bool()> &goOn)
 {
     const std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
     for (;;) {
@@ -49,15 +55,16 @@ int copyThroughMemory(int from, int to, const std::function<void()> &betweenChun
             return 0;
         if (!writeWhole(to, QByteArrayView(buffer.get(), n)))
             return errno;
-        if (betweenChunks)
-            betweenChunks();
+        waitAsAPlantedSlowDisk();
+        if (goOn && !goOn())
+            return kCopyStopped;
     }
 }
 
 // Copies the rest of from into to in chunks; the file system copies the
 // bytes itself where it can (as cp does), which spares a pass through
 // memory. The system's error code, 0 when done.
-int copyChunks(int from, int to, const std::function<void()> &betweenChunks)
+int copyChunks(int from, int to, const std::function<bool()> &goOn)
 {
     bool started = false;
     for (;;) {
@@ -65,22 +72,23 @@ int copyChunks(int from, int to, const std::function<void()> &betweenChunks)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && !started && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
-            return copyThroughMemory(from, to, betweenChunks);
+            return copyThroughMemory(from, to, goOn);
         if (n < 0)
             return errno;
         if (n == 0)
             return 0;
         started = true;
-        if (betweenChunks)
-            betweenChunks();
+        waitAsAPlantedSlowDisk();
+        if (goOn && !goOn())
+            return kCopyStopped;
     }
 }
 
 // Fills the open temporary fd from in; the system's error code of the step
 // that failed, 0 when the copy is whole (and, for EachFile, on the disk).
-int fillCopy(QFile &in, int fd, const struct stat &source, CopySync sync, const std::function<void()> &betweenChunks)
+int fillCopy(QFile &in, int fd, const struct stat &source, CopySync sync, const std::function<bool()> &goOn)
 {
-    if (const int cause = copyChunks(in.handle(), fd, betweenChunks))
+    if (const int cause = copyChunks(in.handle(), fd, goOn))
         return cause;
     const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
     if (::futimens(fd, times) != 0)
@@ -91,7 +99,7 @@ int fillCopy(QFile &in, int fd, const struct stat &source, CopySync sync, const 
 }
 
 std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QString &target,
-                                                const std::function<void()> &betweenChunks, CopySync sync)
+                                                const std::function<bool()> &goOn, CopySync sync)
 {
     const QFileInfo sourceInfo(source);
     QFile in(source);
@@ -117,7 +125,7 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
         return fileCopyFailure(target, errno, vb::FileAccess::Write);
     int cause = keepsNoPermissionBits(modeError) ? 0 : modeError;
     if (cause == 0)
-        cause = fillCopy(in, fd, sourceStat, sync, betweenChunks);
+        cause = fillCopy(in, fd, sourceStat, sync, goOn);
     // A network file system may report the lack of room only now.
     if (::close(fd) != 0 && cause == 0)
         cause = errno;
@@ -131,19 +139,19 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
 
 } // namespace
 
-bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks,
+bool copyFileReplacing(const QString &source, const QString &target, const std::function<bool()> &goOn,
                        FileWriteFailure *failure)
 {
-    const std::optional<FileWriteFailure> failed = copyFileThrough(source, target, betweenChunks, CopySync::EachFile);
+    const std::optional<FileWriteFailure> failed = copyFileThrough(source, target, goOn, CopySync::EachFile);
     if (failed && failure)
         *failure = *failed;
     return !failed;
 }
 
 std::optional<FileWriteFailure> copyFileOfMany(const QString &source, const QString &target,
-                                               const std::function<void()> &betweenChunks)
+                                               const std::function<bool()> &goOn)
 {
-    return copyFileThrough(source, target, betweenChunks, CopySync::ByCaller);
+    return copyFileThrough(source, target, goOn, CopySync::ByCaller);
 }
 
 std::optional<FileWriteFailure> syncFileSystemOf(const QString &path)

@@ -14,12 +14,14 @@ namespace orv {
 // final name. The copy keeps the source's modification time, and an older
 // target's permissions where the file system keeps any (not on vfat). Source
 // and target naming the same file leave it as it is. A large file goes in
-// chunks, and betweenChunks (when given) runs after each megabyte, so that a
-// window can stay painted while it copies. False when the source cannot be
+// chunks, and goOn (when given) runs after each megabyte, so that a window
+// can stay painted while it copies, and answers whether the copy goes on:
+// false stops it there as one that failed, target left as it was, with the
+// runtime's 18 "User interrupt occurred". False when the source cannot be
 // read or the target not written; failure (when given) then receives the
 // runtime's error number for the reason (61 "Disk full", ...). Each copy
 // reaches the disk before it takes its name.
-bool copyFileReplacing(const QString &source, const QString &target, const std::function<void()> &betweenChunks = {},
+bool copyFileReplacing(const QString &source, const QString &target, const std::function<bool()> &goOn = {},
                        FileWriteFailure *failure = nullptr);
 
 // The same copy for one of many (a backup, a restore): it does not wait for
@@ -27,7 +29,7 @@ bool copyFileReplacing(const QString &source, const QString &target, const std::
 // folder) before it counts the copies as made. Nothing on success, else the
 // runtime's error number for the reason (61 "Disk full", ...) and its text.
 std::optional<FileWriteFailure> copyFileOfMany(const QString &source, const QString &target,
-                                               const std::function<void()> &betweenChunks = {});
+                                               const std::function<bool()> &goOn = {});
 
 // Writes to the disk everything the file system that holds path was given
 // and has not written yet (the copies of a run, renames included). Nothing

@@ -18,6 +18,7 @@ QString errorText(int number)
         {SubscriptOutOfRange, QStringLiteral("Subscript out of range")},
         {DivisionByZero, QStringLiteral("Division by zero")},
         {TypeMismatch, QStringLiteral("Type mismatch")},
+        {UserInterrupt, QStringLiteral("User interrupt occurred")},
         {BadFileNameOrNumber, QStringLiteral("Bad file name or number")},
         {FileNotFound, QStringLiteral("File not found")},
         {FileAlreadyOpen, QStringLiteral("File already open")},

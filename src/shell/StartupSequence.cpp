@@ -125,10 +125,15 @@ int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTarge
 {
     SingleInstance instance(SingleInstance::defaultLockPath());
     const SingleInstance::Lock lock = instance.acquire();
+    // A signal that came before the watch is told the same way.
+    const auto statusOf = [](int ordinary) {
+        const int signal = ExitSignals::requested();
+        return signal != 0 ? 128 + signal : ordinary;
+    };
     // The second copy does nothing; what it was asked for (a print, a
     // preview, a design to open) must not read as done to its caller.
     if (lock == SingleInstance::Lock::HeldByAnotherCopy)
-        return CommandLine::parse(arguments).isEmpty() ? 0 : 1;
+        return statusOf(CommandLine::parse(arguments).isEmpty() ? 0 : 1);
     installServices();
     const ModuleFailuresLogged moduleFailures;
     SettingsWriteFailuresTold settingsWriteFailures;
@@ -145,9 +150,6 @@ int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTarge
                  QStringLiteral("Started without the watch for the signals that end the program: ") +
                      exitSignals.failure(),
                  QString(), errorLogFileName());
-    const auto statusOf = [&](int ordinary) {
-        return exitSignals.received() != 0 ? 128 + exitSignals.received() : ordinary;
-    };
     frmDeCdd startup(targets);
     if (startup.Form_Load(arguments) == frmDeCdd::Result::EndProgram)
         return statusOf(0);

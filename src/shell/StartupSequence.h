@@ -65,9 +65,11 @@ void logStartupError(int number, const QString &description, StartupStep step);
 // event loop of app runs until the program ends. The settings and the
 // registry are on disk when it returns, and a write of them that failed in
 // the run is told (see SettingsWriteFailuresTold).
-// SIGTERM, SIGINT and SIGHUP end it through targets' endWithoutQuestions; its
-// status is then 128 + the signal's number, as a shell gives for a program a
-// signal ended, so a script sees that it did not end by itself.
+// SIGTERM, SIGINT and SIGHUP end it through targets' endWithoutQuestions,
+// also one that came before (ExitSignals::watchFromNow), once the loop runs;
+// its status is then 128 + the signal's number, as a shell gives for a
+// program a signal ended, so a script sees that it did not end by itself. A
+// second copy that got one ends with that status too.
 int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTargets &targets,
                const std::function<void()> &installServices);
 

@@ -81,6 +81,31 @@ TEST_F(ExitSignalsTest, SignalsThatComeTogetherAreOneRequest)
     }
 }
 
+// The program takes the signals from its first step on, long before its
+// loop and its watch: a signal then is only noted, and the watch's loop
+// carries it out once it runs. A signal ignored at the start stays ignored.
+TEST_F(ExitSignalsTest, ASignalBeforeTheWatchIsCarriedOutOnceItsLoopRuns)
+{
+    EXPECT_EXIT(
+        {
+            std::signal(SIGHUP, SIG_IGN);
+            ExitSignals::watchFromNow();
+            ::raise(SIGHUP);
+            ::raise(SIGTERM);
+            std::fprintf(stderr, "noted: %d\n", ExitSignals::requested());
+            int requests = 0;
+            {
+                const ExitSignals watch([&](int) { ++requests; });
+                static_cast<void>(QTest::qWaitFor([&] { return requests > 0; }, 1000));
+                QTest::qWait(20);
+                std::fprintf(stderr, "requests: %d, signal: %d\n", requests, watch.received());
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "noted: " + std::to_string(SIGTERM) + "\nrequests: 1, signal: " + std::to_string(SIGTERM) + "\n");
+}
+
 // A signal after the first one's time is up ends the program at once and
 // shows in its status, while the exit runs and also when the event loop
 // hangs and never read the first one. The rest of a signalled exit runs after

@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace orv::test {
@@ -39,8 +42,8 @@ class ProgramExitTest : public ::testing::Test {
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("tmp")));
         // The program's lock, away from any other run's.
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("runtime")));
-        QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ExeOwner);
+        QFile::setPermissions(runtimeFolder(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // No tip of the day: its box would wait for an answer of its own.
         ASSERT_NO_FATAL_FAILURE(writeSettings("[CColors]\nsTips=\"0\"\n"));
     }
@@ -319,6 +322,53 @@ TEST_F(ProgramExitTest, ASignalWhileTheStartsBoxIsUpEndsTheProgram)
     ASSERT_NO_FATAL_FAILURE(expectEndedBy(SIGTERM));
     EXPECT_FALSE(splashSeen) << "the splash came after the signal\n" << output().toStdString();
     EXPECT_TRUE(lockFree());
+}
+
+// What a process shows of its start: whether it takes SIGTERM with a handler
+// of its own, and how many threads it runs. Nothing once it has gone.
+struct StartSigns {
+    bool takesSigterm = false;
+    int threads = 0;
+};
+
+std::optional<StartSigns> startSignsOf(pid_t id)
+{
+    std::ifstream status("/proc/" + std::to_string(id) + "/status");
+    if (!status)
+        return std::nullopt;
+    StartSigns signs;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigCgt:"))
+            signs.takesSigterm = (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1) & 1U) != 0;
+        else if (line.starts_with("Threads:"))
+            signs.threads = std::stoi(line.substr(8));
+    }
+    return signs;
+}
+
+// A signal in the first moments of a start, before the application object,
+// the session bus, the fonts, the services and the lock, is carried out once
+// the program's loop runs: it ends with 128 + the signal, its lock free,
+// never ended by the signal itself. The signal goes as soon as the program's
+// own code shows, by its handler for the signal or by a thread of its own,
+// whichever comes first.
+TEST_F(ProgramExitTest, ASignalInTheFirstMomentsOfAStartEndsThroughTheOrdinaryExit)
+{
+    for (int run = 0; run < 5; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_NO_FATAL_FAILURE(start());
+        const pid_t id = pid_t(program->processId());
+        const QDeadlineTimer deadline(kWindowWaitMs);
+        std::optional<StartSigns> signs;
+        do {
+            signs = startSignsOf(id);
+        } while (signs && !signs->takesSigterm && signs->threads <= 1 && !deadline.hasExpired());
+        ASSERT_TRUE(signs) << "the program ended by itself\n" << output().toStdString();
+        ::kill(id, SIGTERM);
+        ASSERT_NO_FATAL_FAILURE(expectEndedBy(SIGTERM));
+        EXPECT_TRUE(lockFree());
+        EXPECT_EQ(filesLeft(), "");
+    }
 }
 
 } // namespace

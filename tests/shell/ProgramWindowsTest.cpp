@@ -1,15 +1,22 @@
 #include "shell/ui/ProgramWindows.h"
 
+#include "backup/ui/frmBackup.h"
+#include "platform/AtomicFileFaults.h"
 #include "platform/NobodyAnswers.h"
 #include "platform/Settings.h"
 #include "platform/ui/Forms.h"
+#include "shell/ui/frmQuillon.h"
 #include "shell/ui/frmSplashqln.h"
 #include "shell/ui/frmTip.h"
 #include "support/PlatformFixture.h"
 #include "support/PrivateRuntimeFolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -88,9 +95,20 @@ constexpr int kSplashUpMs = 50;
 constexpr int kTipWatchMs = 20;
 constexpr int kNoEndMs = 20000;
 
-// The program's real windows, with a seam that raises SIGTERM at one step of
-// the start; the splash closes after a moment instead of six seconds.
-class SignalledStart : public ProgramWindows {
+// The program's real windows; the splash closes after a moment instead of
+// six seconds.
+class QuickStart : public ProgramWindows {
+  public:
+    void showSplash() override
+    {
+        ProgramWindows::showSplash();
+        if (auto *splash = qobject_cast<frmSplashqln *>(Forms::instance().find(QStringLiteral("frmSplashqln"))))
+            splash->tmrTmit()->start(kSplashUpMs);
+    }
+};
+
+// The same with a seam that raises SIGTERM at one step of the start.
+class SignalledStart : public QuickStart {
   public:
     explicit SignalledStart(SignalAt at) : at_(at)
     {
@@ -106,9 +124,7 @@ class SignalledStart : public ProgramWindows {
     void showSplash() override
     {
         raiseAt(SignalAt::BeforeSplash);
-        ProgramWindows::showSplash();
-        if (auto *splash = qobject_cast<frmSplashqln *>(Forms::instance().find(QStringLiteral("frmSplashqln"))))
-            splash->tmrTmit()->start(kSplashUpMs);
+        QuickStart::showSplash();
     }
     void loadMainWindow(const CommandLine &commandLine) override
     {
@@ -176,6 +192,100 @@ TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
         EXPECT_EQ(Forms::instance().names().join(u' ').toStdString(), "") << "windows left";
         EXPECT_EQ(modalShown.join(u' ').toStdString(), "") << "shown after the signal";
         EXPECT_EQ(settings().get(QStringLiteral("CColors"), QStringLiteral("dfPath")).isEmpty(), !c.mainWindow);
+        platform::clearNobodyAnswers();
+    }
+}
+
+// The main window, once loaded, opens the backup window as its menu does.
+class BackupStart : public QuickStart {
+  public:
+    void loadMainWindow(const CommandLine &commandLine) override
+    {
+        QuickStart::loadMainWindow(commandLine);
+        QTimer::singleShot(0, mainWindow(), [this] { mainWindow()->mnuAssembly[0]->trigger(); });
+    }
+};
+
+constexpr int kPicturesCategory = 9;
+constexpr int kSlowChunkMs = 25;
+
+// SIGTERM while a backup copies a folder onto a slow disk (a stick through
+// FUSE) stops the copy there, between two files or between two chunks of a
+// large one, as the backup's Cancel does but without its question, and the
+// program then ends through its ordinary exit with 128 + the signal. What
+// was copied is whole; the file under way is left neither under its name
+// nor under a temporary one.
+TEST_F(ProgramWindowsTest, ASignalDuringABackupStopsItsCopyAndEndsTheProgram)
+{
+    const PrivateRuntimeFolder runtime;
+    const PlantedAtomicFileFaults slowDisk(AtomicFileFaults{.chunkDelayMs = kSlowChunkMs});
+    const struct {
+        const char *name;
+        int files;
+        int size;
+    } cases[] = {
+        {"many small files", 40, 64 * 1024},
+        {"one large file", 1, 8 << 20},
+    };
+    int run = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+        settings().remove(QStringLiteral("CColors"), QStringLiteral("dfPath"));
+        const QString pictures = programPath(QStringLiteral("Pictures"));
+        QDir(pictures).removeRecursively();
+        for (int i = 0; i < c.files; ++i)
+            writeFile(pictures + QStringLiteral("/%1.bmp").arg(i), QByteArray(c.size, char('a' + i % 26)));
+        const QString disk = tempPath(QStringLiteral("disk%1").arg(++run));
+        ASSERT_TRUE(QDir().mkpath(disk));
+        const QString copies = disk + QStringLiteral("/OrvantaBackUp/Pictures");
+        // The folder the backup goes to, then the path's confirmation.
+        dialogs().queue({Answer::text(disk), Answer::button(vbYes)});
+        Forms::instance().setModalHandler({});
+
+        QTimer starter;
+        QTimer signaller;
+        QObject::connect(&starter, &QTimer::timeout, [&] {
+            auto *backup = qobject_cast<frmBackup *>(QApplication::activeModalWidget());
+            if (!backup)
+                return;
+            starter.stop();
+            backup->optDisktype[3]->click();
+            for (int i = 1; i <= 10; ++i)
+                backup->chkReg[size_t(i)]->setChecked(i == kPicturesCategory);
+            signaller.start(0);
+            backup->cmd->click();
+        });
+        // The signal comes once the first copy into the folder has begun.
+        QObject::connect(&signaller, &QTimer::timeout, [&] {
+            if (!QDir(copies).entryList(QDir::Files | QDir::Hidden).isEmpty()) {
+                signaller.stop();
+                ::raise(SIGTERM);
+            }
+        });
+        starter.start(kTipWatchMs);
+        {
+            BackupStart windows;
+            const NoEndGuard noEnd(kNoEndMs);
+            EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, windows, [] {}), 128 + SIGTERM);
+            EXPECT_FALSE(noEnd.fired()) << "the program did not end by itself";
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(starter.isActive()) << "the backup window never came";
+        EXPECT_FALSE(settings().get(QStringLiteral("CColors"), QStringLiteral("dfPath")).isEmpty())
+            << "the exit's settings were not written";
+        for (const Prompt &prompt : dialogs().prompts())
+            EXPECT_NE(prompt.title, QLatin1String("Abort or Continue?"));
+
+        const QFileInfoList copied = QDir(copies).entryInfoList(QDir::Files | QDir::Hidden);
+        EXPECT_LT(copied.size(), c.files) << "the copy did not stop";
+        for (const QFileInfo &copy : copied) {
+            EXPECT_FALSE(copy.fileName().startsWith(u'.')) << "a temporary copy was left";
+            QFile file(copy.filePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), QByteArray(c.size, char('a' + copy.baseName().toInt() % 26)))
+                << copy.fileName().toStdString() << " is not a whole copy";
+        }
         platform::clearNobodyAnswers();
     }
 }

@@ -51,6 +51,12 @@ int backupErrorNumber(int copyErrorNumber)
     return copyErrorNumber == vb::PathFileAccessError ? int(vb::PermissionDenied) : copyErrorNumber;
 }
 
+// A copy that the work's stop cut short is no failure: the backup ends as cancelled.
+int backupCopyErrorNumber(const FileWriteFailure &failure)
+{
+    return failure.number == vb::UserInterrupt ? 0 : backupErrorNumber(failure.number);
+}
+
 QString stagedPath(const char *name)
 {
     return platform::programFolder().path(QLatin1String(name));
@@ -272,10 +278,13 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
         return vb::PermissionDenied;
     const QStringList staged = stagedFileNames();
     s.prgB->setRange(0, int(staged.size()));
-    for (int i = 0; i < staged.size(); ++i) {
+    for (int i = 0; i < staged.size() && w.workGoesOn(); ++i) {
         const QString source = platform::programFolder().path(staged[i]);
-        if (const auto failure = copyFileOfMany(source, backup + staged[i], [] { QCoreApplication::processEvents(); }))
-            return backupErrorNumber(failure->number);
+        if (const auto failure = copyFileOfMany(source, backup + staged[i], [&w] {
+                QCoreApplication::processEvents();
+                return w.workGoesOn();
+            }))
+            return backupCopyErrorNumber(*failure);
         s.CountCopiedFile(source);
         s.marks->DrawProgressMark();
         s.prgB->setValue(i + 1);
@@ -283,7 +292,7 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
     s.prgB->setValue(0);
     int firstFailure = 0;
     const BackupChoices now = w.choices();
-    for (int i = 1; i <= lastBackupCategory(now.medium == kFloppyDisk) && w.inProg == -1; ++i) {
+    for (int i = 1; i <= lastBackupCategory(now.medium == kFloppyDisk) && w.workGoesOn(); ++i) {
         if (!now.chosen(i))
             continue;
         s.marks->markCategory(i, BackupMarks::CategoryState::InProgress, false);
@@ -293,8 +302,8 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
         if (isListFileCategory(i)) {
             s.prgB->setValue(0);
             if (QFile::exists(source))
-                if (const auto failure = copyFileOfMany(source, backup + name))
-                    return backupErrorNumber(failure->number);
+                if (const auto failure = copyFileOfMany(source, backup + name, [&w] { return w.workGoesOn(); }))
+                    return backupCopyErrorNumber(*failure);
             s.prgB->setValue(s.prgB->maximum());
             s.CountCopiedFile(source);
         } else {
@@ -303,6 +312,8 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
             notCopied << copied.failures;
             if (firstFailure == 0)
                 firstFailure = backupErrorNumber(copied.errorNumber);
+            if (!w.workGoesOn())
+                break;
         }
         s.marks->markCategory(i, BackupMarks::CategoryState::Done, false);
     }

@@ -11,6 +11,7 @@
 #include "backup/ui/StatusBanner.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
+#include "platform/EndRequest.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
@@ -181,6 +182,8 @@ void BackupStatusDisplay::ShowStatusBanner(int kind, int subject, const QString 
 
 void BackupStatusDisplay::waitForBanner()
 {
+    if (platform::endWasAsked())
+        return;
     const QPointer<StatusBanner> shown = banner;
     banner->waitForCycle();
     if (shown)
@@ -288,6 +291,11 @@ void BackupStatusDisplay::yieldToWindow()
 void BackupStatusDisplay::copying()
 {
     yieldToWindow();
+}
+
+bool BackupStatusDisplay::goesOn()
+{
+    return !workGoesOn || workGoesOn();
 }
 
 } // namespace orv

@@ -55,6 +55,9 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
     // for a restore whether a file is copied over the current one.
     std::function<bool()> busyBannerHidden;
     std::function<bool()> cancelledByUser;
+    // Whether the work goes on (nothing given: it always does); a folder
+    // copy stops inside when it answers false.
+    std::function<bool()> workGoesOn;
     std::function<bool(const QString &source, const QString &target)> decideCopy;
 
     // The status frame and the statistics panel, shown or taken away.
@@ -73,7 +76,8 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
     // kind 1 success, 2 failure or cancellation, 3 busy, 4 clear, 5 write
     // protection; subject and error text as the banner shows them.
     void ShowStatusBanner(int kind, int subject, const QString &errorText);
-    // Yields until the banner's cycle has ended, then shows it plain.
+    // Yields until the banner's cycle has ended, then shows it plain; at
+    // once when the program is asked from outside to end, as nobody reads it.
     void waitForBanner();
 
     void StartWorkingAnimation();
@@ -108,6 +112,7 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
     void fileHandled(const QString &sourcePath) override;
     void entryFinished() override;
     void copying() override;
+    bool goesOn() override;
 
     void buildStatusFrame(QWidget *window);
     // Lets the event loop run when the pace allows.

@@ -68,7 +68,7 @@ void restoreCategories(frmBackup &w, const QString &backupFolder, QStringList &n
 {
     BackupStatusDisplay &s = *w.status;
     const BackupChoices chosen = w.choices();
-    for (int i = 1; i <= kBackupCategoryCount && w.inProg == -1; ++i) {
+    for (int i = 1; i <= kBackupCategoryCount && w.workGoesOn(); ++i) {
         PlayBackupSound();
         if (!chosen.chosen(i))
             continue;

@@ -12,6 +12,7 @@
 #include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/EndRequest.h"
 #include "platform/NobodyAnswers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -112,6 +113,7 @@ frmBackup::frmBackup(std::function<void()> reloadColourBar, QWidget *owner)
     status = new BackupStatusDisplay(this);
     status->busyBannerHidden = [this] { return mnuDiskOperations[kNoBusyBanner]->isChecked(); };
     status->cancelledByUser = [this] { return answers.iTpyeofBKRespon == kRestoreCancel; };
+    status->workGoesOn = [this] { return workGoesOn(); };
     placeStatusDisplay();
 }
 
@@ -393,10 +395,26 @@ void frmBackup::askAbortWhileBusy()
             : platform::dialogs().msgBox(kAbortQuestion, vbYesNo + vbExclamation + vbDefaultButton2,
                                          QStringLiteral("Abort or Continue?"));
     if (answer == vbYes) {
-        inProg = 0;
-        answers.iTpyeofBKRespon = kRestoreCancel;
+        stopWork();
         QCoreApplication::processEvents();
     }
+}
+
+void frmBackup::stopWork()
+{
+    inProg = 0;
+    answers.iTpyeofBKRespon = kRestoreCancel;
+}
+
+bool frmBackup::workGoesOn()
+{
+    if (inProg == -1 && platform::endWasAsked()) {
+        stopWork();
+        // The loop hears of the end now, so that what the work says as it
+        // ends (the files not copied) goes to the error log, unseen.
+        QCoreApplication::processEvents();
+    }
+    return inProg == -1;
 }
 
 void frmBackup::closeEvent(QCloseEvent *event)

@@ -60,6 +60,10 @@ class frmBackup : public QDialog {
 
     // -1 while a backup or restore runs; the close question's Abort sets it to 0.
     qint16 inProg = 0;
+    // Whether the running backup or restore goes on: false once the close
+    // question was answered Abort, and from the moment the program is asked
+    // from outside to end, which stops the work as Abort does, unasked.
+    bool workGoesOn();
     // True from a command's first prompt to its end: the window stays open
     // under the prompts that come before the work.
     bool commandActive = false;
@@ -90,6 +94,7 @@ class frmBackup : public QDialog {
     void buildPopupMenu();
     void placeStatusDisplay();
     void askAbortWhileBusy();
+    void stopWork();
     void runCommand(void (*command)(frmBackup &));
     RemovalProgress removalProgress();
     void Form_Unload();
