@@ -66,7 +66,8 @@ void startRingBench(const QTemporaryDir &dir)
 std::optional<double> placeRingFile(int count)
 {
     const QString file = orv::platform::programFolder().path(QStringLiteral("Rings.ovrfl"));
-    orv::writeListFile(file, ringRecords(count));
+    if (!orv::writeListFile(file, ringRecords(count)))
+        return std::nullopt;
     QElapsedTimer reading;
     reading.start();
     const auto records = orv::loadRingSetups(file);

@@ -1,6 +1,7 @@
 #include "common/ErrorLog.h"
 
 #include "platform/AppendFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <atomic>
+#include <cstdio>
 
 namespace orv {
 namespace {
@@ -21,6 +25,25 @@ std::function<QDateTime()> &clock()
 QDateTime now()
 {
     return clock() ? clock()() : QDateTime::currentDateTime();
+}
+
+// Whether the standard error has told of the entries lost since the last
+// one the log took.
+std::atomic<bool> lossTold{false};
+
+// A log that cannot be written has nowhere to tell of it but the standard
+// error, and a full disk loses every entry after the first: the loss is told
+// once, until an entry is written again.
+void tellLostEntry(const QString &path, const FileWriteFailure &why)
+{
+    if (lossTold.exchange(true))
+        return;
+    const QByteArray line =
+        QStringLiteral(
+            "Orvanta: the error log %1 could not be written (error %2: %3); its entries are lost until it can be.\n")
+            .arg(path, QString::number(why.number), why.description)
+            .toLocal8Bit();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
 }
 
 } // namespace
@@ -54,7 +77,12 @@ void DeleteLogIfOver(const QString &fileName, qint64 limit)
 void LogError(const QString &tag, const QString &message, const QString &extra, const QString &fileName)
 {
     DeleteLogIfOver(fileName, kErrorLogLimit);
-    appendToFile(platform::programFolder().path(fileName), errorLogEntry(now(), tag, message, extra));
+    const QString path = platform::programFolder().path(fileName);
+    FileWriteFailure why;
+    if (appendToFile(path, errorLogEntry(now(), tag, message, extra), &why))
+        lossTold = false;
+    else
+        tellLostEntry(path, why);
 }
 
 void LogFileWriteError(const vb::FileWriteError &error)

@@ -28,7 +28,8 @@ QByteArray errorLogEntry(const QDateTime &when, const QString &tag, const QStrin
 
 // Appends an entry to <program folder>/fileName (platform/AppendFile). Never
 // fails its caller nor waits: a log that cannot be written, or anything but a
-// regular file in its place, loses the entry.
+// regular file in its place, loses the entry. The loss is told on the
+// standard error with its cause, once for a row of lost entries.
 void LogError(const QString &tag, const QString &message, const QString &extra, const QString &fileName);
 
 // A file of the program's own that could not be written whole: its error

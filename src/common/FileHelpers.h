@@ -38,7 +38,7 @@ inline constexpr long kResourceNotFound = 326;
 // Writes resource id of type resType to path so that the file holds exactly
 // its bytes (an older file is replaced whole, never appended to). 0 on
 // success, else the error number.
-long ExtractResource(int id, const QString &resType, const QString &path);
+[[nodiscard]] long ExtractResource(int id, const QString &resType, const QString &path);
 
 // The items of a text-list file, read one after another: an item ends at a
 // comma or a line end outside double quotes, and its enclosing quotes are

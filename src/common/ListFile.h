@@ -47,13 +47,13 @@ ListFileRead readListFile(const QString &path, const ListFileLimits &limits);
 // read and no other (in any order), so a file the window only looked at
 // keeps its bytes. A file that was missing is always written. False when
 // writing failed (failure, when given, says why).
-bool rewriteListFile(const QString &path, const QStringList &items, const ListFileRead &read,
-                     const ListFileLimits &limits, FileWriteFailure *failure = nullptr);
+[[nodiscard]] bool rewriteListFile(const QString &path, const QStringList &items, const ListFileRead &read,
+                                   const ListFileLimits &limits, FileWriteFailure *failure = nullptr);
 // The reading of a file that holds exactly these items (one just written).
 ListFileRead listFileHolding(const QStringList &items);
 
 // Replaces the file at path with exactly these items, whole or not at all
 // (a list saved under a name the user chose); false when writing failed.
-bool writeListFile(const QString &path, const QStringList &items, FileWriteFailure *failure = nullptr);
+[[nodiscard]] bool writeListFile(const QString &path, const QStringList &items, FileWriteFailure *failure = nullptr);
 
 } // namespace orv

@@ -12,6 +12,6 @@ const QStringList &programSubfolderNames();
 // Creates each missing sub-folder in order (a file of that name counts as
 // present, and nothing nested is made). Stops at the first folder that cannot
 // be made and returns its path; empty when all are there.
-std::optional<QString> CreateProgramFolders();
+[[nodiscard]] std::optional<QString> CreateProgramFolders();
 
 } // namespace orv

@@ -52,13 +52,10 @@ int openUnnamedFileIn(const QString &folder)
     return ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 }
 
-// The reason a write of path failed with the system's code.
 void reportWriteFailure(FileWriteFailure *failure, const QString &path, int systemError)
 {
-    if (failure) {
-        const int number = vb::fileErrorNumber(path, systemError, vb::FileAccess::Write);
-        *failure = {number, vb::errorText(number)};
-    }
+    if (failure)
+        *failure = fileFailure(path, systemError);
 }
 
 // A link chain longer than this is taken for a loop.
@@ -96,6 +93,12 @@ int setPermissionBits(int fd, mode_t bits)
 }
 
 } // namespace
+
+FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAccess access)
+{
+    const int number = vb::fileErrorNumber(path, systemError, access);
+    return {number, vb::errorText(number)};
+}
 
 bool writeWhole(int fd, QByteArrayView bytes)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileErrorNumbers.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFileInfo>
@@ -26,13 +28,16 @@ struct FileWriteFailure {
     int number = 0;
     QString description;
 };
-bool writeFileAtomically(const QString &path, QByteArrayView bytes, MissingFolder folder = MissingFolder::Fail,
-                         FileWriteFailure *failure = nullptr);
+// The reason an operation on path failed with the system's code (errno), as
+// the writers here give it.
+FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAccess access = vb::FileAccess::Write);
+[[nodiscard]] bool writeFileAtomically(const QString &path, QByteArrayView bytes,
+                                       MissingFolder folder = MissingFolder::Fail, FileWriteFailure *failure = nullptr);
 // The same with the new file's permission bits given (as chmod takes them)
 // in place of the old file's, for a file whose use needs them: a program
 // copied in stays runnable.
-bool writeFileAtomically(const QString &path, QByteArrayView bytes, unsigned permissionBits,
-                         MissingFolder folder = MissingFolder::Fail, FileWriteFailure *failure = nullptr);
+[[nodiscard]] bool writeFileAtomically(const QString &path, QByteArrayView bytes, unsigned permissionBits,
+                                       MissingFolder folder = MissingFolder::Fail, FileWriteFailure *failure = nullptr);
 
 // The same for a file written piece by piece, as a PDF grows page by page or
 // a zip archive entry by entry (whose writer seeks back to fill in a header
@@ -58,13 +63,13 @@ class AtomicFileWriter {
     void setPermissionBits(unsigned bits) { permissionBits_ = bits; }
 
     // Makes the temporary file; false when it could not be made.
-    bool open(FileWriteFailure *failure = nullptr);
+    [[nodiscard]] bool open(FileWriteFailure *failure = nullptr);
     // Where the bytes go, open for writing between open() and commit(); it
     // can seek within what was written.
     QIODevice &device();
     // Whether a write has failed so far; failure then receives the reason.
     bool failed(FileWriteFailure *failure = nullptr) const;
-    bool commit(FileWriteFailure *failure = nullptr);
+    [[nodiscard]] bool commit(FileWriteFailure *failure = nullptr);
 
   private:
     class TemporaryFile;
@@ -87,8 +92,8 @@ struct FileReplacement {
     QString path;
     QByteArray bytes;
 };
-std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files,
-                                           FileWriteFailure *failure = nullptr);
+[[nodiscard]] std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files,
+                                                         FileWriteFailure *failure = nullptr);
 
 // A write that was killed leaves its temporary file (".<name>.<8 hex
 // digits>.tmp" as platform/HiddenTemporaryName makes it, full-size, beside
@@ -115,12 +120,12 @@ void removeStaleTemporariesOf(const QString &path);
 // opened. -1, with errno set, when none could be made; name stays empty for
 // a file without one. A failed setting of the permissions leaves the file
 // made: modeError (when given) receives its system code, else 0.
-int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed,
-                     int *modeError = nullptr);
+[[nodiscard]] int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed,
+                                   int *modeError = nullptr);
 
 // Writes all of bytes at fd's position, again after an interruption or a
 // short write. False with errno set when it stopped: ENOSPC for a write that
 // took nothing without a reason.
-bool writeWhole(int fd, QByteArrayView bytes);
+[[nodiscard]] bool writeWhole(int fd, QByteArrayView bytes);
 
 } // namespace orv

@@ -31,7 +31,7 @@ void DeferredWrite::changed()
 {
     unwritten_ = true;
     if (!QCoreApplication::instance()) {
-        flush();
+        writeIfChanged();
         return;
     }
     if (flushQueued_)
@@ -41,11 +41,16 @@ void DeferredWrite::changed()
     flushQueued_ = true;
     QTimer::singleShot(0, flushTarget_.get(), [this] {
         flushQueued_ = false;
-        flush();
+        writeIfChanged();
     });
 }
 
 bool DeferredWrite::flush()
+{
+    return writeIfChanged();
+}
+
+bool DeferredWrite::writeIfChanged()
 {
     if (unwritten_ && neverWrite_) {
         lastWriteOk_ = false;

@@ -38,8 +38,12 @@ class DeferredWrite {
     void changed();
     // Writes a change not yet written, now; without one nothing is written.
     // After a failure the change stays unwritten, for the next flush to try
-    // again, and the store write failure report hears of it.
-    bool flush();
+    // again, and the store write failure report hears of it. False when the
+    // write failed or was held back.
+    [[nodiscard]] bool flush();
+    // The same for a caller that leaves a failure to the store write failure
+    // report alone (an owner that ends, the program's exit).
+    void writePending() { writeIfChanged(); }
     // From now on the file is never written: it was there but could not be
     // read, and replacing it with what this run knows would lose what it
     // holds. Every flush with a change fails, without touching the file.
@@ -50,6 +54,8 @@ class DeferredWrite {
     qsizetype fileWrites() const { return fileWrites_; }
 
   private:
+    bool writeIfChanged();
+
     QString path_;
     std::function<bool(FileWriteFailure &)> write_;
     bool lastWriteOk_ = true;

@@ -34,8 +34,7 @@ FileWriteFailure fileCopyFailure(const QString &path, int systemError, vb::FileA
 {
     if (systemError == kCopyStopped)
         return {vb::UserInterrupt, vb::errorText(vb::UserInterrupt)};
-    const int number = vb::fileErrorNumber(path, systemError, access);
-    return {number, vb::errorText(number)};
+    return fileFailure(path, systemError, access);
 }
 
 constexpr size_t kCopyChunk = 1 << 20;
@@ -105,7 +104,7 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
     QFile in(source);
     errno = 0;
     if (!sourceInfo.isFile() || !in.open(QIODevice::ReadOnly))
-        return fileCopyFailure(source, errno, vb::FileAccess::Read);
+        return fileFailure(source, errno, vb::FileAccess::Read);
     // Writing a file over itself through a temporary copy would cost a whole
     // copy and gain nothing.
     const QFileInfo targetInfo(target);
@@ -113,7 +112,7 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
         return std::nullopt;
     struct stat sourceStat {};
     if (::fstat(in.handle(), &sourceStat) != 0)
-        return fileCopyFailure(source, errno, vb::FileAccess::Read);
+        return fileFailure(source, errno, vb::FileAccess::Read);
     const QByteArray finalName = QFile::encodeName(targetInfo.absoluteFilePath());
     struct stat older {};
     const bool hadTarget = ::lstat(finalName.constData(), &older) == 0;
@@ -122,7 +121,7 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
     int modeError = 0;
     const int fd = createFileBeside(targetInfo, temporary, hadTarget ? &older : nullptr, false, &modeError);
     if (fd < 0)
-        return fileCopyFailure(target, errno, vb::FileAccess::Write);
+        return fileFailure(target, errno, vb::FileAccess::Write);
     int cause = keepsNoPermissionBits(modeError) ? 0 : modeError;
     if (cause == 0)
         cause = fillCopy(in, fd, sourceStat, sync, goOn);
@@ -159,7 +158,7 @@ std::optional<FileWriteFailure> syncFileSystemOf(const QString &path)
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return fileCopyFailure(path, errno, vb::FileAccess::Write);
+        return fileFailure(path, errno, vb::FileAccess::Write);
     const int result = ::syncfs(fd);
     const int cause = errno;
     ::close(fd);

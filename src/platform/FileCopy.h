@@ -21,20 +21,20 @@ namespace orv {
 // read or the target not written; failure (when given) then receives the
 // runtime's error number for the reason (61 "Disk full", ...). Each copy
 // reaches the disk before it takes its name.
-bool copyFileReplacing(const QString &source, const QString &target, const std::function<bool()> &goOn = {},
-                       FileWriteFailure *failure = nullptr);
+[[nodiscard]] bool copyFileReplacing(const QString &source, const QString &target, const std::function<bool()> &goOn = {},
+                                     FileWriteFailure *failure = nullptr);
 
 // The same copy for one of many (a backup, a restore): it does not wait for
 // the disk, so the caller ends the run with one syncFileSystemOf(target
 // folder) before it counts the copies as made. Nothing on success, else the
 // runtime's error number for the reason (61 "Disk full", ...) and its text.
-std::optional<FileWriteFailure> copyFileOfMany(const QString &source, const QString &target,
-                                               const std::function<bool()> &goOn = {});
+[[nodiscard]] std::optional<FileWriteFailure> copyFileOfMany(const QString &source, const QString &target,
+                                                             const std::function<bool()> &goOn = {});
 
 // Writes to the disk everything the file system that holds path was given
 // and has not written yet (the copies of a run, renames included). Nothing
 // on success, else the reason, as a full disk or a failing device that lost
 // written data reports it.
-std::optional<FileWriteFailure> syncFileSystemOf(const QString &path);
+[[nodiscard]] std::optional<FileWriteFailure> syncFileSystemOf(const QString &path);
 
 } // namespace orv

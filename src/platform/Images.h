@@ -27,7 +27,7 @@ PictureResult loadPictureFile(const QString &path);
 // SavePicture: always a 24-bit bitmap, whatever the name. Written through a
 // temporary file, so a failure leaves an existing file whole; a link at the
 // path is replaced, not the file it names.
-PictureError savePictureFile(const QImage &image, const QString &path);
+[[nodiscard]] PictureError savePictureFile(const QImage &image, const QString &path);
 // The bytes SavePicture writes; nothing for an empty image.
 std::optional<QByteArray> pictureFileBytes(const QImage &image);
 

@@ -125,7 +125,7 @@ Registry::Registry(QString filePath) : filePath_(std::move(filePath)), root_(std
 
 Registry::~Registry()
 {
-    flush();
+    writePending();
 }
 
 QString Registry::defaultFilePath()
@@ -227,6 +227,11 @@ bool Registry::deleteKey(const QString &keyPath)
 bool Registry::flush()
 {
     return fileWrite_.flush();
+}
+
+void Registry::writePending()
+{
+    fileWrite_.writePending();
 }
 
 qsizetype Registry::fileWrites() const

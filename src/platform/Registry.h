@@ -64,7 +64,10 @@ class Registry {
     // Writes the changes not yet written, now; a tree without changes writes
     // nothing. False when the write failed (the changes stay unwritten, for
     // the next flush to try again).
-    bool flush();
+    [[nodiscard]] bool flush();
+    // The same for a caller that leaves a failure to the store write failure
+    // report alone (platform/DeferredWrite): the tree's end, the program's exit.
+    void writePending();
     // How many times the tree has written its file, failed writes included.
     qsizetype fileWrites() const;
 
@@ -78,7 +81,7 @@ class Registry {
     Key *find(const QString &keyPath) const;
     Key *ensure(const QStringList &parts, bool *created = nullptr);
     void load();
-    bool write(FileWriteFailure &why);
+    [[nodiscard]] bool write(FileWriteFailure &why);
 
     QString filePath_;
     QString readFailure_;

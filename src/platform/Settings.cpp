@@ -261,7 +261,7 @@ Settings::Settings(QString filePath) : filePath_(std::move(filePath))
 
 Settings::~Settings()
 {
-    flush();
+    writePending();
 }
 
 QString Settings::defaultFilePath()
@@ -357,6 +357,11 @@ bool Settings::contains(const QString &section, const QString &key) const
 bool Settings::flush()
 {
     return fileWrite_.flush();
+}
+
+void Settings::writePending()
+{
+    fileWrite_.writePending();
 }
 
 bool Settings::lastWriteSucceeded() const

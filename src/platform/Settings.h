@@ -57,7 +57,10 @@ class Settings {
     // Writes the changes not yet written, now; a store without changes
     // writes nothing. Returns lastWriteSucceeded(); after a failure the
     // changes stay unwritten, for the next flush to try again.
-    bool flush();
+    [[nodiscard]] bool flush();
+    // The same for a caller that leaves a failure to the store write failure
+    // report alone (platform/DeferredWrite): the store's end, the program's exit.
+    void writePending();
     // False when the last write failed (read-only folder, full disk); the
     // values in memory stay as set.
     bool lastWriteSucceeded() const;
@@ -88,7 +91,7 @@ class Settings {
     Section &ensureSection(const QString &name);
     void reindexSections() const;
     void load();
-    bool write(FileWriteFailure &why);
+    [[nodiscard]] bool write(FileWriteFailure &why);
 
     QString filePath_;
     QString readFailure_;
@@ -139,7 +142,7 @@ struct FileText {
 FileText readFile(const QString &path);
 // Replaces the file whole or not at all, creating its folder when missing;
 // why receives the reason of a failure.
-bool writeFile(const QString &path, const QString &text, FileWriteFailure &why);
+[[nodiscard]] bool writeFile(const QString &path, const QString &text, FileWriteFailure &why);
 } // namespace ini
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "shell/CursorFiles.h"
 
 #include "common/FileHelpers.h"
+#include "common/WriteFailuresTold.h"
 #include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -9,7 +10,7 @@
 
 namespace orv {
 
-void InstallCursorFiles()
+void InstallCursorFiles(WriteFailuresTold &failures)
 {
     for (const QString &name : QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files)) {
         const QString target = platform::programFolder().path(QStringLiteral("Anicon/") + name);
@@ -17,8 +18,10 @@ void InstallCursorFiles()
             continue;
         // A file that stands is never copied again, so none may stand
         // before it is whole.
-        if (const std::optional<QByteArray> cursor = programResourceBytes(QStringLiteral(":/ANICON/") + name))
-            writeFileAtomically(target, *cursor);
+        const std::optional<QByteArray> cursor = programResourceBytes(QStringLiteral(":/ANICON/") + name);
+        FileWriteFailure why;
+        if (cursor && !writeFileAtomically(target, *cursor, MissingFolder::Fail, &why))
+            failures.tell(target, why);
     }
 }
 

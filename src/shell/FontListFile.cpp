@@ -1,6 +1,7 @@
 #include "shell/FontListFile.h"
 
 #include "common/ListFile.h"
+#include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "shell/MainWindowSettingsKeys.h"
 

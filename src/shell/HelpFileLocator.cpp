@@ -5,6 +5,7 @@
 #include "common/FileHelpers.h"
 #include "common/HelpLauncher.h"
 #include "common/HelpPages.h"
+#include "common/WriteFailuresTold.h"
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/InputFile.h"
@@ -132,7 +133,7 @@ bool DefaultHelpFileInPlace()
     return QFileInfo::exists(defaultHelpFilePath());
 }
 
-void InstallDefaultHelpFile()
+void InstallDefaultHelpFile(WriteFailuresTold &failures)
 {
     const QString folder = QFileInfo(defaultHelpFilePath()).path();
     // A link in the help folder's place leads to a folder of someone else's
@@ -158,8 +159,10 @@ void InstallDefaultHelpFile()
         // A page already as the program carries it is left untouched, so a
         // start writes nothing once the help is in place; an older page is
         // replaced by the one this version carries.
-        if (InputFile(path, page->size()).readAll() != *page)
-            writeFileAtomically(path, *page, MissingFolder::Make);
+        FileWriteFailure why;
+        if (InputFile(path, page->size()).readAll() != *page &&
+            !writeFileAtomically(path, *page, MissingFolder::Make, &why))
+            failures.tell(path, why);
     }
     if (!leftAlone.isEmpty())
         logHelpNotInstalled(QStringLiteral("%1 help pages in %2 are no files and were left alone: %3")

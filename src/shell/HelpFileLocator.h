@@ -4,6 +4,8 @@
 
 namespace orv {
 
+class WriteFailuresTold;
+
 // The application-wide help file that context help falls back to (help file
 // path + "::/OVPops.txt"); empty until the start-up has located the help file.
 QString applicationHelpFile();
@@ -16,8 +18,9 @@ QString SetHTMLHelpStrings(int intSelHelpFile);
 
 // Writes the help pages the program carries into the Help folder of the
 // program folder, each page that is missing or differs from the carried one,
-// so a fresh install finds its help and an update brings its new pages.
-void InstallDefaultHelpFile();
+// so a fresh install finds its help and an update brings its new pages. A
+// page that could not be written is told to failures.
+void InstallDefaultHelpFile(WriteFailuresTold &failures);
 // Whether the page the help opens at is in the Help folder.
 bool DefaultHelpFileInPlace();
 

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "common/WriteFailuresTold.h"
+
 namespace orv {
 
 // A settings or registry file that could not be written (a full disk, its
 // folder gone) keeps what it held; the run's changes stay in memory and are
 // tried again at the next change and at the exit. While this lives, each
-// such failure goes to the error log with its reason, and the first of the
-// run is told in a box too: the two files lie in one folder, so what stops
-// one stops the other, and a second box would tell nothing new. When it
-// ends it writes what is still unwritten, so that a failed write of the
-// exit's own is told while the dialogs and the windows live.
+// such failure is told as WriteFailuresTold tells it: the two files lie in
+// one folder. When it ends it writes what is still unwritten, so that a
+// failed write of the exit's own is told while the dialogs and the windows
+// live.
 class SettingsWriteFailuresTold {
   public:
     SettingsWriteFailuresTold();
@@ -19,10 +20,10 @@ class SettingsWriteFailuresTold {
 
     // The program ends without anyone to answer a box (a signal ended it):
     // from now on a failure goes to the error log alone.
-    void logOnly() { told_ = true; }
+    void logOnly() { failures_.logOnly(); }
 
   private:
-    bool told_ = false;
+    WriteFailuresTold failures_;
 };
 
 } // namespace orv

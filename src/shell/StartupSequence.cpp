@@ -47,12 +47,12 @@ void turnSoundsOffWithoutDeviceLater(QObject *context)
 // place at once. Later starts compare the pages with the program's own
 // copies, and replace those that differ, once the event loop runs: that reads
 // every page, and nothing asks for help before the window is up.
-void installHelpPages(QObject *context)
+void installHelpPages(QObject *context, WriteFailuresTold &failures)
 {
     if (DefaultHelpFileInPlace())
-        QTimer::singleShot(0, context, InstallDefaultHelpFile);
+        QTimer::singleShot(0, context, [&failures] { InstallDefaultHelpFile(failures); });
     else
-        InstallDefaultHelpFile();
+        InstallDefaultHelpFile(failures);
 }
 
 // The program's modules are loaded on first use, long after the start, and
@@ -83,7 +83,7 @@ frmDeCdd::frmDeCdd(StartupTargets &targets) : targets_(targets) {}
 
 frmDeCdd::Result frmDeCdd::Form_Load(const QStringList &arguments)
 {
-    installHelpPages(&laterWork_);
+    installHelpPages(&laterWork_, programFileFailures_);
     setApplicationHelpFile(SetHTMLHelpStrings(1) + QString::fromLatin1(kPopupTopicSuffix));
     LoadSystemColors();
     if (Form_Unload() == Result::EndProgram)
@@ -106,7 +106,7 @@ frmDeCdd::Result frmDeCdd::Form_Unload()
         logStartupError(vb::PathFileAccessError, vb::errorText(vb::PathFileAccessError), StepProgramFolders);
         return Result::Running;
     }
-    InstallCursorFiles();
+    InstallCursorFiles(programFileFailures_);
 
     switch (ApplyPendingUpdate()) {
     case UpdateOutcome::UpdaterStarted:

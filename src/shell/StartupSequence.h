@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/WriteFailuresTold.h"
 #include "shell/CommandLine.h"
 
 #include <QObject>
@@ -51,6 +52,9 @@ class frmDeCdd {
     Result Form_Unload();
 
     StartupTargets &targets_;
+    // The help pages and the cursor files lie in the program folder: a full
+    // disk there is told once for all of them.
+    WriteFailuresTold programFileFailures_;
     // Holds the work that waits for the event loop (the sound-device check,
     // the help pages); a start that ends first drops it.
     QObject laterWork_;

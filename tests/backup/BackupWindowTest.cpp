@@ -557,7 +557,7 @@ TEST_F(RestoreWindowTest, ADamagedBackupEndsWithItsErrorNumberAndChangesNoSettin
         {"no selection outlines", "Pboard.ovrbu", {}, "Restore Operation Failed!!  Error: 53"},
     };
     settings().save("CCur", "PBCur", "1");
-    settings().flush();
+    ASSERT_TRUE(settings().flush());
     for (const auto &c : cases) {
         const QString file = target + QLatin1String("/OrvantaBackUp/") + QLatin1String(c.file);
         const QByteArray good = contents(file);

@@ -1,5 +1,6 @@
 #include "common/ErrorLog.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
 #include "support/TestData.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,7 +51,61 @@ TEST_F(ErrorLogFileTest, StartsAfreshOnlyPastTheLimit)
     }
 }
 
-TEST_F(ErrorLogFileTest, AnUnwritableLogLosesTheEntrySilently)
+// What the process writes on its standard error while this lives goes into
+// the file at path instead.
+class StandardErrorCaptured {
+  public:
+    explicit StandardErrorCaptured(const QString &path)
+    {
+        std::fflush(stderr);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~StandardErrorCaptured()
+    {
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    StandardErrorCaptured(const StandardErrorCaptured &) = delete;
+    StandardErrorCaptured &operator=(const StandardErrorCaptured &) = delete;
+
+  private:
+    int saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+// A log that cannot take an entry has nowhere to tell it but the standard
+// error: once for a row of lost entries (a full disk loses them all), with
+// the cause, and once more for a row after an entry was written again.
+TEST_F(ErrorLogFileTest, LostEntriesAreToldOnceOnTheStandardErrorWithTheirCause)
+{
+    const QString path = programPath("Errorlog.dat");
+    writeFile(path, QByteArray(4096, 'a'));
+    const auto fullDiskLoses = [&path](int entries) {
+        const test::FileSizeLimit fullDisk(rlim_t(QFileInfo(path).size()));
+        for (int i = 0; i < entries; ++i)
+            LogError("T", "lost", "", errorLogFileName());
+    };
+    {
+        const StandardErrorCaptured captured(tempPath("stderr"));
+        LogError("T", "written", "", errorLogFileName());
+        fullDiskLoses(3);
+        LogError("T", "written again", "", errorLogFileName());
+        fullDiskLoses(2);
+    }
+    const QStringList said =
+        QString::fromLocal8Bit(test::fileContents(tempPath("stderr"))).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(said.size(), 2) << said.join('\n').toStdString();
+    for (const QString &line : said) {
+        EXPECT_TRUE(line.contains(path)) << line.toStdString();
+        EXPECT_TRUE(line.contains("Disk full")) << line.toStdString();
+    }
+    EXPECT_EQ(log().count("written"), 2);
+    EXPECT_FALSE(log().contains("lost"));
+}
+
+TEST_F(ErrorLogFileTest, AnUnwritableLogLosesTheEntry)
 {
     // A folder in the place of the log can neither be deleted as a file nor appended to.
     writeFile(programPath("Errorlog.dat/inner"), QByteArray(200005, 'a'));
@@ -74,9 +130,9 @@ TEST_F(ErrorLogFileTest, APipeOrFolderInTheLogsPlaceIsNeitherWaitedForNorWritten
         QString target;
         bool isPipe;
     };
-    for (const Case &c : {Case{"a pipe", false, {}, true}, Case{"a link to a pipe", true, pipe, true},
-                          Case{"a link to a folder", true, folder, false},
-                          Case{"a link to a regular file", true, elsewhere, false}}) {
+    for (const Case &c :
+         {Case{"a pipe", false, {}, true}, Case{"a link to a pipe", true, pipe, true},
+          Case{"a link to a folder", true, folder, false}, Case{"a link to a regular file", true, elsewhere, false}}) {
         for (const bool reading : c.isPipe ? std::vector{false, true} : std::vector{false}) {
             SCOPED_TRACE(std::string(c.name) + (reading ? ", read" : ""));
             QFile::remove(log);

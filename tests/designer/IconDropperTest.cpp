@@ -46,7 +46,7 @@ class IconDropperTest : public PlatformFixture {
             QImage image(16, 16, QImage::Format_RGB32);
             image.fill(QColor::fromHsv(int(qHash(name) % 360), 200, 200));
             writeFile(path, {});
-            savePictureFile(image, path);
+            EXPECT_EQ(savePictureFile(image, path), PictureError::None);
         }
         return path;
     }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &section : read.sections())
         for (const Settings::Entry &entry : read.all(section))
             written.save(section, entry.first, entry.second);
-    written.flush();
+    fuzz::require(written.flush(), "settings not written");
     const Settings reread(copy);
     fuzz::require(reread.sections() == read.sections(), "sections changed in a round trip");
     for (const QString &section : read.sections())

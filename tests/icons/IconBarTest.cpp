@@ -43,7 +43,7 @@ class IconBarTest : public DesignPictures {
         if (!bad) {
             QImage image(32, 32, QImage::Format_RGB32);
             image.fill(colour);
-            savePictureFile(image, path);
+            EXPECT_EQ(savePictureFile(image, path), PictureError::None);
         }
         return path;
     }

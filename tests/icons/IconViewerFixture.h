@@ -42,7 +42,7 @@ class IconViewerFixture : public PlatformFixture {
         QImage image(16, 16, QImage::Format_RGB32);
         image.fill(colour);
         writeFile(path, {});
-        savePictureFile(image, path);
+        EXPECT_EQ(savePictureFile(image, path), PictureError::None);
         return path;
     }
     // A real icon file, as a cleaner of formats keeps it.

@@ -34,7 +34,7 @@ TEST_F(PlatformFixtureTest, GivesEachTestItsOwnFolderAndFiles)
     EXPECT_TRUE(qEnvironmentVariable("XDG_DATA_HOME").startsWith(tempPath()));
 
     settings().save(QStringLiteral("CColors"), QStringLiteral("evtsnds"), QStringLiteral("1"));
-    settings().flush();
+    EXPECT_TRUE(settings().flush());
     EXPECT_TRUE(QFile::exists(settings().filePath()));
     EXPECT_EQ(&platform::dialogs(), &dialogs());
     EXPECT_EQ(&platform::sound(), &sound());

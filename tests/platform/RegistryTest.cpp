@@ -134,7 +134,7 @@ TEST_F(RegistryTest, WriteFailureGivesANonZeroResult)
     // The values stay in memory and the next flush tries again.
     EXPECT_EQ(textOf(r, QStringLiteral("HKCR\\.QLN")), QStringLiteral("Orvanta.QLN"));
     const qsizetype tried = r.fileWrites();
-    r.flush();
+    EXPECT_FALSE(r.flush());
     EXPECT_EQ(r.fileWrites(), tried + 1);
 }
 

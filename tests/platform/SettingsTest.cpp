@@ -72,7 +72,7 @@ TEST_F(SettingsTest, NamesIgnoreCaseAndKeepFirstSpellingAndOrder)
     s.save(QStringLiteral("Other"), QStringLiteral("x"), QStringLiteral("3"));
     s.save(QStringLiteral("CCOLORS"), QStringLiteral("ALPHA"), QStringLiteral("changed"));
     s.save(QStringLiteral("ccolors"), QStringLiteral("Mid"), QStringLiteral("4"));
-    s.flush();
+    ASSERT_TRUE(s.flush());
 
     Settings reloaded(path());
     const QList<Settings::Entry> expected = {{QStringLiteral("Zeta"), QStringLiteral("1")},
@@ -104,7 +104,7 @@ TEST_F(SettingsTest, NamesAreFoundAfterRemovalsBeforeThem)
     const QList<Settings::Entry> third = {{QStringLiteral("b"), QStringLiteral("Thirdb")},
                                           {QStringLiteral("c"), QStringLiteral("changed")}};
     EXPECT_EQ(s.all(QStringLiteral("Third")), third);
-    s.flush();
+    ASSERT_TRUE(s.flush());
     EXPECT_EQ(Settings(path()).all(QStringLiteral("third")), third);
 }
 

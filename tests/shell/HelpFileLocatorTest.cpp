@@ -1,5 +1,6 @@
 #include "shell/HelpFileLocator.h"
 
+#include "common/WriteFailuresTold.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "support/OutsideFiles.h"
@@ -25,6 +26,8 @@ class HelpFileLocatorTest : public PlatformFixture {
     QString defaultPath() { return programPath(QStringLiteral("Help/index.html")); }
     QString stored() { return settings().get(kSection, kKey, QStringLiteral("<unset>")); }
     void pointSettingAtMissingFile() { settings().save(kSection, kKey, tempPath(QStringLiteral("gone/index.html"))); }
+
+    WriteFailuresTold failures;
 
     void expectMissingBox(const Prompt &box)
     {
@@ -117,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 // desktop opens: such a path gives the program's own pages, without a question.
 TEST_F(HelpFileLocatorTest, AStoredChmPathFallsBackToTheProgramsPages)
 {
-    InstallDefaultHelpFile();
+    InstallDefaultHelpFile(failures);
     settings().save(kSection, kKey, programPath(QStringLiteral("RADida.chm")));
 
     EXPECT_EQ(SetHTMLHelpStrings(1), defaultPath());
@@ -127,7 +130,7 @@ TEST_F(HelpFileLocatorTest, AStoredChmPathFallsBackToTheProgramsPages)
 
 TEST_F(HelpFileLocatorTest, InstallWritesEveryPageAndReplacesOnlyThoseThatDiffer)
 {
-    InstallDefaultHelpFile();
+    InstallDefaultHelpFile(failures);
     const QString page = programPath(QStringLiteral("Help/font-viewer.html"));
     const QString index = defaultPath();
     ASSERT_TRUE(QFile::exists(index));
@@ -141,7 +144,7 @@ TEST_F(HelpFileLocatorTest, InstallWritesEveryPageAndReplacesOnlyThoseThatDiffer
         touched.setFileTime(indexWritten.addSecs(-60), QFileDevice::FileModificationTime);
     }
 
-    InstallDefaultHelpFile();
+    InstallDefaultHelpFile(failures);
 
     QFile fresh(page);
     ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
@@ -173,7 +176,7 @@ TEST_P(HelpPagePlanted, IsLeftAsItIsAndLogged)
     const test::PathSnapshot before = test::snapshotOf(planted);
     const QStringList elsewhereBefore = QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
-    InstallDefaultHelpFile();
+    InstallDefaultHelpFile(failures);
 
     EXPECT_EQ(test::snapshotOf(planted), before);
     EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), elsewhereBefore);

@@ -1,6 +1,7 @@
 #include "shell/StartupSequence.h"
 
 #include "common/CursorHandOver.h"
+#include "common/WriteFailuresTold.h"
 #include "platform/AtomicFileFaults.h"
 #include "platform/Cursors.h"
 #include "platform/DesktopSound.h"
@@ -65,6 +66,7 @@ class StartupSequenceTest : public PlatformFixture {
     }
 
     RecordingTargets targets;
+    WriteFailuresTold failures;
 };
 
 TEST_F(StartupSequenceTest, WithoutCommandLineShowsSplashAfterSettingUp)
@@ -144,11 +146,12 @@ TEST_F(StartupSequenceTest, CursorFilesCutOffByAFullDiskAreNotLeftBehind)
 {
     // The animated cursors are larger than the limit, the static ones smaller.
     ASSERT_TRUE(QDir().mkpath(programPath(QStringLiteral("Anicon"))));
-    const auto ok = test::runWithFileSizeLimit(10000, [] {
-        InstallCursorFiles();
-        return true;
+    const auto toldOnce = test::runWithFileSizeLimit(10000, [this] {
+        dialogs().queue(Answer::button(vbOK));
+        InstallCursorFiles(failures);
+        return dialogs().prompts().size() == 1 && dialogs().prompts()[0].text.startsWith("Disk full: ");
     });
-    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(toldOnce, std::optional(true));
     QStringList copied;
     for (const QString &name : QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files)) {
         QFile copy(programPath(QStringLiteral("Anicon/") + name));
@@ -170,17 +173,46 @@ TEST_F(StartupSequenceTest, CursorFilesTheDiskDidNotKeepAreCopiedAtTheNextStart)
     ASSERT_TRUE(QDir().mkpath(folder));
     {
         const PlantedAtomicFileFaults lostBytes({.syncError = EIO});
-        InstallCursorFiles();
+        dialogs().queue(Answer::button(vbOK));
+        InstallCursorFiles(failures);
     }
     const auto left = [&folder] { return QDir(folder).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString(); };
     EXPECT_EQ(left(), "");
 
-    InstallCursorFiles();
+    InstallCursorFiles(failures);
     const QStringList resources = QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files);
     EXPECT_EQ(left(), resources.join(", ").toStdString());
     for (const QString &name : resources)
         EXPECT_EQ(fileContents(folder + QLatin1Char('/') + name), fileContents(QStringLiteral(":/ANICON/") + name))
             << name.toStdString();
+}
+
+// A first start whose program folder is on a full disk says so before it asks
+// for the help file, naming a file it could not put there: one box for all
+// the help pages and cursor files, and each of them in the error log with
+// its cause, once.
+TEST_F(StartupSequenceTest, AFullProgramFolderIsToldOnceNamingEachFileItKeptOut)
+{
+    const PlantedAtomicFileFaults fullDisk({.syncError = ENOSPC});
+    dialogs().queue({Answer::button(vbOK), Answer::button(vbNo), Answer::button(vbOK)});
+
+    start();
+
+    const QList<Prompt> &prompts = dialogs().prompts();
+    ASSERT_EQ(prompts.size(), 3);
+    EXPECT_TRUE(prompts[0].text.startsWith("Disk full: the file " + programPath(QStringLiteral("Help/"))))
+        << prompts[0].text.toStdString();
+    EXPECT_TRUE(prompts[1].text.startsWith("Can not find")) << prompts[1].text.toStdString();
+    EXPECT_FALSE(prompts[2].text.contains("Disk full")) << prompts[2].text.toStdString();
+    const QByteArray log = errorLog();
+    QStringList kept;
+    for (const QString &name : QDir(QStringLiteral(":/help")).entryList(QDir::Files))
+        kept << programPath(QStringLiteral("Help/") + name);
+    for (const QString &name : QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files))
+        kept << programPath(QStringLiteral("Anicon/") + name);
+    for (const QString &path : kept)
+        EXPECT_EQ(log.count(("Error number: 61\r\nDisk full: the file " + path + " could").toUtf8()), 1)
+            << path.toStdString();
 }
 
 TEST_F(StartupSequenceTest, AnyCommandLineLoadsMainWindowAtOnce)

@@ -656,7 +656,7 @@ bool frmQuillon::Unload()
     // On disk before an updater takes over or the program ends: the event
     // loop that would write them may not come again. A write that fails is
     // told by the store's write failure report, not here.
-    platform::settings().flush();
+    platform::settings().writePending();
     CloseSiblingTools();
     unloaded_ = true;
     // A started updater takes over at once: nothing more is closed or saved.
