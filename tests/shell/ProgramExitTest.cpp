@@ -58,6 +58,14 @@ class ProgramExitTest : public ::testing::Test {
                                                    QFileDevice::ExeOwner);
         // No tip of the day: its box would wait for an answer of its own.
         ASSERT_NO_FATAL_FAILURE(writeSettings("[CColors]\nsTips=\"0\"\n"));
+        // The desktop's database tool, which the first start runs on its
+        // own, outlives the program and wrote into this folder after it was
+        // removed on a busy machine: here it does nothing.
+        QFile tool(toolFolder() + QStringLiteral("/update-mime-database"));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bin")) && tool.open(QIODevice::WriteOnly) &&
+                    tool.write("#!/bin/sh\n") > 0);
+        tool.close();
+        ASSERT_TRUE(tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner));
     }
 
     void TearDown() override
@@ -71,6 +79,7 @@ class ProgramExitTest : public ::testing::Test {
     QString settingsPath() const { return dir.filePath(QStringLiteral("settings.ini")); }
     QString temporaryFolder() const { return dir.filePath(QStringLiteral("tmp")); }
     QString runtimeFolder() const { return dir.filePath(QStringLiteral("runtime")); }
+    QString toolFolder() const { return dir.filePath(QStringLiteral("bin")); }
     QString output() { return QString::fromLocal8Bit(program->readAll()); }
 
     void writeSettings(const QByteArray &text)
@@ -106,6 +115,7 @@ class ProgramExitTest : public ::testing::Test {
         env.insert(QStringLiteral("ORVANTA_REGISTRY"), dir.filePath(QStringLiteral("registry.ini")));
         env.insert(QStringLiteral("TMPDIR"), temporaryFolder());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        env.insert(QStringLiteral("PATH"), toolFolder() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         // This desktop has no session bus. Without an address the bus library
         // looks for a launcher in a child forked from the program's threads,
         // and in a build with the address checker that child can spin
