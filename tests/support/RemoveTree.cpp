@@ -54,11 +54,9 @@ bool removeAllButFolders(int folder, std::vector<QByteArray> &folders)
     return whole;
 }
 
-} // namespace
-
-bool removeTree(const QString &path)
+// One walk through the tree; true when every entry went.
+bool removeTreeOnce(const QByteArray &root)
 {
-    const QByteArray root = QFile::encodeName(path);
     int fd = ::open(root.constData(), kFolderOpenFlags);
     // A link or a file where the folder was (a test may put one there) goes
     // itself; what a link leads to is not the test's.
@@ -98,6 +96,25 @@ bool removeTree(const QString &path)
     }
     ::close(fd);
     return ::rmdir(root.constData()) == 0 && whole;
+}
+
+} // namespace
+
+// Another process may remove the same tree at the same time (the watcher of
+// a test's child that ended by a signal, with its folders in the test's):
+// what it took is gone all the same, and a walk it cut short, when the
+// folder being emptied went before its way up, is tried again.
+bool removeTree(const QString &path)
+{
+    const QByteArray root = QFile::encodeName(path);
+    for (int walk = 0; walk < 3; ++walk) {
+        if (removeTreeOnce(root))
+            return true;
+        struct stat info {};
+        if (::lstat(root.constData(), &info) != 0 && errno == ENOENT)
+            return true;
+    }
+    return false;
 }
 
 } // namespace orv::test
