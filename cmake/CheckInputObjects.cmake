@@ -618,7 +618,8 @@ endforeach()
 foreach(allowed_entry IN LISTS allowed)
   if(NOT DEFINED ENV{CHECK_OBJECTS} AND NOT allowed_entry IN_LIST used)
     string(REGEX MATCH "^[^|]*\\|[^|]*" what "${allowed_entry}")
-    message(SEND_ERROR "Input objects: the allow-list's ${what} allows nothing any more")
+    # The entry on a line of its own: CMake wraps a message's other lines.
+    message(SEND_ERROR "Input objects: the allow-list's entry allows nothing any more:\n  ${what}")
   endif()
 endforeach()
 

@@ -38,10 +38,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${tmp} QT_QPA_PLATFORM=of
 file(GLOB left LIST_DIRECTORIES true RELATIVE "${tmp}" "${tmp}/*")
 file(REMOVE_RECURSE "${tmp}")
 
+# CMake wraps a message's text by its width, but for its indented lines: the
+# executable's path, whose length is the checkout's, goes on a line of its
+# own, so that the words around it stay as written.
 if(left)
   list(JOIN left "\n  " shown)
-  message(SEND_ERROR "${BINARY} left in its temporary folder:\n  ${shown}")
+  message(SEND_ERROR "A test executable left in its temporary folder:\n  ${BINARY}\n  ${shown}")
 endif()
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${BINARY} run whole failed: ${result}")
+  message(FATAL_ERROR "A test executable's run whole failed:\n  ${BINARY}\n  ${result}")
 endif()

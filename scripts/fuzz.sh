@@ -61,7 +61,9 @@ fuzz_one() {
 }
 
 # Leaks inside libraries we call are named in tests/sanitizers/lsan.supp.
-export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+# Quoted: the sanitizers split their options at spaces, which the checkout's
+# path may hold.
+export LSAN_OPTIONS="suppressions='$PWD/tests/sanitizers/lsan.supp':print_suppressions=0"
 
 running=0
 for name in "${names[@]}"; do

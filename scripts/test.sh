@@ -19,12 +19,15 @@ if [ "${1:-}" = "--sanitize" ]; then
     -DORVANTA_BUILD_BENCH=OFF >/dev/null
   TIMEFORMAT='Sanitizer build time: %R s wall, CPU %U s user + %S s system'
   time cmake --build "$dir" --parallel "$(nproc)"
-  export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$PWD/tests/sanitizers/asan.supp
+  # The sanitizers split their options at spaces but within quotes, and the
+  # checkout's path may hold one.
+  supp() { printf "'%s/tests/sanitizers/%s'" "$PWD" "$1"; }
+  export ASAN_OPTIONS="abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$(supp asan.supp)"
   # Every report stops the test, but those that tests/sanitizers/ names: from
   # Qt's headers, leaks of libraries, and string reads inside the X keyboard
   # library.
-  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/sanitizers/ubsan.supp
-  export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$(supp ubsan.supp)"
+  export LSAN_OPTIONS="suppressions=$(supp lsan.supp):print_suppressions=0"
   leave_out=single
 else
   scripts/build.sh

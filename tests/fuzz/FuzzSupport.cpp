@@ -1,5 +1,6 @@
 #include "FuzzSupport.h"
 #include "support/PrivateRuntimeFolder.h"
+#include "support/RemovedAtExit.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,9 +21,13 @@ void require(bool holds, const char *what)
 
 QString scratchFile(const QString &name)
 {
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-                                 ? QStringLiteral("/dev/shm/orvanta-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/orvanta-fuzz-XXXXXX"));
+    static const QTemporaryDir dir = [] {
+        QTemporaryDir made(QDir(QStringLiteral("/dev/shm")).exists()
+                               ? QStringLiteral("/dev/shm/orvanta-fuzz-XXXXXX")
+                               : QDir::tempPath() + QStringLiteral("/orvanta-fuzz-XXXXXX"));
+        test::removeAtProcessEnd(made.path());
+        return made;
+    }();
     return dir.filePath(name);
 }
 
@@ -42,9 +47,12 @@ QByteArray readScratch(const QString &path)
 } // namespace orv::fuzz
 
 // Qt's picture plugins want an application object; its warnings about bad
-// input would only bury the fuzzer's own report.
+// input would only bury the fuzzer's own report. libFuzzer ends a run that
+// overran its time, crashed or took too much memory with _Exit, past every
+// destructor: the process's folders go by the watcher.
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    orv::test::startFolderWatch();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     static const auto runtime = orv::test::usePrivateRuntimeFolder();

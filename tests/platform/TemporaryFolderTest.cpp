@@ -1,13 +1,18 @@
 #include "support/TemporaryFolder.h"
 #include "support/PlatformFixture.h"
+#include "support/TestData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <climits>
 #include <fcntl.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <latch>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace orv::test {
@@ -72,6 +77,38 @@ TEST(TemporaryFolder, ALinkInItsPlaceGoesItselfNotWhatItLeadsTo)
     }
     EXPECT_FALSE(QFileInfo(made).isSymLink()) << made.toStdString();
     EXPECT_TRUE(outside.intact());
+}
+
+// The watcher of a test's child that ended by a signal removes the child's
+// folders inside the test's while the test removes its own: each removal
+// finds entries gone under it, and both see the tree go.
+TEST(TemporaryFolder, ATreeRemovedTwiceAtOnceGoesForBoth)
+{
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        for (int i = 0; i < 30; ++i) {
+            for (int j = 0; j < 10; ++j) {
+                const QString below = folder.filePath(QStringLiteral("%1/%2").arg(i).arg(j));
+                ASSERT_TRUE(QDir().mkpath(below));
+                ASSERT_TRUE(placeFile(below + QStringLiteral("/a"), "a") &&
+                            placeFile(below + QStringLiteral("/b"), "b"));
+            }
+        }
+        std::latch start(2);
+        bool otherRemoved = false;
+        std::thread other([&] {
+            start.arrive_and_wait();
+            otherRemoved = removeTree(folder.path());
+        });
+        start.arrive_and_wait();
+        const bool removed = removeTree(folder.path());
+        other.join();
+        EXPECT_TRUE(removed);
+        EXPECT_TRUE(otherRemoved);
+        EXPECT_FALSE(QFileInfo::exists(folder.path()));
+    }
 }
 
 // A test of the platform's fixture that fails half way, its tree made.

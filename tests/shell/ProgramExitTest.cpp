@@ -27,8 +27,23 @@ constexpr int kSoundWaitMs = 60000;
 constexpr int kWindowWaitMs = 60000;
 constexpr int kExitWaitMs = 90000;
 constexpr int kCloseEveryMs = 500;
-constexpr int kSendingGapMs = 10;
 constexpr int kSignalledExitWaitMs = 30000;
+
+// Whether a signal sent to the process waits to be taken: it stands in the
+// process's pending signals, or in its main thread's.
+bool signalPending(pid_t id, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(id));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const quint64 bit = quint64(1) << (signal - 1);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if ((line.startsWith("SigPnd:") || line.startsWith("ShdPnd:")) &&
+            (line.mid(7).trimmed().toULongLong(nullptr, 16) & bit))
+            return true;
+    }
+    return false;
+}
 
 // The whole program on a desktop of its own (a sound server, an X server)
 // with its own home, settings, temporary and desktop folders.
@@ -46,6 +61,14 @@ class ProgramExitTest : public ::testing::Test {
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // No tip of the day: its box would wait for an answer of its own.
         ASSERT_NO_FATAL_FAILURE(writeSettings("[CColors]\nsTips=\"0\"\n"));
+        // The desktop's database tool, which the first start runs on its
+        // own, outlives the program and wrote into this folder after it was
+        // removed on a busy machine: here it does nothing.
+        QFile tool(toolFolder() + QStringLiteral("/update-mime-database"));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bin")) && tool.open(QIODevice::WriteOnly) &&
+                    tool.write("#!/bin/sh\n") > 0);
+        tool.close();
+        ASSERT_TRUE(tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner));
     }
 
     void TearDown() override
@@ -59,6 +82,7 @@ class ProgramExitTest : public ::testing::Test {
     QString settingsPath() const { return dir.filePath(QStringLiteral("settings.ini")); }
     QString temporaryFolder() const { return dir.filePath(QStringLiteral("tmp")); }
     QString runtimeFolder() const { return dir.filePath(QStringLiteral("runtime")); }
+    QString toolFolder() const { return dir.filePath(QStringLiteral("bin")); }
     QString output() { return QString::fromLocal8Bit(program->readAll()); }
 
     void writeSettings(const QByteArray &text)
@@ -94,6 +118,7 @@ class ProgramExitTest : public ::testing::Test {
         env.insert(QStringLiteral("ORVANTA_REGISTRY"), dir.filePath(QStringLiteral("registry.ini")));
         env.insert(QStringLiteral("TMPDIR"), temporaryFolder());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        env.insert(QStringLiteral("PATH"), toolFolder() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         // This desktop has no session bus. Without an address the bus library
         // looks for a launcher in a child forked from the program's threads,
         // and in a build with the address checker that child can spin
@@ -217,14 +242,20 @@ TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
         SCOPED_TRACE(names.join(QStringLiteral(", ")).toStdString());
         ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
         ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
-        // A little apart, as from different senders: the same signal sent
-        // twice at once reaches the program as one. Once the program has
-        // ended, its id is 0, which would signal this test's whole group.
+        // One after the other, as from different senders: signals pending
+        // together reach the program lowest-numbered first, and the same
+        // signal sent twice before the program took it reaches it as one.
+        // Once the program has ended, its id is 0, which would signal this
+        // test's whole group.
         const pid_t id = pid_t(program->processId());
         for (const int signal : sent) {
-            if (program->state() == QProcess::Running)
-                ::kill(id, signal);
-            QTest::qWait(kSendingGapMs);
+            if (program->state() != QProcess::Running)
+                break;
+            ::kill(id, signal);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return program->state() != QProcess::Running || !signalPending(id, signal); }, kExitWaitMs))
+                << "the program never took " << ::strsignal(signal) << "\n"
+                << output().toStdString();
         }
         ASSERT_NO_FATAL_FAILURE(expectEndedBy(sent.front(), kExitWaitMs));
         EXPECT_EQ(filesLeft(), "");

@@ -11,6 +11,7 @@
 // its helper in a child with ORVANTA_TEST_PLATFORM=xcb.
 int main(int argc, char **argv)
 {
+    orv::test::startFolderWatch();
     const auto runtime = orv::test::usePrivateRuntimeFolder();
     const QByteArray platform = qgetenv("ORVANTA_TEST_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
