@@ -142,7 +142,10 @@ TEST(DesktopSoundOnAServer, HungServer)
         DesktopSoundDevice device;
         ASSERT_GE(device.outputDeviceCount(), 1);
         ASSERT_TRUE(device.playData(tone, SND_SYNC));
-        ASSERT_EQ(::kill(pid_t(qEnvironmentVariableIntValue(kServerVariable)), SIGSTOP), 0);
+        // A process id of 0 would stop the helper's whole group, the test too.
+        const pid_t server = pid_t(qEnvironmentVariableIntValue(kServerVariable));
+        ASSERT_GT(server, 0);
+        ASSERT_EQ(::kill(server, SIGSTOP), 0);
         int ticks = 0;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
@@ -182,9 +185,11 @@ std::string helperFailure(const PrivateSoundServer &sound, const char *helperNam
     if (!ended)
         stopProcess(helper);
     const QString output = QString::fromLocal8Bit(helper.readAll());
-    if (ended && output.contains(QLatin1String(kHelperPassed)))
-        return {};
-    return (ended ? "" : "the helper hung\n") + output.toStdString();
+    if (!ended)
+        return "the helper hung\n" + output.toStdString();
+    if (helper.exitStatus() == QProcess::CrashExit)
+        return "the helper crashed: " + helper.errorString().toStdString() + "\n" + output.toStdString();
+    return output.contains(QLatin1String(kHelperPassed)) ? std::string() : output.toStdString();
 }
 
 TEST(DesktopSoundTest, SoundsStoppedBeforeTheyBeginNeitherPlayLaterNorPileUp)

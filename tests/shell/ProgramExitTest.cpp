@@ -254,6 +254,8 @@ TEST_F(ProgramExitTest, AHungSoundServerCostsOnlyTheSounds)
         ASSERT_TRUE(wave.open(QIODevice::WriteOnly) && wave.write(waveFile({8000, 1, 8, 1.0})) > 0);
     }
     ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
+    // A process id of 0 would stop this test's whole group.
+    ASSERT_GT(sound.processId(), 0);
     ASSERT_EQ(::kill(pid_t(sound.processId()), SIGSTOP), 0);
     ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
     xcb_window_t tip = XCB_WINDOW_NONE;

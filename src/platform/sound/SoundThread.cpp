@@ -2,23 +2,55 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace orv {
 namespace {
 
-// How often a sound whose data the stream has taken asks how far the server
-// has played it.
-constexpr int kTailCheckMs = 20;
+// How often a playing sound asks how far the server has played it.
+constexpr int kProgressCheckMs = 20;
 // A server that stops playing (hung, or without a clock) keeps a sound's
-// stream no longer than its rest and this.
-constexpr qint64 kTailMarginMs = 1000;
+// stream no longer than the sound's length and this.
+constexpr qint64 kLateMarginMs = 2000;
+
+// A sound's samples, then silence for as long as the stream asks. The stream
+// plays until the server reports the sound played and the stream is
+// stopped; it never runs out of data: on running out, Qt's stream (6.4)
+// asks the server to tell it when it has played out, and that answer, which
+// stopping does not call off, would reach a stream already freed.
+class SamplesThenSilence : public QIODevice {
+  public:
+    SamplesThenSilence(QByteArray samples, const QAudioFormat &format)
+        : samples_(std::move(samples)), silence_(format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0')
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return std::numeric_limits<qint32>::max(); }
+
+  protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 fromSamples = std::clamp<qint64>(samples_.size() - read_, 0, maxSize);
+        std::memcpy(data, samples_.constData() + read_, size_t(fromSamples));
+        std::memset(data + fromSamples, silence_, size_t(maxSize - fromSamples));
+        read_ += fromSamples;
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+  private:
+    const QByteArray samples_;
+    const char silence_;
+    qint64 read_ = 0;
+};
 
 } // namespace
 
@@ -74,69 +106,41 @@ void Speaker::takeRequest()
 void Speaker::begin(const SoundRequest &request)
 {
     current_ = request.id;
-    samples_ = request.samples;
-    durationUs_ = request.format.durationForBytes(qint32(samples_.size()));
-    source_ = std::make_unique<QBuffer>(&samples_);
-    source_->open(QIODevice::ReadOnly);
+    durationUs_ = request.format.durationForBytes(qint32(request.samples.size()));
+    ends_ = QDeadlineTimer(durationUs_ / 1000 + kLateMarginMs);
+    source_ = std::make_unique<SamplesThenSilence>(request.samples, request.format);
     sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), request.format);
-    const quint64 id = request.id;
-    connect(sink_.get(), &QAudioSink::stateChanged, this, [this, id] { sinkStateChanged(id); });
     sink_->start(source_.get());
     if (sink_->error() != QAudio::NoError) {
-        settle(id);
+        settle(current_);
         return;
     }
+    if (!progress_) {
+        progress_ = std::make_unique<QTimer>();
+        progress_->setInterval(kProgressCheckMs);
+        connect(progress_.get(), &QTimer::timeout, this, &Speaker::checkProgress);
+    }
+    progress_->start();
     const std::lock_guard lock(desk_->mutex);
-    desk_->started = id;
+    desk_->started = current_;
 }
 
-void Speaker::sinkStateChanged(quint64 id)
+void Speaker::checkProgress()
 {
-    if (id != current_ || !sink_)
-        return;
-    if (sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError) {
-        // Not from within the stream's own signal.
-        QMetaObject::invokeMethod(
-            this,
-            [this, id] {
-                if (id == current_)
-                    settle(id);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    if (sink_->state() != QAudio::IdleState || (tail_ && tail_->isActive()))
-        return;
-    // The stream has taken all the data, but the server still holds what it
-    // has not played; a stream closed now would lose the sound's end.
-    const qint64 restMs = std::max<qint64>(0, (durationUs_ - sink_->processedUSecs()) / 1000);
-    tailEnds_ = QDeadlineTimer(restMs + kTailMarginMs);
-    if (!tail_) {
-        tail_ = std::make_unique<QTimer>();
-        tail_->setInterval(kTailCheckMs);
-        connect(tail_.get(), &QTimer::timeout, this, &Speaker::checkTail);
-    }
-    tail_->start();
-}
-
-void Speaker::checkTail()
-{
-    if (sink_ && (sink_->processedUSecs() >= durationUs_ || tailEnds_.hasExpired()))
+    const bool failed = sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError;
+    if (failed || sink_->processedUSecs() >= durationUs_ || ends_.hasExpired())
         settle(current_);
 }
 
 void Speaker::settle(quint64 id)
 {
     if (id == current_) {
-        if (tail_)
-            tail_->stop();
-        if (sink_) {
-            sink_->disconnect(this);
+        if (progress_)
+            progress_->stop();
+        if (sink_)
             sink_->stop();
-        }
         sink_.reset();
         source_.reset();
-        samples_.clear();
         current_ = 0;
     }
     const std::lock_guard lock(desk_->mutex);
@@ -148,7 +152,7 @@ void Speaker::end()
 {
     if (current_ != 0)
         settle(current_);
-    tail_.reset();
+    progress_.reset();
     QThread::currentThread()->quit();
 }
 

@@ -11,7 +11,7 @@
 #include <optional>
 
 class QAudioSink;
-class QBuffer;
+class QIODevice;
 class QEventLoop;
 class QThread;
 class QTimer;
@@ -68,19 +68,18 @@ class Speaker : public QObject {
 
   private:
     void begin(const SoundRequest &request);
-    void sinkStateChanged(quint64 id);
-    void checkTail();
+    // Ends the sound once the server has played it, or has failed, or is late.
+    void checkProgress();
     // The sound of the request id is over: its stream closes, its data goes.
     void settle(quint64 id);
 
     std::shared_ptr<SoundDesk> desk_;
     quint64 current_ = 0;
-    QByteArray samples_;
     qint64 durationUs_ = 0;
-    std::unique_ptr<QBuffer> source_;
+    QDeadlineTimer ends_;
+    std::unique_ptr<QIODevice> source_;
     std::unique_ptr<QAudioSink> sink_;
-    std::unique_ptr<QTimer> tail_;
-    QDeadlineTimer tailEnds_;
+    std::unique_ptr<QTimer> progress_;
 };
 
 } // namespace orv
