@@ -4,30 +4,10 @@
 #include "platform/LoadedLibrary.h"
 #include "platform/SoundPlayer.h"
 
-#include <QFile>
-
-#include <sys/mman.h>
-#include <unistd.h>
-
 namespace orv {
 namespace {
 // Event sounds last seconds; minutes of CD-quality sound stay below this.
 constexpr qint64 kMaxWaveFileBytes = 64 << 20;
-
-// A file in memory holding wave, without a name in any folder; -1 when none
-// could be made.
-int unnamedWaveFile(const QByteArray &wave)
-{
-    const int fd = ::memfd_create("orvanta-sound", MFD_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    QFile file;
-    if (file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && file.write(wave) == wave.size() &&
-        file.flush())
-        return fd;
-    ::close(fd);
-    return -1;
-}
 } // namespace
 
 DesktopSoundDevice::DesktopSoundDevice(QString moduleFile)
@@ -35,35 +15,7 @@ DesktopSoundDevice::DesktopSoundDevice(QString moduleFile)
 {
 }
 
-DesktopSoundDevice::~DesktopSoundDevice()
-{
-    replaceDataFile(-1);
-    for (const int fd : loadingDataFiles_)
-        ::close(fd);
-}
-
-void DesktopSoundDevice::stopPlayer()
-{
-    if (!player_)
-        return;
-    // A load that has begun runs on in the player after the stop and opens
-    // the data file by its name in /proc. Closed now, the number could name
-    // another file by then (a pipe would stop every later sound), so the file
-    // stays open, as long as the device: nothing tells when the load ends,
-    // and the player holds the loaded sound's data for as long anyway.
-    if (player_->loading() && dataFile_ >= 0) {
-        loadingDataFiles_.push_back(dataFile_);
-        dataFile_ = -1;
-    }
-    player_->stop();
-}
-
-void DesktopSoundDevice::replaceDataFile(int fd)
-{
-    if (dataFile_ >= 0)
-        ::close(dataFile_);
-    dataFile_ = fd;
-}
+DesktopSoundDevice::~DesktopSoundDevice() = default;
 
 SoundPlayer *DesktopSoundDevice::player() const
 {
@@ -93,36 +45,31 @@ void DesktopSoundDevice::beep()
 bool DesktopSoundDevice::playFile(const QString &path, unsigned flags)
 {
     if (flags & SND_PURGE) {
-        stopPlayer();
+        if (player_)
+            player_->stop();
         return true;
     }
-    if (outputDeviceCount() < 1)
+    if (!player())
         return false;
-    // The user's sound file is read once through InputFile and played from
-    // the program's own copy: a pipe, a device or a file far too long for a
-    // sound never reaches the player.
+    // The user's sound file is read once through InputFile and its data
+    // handed to the player: a pipe, a device or a file far too long for a
+    // sound never reaches it.
     const std::optional<QByteArray> wave = InputFile(path, kMaxWaveFileBytes).readAll();
     return wave && playData(*wave, flags);
 }
 
 bool DesktopSoundDevice::playData(const QByteArray &wave, unsigned flags)
 {
-    if (!wave.startsWith("RIFF") || outputDeviceCount() < 1)
+    if (!wave.startsWith("RIFF"))
         return false;
-    if ((flags & SND_NOSTOP) && player_->busy())
+    SoundPlayer *sound = player();
+    if (!sound)
         return false;
-    stopPlayer(); // let go of the old data file before it is replaced
-    // The player reads the data through the descriptor's name in /proc.
-    // Named in no folder, the copy goes with the program however it ends (a
-    // kill, a second signal during the exit, a crash), where a file in the
-    // temporary folder would stay for good. The number comes back once the
-    // old file is closed; the player gives each play an address of its own
-    // all the same (SoundPlayer::play).
-    const int fd = unnamedWaveFile(wave);
-    if (fd < 0)
+    if ((flags & SND_NOSTOP) && sound->busy())
         return false;
-    replaceDataFile(fd);
-    return player_->play(QStringLiteral("/proc/self/fd/%1").arg(fd), !(flags & SND_ASYNC));
+    // The player holds the sound's data in memory only: no file of it is
+    // left behind, however the program ends.
+    return sound->play(wave, !(flags & SND_ASYNC));
 }
 
 } // namespace orv

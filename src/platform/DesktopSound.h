@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace orv {
 
@@ -30,18 +29,11 @@ class DesktopSoundDevice : public SoundDevice {
 
   private:
     SoundPlayer *player() const;
-    // Stops the player's sound; a data file it may still read is kept open.
-    void stopPlayer();
-    // Closes the data file played before, if any, and keeps fd in its place.
-    void replaceDataFile(int fd);
 
     QString moduleFile_;
     std::function<void()> bell_;
     mutable bool loadTried_ = false;
     mutable std::unique_ptr<SoundPlayer> player_;
-    int dataFile_ = -1; // the wave data being played, in memory; kept until replaced
-    // The data of sounds stopped while loading, open until the device ends.
-    std::vector<int> loadingDataFiles_;
 };
 
 } // namespace orv

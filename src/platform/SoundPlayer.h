@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 namespace orv {
 
@@ -8,22 +8,27 @@ namespace orv {
 // libraries it brings take long to load, so they stay out of the program
 // until the first sound: the module (built from platform/sound/) is loaded
 // then and hands out one player through kSoundPlayerEntry.
+//
+// The player talks to the sound server on a thread of its own; a call here
+// never waits on the server without a limit, so a hung or missing server
+// costs the sounds and nothing else.
 class SoundPlayer {
   public:
+    // Stops the sound; the player's thread is waited for a limited time, and
+    // left to the process's end when it is stuck in the sound server.
     virtual ~SoundPlayer() = default;
+    // The output devices, -1 while they are not known. The first call waits
+    // a limited time for the count.
     virtual int outputDeviceCount() const = 0;
-    // A sound is playing or still being loaded.
+    // A sound is playing, or about to.
     virtual bool busy() const = 0;
-    // The sound is still being loaded: its file may be read even after
-    // stop(), by a load that cannot be called off.
-    virtual bool loading() const = 0;
-    // Stops the sound and lets go of the file it was playing.
+    // Stops the sound and lets go of its data.
     virtual void stop() = 0;
-    // Plays a wave file; with wait, returns once it has ended (or has failed,
-    // or after a limit). False when it could not be played. A name played
-    // before may hold other data now (a descriptor's name in /proc comes
-    // back): each play reads its file anew.
-    virtual bool play(const QString &waveFile, bool wait) = 0;
+    // Plays wave data, stopping the sound before; with wait, returns once it
+    // has ended (or has failed, or after a limit). False when it could not be
+    // played: data that is no wave the player reads, no output device, or a
+    // sound that had not begun when the wait ended.
+    virtual bool play(const QByteArray &wave, bool wait) = 0;
 };
 
 // The module's one exported function: extern "C" SoundPlayer *<name>(), a

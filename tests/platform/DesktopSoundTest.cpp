@@ -1,61 +1,38 @@
 #include "platform/DesktopSound.h"
 #include "support/PrivateSoundServer.h"
 #include "support/StopProcess.h"
+#include "support/TestWaves.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <set>
-#include <string>
-#include <sys/stat.h>
 
 namespace orv::test {
 namespace {
 
-// Set for the helper's run, which plays on the private sound server.
+// Set for a helper's run, which plays on the private sound server.
 constexpr char kHelperVariable[] = "ORVANTA_TEST_SOUND_HELPER";
+// The sound server's process, for a helper that stops it.
+constexpr char kServerVariable[] = "ORVANTA_TEST_SOUND_SERVER";
 constexpr char kHelperPassed[] = "sound helper passed";
 constexpr int kStreamWaitMs = 20000;
-constexpr int kHelperLimitMs = 45000;
-// Time enough for Qt's loader thread to read a sound.
+constexpr int kHelperLimitMs = 60000;
+constexpr int kHeardWaitMs = 20000;
+// The tone the server must play whole, in the server's own format.
+constexpr WaveForm kTone{44100, 2, 16, 0.35};
+// Time enough for a sound to be read and to begin.
 constexpr unsigned long kBusyMs = 1000;
-
-// A wave of silence in PCM.
-struct Wave {
-    int rate;
-    int channels;
-    int bits;
-    double seconds;
-    // As the sound server shows a stream in this format.
-    const char *serverFormat;
-
-    QByteArray bytes() const
-    {
-        const quint16 frameBytes = quint16(channels * bits / 8);
-        const quint32 dataBytes = quint32(rate * seconds) * frameBytes;
-        QByteArray file;
-        QDataStream out(&file, QIODevice::WriteOnly);
-        out.setByteOrder(QDataStream::LittleEndian);
-        out.writeRawData("RIFF", 4);
-        out << quint32(36 + dataBytes);
-        out.writeRawData("WAVEfmt ", 8);
-        out << quint32(16) << quint16(1) << quint16(channels) << quint32(rate) << quint32(rate * frameBytes)
-            << frameBytes << quint16(bits);
-        out.writeRawData("data", 4);
-        out << dataBytes;
-        return file + QByteArray(qsizetype(dataBytes), bits == 8 ? '\x80' : '\0');
-    }
-};
 
 // The formats of the streams on the sound server, as pactl shows them.
 QStringList serverStreamFormats()
@@ -75,47 +52,50 @@ QStringList serverStreamFormats()
     return formats;
 }
 
-// The files (their inodes) of the program's copies of wave data open in this
-// process, by the program or by a load in Qt's loader thread.
-std::set<ino_t> openSoundCopies()
+int openDescriptors()
 {
-    std::set<ino_t> copies;
-    std::error_code failed;
-    for (const auto &fd : std::filesystem::directory_iterator("/proc/self/fd", failed)) {
-        struct stat file {};
-        if (std::filesystem::read_symlink(fd.path(), failed).string().find("memfd:orvanta-sound") !=
-                std::string::npos &&
-            ::stat(fd.path().c_str(), &file) == 0)
-            copies.insert(file.st_ino);
-    }
-    return copies;
+    return int(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
 }
 
-// Runs in the child, on the private sound server. Three sounds, each stopped
-// by the next while it still loads, the program busy after each (no events:
-// Qt's loader thread reads the sound, but its player never hears that it is
-// ready), so the first's sample stays in Qt's cache. The first's copy stays
-// open, for a load that might still come, and the third sounds as itself,
-// whatever descriptor number its copy has.
-TEST(DesktopSoundOnAServer, Helper)
+// Runs in a helper's child, on the private sound server: skipped elsewhere.
+bool helperRun()
 {
-    if (qEnvironmentVariableIsEmpty(kHelperVariable))
-        GTEST_SKIP() << "run by ASoundStoppedWhileLoadingNeverPlaysForALaterOne on its own sound server";
-    const Wave first{8000, 1, 8, 3, "u8 1ch 8000Hz"};
-    const Wave second{22050, 1, 16, 1, "s16le 1ch 22050Hz"};
-    const Wave third{44100, 2, 16, 3, "s16le 2ch 44100Hz"};
+    return !qEnvironmentVariableIsEmpty(kHelperVariable);
+}
+
+// Qt's sound engine ends with the process's static objects, where the sound
+// server's library aborts now and then: a helper gives its verdict and ends
+// at once.
+[[noreturn]] void endHelper(bool failed)
+{
+    std::printf("%s\n", failed ? "" : kHelperPassed);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// Sounds each stopped by the next before it could begin: the program busy
+// after each, its events not served. None of them plays for a later one (the
+// third sounds as itself, whatever it reuses of the first), and a run of
+// them leaves nothing open behind.
+TEST(DesktopSoundOnAServer, StoppedSounds)
+{
+    if (!helperRun())
+        GTEST_SKIP() << "run by SoundsStoppedBeforeTheyBeginNeitherPlayLaterNorPileUp on its own sound server";
+    const WaveForm first{8000, 1, 8, 3};
+    const WaveForm second{22050, 1, 16, 1};
+    const WaveForm third{44100, 2, 16, 3};
     {
         DesktopSoundDevice device;
         ASSERT_GE(device.outputDeviceCount(), 1);
-        ASSERT_TRUE(device.playData(first.bytes(), SND_ASYNC));
-        const std::set<ino_t> firstCopy = openSoundCopies();
-        ASSERT_EQ(firstCopy.size(), 1u);
-        QThread::msleep(kBusyMs); // the first's load has ended, its file closed
-        ASSERT_TRUE(device.playData(second.bytes(), SND_ASYNC));
-        EXPECT_EQ(openSoundCopies().count(*firstCopy.begin()), 1u)
-            << "the copy of a sound stopped while loading was closed";
+        ASSERT_TRUE(device.playData(waveFile(first), SND_ASYNC));
         QThread::msleep(kBusyMs);
-        ASSERT_TRUE(device.playData(third.bytes(), SND_ASYNC));
+        const int descriptors = openDescriptors();
+        for (int i = 0; i < 300; ++i)
+            ASSERT_TRUE(device.playData(waveFile(second), SND_ASYNC));
+        EXPECT_LE(openDescriptors(), descriptors + 8) << "sounds stopped early leave files open";
+        QThread::msleep(kBusyMs);
+        ASSERT_TRUE(device.playData(waveFile(third), SND_ASYNC));
         QStringList formats;
         const bool streamed = QTest::qWaitFor(
             [&] {
@@ -124,27 +104,72 @@ TEST(DesktopSoundOnAServer, Helper)
             },
             kStreamWaitMs);
         EXPECT_TRUE(streamed) << "no sound reached the server";
-        EXPECT_EQ(formats.join(QStringLiteral("; ")).toStdString(), third.serverFormat)
-            << "the first sound's format is " << first.serverFormat;
+        EXPECT_EQ(formats.join(QStringLiteral("; ")).toStdString(), "s16le 2ch 44100Hz")
+            << "the first sound's format is u8 1ch 8000Hz";
     }
-    EXPECT_TRUE(openSoundCopies().empty()) << "the device ended, its copies stay open";
-    // Qt's sound engine ends with the process's static objects, where the
-    // sound server's library aborts now and then: the helper gives its
-    // verdict and ends at once.
-    std::printf("%s\n", HasFailure() ? "" : kHelperPassed);
-    std::fflush(stdout);
-    std::_Exit(0);
+    endHelper(HasFailure());
 }
 
-TEST(DesktopSoundTest, ASoundStoppedWhileLoadingNeverPlaysForALaterOne)
+// A tone played synchronously, then one played asynchronously and waited
+// for (a sound that must not stop another is refused until it is over) while
+// the program serves its events: the server plays both whole.
+TEST(DesktopSoundOnAServer, WholeSounds)
 {
-    PrivateSoundServer sound;
-    ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
-    // Qt's sound engine joins one server per process, at its first use: the
-    // helper is a process of its own, on this server alone.
+    if (!helperRun())
+        GTEST_SKIP() << "run by ASoundPlaysToItsEnd on its own sound server";
+    const QByteArray tone = waveFile(kTone, true);
+    const QByteArray silence = waveFile(kTone);
+    {
+        DesktopSoundDevice device;
+        ASSERT_GE(device.outputDeviceCount(), 1);
+        EXPECT_TRUE(device.playData(tone, SND_SYNC));
+        EXPECT_TRUE(device.playData(tone, SND_ASYNC));
+        EXPECT_FALSE(device.playData(silence, SND_ASYNC | SND_NOSTOP));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return device.playData(silence, SND_ASYNC | SND_NOSTOP); }, kStreamWaitMs));
+    }
+    endHelper(HasFailure());
+}
+
+// The server stops answering (hung, as SIGSTOP leaves it) after a sound: the
+// sounds asked for then are lost, but every call returns, synchronous ones
+// after a limit, the program's timers keep coming, and the device ends.
+TEST(DesktopSoundOnAServer, HungServer)
+{
+    if (!helperRun())
+        GTEST_SKIP() << "run by AHungSoundServerCostsOnlyTheSounds on its own sound server";
+    const QByteArray tone = waveFile({22050, 1, 16, 0.2}, true);
+    {
+        DesktopSoundDevice device;
+        ASSERT_GE(device.outputDeviceCount(), 1);
+        ASSERT_TRUE(device.playData(tone, SND_SYNC));
+        // A process id of 0 would stop the helper's whole group, the test too.
+        const pid_t server = pid_t(qEnvironmentVariableIntValue(kServerVariable));
+        ASSERT_GT(server, 0);
+        ASSERT_EQ(::kill(server, SIGSTOP), 0);
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(10);
+        for (int i = 0; i < 3; ++i)
+            device.playData(tone, SND_ASYNC);
+        device.playData(tone, SND_SYNC);
+        device.playFile({}, SND_PURGE);
+        device.playData(tone, SND_ASYNC);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, kStreamWaitMs)) << "the event loop stands still";
+        EXPECT_GE(device.outputDeviceCount(), 1);
+    }
+    endHelper(HasFailure());
+}
+
+// Runs the helper of that name in a child on the server (Qt's sound engine
+// joins one server per process, at its first use), serving this process's
+// events meanwhile; its output when it failed.
+std::string helperFailure(const PrivateSoundServer &sound, const char *helperName)
+{
     QProcess helper;
     QProcessEnvironment env = sound.environment(QProcessEnvironment::systemEnvironment());
     env.insert(QLatin1String(kHelperVariable), QStringLiteral("1"));
+    env.insert(QLatin1String(kServerVariable), QString::number(sound.processId()));
     // No session bus: an address to nowhere fails at once, where the bus
     // library's search for a launcher would fork from the helper's threads.
     const QTemporaryDir nowhere;
@@ -153,14 +178,48 @@ TEST(DesktopSoundTest, ASoundStoppedWhileLoadingNeverPlaysForALaterOne)
     helper.setProcessEnvironment(env);
     helper.setProcessChannelMode(QProcess::MergedChannels);
     helper.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=DesktopSoundOnAServer.Helper")});
-    ASSERT_TRUE(helper.waitForStarted(5000));
-    const bool ended = helper.waitForFinished(kHelperLimitMs);
+                 {QStringLiteral("--gtest_filter=DesktopSoundOnAServer.") + QLatin1String(helperName)});
+    if (!helper.waitForStarted(5000))
+        return "the helper did not start";
+    const bool ended = QTest::qWaitFor([&] { return helper.state() == QProcess::NotRunning; }, kHelperLimitMs);
     if (!ended)
         stopProcess(helper);
     const QString output = QString::fromLocal8Bit(helper.readAll());
-    EXPECT_TRUE(ended && output.contains(QLatin1String(kHelperPassed)))
-        << (ended ? "" : "the helper hung\n") << output.toStdString();
+    if (!ended)
+        return "the helper hung\n" + output.toStdString();
+    if (helper.exitStatus() == QProcess::CrashExit)
+        return "the helper crashed: " + helper.errorString().toStdString() + "\n" + output.toStdString();
+    return output.contains(QLatin1String(kHelperPassed)) ? std::string() : output.toStdString();
+}
+
+TEST(DesktopSoundTest, SoundsStoppedBeforeTheyBeginNeitherPlayLaterNorPileUp)
+{
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
+    EXPECT_EQ(helperFailure(sound, "StoppedSounds"), "");
+}
+
+// A sound's end is not lost when its stream has taken all of its data: two
+// tones reach the server whole (about 0.6 of each was heard when the stream
+// went as soon as it had taken the data).
+TEST(DesktopSoundTest, ASoundPlaysToItsEnd)
+{
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
+    ASSERT_TRUE(sound.listen()) << "the server's output could not be recorded";
+    EXPECT_EQ(helperFailure(sound, "WholeSounds"), "");
+    // Well above what a cut sound gives, and below the whole on a busy machine.
+    const double whole = 2 * kTone.seconds * 0.85;
+    double heard = 0;
+    QTest::qWaitFor([&] { return (heard = sound.secondsHeard()) >= whole; }, kHeardWaitMs);
+    EXPECT_GE(heard, whole);
+}
+
+TEST(DesktopSoundTest, AHungSoundServerCostsOnlyTheSounds)
+{
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
+    EXPECT_EQ(helperFailure(sound, "HungServer"), "");
 }
 
 } // namespace

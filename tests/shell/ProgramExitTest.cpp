@@ -1,7 +1,9 @@
+#include "platform/Registry.h"
 #include "shell/SingleInstance.h"
 #include "support/EnvGuard.h"
 #include "support/PrivateSoundServer.h"
 #include "support/PrivateXServer.h"
+#include "support/TestWaves.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -266,6 +268,43 @@ TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
         settings.close();
         ASSERT_NO_FATAL_FAILURE(writeSettings("[CColors]\nsTips=\"0\"\n"));
     }
+}
+
+// A sound server that stops answering (hung, as SIGSTOP leaves it) costs the
+// program its sounds and nothing else: a sound asked for then (the tip of
+// the day's, as it closes) leaves the windows answering, and a signal to end
+// still ends the program through its ordinary exit, the exit's settings
+// written.
+TEST_F(ProgramExitTest, AHungSoundServerCostsOnlyTheSounds)
+{
+    ASSERT_NO_FATAL_FAILURE(writeSettings("[CColors]\nsTips=\"1\"\n"));
+    {
+        Registry registry(dir.filePath(QStringLiteral("registry.ini")));
+        registry.setValue(QStringLiteral("HKEY_USERS\\.Default\\AppEvents\\Schemes\\Apps\\Orvanta\\"
+                                         "CloseSecondary\\.current"),
+                          {}, dir.filePath(QStringLiteral("close.wav")));
+        ASSERT_TRUE(registry.flush());
+        QFile wave(dir.filePath(QStringLiteral("close.wav")));
+        ASSERT_TRUE(wave.open(QIODevice::WriteOnly) && wave.write(waveFile({8000, 1, 8, 1.0})) > 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
+    // A process id of 0 would stop this test's whole group.
+    ASSERT_GT(sound.processId(), 0);
+    ASSERT_EQ(::kill(pid_t(sound.processId()), SIGSTOP), 0);
+    ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
+    xcb_window_t tip = XCB_WINDOW_NONE;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (tip = x.shownWindow(QStringLiteral("Tip of the Day"))) != XCB_WINDOW_NONE; }, kWindowWaitMs))
+        << output().toStdString();
+    x.close(tip);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x.shownWindow(QStringLiteral("Tip of the Day")) == XCB_WINDOW_NONE; },
+                                kWindowWaitMs))
+        << output().toStdString();
+    ::kill(pid_t(program->processId()), SIGTERM);
+    ASSERT_NO_FATAL_FAILURE(expectEndedBy(SIGTERM));
+    QFile settings(settingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("dfPath=")) << output().toStdString();
 }
 
 // A kill no program can answer (SIGKILL, as abrupt as a second signal during

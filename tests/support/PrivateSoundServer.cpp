@@ -8,11 +8,22 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
+#include <cstdlib>
+
 namespace orv::test {
 namespace {
 
 constexpr int kSoundServerStartMs = 30000;
 constexpr int kPactlWaitMs = 15000;
+// The recorder starts only once the null sink runs, which takes the server
+// seconds after its start.
+constexpr int kRecorderStartMs = 30000;
+// What the server is recorded in: its null sink's own format.
+constexpr int kRecordedRate = 44100;
+constexpr int kRecordedChannels = 2;
+// A sample this far from silence is heard.
+constexpr int kHeardLevel = 2000;
 
 } // namespace
 
@@ -25,6 +36,10 @@ PrivateSoundServer::PrivateSoundServer() : root_(QDir::tempPath() + QStringLiter
 
 PrivateSoundServer::~PrivateSoundServer()
 {
+    // A server a test stopped would end only when killed, leaving its socket.
+    if (daemon_.state() == QProcess::Running)
+        ::kill(pid_t(daemon_.processId()), SIGCONT);
+    stopProcess(recorder_);
     stopProcess(events_);
     stopProcess(daemon_);
 }
@@ -108,6 +123,43 @@ int PrivateSoundServer::soundsStarted(int waitMs)
         events_.waitForReadyRead(200);
     }
     return started;
+}
+
+bool PrivateSoundServer::listen()
+{
+    recorder_.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
+    // A short latency, so that what the server played comes through soon.
+    recorder_.start(QStringLiteral("parec"),
+                    {QStringLiteral("--latency-msec=20"), QStringLiteral("--device=null.monitor"),
+                     QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                     QStringLiteral("--rate=%1").arg(kRecordedRate),
+                     QStringLiteral("--channels=%1").arg(kRecordedChannels)});
+    if (!recorder_.waitForStarted(kPactlWaitMs))
+        return false;
+    const QDeadlineTimer deadline(kRecorderStartMs);
+    while (!deadline.hasExpired() && recorder_.state() == QProcess::Running)
+        if (recorder_.waitForReadyRead(200) && !recorder_.readAll().isEmpty())
+            return true;
+    return false;
+}
+
+double PrivateSoundServer::secondsHeard()
+{
+    recorder_.waitForReadyRead(0);
+    const QByteArray samples = unheard_ + recorder_.readAll();
+    constexpr int frameBytes = kRecordedChannels * 2;
+    const qsizetype whole = samples.size() / frameBytes * frameBytes;
+    for (qsizetype frame = 0; frame < whole; frame += frameBytes) {
+        bool heard = false;
+        for (int channel = 0; channel < kRecordedChannels; ++channel) {
+            const auto low = quint8(samples[frame + 2 * channel]);
+            const auto high = quint8(samples[frame + 2 * channel + 1]);
+            heard = heard || std::abs(int(qint16(quint16(low | high << 8)))) >= kHeardLevel;
+        }
+        framesHeard_ += heard;
+    }
+    unheard_ = samples.mid(whole);
+    return double(framesHeard_) / kRecordedRate;
 }
 
 } // namespace orv::test

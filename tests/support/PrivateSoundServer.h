@@ -11,7 +11,8 @@ namespace orv::test {
 // null sink, with its runtime folder, socket and settings in a temporary
 // folder. A program started with environment() plays into it as a desktop
 // program plays into the user's server; the sounds it plays are seen from
-// their start (watchSounds, soundsStarted). The server ends with the object.
+// their start (watchSounds, soundsStarted), and what of them the server
+// played is heard (listen, secondsHeard). The server ends with the object.
 class PrivateSoundServer {
   public:
     PrivateSoundServer();
@@ -30,6 +31,15 @@ class PrivateSoundServer {
     // The sounds started since watchSounds(), waiting a bounded time for the
     // first.
     int soundsStarted(int waitMs);
+    // From now on, what the server plays is recorded; true once the
+    // recording runs.
+    bool listen();
+    // How long the server has played anything but silence since listen(),
+    // as far as the recording has come.
+    double secondsHeard();
+    // The server's process, to stop it (SIGSTOP) as a server hangs, and to go
+    // on (SIGCONT); it goes on by itself before it ends.
+    qint64 processId() const { return daemon_.processId(); }
 
   private:
     QString path(const QString &relative) const { return root_.filePath(relative); }
@@ -38,6 +48,9 @@ class PrivateSoundServer {
     QTemporaryDir root_;
     QProcess daemon_;
     QProcess events_;
+    QProcess recorder_;
+    QByteArray unheard_; // the start of a frame still to come
+    qint64 framesHeard_ = 0;
     QString failure_;
 };
 

@@ -1,75 +1,148 @@
-// The sound module: plays wave files with Qt Multimedia. Built as a module of
+// The sound module: plays wave data with Qt Multimedia. Built as a module of
 // its own and loaded on the first sound (platform/DesktopSound.cpp).
 
 #include "platform/SoundPlayer.h"
+#include "platform/sound/SoundThread.h"
 
-#include <QAudioDevice>
+#include <QBuffer>
+#include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QThread>
 #include <QTimer>
-#include <QUrl>
+#include <QWaveDecoder>
+#include <QtGlobal>
 
+#include <chrono>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
 
-// A synchronous sound never holds the program longer than this, even when the
-// device stops reporting.
-constexpr int kSyncLimitMs = 20000;
+// The first count of the devices connects to the sound server, which takes
+// a moment; one that does not answer is waited for no longer than this.
+constexpr std::chrono::milliseconds kCountLimit{2000};
+// A synchronous sound holds the program no longer than its length and this.
+constexpr qint64 kSyncMarginMs = 2000;
+// The sound thread ends within this at the player's end, or is left.
+constexpr int kEndLimitMs = 2000;
+
+// Threads stuck in the sound server at their player's end: they cannot be
+// ended, and their objects go with the process.
+std::vector<std::unique_ptr<QObject>> &leftBehind()
+{
+    static auto *left = new std::vector<std::unique_ptr<QObject>>;
+    return *left;
+}
 
 class QtSoundPlayer : public SoundPlayer {
   public:
-    int outputDeviceCount() const override { return int(QMediaDevices::audioOutputs().size()); }
-
-    bool busy() const override { return effect_ && (effect_->isPlaying() || loading()); }
-
-    // A sound stopped while loading leaves its load running in Qt's loader
-    // thread.
-    bool loading() const override { return effect_ && effect_->status() == QSoundEffect::Loading; }
-
-    void stop() override { effect_.reset(); }
-
-    bool play(const QString &waveFile, bool wait) override
+    QtSoundPlayer() : desk_(std::make_shared<SoundDesk>()), speaker_(std::make_unique<Speaker>(desk_))
     {
-        effect_ = std::make_unique<QSoundEffect>();
-        // Qt keeps each sample by its address, and the sample of a sound
-        // stopped while loading for good: an address used again (a file
-        // name, a descriptor's number in /proc) would play that old sound.
-        // Each play has an address of its own; a local file is read by its
-        // path alone, whatever the query.
-        QUrl source = QUrl::fromLocalFile(waveFile);
-        source.setQuery(QString::number(++plays_));
-        effect_->setSource(source);
-        effect_->play();
-        if (effect_->status() == QSoundEffect::Error)
+        thread_ = std::make_unique<QThread>();
+        thread_->setObjectName(QStringLiteral("orvanta sound"));
+        speaker_->moveToThread(thread_.get());
+        thread_->start();
+        QMetaObject::invokeMethod(speaker_.get(), &Speaker::count, Qt::QueuedConnection);
+    }
+
+    ~QtSoundPlayer() override
+    {
+        QMetaObject::invokeMethod(speaker_.get(), &Speaker::end, Qt::QueuedConnection);
+        if (thread_->wait(QDeadlineTimer(kEndLimitMs)))
+            return;
+        qWarning("The sound thread did not end: the sound server does not answer.");
+        leftBehind().push_back(std::move(speaker_));
+        leftBehind().push_back(std::move(thread_));
+    }
+
+    int outputDeviceCount() const override
+    {
+        std::unique_lock lock(desk_->mutex);
+        if (desk_->devices < 0 && !countWaited_) {
+            countWaited_ = true;
+            desk_->counted.wait_for(lock, kCountLimit, [&] { return desk_->devices >= 0; });
+        }
+        return desk_->devices;
+    }
+
+    bool busy() const override
+    {
+        const std::lock_guard lock(desk_->mutex);
+        return lastPlay_ > lastStop_ && desk_->settled < lastPlay_;
+    }
+
+    void stop() override
+    {
+        lastStop_ = ++lastRequest_;
+        post({lastStop_, {}, {}});
+    }
+
+    bool play(const QByteArray &wave, bool wait) override
+    {
+        // The wave is read here, so that what cannot be played is known at
+        // once; only its samples go to the sound thread.
+        QBuffer file;
+        file.setData(wave);
+        file.open(QIODevice::ReadOnly);
+        QWaveDecoder decoder(&file);
+        if (!decoder.open(QIODevice::ReadOnly) || !decoder.audioFormat().isValid())
             return false;
-        return wait ? waitUntilDone() : true;
+        SoundRequest request{++lastRequest_, decoder.readAll(), decoder.audioFormat()};
+        {
+            const std::lock_guard lock(desk_->mutex);
+            if (desk_->devices == 0)
+                return false;
+        }
+        lastPlay_ = request.id;
+        const qint64 lengthMs = request.format.durationForBytes(qint32(request.samples.size())) / 1000;
+        post(std::move(request));
+        return !wait || waitUntilOver(lastPlay_, lengthMs + kSyncMarginMs);
     }
 
   private:
-    bool waitUntilDone()
+    void post(SoundRequest request)
     {
-        QEventLoop loop;
-        bool started = effect_->isPlaying();
-        auto check = [&] {
-            if (effect_->isPlaying())
-                started = true;
-            if (effect_->status() == QSoundEffect::Error || (started && !effect_->isPlaying()))
-                loop.quit();
-        };
-        QObject::connect(effect_.get(), &QSoundEffect::playingChanged, &loop, check);
-        QObject::connect(effect_.get(), &QSoundEffect::statusChanged, &loop, check);
-        QTimer::singleShot(kSyncLimitMs, &loop, &QEventLoop::quit);
-        check();
-        if (effect_->status() != QSoundEffect::Error && (!started || effect_->isPlaying()))
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        return started && effect_->status() != QSoundEffect::Error;
+        const std::lock_guard lock(desk_->mutex);
+        desk_->pending = std::move(request);
+        if (desk_->wakeSent)
+            return;
+        desk_->wakeSent = true;
+        QMetaObject::invokeMethod(speaker_.get(), &Speaker::takeRequest, Qt::QueuedConnection);
     }
 
-    std::unique_ptr<QSoundEffect> effect_;
-    quint64 plays_ = 0;
+    // Waits, the program's timers and signals still served, until the sound
+    // of request id is over or limitMs have passed; whether it began to play.
+    bool waitUntilOver(quint64 id, qint64 limitMs)
+    {
+        QEventLoop loop;
+        QEventLoop *outerWaiter = nullptr;
+        quint64 outerId = 0;
+        {
+            const std::lock_guard lock(desk_->mutex);
+            if (desk_->settled >= id)
+                return desk_->started >= id;
+            outerWaiter = std::exchange(desk_->waiter, &loop);
+            outerId = std::exchange(desk_->waitedFor, id);
+        }
+        QTimer::singleShot(std::chrono::milliseconds(limitMs), &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        const std::lock_guard lock(desk_->mutex);
+        // A wait begun from within another hands it back.
+        desk_->waiter = outerWaiter;
+        desk_->waitedFor = outerId;
+        desk_->wakeWaiterIfSettled();
+        return desk_->started >= id;
+    }
+
+    std::shared_ptr<SoundDesk> desk_;
+    std::unique_ptr<Speaker> speaker_;
+    std::unique_ptr<QThread> thread_;
+    quint64 lastRequest_ = 0;
+    quint64 lastPlay_ = 0;
+    quint64 lastStop_ = 0;
+    mutable bool countWaited_ = false;
 };
 
 } // namespace

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QObject>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class QAudioSink;
+class QIODevice;
+class QEventLoop;
+class QThread;
+class QTimer;
+
+namespace orv {
+
+// A request to the sound thread, numbered in the order the program made them:
+// samples to play in a format, or, without samples, a stop.
+struct SoundRequest {
+    quint64 id = 0;
+    QByteArray samples;
+    QAudioFormat format;
+};
+
+// What the window thread and the sound thread share; it lives as long as
+// either of them. A request not yet taken is replaced by a newer one, so a
+// sound thread stuck in the sound server holds one sound's data at most,
+// however many sounds are asked for meanwhile.
+struct SoundDesk {
+    std::mutex mutex;
+    std::condition_variable counted;
+    std::optional<SoundRequest> pending;
+    bool wakeSent = false;
+    // The output devices the sound thread counted last; -1 until it has.
+    int devices = -1;
+    // Every request up to this one is over: played out, stopped, failed or
+    // replaced.
+    quint64 settled = 0;
+    // The last request whose sound began to play.
+    quint64 started = 0;
+    // A synchronous play waits in this loop until its request is settled.
+    QEventLoop *waiter = nullptr;
+    quint64 waitedFor = 0;
+
+    // Wakes the waiting play once its request is over; called locked.
+    void wakeWaiterIfSettled();
+};
+
+// The sound server's side of the player, on a thread of its own: Qt
+// Multimedia's calls into the server (counting the devices, opening,
+// stopping and closing a stream) can wait without a limit when the server
+// hangs, and only this thread ever waits on them.
+class Speaker : public QObject {
+  public:
+    explicit Speaker(std::shared_ptr<SoundDesk> desk);
+    ~Speaker() override;
+
+    // Counts the output devices and tells the desk.
+    int count();
+    // Takes the request waiting on the desk and carries it out.
+    void takeRequest();
+    // Stops the sound and ends the thread's event loop.
+    void end();
+
+  private:
+    void begin(const SoundRequest &request);
+    // Ends the sound once the server has played it, or has failed, or is late.
+    void checkProgress();
+    // The sound of the request id is over: its stream closes, its data goes.
+    void settle(quint64 id);
+
+    std::shared_ptr<SoundDesk> desk_;
+    quint64 current_ = 0;
+    qint64 durationUs_ = 0;
+    QDeadlineTimer ends_;
+    std::unique_ptr<QIODevice> source_;
+    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<QTimer> progress_;
+};
+
+} // namespace orv
