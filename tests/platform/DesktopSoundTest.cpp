@@ -89,7 +89,8 @@ TEST(DesktopSoundOnAServer, StoppedSounds)
         DesktopSoundDevice device;
         ASSERT_GE(device.outputDeviceCount(), 1);
         ASSERT_TRUE(device.playData(waveFile(first), SND_ASYNC));
-        QThread::msleep(kBusyMs);
+        // The baseline holds the stream of a sound that plays.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !serverStreamFormats().isEmpty(); }, kStreamWaitMs));
         const int descriptors = openDescriptors();
         for (int i = 0; i < 300; ++i)
             ASSERT_TRUE(device.playData(waveFile(second), SND_ASYNC));
