@@ -33,6 +33,7 @@ std::atomic<int> plantedSyncError{0};
 std::atomic<bool> plantedNoUnnamedFiles{false};
 std::atomic<int> plantedModeError{0};
 std::atomic<int> plantedChunkDelayMs{0};
+std::atomic<bool> plantedNoCopyBetweenFiles{false};
 
 int syncToDisk(int fd)
 {
@@ -122,6 +123,7 @@ PlantedAtomicFileFaults::PlantedAtomicFileFaults(const AtomicFileFaults &faults)
     plantedNoUnnamedFiles = faults.noUnnamedFiles;
     plantedModeError = faults.modeError;
     plantedChunkDelayMs = faults.chunkDelayMs;
+    plantedNoCopyBetweenFiles = faults.noCopyBetweenFiles;
 }
 
 PlantedAtomicFileFaults::~PlantedAtomicFileFaults()
@@ -130,12 +132,18 @@ PlantedAtomicFileFaults::~PlantedAtomicFileFaults()
     plantedNoUnnamedFiles = false;
     plantedModeError = 0;
     plantedChunkDelayMs = 0;
+    plantedNoCopyBetweenFiles = false;
 }
 
 void waitAsAPlantedSlowDisk()
 {
     if (const int ms = plantedChunkDelayMs.load(std::memory_order_relaxed))
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+bool copyBetweenFilesPlantedAway()
+{
+    return plantedNoCopyBetweenFiles.load(std::memory_order_relaxed);
 }
 
 int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed, int *modeError)

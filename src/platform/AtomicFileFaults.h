@@ -20,6 +20,10 @@ struct AtomicFileFaults {
     // on a slow stick through FUSE, where a backup's folder copies for a
     // minute; 0 for none.
     int chunkDelayMs = 0;
+    // The file system copies no bytes between two files itself
+    // (copy_file_range fails with EXDEV, as from one file system to
+    // another), so the copier takes them through memory.
+    bool noCopyBetweenFiles = false;
 };
 
 class PlantedAtomicFileFaults {
@@ -32,5 +36,8 @@ class PlantedAtomicFileFaults {
 
 // The copier's wait after each chunk on a planted slow disk; none without one.
 void waitAsAPlantedSlowDisk();
+
+// Whether a test planted a file system that copies no bytes itself.
+bool copyBetweenFilesPlantedAway();
 
 } // namespace orv

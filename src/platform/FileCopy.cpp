@@ -60,6 +60,16 @@ int copyThroughMemory(int from, int to, const std::function<bool()> &goOn)
     }
 }
 
+// One chunk copied by the file system itself, as copy_file_range answers.
+ssize_t copyChunkInFileSystem(int from, int to)
+{
+    if (copyBetweenFilesPlantedAway()) {
+        errno = EXDEV;
+        return -1;
+    }
+    return ::copy_file_range(from, nullptr, to, nullptr, kCopyChunk, 0);
+}
+
 // Copies the rest of from into to in chunks; the file system copies the
 // bytes itself where it can (as cp does), which spares a pass through
 // memory. The system's error code, 0 when done.
@@ -67,7 +77,7 @@ int copyChunks(int from, int to, const std::function<bool()> &goOn)
 {
     bool started = false;
     for (;;) {
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kCopyChunk, 0);
+        const ssize_t n = copyChunkInFileSystem(from, to);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && !started && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))

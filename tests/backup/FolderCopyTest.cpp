@@ -27,11 +27,13 @@ class RecordingCopyObserver : public FolderCopyObserver {
     }
     void entryFinished() override { ++finished; }
     void copying() override { ++chunks; }
+    bool goesOn() override { return stopAfterChunks < 0 || chunks < stopAfterChunks; }
 
     QStringList events;
     QStringList keep;
     int finished = 0;
     int chunks = 0;
+    int stopAfterChunks = -1; // none while negative
 };
 
 class FolderCopyTest : public test::PlatformFixture {
@@ -147,6 +149,22 @@ TEST_F(FolderCopyTest, ALargeFileLetsTheWindowRunBetweenChunksAndAFolderOntoItse
     const FolderCopyResult self = CopyFolderFiles(tempPath("dst/"), tempPath("dst/"), "*.*", observer);
     EXPECT_TRUE(self.failures.isEmpty());
     EXPECT_EQ(read(tempPath("dst/big.bin")), big);
+}
+
+// A stop inside a large file is no failed copy: the file is neither listed
+// nor counted, and nothing after it is copied.
+TEST_F(FolderCopyTest, AFileStoppedHalfWayIsNotReportedAndEndsTheCopy)
+{
+    writeFile(tempPath("src/a.bin"), QByteArray(3 * 1024 * 1024, 'a'));
+    writeFile(tempPath("src/b.txt"), "after");
+    observer.stopAfterChunks = 1;
+
+    const FolderCopyResult result = CopyFolderFiles(tempPath("src/"), tempPath("dst/"), "*.*", observer);
+
+    EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join('\n').toStdString();
+    EXPECT_EQ(result.errorNumber, 0);
+    EXPECT_EQ(observer.events, (QStringList{"listed 4", "start a.bin"}));
+    EXPECT_TRUE(QDir(tempPath("dst")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(FolderCopyTest, AFullDiskKeepsTheOlderCopyWholeAndLeavesNoHalfFile)

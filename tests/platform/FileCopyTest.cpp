@@ -1,6 +1,7 @@
 #include "platform/FileCopy.h"
 #include "platform/AtomicFileFaults.h"
 #include "platform/FileErrorNumbers.h"
+#include "platform/VbRuntime.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
 
@@ -46,6 +47,31 @@ TEST(FileCopy, ACopyOverAFileGoesOnWhereTheFileSystemKeepsNoPermissionBits)
         EXPECT_EQ(test::fileContents(target).toStdString(), c.copied ? "new" : "old");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(),
                   "backup.ini settings.ini");
+    }
+}
+
+// A copy asked to stop between its chunks stops there, whether the file
+// system copies the bytes itself or, from one file system to another, they
+// go through memory: the older target stays and nothing is left beside it.
+TEST(FileCopy, AStopBetweenChunksEndsTheCopyEitherWayItGoes)
+{
+    for (const bool throughMemory : {false, true}) {
+        SCOPED_TRACE(throughMemory ? "through memory" : "by the file system");
+        test::TemporaryFolder dir;
+        const QString source = dir.filePath(QStringLiteral("big.bin"));
+        const QString target = dir.filePath(QStringLiteral("copy.bin"));
+        ASSERT_TRUE(test::placeFile(source, QByteArray(3 * 1024 * 1024 + 7, 'b')));
+        ASSERT_TRUE(test::placeFile(target, "old"));
+        int asked = 0;
+
+        const PlantedAtomicFileFaults faults({.noCopyBetweenFiles = throughMemory});
+        const std::optional<FileWriteFailure> failure = copyFileOfMany(source, target, [&asked] { return ++asked < 2; });
+
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->number, vb::UserInterrupt);
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(test::fileContents(target).toStdString(), "old");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "big.bin copy.bin");
     }
 }
 
