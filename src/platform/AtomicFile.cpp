@@ -32,6 +32,7 @@ namespace {
 std::atomic<int> plantedSyncError{0};
 std::atomic<bool> plantedNoUnnamedFiles{false};
 std::atomic<int> plantedModeError{0};
+std::atomic<int> plantedCreateError{0};
 std::atomic<int> plantedChunkDelayMs{0};
 std::atomic<bool> plantedNoCopyBetweenFiles{false};
 
@@ -122,6 +123,7 @@ PlantedAtomicFileFaults::PlantedAtomicFileFaults(const AtomicFileFaults &faults)
     plantedSyncError = faults.syncError;
     plantedNoUnnamedFiles = faults.noUnnamedFiles;
     plantedModeError = faults.modeError;
+    plantedCreateError = faults.createError;
     plantedChunkDelayMs = faults.chunkDelayMs;
     plantedNoCopyBetweenFiles = faults.noCopyBetweenFiles;
 }
@@ -131,6 +133,7 @@ PlantedAtomicFileFaults::~PlantedAtomicFileFaults()
     plantedSyncError = 0;
     plantedNoUnnamedFiles = false;
     plantedModeError = 0;
+    plantedCreateError = 0;
     plantedChunkDelayMs = 0;
     plantedNoCopyBetweenFiles = false;
 }
@@ -148,6 +151,10 @@ bool copyBetweenFilesPlantedAway()
 
 int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed, int *modeError)
 {
+    if (const int error = plantedCreateError.load(std::memory_order_relaxed)) {
+        errno = error;
+        return -1;
+    }
     static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
     int fd = unnamed && canName ? openUnnamedFileIn(target.absolutePath()) : -1;
     if (fd < 0 && !makeHiddenName(target, name, [&fd](const QByteArray &candidate) {

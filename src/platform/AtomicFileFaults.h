@@ -16,6 +16,9 @@ struct AtomicFileFaults {
     // replaces fails with this system code (ENOSYS: a vfat stick mounted
     // through FUSE); 0 for none.
     int modeError = 0;
+    // Every new file the writer or the copier makes fails with this system
+    // code (EROFS: a read-only mount); 0 for none.
+    int createError = 0;
     // Every chunk the copier writes takes this many milliseconds longer, as
     // on a slow stick through FUSE, where a backup's folder copies for a
     // minute; 0 for none.

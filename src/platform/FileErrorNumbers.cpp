@@ -39,6 +39,11 @@ int fileErrorNumber(const QString &path, int systemError, FileAccess access)
     case EDQUOT:
     case EFBIG:
         return DiskFull;
+    // A read-only mount, or a folder this user may not write into: the
+    // program's own number for a disk that refuses to be written.
+    case EROFS:
+    case EACCES:
+        return PermissionDenied;
     case EIO:
         return DeviceIoError;
     case ENXIO:

@@ -46,10 +46,18 @@ VbError::VbError(int number, const QString &description)
 {
 }
 
+namespace {
+// Why the file was not written, where the number alone does not say it.
+QString whyNotWritten(int number)
+{
+    return number == PermissionDenied ? QStringLiteral(" (it or its folder is read-only)") : QString();
+}
+} // namespace
+
 FileWriteError::FileWriteError(int number, const QString &path)
     : FileWriteError(number,
-                     QStringLiteral("%1: the file %2 could not be written, and a file of that name is left as it was.")
-                         .arg(errorText(number), path),
+                     QStringLiteral("%1: the file %2 could not be written%3, and a file of that name is left as it was.")
+                         .arg(errorText(number), path, whyNotWritten(number)),
                      path, false)
 {
 }

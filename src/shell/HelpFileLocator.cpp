@@ -102,11 +102,13 @@ void setApplicationHelpFile(const QString &address)
     applicationHelpFile_ = address;
 }
 
-QString SetHTMLHelpStrings(int intSelHelpFile)
+QString SetHTMLHelpStrings(int intSelHelpFile, MissingHelpFile missing)
 {
     QString path = helpFilePath();
     if (FileExists(path)) {
         saveHelpPath(path);
+    } else if (missing == MissingHelpFile::TakeTheDefault) {
+        path = defaultHelpFilePath();
     } else {
         const std::optional<QString> located = locateByUser(path);
         path = located.value_or(defaultHelpFilePath());

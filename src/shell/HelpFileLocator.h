@@ -11,10 +11,15 @@ class WriteFailuresTold;
 QString applicationHelpFile();
 void setApplicationHelpFile(const QString &address);
 
-// Finds the help file: the setting dfHlpF when that file exists, else the
-// user is asked to look for it. Returns the path for intSelHelpFile 1 or 2,
-// an empty text for any other value.
-QString SetHTMLHelpStrings(int intSelHelpFile);
+// What is done when the help file is missing: the user is asked to look for
+// it, or (the program could not write its own pages, which was told with the
+// cause) the default path is taken without a word.
+enum class MissingHelpFile { AskTheUser, TakeTheDefault };
+
+// Finds the help file: the setting dfHlpF when that file exists, else as
+// missing says. Returns the path for intSelHelpFile 1 or 2, an empty text
+// for any other value.
+QString SetHTMLHelpStrings(int intSelHelpFile, MissingHelpFile missing = MissingHelpFile::AskTheUser);
 
 // Writes the help pages the program carries into the Help folder of the
 // program folder, each page that is missing or differs from the carried one,

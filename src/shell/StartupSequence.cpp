@@ -46,13 +46,16 @@ void turnSoundsOffWithoutDeviceLater(QObject *context)
 // The help file is looked for next, so a first start puts the pages in
 // place at once. Later starts compare the pages with the program's own
 // copies, and replace those that differ, once the event loop runs: that reads
-// every page, and nothing asks for help before the window is up.
-void installHelpPages(QObject *context, WriteFailuresTold &failures)
+// every page, and nothing asks for help before the window is up. Whether the
+// page the help opens at is in place now.
+bool installHelpPages(QObject *context, WriteFailuresTold &failures)
 {
-    if (DefaultHelpFileInPlace())
+    if (DefaultHelpFileInPlace()) {
         QTimer::singleShot(0, context, [&failures] { InstallDefaultHelpFile(failures); });
-    else
-        InstallDefaultHelpFile(failures);
+        return true;
+    }
+    InstallDefaultHelpFile(failures);
+    return DefaultHelpFileInPlace();
 }
 
 // The program's modules are loaded on first use, long after the start, and
@@ -83,8 +86,13 @@ frmDeCdd::frmDeCdd(StartupTargets &targets) : targets_(targets) {}
 
 frmDeCdd::Result frmDeCdd::Form_Load(const QStringList &arguments)
 {
-    installHelpPages(&laterWork_, programFileFailures_);
-    setApplicationHelpFile(SetHTMLHelpStrings(1) + QString::fromLatin1(kPopupTopicSuffix));
+    // A help page the start could not write was told with its cause (a full
+    // disk, a read-only folder): the user is not sent looking for it, nor
+    // told to reinstall what the program itself could not put in place.
+    const MissingHelpFile missingHelp = installHelpPages(&laterWork_, programFileFailures_)
+                                            ? MissingHelpFile::AskTheUser
+                                            : MissingHelpFile::TakeTheDefault;
+    setApplicationHelpFile(SetHTMLHelpStrings(1, missingHelp) + QString::fromLatin1(kPopupTopicSuffix));
     LoadSystemColors();
     if (Form_Unload() == Result::EndProgram)
         return Result::EndProgram;

@@ -187,32 +187,50 @@ TEST_F(StartupSequenceTest, CursorFilesTheDiskDidNotKeepAreCopiedAtTheNextStart)
             << name.toStdString();
 }
 
-// A first start whose program folder is on a full disk says so before it asks
-// for the help file, naming a file it could not put there: one box for all
-// the help pages and cursor files, and each of them in the error log with
-// its cause, once.
-TEST_F(StartupSequenceTest, AFullProgramFolderIsToldOnceNamingEachFileItKeptOut)
+// A first start whose program folder is on a full disk or a read-only mount
+// says so, naming a file it could not put there: one box for all the help
+// pages and cursor files, and each of them in the error log with its cause,
+// once. No box sends the user looking for a help page the program could not
+// write.
+TEST_F(StartupSequenceTest, AProgramFolderThatCannotBeWrittenIsToldOnceNamingEachFileItKeptOut)
 {
-    const PlantedAtomicFileFaults fullDisk({.syncError = ENOSPC});
-    dialogs().queue({Answer::button(vbOK), Answer::button(vbNo), Answer::button(vbOK)});
+    const struct {
+        const char *name;
+        AtomicFileFaults faults;
+        QString box;
+        QByteArray logged;
+        QByteArray why;
+    } cases[] = {
+        {"full disk", {.syncError = ENOSPC}, "Disk full: the file ", "Error number: 61\r\nDisk full: the file ",
+         " could not be written, and"},
+        {"read-only mount", {.createError = EROFS}, "Permission denied: the file ",
+         "Error number: 70\r\nPermission denied: the file ", " could not be written (it or its folder is read-only), and"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(programPath(QStringLiteral("Errorlog.dat")));
+        dialogs().clear();
+        {
+            const PlantedAtomicFileFaults faults(c.faults);
+            dialogs().queue(Answer::button(vbOK));
+            start();
+        }
 
-    start();
-
-    const QList<Prompt> &prompts = dialogs().prompts();
-    ASSERT_EQ(prompts.size(), 3);
-    EXPECT_TRUE(prompts[0].text.startsWith("Disk full: the file " + programPath(QStringLiteral("Help/"))))
-        << prompts[0].text.toStdString();
-    EXPECT_TRUE(prompts[1].text.startsWith("Can not find")) << prompts[1].text.toStdString();
-    EXPECT_FALSE(prompts[2].text.contains("Disk full")) << prompts[2].text.toStdString();
-    const QByteArray log = errorLog();
-    QStringList kept;
-    for (const QString &name : QDir(QStringLiteral(":/help")).entryList(QDir::Files))
-        kept << programPath(QStringLiteral("Help/") + name);
-    for (const QString &name : QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files))
-        kept << programPath(QStringLiteral("Anicon/") + name);
-    for (const QString &path : kept)
-        EXPECT_EQ(log.count(("Error number: 61\r\nDisk full: the file " + path + " could").toUtf8()), 1)
-            << path.toStdString();
+        const QList<Prompt> &prompts = dialogs().prompts();
+        ASSERT_EQ(prompts.size(), 1) << prompts.value(1).text.toStdString();
+        EXPECT_TRUE(prompts[0].text.startsWith(c.box + programPath(QStringLiteral("Help/"))))
+            << prompts[0].text.toStdString();
+        EXPECT_TRUE(prompts[0].text.contains(QString::fromLatin1(c.why))) << prompts[0].text.toStdString();
+        EXPECT_EQ(applicationHelpFile(), programPath(QStringLiteral("Help/index.html")) + "::/OVPops.txt");
+        const QByteArray log = errorLog();
+        QStringList kept;
+        for (const QString &name : QDir(QStringLiteral(":/help")).entryList(QDir::Files))
+            kept << programPath(QStringLiteral("Help/") + name);
+        for (const QString &name : QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files))
+            kept << programPath(QStringLiteral("Anicon/") + name);
+        for (const QString &path : kept)
+            EXPECT_EQ(log.count(c.logged + path.toUtf8() + c.why), 1) << path.toStdString();
+    }
 }
 
 TEST_F(StartupSequenceTest, AnyCommandLineLoadsMainWindowAtOnce)
