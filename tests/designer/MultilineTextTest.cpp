@@ -1,15 +1,21 @@
 #include "designer/MultilineText.h"
 #include "PaintCanvas.h"
+#include "SentDrop.h"
 #include "designer/PaintTools.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/frmMultiLinepic.h"
 #include "platform/ui/PictureBox.h"
+#include "support/OpenWatch.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
+#include "support/TemporaryFolder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -192,6 +198,66 @@ TEST_F(MultilineWindowTest, TheSizeButtonsStepDefaultTextFromItsRealSizeAndTheLi
         });
         frmMultiLinepic::showFor(c, &client);
     }
+}
+
+// A web page's copied text, or a picture's name copied from anywhere, comes
+// as HTML (or markdown) that names pictures: pasted or dropped, its text and
+// formatting land in the box, but nothing it names is read, neither while
+// the box shows it nor when it is drawn into the picture (a pipe would hold
+// the window until something wrote to it).
+TEST_F(MultilineWindowTest, PastedOrDroppedTextKeepsItsFormattingButNoFileItNamesIsRead)
+{
+    const TemporaryFolder folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    const QString picture = folder.filePath(QStringLiteral("cover.png"));
+    ASSERT_TRUE(placeOutsideFile(OutsideFile::Pipe, pipe));
+    QImage cover(8, 8, QImage::Format_RGB32);
+    cover.fill(Qt::red);
+    ASSERT_TRUE(cover.save(picture));
+    const QString html = QStringLiteral("text/html");
+    const QString markdown = QStringLiteral("text/markdown");
+    const struct {
+        const char *carried;
+        QString format;
+        QString data;
+    } cases[] = {
+        {"HTML with a picture that is a pipe", html, QStringLiteral("<b>Disc</b> One<img src='%1'>").arg(pipe)},
+        {"HTML with a picture file", html, QStringLiteral("<b>Disc</b> <img src='%1'>One").arg(picture)},
+        {"HTML with a background that is a pipe", html,
+         QStringLiteral("<body background='%1'><b>Disc</b> One</body>").arg(pipe)},
+        {"markdown with a picture that is a pipe", markdown, QStringLiteral("**Disc** One![cover](%1)").arg(pipe)},
+    };
+    paintToolState().ActivePanel = -1;
+    onModal([&](QWidget *window) {
+        auto &multiline = *static_cast<frmMultiLinepic *>(window);
+        multiline.show();
+        for (const auto &c : cases)
+            for (const bool dropped : {false, true}) {
+                const std::string how = std::string(c.carried) + (dropped ? ", dropped" : ", pasted");
+                const PipeWatchdog watchdog(pipe, 0);
+                OpenWatch pictureFile(picture);
+                typeText(multiline, QString());
+                auto data = std::make_unique<QMimeData>();
+                data->setData(c.format, c.data.toUtf8());
+                data->setText(QStringLiteral("Disc One"));
+                if (dropped) {
+                    EXPECT_TRUE(sendDrop(multiline.rtbText->viewport(), *data)) << how;
+                } else {
+                    QApplication::clipboard()->setMimeData(data.release());
+                    multiline.rtbText->paste();
+                }
+                multiline.rtbText->grab();
+                QTextCursor disc(multiline.rtbText->document());
+                disc.setPosition(multiline.rtbText->toPlainText().indexOf(QStringLiteral("Disc")) + 1);
+                EXPECT_EQ(multiline.rtbText->toPlainText().trimmed().toStdString(), "Disc One") << how;
+                EXPECT_EQ(disc.charFormat().fontWeight(), QFont::Bold) << how;
+                multiline.CommitTextOverlay();
+                EXPECT_FALSE(watchdog.fired()) << how << ": the pipe was opened";
+                EXPECT_FALSE(pictureFile.opened()) << how << ": the picture file was read";
+            }
+        multiline.WLCommand1_Click();
+    });
+    frmMultiLinepic::showFor(c, &client);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PlainText.h"
+#include "platform/ui/RichTextBox.h"
 #include "platform/ui/VbLabel.h"
 
 #include <QAction>
@@ -134,7 +135,7 @@ void frmMultiLinepic::createControls()
     static_cast<QFrame *>(PicBckdrpDum)->setFrameShadow(QFrame::Sunken);
     moveTwips(PicBckdrpDum, 75, 75);
     PicDraw = new MultilineDrawing(*this, PicBckdrpDum);
-    rtbText = new QTextEdit(PicBckdrpDum);
+    rtbText = new RichTextBox(PicBckdrpDum);
     rtbText->setObjectName(QStringLiteral("rtbText"));
     takeNoFileDrops(rtbText);
     rtbText->setFrameShape(QFrame::NoFrame);
