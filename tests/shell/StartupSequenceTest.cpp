@@ -493,6 +493,29 @@ TEST_F(StartupSequenceTest, ASignalToEndRunsTheOrdinaryExitAndEndsWith128PlusIt)
     EXPECT_TRUE(errorLog().isEmpty()) << errorLog().toStdString();
 }
 
+// A signal while the start-up step runs (here as the updater is started)
+// ends the start with 128 + it too, though no event loop ever ran.
+TEST_F(StartupSequenceTest, ASignalDuringTheStartUpStepEndsTheStartWith128PlusIt)
+{
+    const PrivateRuntimeFolder runtime;
+    writeFile(programPath(QStringLiteral("UpdtTemp/Orvanta.exe")), "new");
+    writeFile(programPath(QStringLiteral("DOzuda.exe")), "updater");
+    class SignalledWhileStarting : public RecordingShell {
+        bool startProgram(const QString &program, const QStringList &arguments) override
+        {
+            ::raise(SIGTERM);
+            return RecordingShell::startProgram(program, arguments);
+        }
+    };
+    PlatformServices services = platform::install({});
+    services.shell = std::make_unique<SignalledWhileStarting>();
+    platform::install(std::move(services));
+
+    EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, targets, [] {}), 128 + SIGTERM);
+    EXPECT_EQ(targets.splashes, 0);
+    EXPECT_TRUE(dialogs().prompts().isEmpty());
+}
+
 // A second signal once the first one's time is up, while the exit still runs
 // (or hangs), ends the program at once. The child ends by that signal before
 // its fixture could remove its folders, so they are made inside this test's.
