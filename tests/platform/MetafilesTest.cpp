@@ -2,12 +2,18 @@
 
 #include "platform/LoadedLibrary.h"
 #include "support/LimitedChild.h"
+#include "support/TemporaryFolder.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -37,27 +43,57 @@ class MetafileBytes {
     QByteArray bytes_;
 };
 
-// A 100 x 50 pixel EMF holding one red rectangle over the whole frame.
-QByteArray redRectangleEmf()
+// A 100 x 50 pixel EMF holding these records between its header and its end.
+QByteArray emfHolding(const QByteArray &records, quint32 count)
 {
     MetafileBytes m;
     m.u32(1).u32(88);                                     // EMR_HEADER
     m.u32(0).u32(0).u32(99).u32(49);                      // bounds, device pixels
     m.u32(0).u32(0).u32(2646).u32(1323);                  // frame, 0.01 mm
-    m.u32(0x464D4520).u32(0x10000).u32(0).u32(5);         // " EMF", version, bytes (below), records
+    m.u32(0x464D4520).u32(0x10000).u32(0).u32(count + 2); // " EMF", version, bytes (below), records
     m.u16(2).u16(0).u32(0).u32(0).u32(0);                 // handles, reserved, description, palette
     m.u32(96).u32(96).u32(25).u32(25);                    // device: 96 pixels in 25.4 mm
-    m.u32(39).u32(24).u32(1).u32(0).u32(0x0000FF).u32(0); // EMR_CREATEBRUSHINDIRECT, red
-    m.u32(37).u32(12).u32(1);                             // EMR_SELECTOBJECT
-    m.u32(43).u32(24).u32(0).u32(0).u32(99).u32(49);      // EMR_RECTANGLE
-    m.u32(14).u32(20).u32(0).u32(16).u32(20);             // EMR_EOF
+    m.bytes() += records;
+    m.u32(14).u32(20).u32(0).u32(16).u32(20); // EMR_EOF
     QByteArray &bytes = m.bytes();
     qToLittleEndian(quint32(bytes.size()), bytes.data() + 48);
     return bytes;
 }
 
-// A placeable WMF of 100 x 50 units at 96 units an inch with one red rectangle.
-QByteArray redRectangleWmf()
+// One red rectangle over the whole frame.
+QByteArray redRectangleRecords()
+{
+    MetafileBytes m;
+    m.u32(39).u32(24).u32(1).u32(0).u32(0x0000FF).u32(0); // EMR_CREATEBRUSHINDIRECT, red
+    m.u32(37).u32(12).u32(1);                             // EMR_SELECTOBJECT
+    m.u32(43).u32(24).u32(0).u32(0).u32(99).u32(49);      // EMR_RECTANGLE
+    return m.bytes();
+}
+
+QByteArray redRectangleEmf()
+{
+    return emfHolding(redRectangleRecords(), 3);
+}
+
+// A red bitmap of 2 x 2 pixels stretched over the whole frame.
+QByteArray redBitmapEmf()
+{
+    MetafileBytes m;
+    m.u32(81).u32(80 + 40 + 16);                   // EMR_STRETCHDIBITS
+    m.u32(0).u32(0).u32(99).u32(49);               // bounds
+    m.u32(0).u32(0).u32(0).u32(0).u32(2).u32(2);   // destination, source and its size
+    m.u32(80).u32(40).u32(120).u32(16);            // header and bits: offsets, sizes
+    m.u32(0).u32(0x00CC0020).u32(100).u32(50);     // RGB colours, SRCCOPY, destination size
+    m.u32(40).u32(2).u32(2).u16(1).u16(24).u32(0); // BITMAPINFOHEADER: 24 bits, uncompressed
+    m.u32(16).u32(0).u32(0).u32(0).u32(0);
+    for (int row = 0; row < 2; ++row)
+        m.u32(0x00FF0000).u32(0x0000FF00); // blue, green, red twice, padded to 4 bytes
+    return emfHolding(m.bytes(), 1);
+}
+
+// A placeable WMF of 100 x 50 units at 96 units an inch holding these
+// records, with room for this many objects, after its frame.
+QByteArray wmfHolding(const QByteArray &records, quint16 objects)
 {
     MetafileBytes m;
     m.u32(0x9AC6CDD7).u16(0);
@@ -66,16 +102,67 @@ QByteArray redRectangleWmf()
     for (int i = 0; i < 20; i += 2)
         sum ^= qFromLittleEndian<quint16>(m.bytes().constData() + i);
     m.u16(sum);
-    m.u16(1).u16(9).u16(0x0300).u32(0).u16(1).u32(7).u16(0); // METAHEADER, size patched below
-    m.u32(5).u16(0x020B).u16(0).u16(0);                      // SETWINDOWORG
-    m.u32(5).u16(0x020C).u16(50).u16(100);                   // SETWINDOWEXT
-    m.u32(7).u16(0x02FC).u16(0).u32(0x0000FF).u16(0);        // CREATEBRUSHINDIRECT, red
-    m.u32(4).u16(0x012D).u16(0);                             // SELECTOBJECT
-    m.u32(7).u16(0x041B).u16(50).u16(100).u16(0).u16(0);     // RECTANGLE
-    m.u32(3).u16(0);                                         // EOF
+    m.u16(1).u16(9).u16(0x0300).u32(0).u16(objects).u32(0).u16(0); // METAHEADER, sizes patched below
+    m.u32(5).u16(0x020B).u16(0).u16(0);                            // SETWINDOWORG
+    m.u32(5).u16(0x020C).u16(50).u16(100);                         // SETWINDOWEXT
+    m.bytes() += records;
+    m.u32(3).u16(0); // EOF
     QByteArray &bytes = m.bytes();
     qToLittleEndian(quint32((bytes.size() - 22) / 2), bytes.data() + 22 + 6);
+    quint32 largest = 0;
+    for (qsizetype at = 22 + 18; at < bytes.size(); at += 2 * qFromLittleEndian<quint32>(bytes.constData() + at))
+        largest = std::max(largest, qFromLittleEndian<quint32>(bytes.constData() + at));
+    qToLittleEndian(largest, bytes.data() + 22 + 12);
     return bytes;
+}
+
+QByteArray redRectangleWmfRecords()
+{
+    MetafileBytes m;
+    m.u32(7).u16(0x02FC).u16(0).u32(0x0000FF).u16(0);    // CREATEBRUSHINDIRECT, red
+    m.u32(4).u16(0x012D).u16(0);                         // SELECTOBJECT
+    m.u32(7).u16(0x041B).u16(50).u16(100).u16(0).u16(0); // RECTANGLE
+    return m.bytes();
+}
+
+QByteArray redRectangleWmf()
+{
+    return wmfHolding(redRectangleWmfRecords(), 1);
+}
+
+// The red rectangle with a text from (10, 30) over it: an EMF writes it with
+// EMR_EXTTEXTOUTW, a WMF with TEXTOUT in a font of one unit (the picture's
+// frame takes in the text).
+QByteArray emfWithText(const QString &text)
+{
+    MetafileBytes string;
+    for (const QChar c : text)
+        string.u16(c.unicode());
+    const QByteArray characters = string.bytes() + QByteArray(string.bytes().size() % 4, '\0');
+    const auto count = quint32(text.size());
+    const quint32 stringAt = 76;
+    const quint32 advancesAt = stringAt + quint32(characters.size());
+    MetafileBytes m;
+    m.u32(84).u32(advancesAt + 4 * count);                                  // EMR_EXTTEXTOUTW
+    m.u32(0).u32(0).u32(99).u32(49).u32(1).u32(0x3F800000).u32(0x3F800000); // bounds, mode, scales 1.0
+    m.u32(10).u32(30).u32(count).u32(stringAt).u32(0).u32(0).u32(0).u32(99).u32(49).u32(advancesAt);
+    m.bytes() += characters;
+    for (quint32 i = 0; i < count; ++i)
+        m.u32(10);
+    return emfHolding(redRectangleRecords() + m.bytes(), 4);
+}
+
+QByteArray wmfWithText(const QByteArray &text)
+{
+    const QByteArray characters = text + QByteArray(text.size() % 2, '\0');
+    MetafileBytes m;
+    m.u32(3 + 9 + 16).u16(0x02FB).u16(quint16(-1)).u16(0).u16(0).u16(0).u16(400); // CREATEFONTINDIRECT
+    m.u16(0).u16(0).u16(0).u16(0).bytes() += QByteArray("Arial").leftJustified(32, '\0');
+    m.u32(4).u16(0x012D).u16(1);                                                             // SELECTOBJECT
+    m.u32(3 + 1 + quint32(characters.size()) / 2 + 2).u16(0x0521).u16(quint16(text.size())); // TEXTOUT
+    m.bytes() += characters;
+    m.u16(30).u16(10);
+    return wmfHolding(redRectangleWmfRecords() + m.bytes(), 2);
 }
 
 TEST(MetafilesTest, BothKindsAreDrawnAtTheirOwnSize)
@@ -86,7 +173,9 @@ TEST(MetafilesTest, BothKindsAreDrawnAtTheirOwnSize)
         QByteArray bytes;
     };
     const Case cases[] = {{"EMF", PictureFormat::Emf, redRectangleEmf()},
-                          {"WMF", PictureFormat::Wmf, redRectangleWmf()}};
+                          {"EMF bitmap", PictureFormat::Emf, redBitmapEmf()},
+                          {"WMF", PictureFormat::Wmf, redRectangleWmf()},
+                          {"WMF with a text of markup characters", PictureFormat::Wmf, wmfWithText("<b> & \"")}};
     for (const Case &c : cases) {
         ASSERT_EQ(sniffPictureFormat(c.bytes), c.format) << c.what;
         const PictureResult result = renderMetafile(c.format, c.bytes);
@@ -170,6 +259,73 @@ TEST(MetafilesTest, EmfHeaderReachingPastTheDataIsRefused)
     };
     for (const auto &[what, emf] : cases)
         EXPECT_EQ(renderMetafile(PictureFormat::Emf, emf).error, PictureError::Corrupt) << what;
+}
+
+// The converters copy a metafile's text into their SVG as it is, so a text
+// can end the converter's markup and add its own naming a file. A picture is
+// drawn from its own bytes alone: a pipe named would hold the reader for
+// ever, a green picture named would cover the red rectangle. Names are taken
+// from the folder the program runs in, and a name like a part of the document
+// (#pipe) is a file name to an SVG picture.
+TEST(MetafilesTest, MarkupInAMetafilesTextReadsNoOtherFile)
+{
+    test::TemporaryFolder folder;
+    QImage green(100, 50, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    for (const QString prefix : {QString(), QStringLiteral("#")}) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(prefix + "pipe")).constData(), 0600), 0);
+        ASSERT_TRUE(green.save(folder.filePath(prefix + "green.png"), "PNG"));
+    }
+
+    const auto emf = [](const QString &markup) {
+        return emfWithText(QStringLiteral("]]></svg:text>") + markup + QStringLiteral("<svg:text><![CDATA["));
+    };
+    const auto wmf = [](const QString &markup) { return wmfWithText(("</text>" + markup + "<text>").toUtf8()); };
+    const auto image = [](const QString &prefix, const QString &reference) {
+        return QStringLiteral("<%1image x=\"0\" y=\"0\" width=\"100\" height=\"50\" xlink:href=\"%2\"/>")
+            .arg(prefix, reference);
+    };
+    const auto svgData = [&](const QString &file) {
+        const QString svg =
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" height=\"50\">") +
+            image({}, file) + QStringLiteral("</svg>");
+        return QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(svg.toUtf8().toBase64());
+    };
+    const QStringList pipeAndPicture = {QStringLiteral("pipe"), QStringLiteral("green.png")};
+    struct Case {
+        const char *what;
+        PictureFormat format;
+        std::function<QByteArray(const QString &)> naming;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"EMF picture", PictureFormat::Emf, [&](const QString &f) { return emf(image("svg:", f)); }, pipeAndPicture},
+        {"WMF picture", PictureFormat::Wmf, [&](const QString &f) { return wmf(image({}, f)); }, pipeAndPicture},
+        {"EMF picture named like a part", PictureFormat::Emf,
+         [&](const QString &f) { return emf(image("svg:", "#" + f)); }, pipeAndPicture},
+        {"EMF inline SVG picture", PictureFormat::Emf, [&](const QString &f) { return emf(image("svg:", svgData(f))); },
+         pipeAndPicture},
+        {"EMF style sheet",
+         PictureFormat::Emf,
+         [&](const QString &f) {
+             return emf(QStringLiteral("<?xml-stylesheet type=\"text/css\" href=\"%1\"?>").arg(f));
+         },
+         {QStringLiteral("pipe")}},
+    };
+    for (const Case &c : cases) {
+        for (const QString &file : c.files) {
+            const QByteArray metafile = c.naming(file);
+            const std::optional<bool> drawnAlone = test::runInLimitedChild({.deadlineMs = 10000}, [&] {
+                QDir::setCurrent(folder.path());
+                const PictureResult result = renderMetafile(c.format, metafile);
+                return result.ok() && result.image.pixel(50, 5) == qRgb(255, 0, 0);
+            });
+            EXPECT_EQ(drawnAlone, std::optional<bool>(true))
+                << c.what << " naming " << qPrintable(file)
+                << " (false: refused or covered; no value: the reader hung)";
+        }
+    }
 }
 
 // Without its module every metafile fails as a picture that cannot be read;

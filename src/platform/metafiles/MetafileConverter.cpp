@@ -2,12 +2,14 @@
 // of its own and loaded on the first metafile (platform/Metafiles.cpp).
 
 #include "platform/MetafileConverter.h"
+#include "platform/metafiles/SelfContainedSvg.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <emf2svg.h>
 #include <libwmf/api.h>
+#include <libwmf/ipa.h>
 #include <libwmf/svg.h>
 
 #include <cstdlib>
@@ -30,7 +32,7 @@ bool fail(QString &why, const char *reason)
 
 bool drawSvg(const QByteArray &svg, QSize size, QImage &picture, QString &why)
 {
-    QSvgRenderer renderer(svg);
+    QSvgRenderer renderer(selfContainedSvg(svg));
     if (!renderer.isValid())
         return fail(why, "the metafile gave no drawing");
     if (size.isEmpty())
@@ -61,6 +63,22 @@ bool drawEmf(const QByteArray &data, QImage &picture, QString &why)
     return drawSvg(QByteArray(out, qsizetype(outLength)), {}, picture, why);
 }
 
+// libwmf copies a text into the SVG as it is: its markup characters are
+// written as references first, so that the text stays text.
+struct WmfTextWriter {
+    void (*drawText)(wmfAPI *, wmfDrawText_t *) = nullptr;
+};
+
+void drawEscapedWmfText(wmfAPI *api, wmfDrawText_t *text)
+{
+    // Latin-1 gives back the very bytes, whatever the text's code page.
+    QByteArray escaped = QString::fromLatin1(text->str).toHtmlEscaped().toLatin1();
+    char *const original = text->str;
+    text->str = escaped.data();
+    static_cast<WmfTextWriter *>(api->user_data)->drawText(api, text);
+    text->str = original;
+}
+
 bool drawWmf(const QByteArray &data, QImage &picture, QString &why)
 {
     wmfAPI_Options apiOptions{};
@@ -73,6 +91,10 @@ bool drawWmf(const QByteArray &data, QImage &picture, QString &why)
         return fail(why, "the WMF reader could not start");
     }
     const std::unique_ptr<wmfAPI, decltype(&wmf_api_destroy)> guard(api, &wmf_api_destroy);
+    auto *functions = static_cast<wmfFunctionReference *>(api->function_reference);
+    WmfTextWriter textWriter{functions->draw_text};
+    api->user_data = &textWriter;
+    functions->draw_text = drawEscapedWmfText;
     QByteArray contents = data;
     wmfD_Rect bbox{};
     if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(contents.data()), long(contents.size())) != wmf_E_None ||
