@@ -11,6 +11,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
+#include "support/HeapInUse.h"
 #include "support/PlatformFixture.h"
 #include "support/SliderParts.h"
 
@@ -250,6 +251,31 @@ TEST_F(ToolPaletteTest, PicturesTakeTheToolsCursor)
     palette.ImageBttun_Click(11);
     EXPECT_FALSE(c.picTpictureB->testAttribute(Qt::WA_SetCursor));
     EXPECT_FALSE(c.picDPictureB->testAttribute(Qt::WA_SetCursor));
+}
+
+// Each tool click changes four buttons' icons, and the shown palette draws
+// them. Before, every change read a new picture, and Qt's pixmap cache kept
+// what it drew of each: a few kilobytes a click that never went.
+TEST_F(ToolPaletteTest, ToolClicksLeaveTheHeapAsItWas)
+{
+    client.resize(800, 600);
+    client.show();
+    const auto clickTools = [&](int clicks) {
+        for (int i = 0; i < clicks; ++i) {
+            // A tool with a cursor resource beside one with the cross.
+            QTest::mouseClick(c.ImageBttun[i % 2 ? 1 : 6], Qt::LeftButton);
+            QApplication::processEvents();
+        }
+    };
+    clickTools(20);
+    ASSERT_EQ(state().CurTool, 1);
+    const size_t before = test::heapInUse();
+    constexpr int kClicks = 400;
+    clickTools(kClicks);
+    const size_t after = test::heapInUse();
+    // Allow for what Qt and the allocator keep at times: far below the 3.6 KB
+    // a button's drawn icon takes.
+    EXPECT_LT(after, before + kClicks * 100) << (after - before) / kClicks << " bytes a click";
 }
 
 TEST_F(ToolPaletteTest, LineWidthsAndBrushSizes)

@@ -8,7 +8,9 @@
 #include "platform/Units.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
+#include "support/HeapInUse.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -250,6 +252,28 @@ TEST_F(ZoomToolStripTest, BrushSizesResizeTheOutlinesAndLineWidthsSetThePictures
     EXPECT_EQ(resourceIconOf(tools().ImgLW[6]), 12);
     EXPECT_EQ(resourceIconOf(tools().ImgLW[1]), 3);
     EXPECT_EQ(tools().shpPBrh[0]->size(), QSize(18, 18)) << "line widths leave the outlines";
+}
+
+// The line widths' pictures are stretched copies: made afresh at each click,
+// each left what Qt drew of it in its pixmap cache, and memory grew.
+TEST_F(ZoomToolStripTest, LineWidthClicksLeaveTheHeapAsItWas)
+{
+    open();
+    click(1);
+    const auto clickWidths = [&](int clicks) {
+        for (int i = 0; i < clicks; ++i) {
+            QTest::mouseClick(tools().ImgLW[i % 2 ? 1 : 6], Qt::LeftButton);
+            QApplication::processEvents();
+        }
+    };
+    clickWidths(20);
+    ASSERT_EQ(window->srZoomedToppic->canvas().drawWidth(), 1);
+    EXPECT_EQ(tools().ImgLW[1]->icon().availableSizes().value(0), tools().ImgLW[1]->iconSize());
+    const size_t before = test::heapInUse();
+    constexpr int kClicks = 400;
+    clickWidths(kClicks);
+    const size_t after = test::heapInUse();
+    EXPECT_LT(after, before + kClicks * 100) << (after - before) / kClicks << " bytes a click";
 }
 
 TEST_F(ZoomToolStripTest, OutlinesFollowThePointerAndHideOverTheStripExceptForTheEraser)

@@ -9,7 +9,11 @@
 #include "platform/ui/PictureBox.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QIcon>
+
+#include <map>
+#include <tuple>
 
 namespace orv {
 namespace {
@@ -41,6 +45,47 @@ std::array<FrameLine, 8> frameLines(int s)
     }};
 }
 
+// Each icon and each stretched copy of one is made once a run. Qt keeps
+// what it draws of an icon in its pixmap cache, keyed by the picture: a
+// picture made afresh at every tool click left another copy there each time,
+// so memory grew with the clicks. The store ends with the application, before
+// Qt's own pictures and caches do, never in the static destruction after it.
+// The key: the number and the size stretched to, (-1, -1) for the icon as it is.
+using IconKey = std::tuple<int, int, int>;
+std::map<IconKey, QPixmap> *iconStore = nullptr;
+
+void dropIconStore()
+{
+    delete iconStore;
+    iconStore = nullptr;
+}
+
+QPixmap readResourceIcon(int number)
+{
+    // Read as a picture, not as a pixmap file: a pixmap file is looked up in
+    // the pixmap cache by its date, and working out a date costs more than
+    // reading a small icon from the program's resources.
+    return QPixmap::fromImage(resourcePicture(resourcePath(QStringLiteral("ICON"), number), "PNG"));
+}
+
+// The icon of that number, stretched to size where size is valid.
+QPixmap storedResourceIcon(int number, QSize size)
+{
+    if (!iconStore) {
+        iconStore = new std::map<IconKey, QPixmap>;
+        qAddPostRoutine(dropIconStore);
+    }
+    const QSize stretch = size.isValid() ? size : QSize();
+    const IconKey key{number, stretch.width(), stretch.height()};
+    if (const auto stored = iconStore->find(key); stored != iconStore->end())
+        return stored->second;
+    QPixmap picture = stretch.isValid() ? storedResourceIcon(number, {}) : readResourceIcon(number);
+    if (stretch.isValid() && !picture.isNull())
+        picture = picture.scaled(stretch);
+    iconStore->emplace(key, picture);
+    return picture;
+}
+
 } // namespace
 
 void setResourceIcon(QAbstractButton *button, int number)
@@ -51,12 +96,17 @@ void setResourceIcon(QAbstractButton *button, int number)
     button->setProperty(kIconProperty, number);
 }
 
+void setStretchedResourceIcon(QAbstractButton *button, int number)
+{
+    if (!button)
+        return;
+    button->setIcon(storedResourceIcon(number, button->iconSize()));
+    button->setProperty(kIconProperty, number);
+}
+
 QPixmap resourceIconPicture(int number)
 {
-    // Read as a picture, not as a pixmap file: a pixmap file is looked up in
-    // the pixmap cache by its date, and working out a date costs more than
-    // reading a small icon from the program's resources.
-    return QPixmap::fromImage(resourcePicture(resourcePath(QStringLiteral("ICON"), number), "PNG"));
+    return storedResourceIcon(number, {});
 }
 
 int resourceIconOf(const QAbstractButton *button)

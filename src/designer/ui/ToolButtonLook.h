@@ -15,9 +15,12 @@ class PictureBox;
 // number stays with the button, so another button can take the same picture
 // and the current look can be asked for even where the icon itself is missing.
 void setResourceIcon(QAbstractButton *button, int number);
+// The same, the picture stretched over the button's icon size.
+void setStretchedResourceIcon(QAbstractButton *button, int number);
 // The picture of the program's icon resource of that number; null when there
 // is none. The icon resources are PNG files: read as such, with no look at
 // the types database, as a start that sets forty of them cannot wait for.
+// Each is read once a run and ends with the application object.
 QPixmap resourceIconPicture(int number);
 // The icon number last given to the button; 0 when it never got one.
 int resourceIconOf(const QAbstractButton *button);

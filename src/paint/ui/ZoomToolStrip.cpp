@@ -66,14 +66,8 @@ std::optional<PaintTool> currentZoomTool(const PaintToolState &state)
 // The line widths' pictures are stretched over their long buttons.
 void showLineWidths(const std::array<QToolButton *, 13> &imgLw, int chosen)
 {
-    for (int k = 1; k <= 6; ++k) {
-        QToolButton *button = imgLw[size_t(k)];
-        const int number = lineWidthIcon(k, k == chosen);
-        setResourceIcon(button, number);
-        const QPixmap picture = resourceIconPicture(number);
-        if (!picture.isNull())
-            button->setIcon(picture.scaled(button->iconSize()));
-    }
+    for (int k = 1; k <= 6; ++k)
+        setStretchedResourceIcon(imgLw[size_t(k)], lineWidthIcon(k, k == chosen));
 }
 
 void printAt(Canvas &canvas, QPoint at, const QString &text)
