@@ -2,6 +2,7 @@
 
 #include "common/ErrorLog.h"
 #include "platform/Dialogs.h"
+#include "platform/NobodyAnswers.h"
 #include "platform/Platform.h"
 #include "platform/VbRuntime.h"
 
@@ -42,7 +43,9 @@ StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
 void tellFileWriteError(const vb::FileWriteError &error)
 {
     LogFileWriteError(error);
-    platform::dialogs().msgBox(error.description(), vbOKOnly + vbExclamation, QStringLiteral("Orvanta"));
+    // The box that nobody would see would only log the failure again.
+    if (!platform::nobodyAnswers())
+        platform::dialogs().msgBox(error.description(), vbOKOnly + vbExclamation, QStringLiteral("Orvanta"));
 }
 
 int askErrorBox(int number, const QString &description)

@@ -24,7 +24,8 @@ StepOutcome runStepUnderErrorBox(const std::function<void()> &step,
                                  const std::function<int(int number, const QString &description)> &ask);
 
 // Tells of a file that could not be written where nothing is left to retry
-// (a box with OK alone), and logs it.
+// (a box with OK alone), and logs it; only logs it once nobody answers (an
+// end asked from outside).
 void tellFileWriteError(const vb::FileWriteError &error);
 
 // The program's own error box: "Error n: description", titled "Orvanta Error",

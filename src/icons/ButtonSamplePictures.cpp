@@ -175,11 +175,11 @@ const SamplePicture kSamples[] = {
 
 } // namespace
 
-int writeSampleButtonPictures(const QString &folder)
+SamplePicturesWritten writeSampleButtonPictures(const QString &folder)
 {
+    SamplePicturesWritten result;
     if (!buttonPictureFiles(folder, QLatin1String(kButtonCategories[0].pattern)).isEmpty())
-        return 0;
-    int written = 0;
+        return result;
     for (const SamplePicture &sample : kSamples) {
         QImage picture(sample.size, QImage::Format_RGB32);
         QPainter painter(&picture);
@@ -190,11 +190,16 @@ int writeSampleButtonPictures(const QString &folder)
         encoded.open(QIODevice::WriteOnly);
         // A piece of a picture must never stand: once the folder holds
         // any picture, none is written again.
-        if (picture.save(&encoded, "jpeg", 90) &&
-            writeFileAtomically(QDir(folder).filePath(QLatin1String(sample.file)), encoded.data()))
-            ++written;
+        if (!picture.save(&encoded, "jpeg", 90))
+            continue;
+        const QString path = QDir(folder).filePath(QLatin1String(sample.file));
+        FileWriteFailure why;
+        if (writeFileAtomically(path, encoded.data(), MissingFolder::Fail, &why))
+            ++result.written;
+        else
+            result.failed.push_back({path, why});
     }
-    return written;
+    return result;
 }
 
 } // namespace orv

@@ -14,13 +14,16 @@ constexpr ListFileLimits kFontListLimits{.fileBytes = 16 << 20, .readBytes = 16 
 
 } // namespace
 
-bool saveFontList(const QStringList &families, FontListSave when)
+std::optional<vb::FileWriteError> saveFontList(const QStringList &families, FontListSave when)
 {
     const QString path = platform::programFolder().path(QLatin1String(mainkeys::fontListFile));
     const ListFileRead read = readListFile(path, kFontListLimits);
     if (when == FontListSave::WhenMissing && read.state != ListFileRead::State::Missing)
-        return true;
-    return rewriteListFile(path, families, read, kFontListLimits);
+        return std::nullopt;
+    FileWriteFailure why;
+    if (rewriteListFile(path, families, read, kFontListLimits, &why))
+        return std::nullopt;
+    return vb::FileWriteError(why.number, path);
 }
 
 } // namespace orv

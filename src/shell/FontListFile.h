@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/VbRuntime.h"
+
 #include <QStringList>
+#include <optional>
 
 namespace orv {
 
@@ -10,7 +13,9 @@ namespace orv {
 // folder is written back (common/ListFile): a file that could not be read
 // (a pipe, a device, one far too large) is left as it is, and so is one that
 // holds these families already. WhenMissing writes only where there is none.
+// A write that failed keeps the old file and is answered with its cause, for
+// the caller to tell.
 enum class FontListSave { Always, WhenMissing };
-bool saveFontList(const QStringList &families, FontListSave when);
+[[nodiscard]] std::optional<vb::FileWriteError> saveFontList(const QStringList &families, FontListSave when);
 
 } // namespace orv

@@ -76,21 +76,21 @@ TEST(ButtonDropperTables, CategoriesFindTheirFilesWithoutRegardToCase)
 TEST(ButtonSamplePictures, AnEmptyFolderGetsPicturesOfEveryCategoryOnce)
 {
     QTemporaryDir folder;
-    EXPECT_GT(writeSampleButtonPictures(folder.path()), 0);
+    EXPECT_GT(writeSampleButtonPictures(folder.path()).written, 0);
     for (size_t i = 1; i < kButtonCategories.size(); ++i) {
         const QStringList files = buttonPictureFiles(folder.path(), QLatin1String(kButtonCategories[i].pattern));
         EXPECT_GE(files.size(), 2) << kButtonCategories[i].name;
         for (const QString &file : files)
             EXPECT_TRUE(loadPictureFile(QDir(folder.path()).filePath(file)).ok()) << file.toStdString();
     }
-    EXPECT_EQ(writeSampleButtonPictures(folder.path()), 0);
+    EXPECT_EQ(writeSampleButtonPictures(folder.path()).written, 0);
 
     // The user's own pictures are never joined by ours.
     QTemporaryDir own;
     QFile mine(QDir(own.path()).filePath(QStringLiteral("misc-mine.jpg")));
     ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
     mine.close();
-    EXPECT_EQ(writeSampleButtonPictures(own.path()), 0);
+    EXPECT_EQ(writeSampleButtonPictures(own.path()).written, 0);
     EXPECT_EQ(QDir(own.path()).entryList(QDir::Files).size(), 1);
 }
 
@@ -100,12 +100,14 @@ TEST(ButtonSamplePictures, AnEmptyFolderGetsPicturesOfEveryCategoryOnce)
 TEST(ButtonSamplePictures, AFullDiskLeavesNoPartOfAPicture)
 {
     QTemporaryDir whole;
-    ASSERT_GT(writeSampleButtonPictures(whole.path()), 0);
+    ASSERT_GT(writeSampleButtonPictures(whole.path()).written, 0);
     QTemporaryDir cut;
     {
         // In this process: the painter's helper threads do not follow into a child.
         const FileSizeLimit full(4000);
-        EXPECT_GT(writeSampleButtonPictures(cut.path()), 0);
+        const SamplePicturesWritten written = writeSampleButtonPictures(cut.path());
+        EXPECT_GT(written.written, 0);
+        EXPECT_FALSE(written.failed.empty());
     }
 
     const QStringList left = QDir(cut.path()).entryList(QDir::Files | QDir::Hidden);

@@ -4,6 +4,7 @@
 #include "designer/SyntheticMouse.h"
 #include "designer/ui/PictureDrops.h"
 #include "icons/ui/frmButViewer.h"
+#include "platform/AtomicFileFaults.h"
 #include "platform/Images.h"
 #include "platform/Settings.h"
 #include "platform/ui/VbShape.h"
@@ -18,8 +19,11 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
+#include <cerrno>
 
 namespace orv::test {
 namespace {
@@ -82,6 +86,35 @@ TEST_F(ButtonDropperTest, AnEmptyFolderGetsOurPicturesAndShowsTheFirst)
     EXPECT_EQ(dropper->picBlitter->image().size(), QSize(135, 135));
     EXPECT_FALSE(dropper->cmbPredefined->isEnabled());
     EXPECT_FALSE(dropper->HScroll1->isEnabled());
+}
+
+// Our pictures that could not be written (the disk lost their bytes) are told
+// once: the first in a box, as what stopped it stopped the rest, and each in
+// the error log. None is left standing.
+TEST_F(ButtonDropperTest, PicturesThatCouldNotBeWrittenAreToldOnce)
+{
+    dialogs().setDefault(Answer::enter());
+    {
+        const PlantedAtomicFileFaults lostBytes({.syncError = EIO});
+        open();
+    }
+
+    const QString folder = programPath(QStringLiteral("Buttons"));
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(dropper->File1->count(), 0);
+    ASSERT_EQ(dialogs().prompts().size(), 1);
+    const QString first = QDir(folder).filePath(QStringLiteral("Back1.jpg"));
+    EXPECT_TRUE(dialogs().last().text.contains(QStringLiteral("the file %1 could not be written").arg(first)))
+        << dialogs().last().text.toStdString();
+    QFile log(programPath(QStringLiteral("Errorlog.dat")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QStringList told;
+    const QRegularExpression said(QStringLiteral("the file (\\S+) could not be written"));
+    for (auto match = said.globalMatch(QString::fromUtf8(log.readAll())); match.hasNext();)
+        told << match.next().captured(1);
+    EXPECT_TRUE(told.contains(first));
+    EXPECT_EQ(told.size(), QSet<QString>(told.begin(), told.end()).size()) << told.join(u' ').toStdString();
+    EXPECT_GT(told.size(), 1);
 }
 
 TEST_F(ButtonDropperTest, CategoriesPicturesAndBadFiles)

@@ -11,6 +11,7 @@
 #include "icons/ui/frmIconV.h"
 #include "paint/GradientSettings.h"
 #include "paint/ui/picScroll.h"
+#include "platform/AtomicFileFaults.h"
 #include "platform/Canvas.h"
 #include "platform/Images.h"
 #include "platform/NobodyAnswers.h"
@@ -52,6 +53,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <cerrno>
 
 namespace orv::test {
 namespace {
@@ -689,6 +691,51 @@ TEST_F(MainWindowTest, FontViewerWritesTheFontListOnlyWhenMissing)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("\"Kept\"\r\n"));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("frmFontpreview"), QStringLiteral("frmFontpreview")}));
+}
+
+// A font list file that could not be written (the disk lost its bytes) keeps
+// the old one and is told once: in a box at File > Exit and before the font
+// viewer opens, in the error log alone at an end asked from outside, where
+// nobody is left to answer a box.
+TEST_F(MainWindowTest, AFontListFileThatCouldNotBeWrittenIsToldOnce)
+{
+    settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("0"));
+    onModal([](QWidget *window) { window->close(); });
+    const QString path = programPath(QStringLiteral("fontlst.ovfts"));
+    const QString logPath = programPath(QStringLiteral("Errorlog.dat"));
+    const QString said = QStringLiteral("the file %1 could not be written").arg(path);
+    const struct {
+        const char *name;
+        void (*write)(frmQuillon &);
+        qsizetype boxes;
+    } cases[] = {
+        {"File > Exit", [](frmQuillon &w) { EXPECT_TRUE(w.Unload()); }, 1},
+        {"font viewer", [](frmQuillon &w) { w.mnuFontviewer->trigger(); }, 1},
+        {"end from outside", [](frmQuillon &w) { w.closeWithoutQuestions(); }, 0},
+    };
+    dialogs().setDefault(Answer::enter());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmQuillon &w = start();
+        QFile::remove(path);
+        QFile::remove(logPath);
+        const qsizetype promptsBefore = dialogs().prompts().size();
+        {
+            const PlantedAtomicFileFaults lostBytes({.syncError = EIO});
+            c.write(w);
+        }
+
+        EXPECT_FALSE(QFile::exists(path));
+        qsizetype boxes = 0;
+        for (qsizetype i = promptsBefore; i < dialogs().prompts().size(); ++i)
+            boxes += dialogs().prompts()[i].text.contains(said) ? 1 : 0;
+        EXPECT_EQ(boxes, c.boxes);
+        QFile log(logPath);
+        const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        EXPECT_EQ(logged.count(said), 1) << logged.toStdString();
+        window.reset();
+    }
+    platform::clearNobodyAnswers();
 }
 
 TEST_F(MainWindowTest, F11OpensOneCharacterMapBesideTheDesigner)

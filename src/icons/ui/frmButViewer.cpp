@@ -1,6 +1,7 @@
 #include "icons/ui/frmButViewer.h"
 
 #include "common/EventSounds.h"
+#include "common/WriteFailuresTold.h"
 #include "common/ui/HelpKey.h"
 #include "common/ui/WindowHelpers.h"
 #include "designer/DragSourceTypes.h"
@@ -216,7 +217,7 @@ void frmButViewer::Form_Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QDir().mkpath(folder_);
-    writeSampleButtonPictures(folder_);
+    const SamplePicturesWritten samples = writeSampleButtonPictures(folder_);
     for (const ButtonCategory &category : kButtonCategories)
         cmbCatgory->addItem(QLatin1String(category.name));
     cmbCatgory->setCurrentIndex(0);
@@ -226,6 +227,10 @@ void frmButViewer::Form_Load()
     if (buttonkeys::readText(buttonkeys::BDr) == QLatin1String("1"))
         restoreOptions();
     QApplication::restoreOverrideCursor();
+    // The pictures lie in one folder: what stopped one mostly stopped them all.
+    WriteFailuresTold failures;
+    for (const SamplePicturesWritten::Failure &failed : samples.failed)
+        failures.tell(failed.path, failed.why);
 }
 
 void frmButViewer::restoreOptions()

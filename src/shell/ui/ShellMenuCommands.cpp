@@ -2,6 +2,7 @@
 
 #include "backup/ui/frmBackup.h"
 #include "common/CursorHandOver.h"
+#include "common/ErrorBoxStep.h"
 #include "common/HelpLauncher.h"
 #include "fonts/ui/frmFontCHR.h"
 #include "fonts/ui/frmFontpreview.h"
@@ -52,7 +53,8 @@ void loadIconList(frmQuillon &w)
 // the end-label font list first.
 void openFontViewer(frmQuillon &w)
 {
-    saveFontList(w.fontFamilies(), FontListSave::WhenMissing);
+    if (const auto failed = saveFontList(w.fontFamilies(), FontListSave::WhenMissing))
+        tellFileWriteError(*failed);
     frmFontpreview::showViewer(&w);
 }
 

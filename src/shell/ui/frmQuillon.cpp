@@ -7,6 +7,7 @@
 #include "shell/ui/ProjectMenuCommands.h"
 
 #include "common/CursorHandOver.h"
+#include "common/ErrorBoxStep.h"
 #include "common/ErrorLog.h"
 #include "common/EventSounds.h"
 #include "common/MainWindowNeighbours.h"
@@ -716,7 +717,8 @@ QStringList frmQuillon::fontFamilies() const
 void frmQuillon::writeFontListFile()
 {
     const QStringList families = fontFamilies();
-    saveFontList(families, FontListSave::Always);
+    if (const auto failed = saveFontList(families, FontListSave::Always))
+        tellFileWriteError(*failed);
     commonkeys::writeText(designkeys::previousFontCount, QString::number(families.size()));
 }
 
