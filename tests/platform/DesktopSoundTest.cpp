@@ -131,6 +131,28 @@ TEST(DesktopSoundOnAServer, WholeSounds)
     endHelper(HasFailure());
 }
 
+// Bursts of sounds a millisecond apart, every third followed by a stop, the
+// player ended right after the last: the sound thread, whose streams run its
+// events while they open and close, carries out each request, stop and end
+// on its own, never inside another.
+TEST(DesktopSoundOnAServer, Bursts)
+{
+    if (!helperRun())
+        GTEST_SKIP() << "run by BurstsOfSoundsAndStopsNeverCrashTheSoundThread on its own sound server";
+    const QByteArray tone = waveFile({22050, 1, 16, 0.05}, true);
+    for (int burst = 0; burst < 6; ++burst) {
+        DesktopSoundDevice device;
+        ASSERT_GE(device.outputDeviceCount(), 1);
+        for (int i = 1; i <= 200; ++i) {
+            device.playData(tone, SND_ASYNC);
+            if (i % 3 == 0)
+                device.playFile({}, SND_PURGE);
+            QTest::qWait(1);
+        }
+    }
+    endHelper(HasFailure());
+}
+
 // The server stops answering (hung, as SIGSTOP leaves it) after a sound: the
 // sounds asked for then are lost, but every call returns, synchronous ones
 // after a limit, the program's timers keep coming, and the device ends.
@@ -214,6 +236,16 @@ TEST(DesktopSoundTest, ASoundPlaysToItsEnd)
     double heard = 0;
     QTest::qWaitFor([&] { return (heard = sound.secondsHeard()) >= whole; }, kHeardWaitMs);
     EXPECT_GE(heard, whole);
+}
+
+// A request carried out while a stream closed met a stream, or its data,
+// that the inner one had freed: a burst crashed the sound thread in 5 of 18
+// runs, and under the sanitizers in each.
+TEST(DesktopSoundTest, BurstsOfSoundsAndStopsNeverCrashTheSoundThread)
+{
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
+    EXPECT_EQ(helperFailure(sound, "Bursts"), "");
 }
 
 TEST(DesktopSoundTest, AHungSoundServerCostsOnlyTheSounds)

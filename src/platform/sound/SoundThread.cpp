@@ -64,7 +64,39 @@ Speaker::Speaker(std::shared_ptr<SoundDesk> desk) : desk_(std::move(desk)) {}
 
 Speaker::~Speaker() = default;
 
-int Speaker::count()
+void Speaker::serve(Work work)
+{
+    waiting_ |= work;
+    if (serving_)
+        return; // the work under way takes it when it is over
+    serving_ = true;
+    while (waiting_ != 0 && !ended_) {
+        // The end comes first: a sound asked for before it would only be
+        // stopped at once.
+        const Work next = (waiting_ & End)           ? End
+                          : (waiting_ & Count)       ? Count
+                          : (waiting_ & TakeRequest) ? TakeRequest
+                                                     : CheckProgress;
+        waiting_ &= ~unsigned(next);
+        switch (next) {
+        case Count:
+            countDevices();
+            break;
+        case TakeRequest:
+            carryOutRequest();
+            break;
+        case CheckProgress:
+            checkProgress();
+            break;
+        case End:
+            finish();
+            break;
+        }
+    }
+    serving_ = false;
+}
+
+int Speaker::countDevices()
 {
     const int devices = int(QMediaDevices::audioOutputs().size());
     const std::lock_guard lock(desk_->mutex);
@@ -73,7 +105,7 @@ int Speaker::count()
     return devices;
 }
 
-void Speaker::takeRequest()
+void Speaker::carryOutRequest()
 {
     std::optional<SoundRequest> request;
     {
@@ -96,7 +128,7 @@ void Speaker::takeRequest()
         return;
     }
     // Devices come and go; the one to play on is asked for each sound.
-    if (count() < 1) {
+    if (countDevices() < 1) {
         settle(request->id);
         return;
     }
@@ -118,7 +150,7 @@ void Speaker::begin(const SoundRequest &request)
     if (!progress_) {
         progress_ = std::make_unique<QTimer>();
         progress_->setInterval(kProgressCheckMs);
-        connect(progress_.get(), &QTimer::timeout, this, &Speaker::checkProgress);
+        connect(progress_.get(), &QTimer::timeout, this, [this] { serve(CheckProgress); });
     }
     progress_->start();
     const std::lock_guard lock(desk_->mutex);
@@ -127,6 +159,8 @@ void Speaker::begin(const SoundRequest &request)
 
 void Speaker::checkProgress()
 {
+    if (current_ == 0)
+        return; // the sound was settled while the check waited
     const bool failed = sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError;
     if (failed || sink_->processedUSecs() >= durationUs_ || ends_.hasExpired())
         settle(current_);
@@ -148,11 +182,12 @@ void Speaker::settle(quint64 id)
     desk_->wakeWaiterIfSettled();
 }
 
-void Speaker::end()
+void Speaker::finish()
 {
     if (current_ != 0)
         settle(current_);
     progress_.reset();
+    ended_ = true;
     QThread::currentThread()->quit();
 }
 

@@ -54,26 +54,41 @@ struct SoundDesk {
 // Multimedia's calls into the server (counting the devices, opening,
 // stopping and closing a stream) can wait without a limit when the server
 // hangs, and only this thread ever waits on them.
+//
+// Qt's stream (6.4) runs the thread's pending events while it is destroyed:
+// a request, a stop, a progress check or the end that arrives then waits
+// until the work under way is over, and is carried out after it.
 class Speaker : public QObject {
   public:
     explicit Speaker(std::shared_ptr<SoundDesk> desk);
     ~Speaker() override;
 
     // Counts the output devices and tells the desk.
-    int count();
+    void count() { serve(Count); }
     // Takes the request waiting on the desk and carries it out.
-    void takeRequest();
+    void takeRequest() { serve(TakeRequest); }
     // Stops the sound and ends the thread's event loop.
-    void end();
+    void end() { serve(End); }
 
   private:
+    enum Work : unsigned { Count = 1, TakeRequest = 2, CheckProgress = 4, End = 8 };
+
+    // Does the work asked for, and all that is asked for meanwhile, unless
+    // it is asked for within other work.
+    void serve(Work work);
+    int countDevices();
+    void carryOutRequest();
     void begin(const SoundRequest &request);
     // Ends the sound once the server has played it, or has failed, or is late.
     void checkProgress();
     // The sound of the request id is over: its stream closes, its data goes.
     void settle(quint64 id);
+    void finish();
 
     std::shared_ptr<SoundDesk> desk_;
+    unsigned waiting_ = 0; // Work asked for and not yet done
+    bool serving_ = false;
+    bool ended_ = false;
     quint64 current_ = 0;
     qint64 durationUs_ = 0;
     QDeadlineTimer ends_;
