@@ -3,6 +3,7 @@
 #include "platform/EndRequest.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -72,6 +73,22 @@ void endAtOnce(int signal)
     ::raise(signal);
 }
 
+constexpr std::uint64_t kSignalMask = (std::uint64_t(1) << kSignalBits) - 1;
+
+std::uint64_t microsecondsOf(std::chrono::milliseconds span)
+{
+    return std::uint64_t(std::chrono::microseconds(span).count());
+}
+
+// Makes signal the request's where it is lower-numbered than the request's
+// signal so far; seen is the request as last read.
+void lowerRequestTo(std::uint64_t seen, int signal)
+{
+    while ((seen & kSignalMask) > std::uint64_t(signal) &&
+           !request.compare_exchange_weak(seen, (seen & ~kSignalMask) | std::uint64_t(signal))) {
+    }
+}
+
 extern "C" void takeSignal(int signal)
 {
     const int savedErrno = errno;
@@ -82,13 +99,27 @@ extern "C" void takeSignal(int signal)
         [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &number, 1);
     } else {
         // Another thread may have read its clock a little later than this
-        // one and still taken the request first: that is together too.
+        // one and still taken the request first: that is together too. The
+        // signals pending together are taken lowest-numbered first, but each
+        // on a thread of its own, which may record it after the others: so
+        // the lowest-numbered one taken in the first instant is the request's.
         const std::uint64_t start = first >> kSignalBits;
-        const auto window = std::uint64_t(std::chrono::microseconds(ExitSignals::together).count());
-        if (now > start && now - start > window)
+        const std::uint64_t since = now > start ? now - start : 0;
+        if (since > microsecondsOf(ExitSignals::together))
             endAtOnce(signal);
+        else if (since <= microsecondsOf(ExitSignals::sameInstant))
+            lowerRequestTo(first, signal);
     }
     errno = savedErrno;
+}
+
+// How long the first instant of the request taken lasts from now.
+std::chrono::milliseconds restOfTheFirstInstant()
+{
+    const std::uint64_t start = request.load() >> kSignalBits;
+    const std::uint64_t end = start + microsecondsOf(ExitSignals::sameInstant);
+    const std::uint64_t now = monotonicMicroseconds();
+    return std::chrono::milliseconds(now < end ? (end - now + 999) / 1000 : 0);
 }
 
 QString lastError(const char *what)
@@ -158,7 +189,7 @@ int ExitSignals::requested()
 {
     if (!watching && !takenBeforeAnyWatch)
         return 0;
-    return int(request.load() & ((1U << kSignalBits) - 1));
+    return int(request.load() & kSignalMask);
 }
 
 // What a watch that has ended took is no request for the work of whatever
@@ -205,14 +236,18 @@ ExitSignals::~ExitSignals()
 }
 
 // Only one byte per watch reaches the pipe, and the notifier is off after it.
+// The request is carried out once its first instant is over, when no signal
+// can change it any more.
 void ExitSignals::readSignals()
 {
     unsigned char number = 0;
     if (::read(signalPipe[0], &number, 1) != 1)
         return;
     notifier_->setEnabled(false);
-    received_ = number;
-    onSignal_(received_);
+    QTimer::singleShot(restOfTheFirstInstant(), this, [this] {
+        received_ = requested();
+        onSignal_(received_);
+    });
 }
 
 } // namespace orv

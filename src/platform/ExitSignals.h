@@ -18,10 +18,14 @@ namespace orv {
 // Senders often send more than one signal for one end: a service manager
 // sends SIGTERM and SIGHUP, a closing terminal SIGHUP from the system and
 // again from the shell. So every signal within `together` of the first one is
-// that same request, whether or not the loop has read the first yet, and the
-// request is the first signal's. A signal after that (the exit runs too long
-// or the loop hangs) ends the program at once by the action the program had
-// for it at the start, so its status still names that signal.
+// that same request, whether or not the loop has read the first yet. Signals
+// pending together (sent to a stopped program, or at once) are taken on as
+// many threads in the same instant, in no order the handler could see: so the
+// request is the lowest-numbered signal taken within `sameInstant` of the
+// first, and onSignal is called once that instant is over. A signal after
+// `together` (the exit runs too long or the loop hangs) ends the program at
+// once by the action the program had for it at the start, so its status
+// still names that signal.
 //
 // A signal that was ignored at the start (nohup, a shell's background job)
 // stays ignored, and when the object goes each signal gets back the action it
@@ -36,12 +40,16 @@ namespace orv {
 class ExitSignals : public QObject {
   public:
     static constexpr std::chrono::milliseconds together{1000};
+    // Long enough for every thread that took one of the signals pending
+    // together to have run its handler, however busy the machine.
+    static constexpr std::chrono::milliseconds sameInstant{50};
 
     // Puts the handler in place now, for the watch to come; what failed is
     // that watch's failure(). Nothing while a watch is on.
     static void watchFromNow();
-    // The first signal of the request to end, also one that no loop has
-    // read yet; 0 while none came and while no handler waits for one.
+    // The signal of the request to end, also one that no loop has read yet
+    // (lower-numbered ones may still come in its first instant); 0 while none
+    // came and while no handler waits for one.
     static int requested();
 
     explicit ExitSignals(std::function<void(int signal)> onSignal);
@@ -51,7 +59,7 @@ class ExitSignals : public QObject {
 
     // Why the signals could not be watched; empty when they are.
     const QString &failure() const { return failure_; }
-    // The first signal of the request to end, 0 while none came.
+    // The signal of the request to end that onSignal got, 0 before.
     int received() const { return received_; }
 
   private:

@@ -3,15 +3,20 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace orv::test {
@@ -46,19 +51,21 @@ class ExitSignalsTest : public ::testing::Test {
 
 // What senders send for one end: a service manager SIGTERM and SIGHUP, a
 // closing terminal SIGHUP and SIGCONT from the system and SIGHUP again from
-// the shell. All of it is one request, the first signal's.
+// the shell. All of it is one request: the lowest-numbered signal's of those
+// sent at once, the first signal's once the loop has taken it.
 TEST_F(ExitSignalsTest, SignalsThatComeTogetherAreOneRequest)
 {
     struct Burst {
         const char *name;
         std::vector<int> sent;
         bool loopTakesTheFirst; // before the next one comes
+        int request;
     };
     const Burst bursts[] = {
-        {"the same signal twice before the loop reads it", {SIGTERM, SIGTERM}, false},
-        {"a service manager's SIGTERM and SIGHUP", {SIGTERM, SIGHUP}, false},
-        {"a closing terminal", {SIGHUP, SIGCONT, SIGHUP}, false},
-        {"a second signal just after the loop took the first", {SIGINT, SIGTERM}, true},
+        {"the same signal twice before the loop reads it", {SIGTERM, SIGTERM}, false, SIGTERM},
+        {"a service manager's SIGTERM and SIGHUP", {SIGTERM, SIGHUP}, false, SIGHUP},
+        {"a closing terminal", {SIGHUP, SIGCONT, SIGHUP}, false, SIGHUP},
+        {"a second signal just after the loop took the first", {SIGTERM, SIGINT}, true, SIGTERM},
     };
     for (const Burst &burst : bursts) {
         SCOPED_TRACE(burst.name);
@@ -77,7 +84,7 @@ TEST_F(ExitSignalsTest, SignalsThatComeTogetherAreOneRequest)
                 }
                 std::_Exit(0);
             },
-            ::testing::ExitedWithCode(0), "requests: 1, signal: " + std::to_string(burst.sent.front()) + "\n");
+            ::testing::ExitedWithCode(0), "requests: 1, signal: " + std::to_string(burst.request) + "\n");
     }
 }
 
@@ -150,6 +157,66 @@ TEST_F(ExitSignalsTest, ASignalAfterTheFirstIsTheSameRequestOnlyWithinItsTime)
     }
 }
 
+// Whether every thread of the process id has stopped.
+bool allThreadsStopped(pid_t id)
+{
+    std::error_code gone;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(id) + "/task", gone)) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const std::size_t end = line.rfind(')');
+        if (end == std::string::npos || line.size() < end + 3 || line[end + 2] != 'T')
+            return false;
+    }
+    return !gone;
+}
+
+// Signals pending together while the program was stopped, and so taken at
+// the same instant on as many of its threads once it goes on: the request
+// is the lowest-numbered one, whichever thread records first.
+TEST_F(ExitSignalsTest, SignalsTakenAtTheSameInstantAreTheLowestNumberedOnesRequest)
+{
+    EXPECT_EXIT(
+        {
+            // Idle threads, as the program's own, each of which may take a signal.
+            std::atomic<bool> done{false};
+            std::vector<std::thread> idle;
+            for (int i = 0; i < 4; ++i)
+                idle.emplace_back([&done] {
+                    while (!done)
+                        std::this_thread::sleep_for(1ms);
+                });
+            std::string wrong;
+            for (int round = 0; round < 12; ++round) {
+                for (const auto &[a, b] : {std::pair(SIGTERM, SIGHUP), std::pair(SIGINT, SIGTERM), std::pair(SIGHUP, SIGINT)}) {
+                    const ExitSignals watch([](int) {});
+                    const pid_t self = ::getpid();
+                    const pid_t sender = ::fork();
+                    if (sender == 0) {
+                        ::kill(self, SIGSTOP);
+                        while (!allThreadsStopped(self))
+                            std::this_thread::sleep_for(1ms);
+                        ::kill(self, a);
+                        ::kill(self, b);
+                        ::kill(self, SIGCONT);
+                        std::_Exit(0);
+                    }
+                    static_cast<void>(QTest::qWaitFor([&] { return watch.received() != 0; }, 5000));
+                    ::waitpid(sender, nullptr, 0);
+                    if (watch.received() != std::min(a, b))
+                        wrong += std::to_string(a) + "+" + std::to_string(b) + ": " + std::to_string(watch.received()) + "; ";
+                }
+            }
+            done = true;
+            for (std::thread &thread : idle)
+                thread.join();
+            std::fprintf(stderr, "taken otherwise: %s.\n", wrong.c_str());
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "taken otherwise: \.\n");
+}
+
 // The pipes the process has open, by descriptor.
 std::map<int, std::string> openPipes()
 {
@@ -219,8 +286,10 @@ TEST_F(ExitSignalsTest, EachSignalKeepsOrGetsBackWhatItHadAtTheStart)
                     ASSERT_TRUE(watch.failure().isEmpty()) << watch.failure().toStdString();
                     if (sent)
                         ::raise(signal);
+                    const int expected = sent && start.action != SIG_IGN ? 1 : 0;
+                    static_cast<void>(QTest::qWaitFor([&] { return requests == expected; }, 1000));
                     QTest::qWait(20);
-                    EXPECT_EQ(requests, sent && start.action != SIG_IGN ? 1 : 0);
+                    EXPECT_EQ(requests, expected);
                     EXPECT_EQ(ownHandlerCalls, 0);
                 }
                 if (sent && start.action == ownHandler) {

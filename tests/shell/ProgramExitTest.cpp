@@ -31,22 +31,6 @@ constexpr int kExitWaitMs = 90000;
 constexpr int kCloseEveryMs = 500;
 constexpr int kSignalledExitWaitMs = 30000;
 
-// Whether a signal sent to the process waits to be taken: it stands in the
-// process's pending signals, or in its main thread's.
-bool signalPending(pid_t id, int signal)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(id));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    const quint64 bit = quint64(1) << (signal - 1);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if ((line.startsWith("SigPnd:") || line.startsWith("ShdPnd:")) &&
-            (line.mid(7).trimmed().toULongLong(nullptr, 16) & bit))
-            return true;
-    }
-    return false;
-}
-
 // The whole program on a desktop of its own (a sound server, an X server)
 // with its own home, settings, temporary and desktop folders.
 class ProgramExitTest : public ::testing::Test {
@@ -229,9 +213,9 @@ TEST_F(ProgramExitTest, TheProgramEndsCleanlyAfterASoundHasPlayed)
 // The end of a desktop session, systemctl, a kill or Ctrl+C ends the program
 // as File > Exit does: the exit's settings are written and nothing stays in
 // the temporary folder. The status is 128 + the signal, as a shell gives for a
-// program that a signal ended. Signals sent together are one end, the first
-// one's: a service manager's SIGTERM and SIGHUP, or a closing terminal's
-// SIGHUP and SIGCONT and the shell's SIGHUP after them.
+// program that a signal ended. Signals sent together are one end, the
+// lowest-numbered one's: a service manager's SIGTERM and SIGHUP, or a closing
+// terminal's SIGHUP and SIGCONT and the shell's SIGHUP after them.
 TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
 {
     const std::vector<int> sendings[] = {
@@ -244,22 +228,14 @@ TEST_F(ProgramExitTest, ASignalToEndEndsThroughTheOrdinaryExit)
         SCOPED_TRACE(names.join(QStringLiteral(", ")).toStdString());
         ASSERT_NO_FATAL_FAILURE(startUntilTheSound());
         ASSERT_NO_FATAL_FAILURE(closeTheSplashUntilTheMainWindow());
-        // One after the other, as from different senders: signals pending
-        // together reach the program lowest-numbered first, and the same
-        // signal sent twice before the program took it reaches it as one.
-        // Once the program has ended, its id is 0, which would signal this
-        // test's whole group.
+        // At once, as a service manager or a closing terminal sends them:
+        // they are one end, the lowest-numbered signal's. A process id of 0
+        // would signal this test's whole group.
         const pid_t id = pid_t(program->processId());
-        for (const int signal : sent) {
-            if (program->state() != QProcess::Running)
-                break;
+        ASSERT_GT(id, 0);
+        for (const int signal : sent)
             ::kill(id, signal);
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return program->state() != QProcess::Running || !signalPending(id, signal); }, kExitWaitMs))
-                << "the program never took " << ::strsignal(signal) << "\n"
-                << output().toStdString();
-        }
-        ASSERT_NO_FATAL_FAILURE(expectEndedBy(sent.front(), kExitWaitMs));
+        ASSERT_NO_FATAL_FAILURE(expectEndedBy(*std::min_element(sent.begin(), sent.end()), kExitWaitMs));
         EXPECT_EQ(filesLeft(), "");
         QFile settings(settingsPath());
         ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
