@@ -31,6 +31,11 @@ constexpr int kHelperLimitMs = 60000;
 constexpr int kHeardWaitMs = 20000;
 // The tone the server must play whole, in the server's own format.
 constexpr WaveForm kTone{44100, 2, 16, 0.35};
+// Tones played one second apart.
+constexpr int kSoundsApart = 6;
+// What of a tone is heard when it was played whole: well above what a cut
+// sound gives, and below the whole on a busy machine.
+constexpr double kWholeShare = 0.85;
 // Time enough for a sound to be read and to begin.
 constexpr unsigned long kBusyMs = 1000;
 
@@ -83,7 +88,7 @@ TEST(DesktopSoundOnAServer, StoppedSounds)
     if (!helperRun())
         GTEST_SKIP() << "run by SoundsStoppedBeforeTheyBeginNeitherPlayLaterNorPileUp on its own sound server";
     const WaveForm first{8000, 1, 8, 3};
-    const WaveForm second{22050, 1, 16, 1};
+    const WaveForm second{22050, 1, 16, 3};
     const WaveForm third{44100, 2, 16, 3};
     {
         DesktopSoundDevice device;
@@ -127,6 +132,25 @@ TEST(DesktopSoundOnAServer, WholeSounds)
         EXPECT_TRUE(device.playData(tone, SND_ASYNC));
         EXPECT_FALSE(device.playData(silence, SND_ASYNC | SND_NOSTOP));
         EXPECT_TRUE(QTest::qWaitFor([&] { return device.playData(silence, SND_ASYNC | SND_NOSTOP); }, kStreamWaitMs));
+    }
+    endHelper(HasFailure());
+}
+
+// Tones one second apart, the last played synchronously: each has had the
+// time to play when the next comes, and the server plays each whole,
+// however far ahead it plays.
+TEST(DesktopSoundOnAServer, SoundsASecondApart)
+{
+    if (!helperRun())
+        GTEST_SKIP() << "run by SoundsThatHadTimeToPlayAreHeardWhole on its own sound server";
+    const QByteArray tone = waveFile(kTone, true);
+    {
+        DesktopSoundDevice device;
+        ASSERT_GE(device.outputDeviceCount(), 1);
+        for (int i = 1; i <= kSoundsApart; ++i) {
+            EXPECT_TRUE(device.playData(tone, i < kSoundsApart ? SND_ASYNC : SND_SYNC));
+            QTest::qWait(1000);
+        }
     }
     endHelper(HasFailure());
 }
@@ -184,15 +208,13 @@ TEST(DesktopSoundOnAServer, HungServer)
     endHelper(HasFailure());
 }
 
-// Runs the helper of that name in a child on the server (Qt's sound engine
-// joins one server per process, at its first use), serving this process's
-// events meanwhile; its output when it failed.
-std::string helperFailure(const PrivateSoundServer &sound, const char *helperName)
+// Runs the helper of that name in a child in that environment (Qt's sound
+// engine joins one server per process, at its first use), serving this
+// process's events meanwhile; its output when it failed.
+std::string helperFailure(QProcessEnvironment env, const char *helperName)
 {
     QProcess helper;
-    QProcessEnvironment env = sound.environment(QProcessEnvironment::systemEnvironment());
     env.insert(QLatin1String(kHelperVariable), QStringLiteral("1"));
-    env.insert(QLatin1String(kServerVariable), QString::number(sound.processId()));
     // No session bus: an address to nowhere fails at once, where the bus
     // library's search for a launcher would fork from the helper's threads.
     const QTemporaryDir nowhere;
@@ -215,6 +237,24 @@ std::string helperFailure(const PrivateSoundServer &sound, const char *helperNam
     return output.contains(QLatin1String(kHelperPassed)) ? std::string() : output.toStdString();
 }
 
+// Runs the helper of that name in a child on the server.
+std::string helperFailure(const PrivateSoundServer &sound, const char *helperName)
+{
+    QProcessEnvironment env = sound.environment(QProcessEnvironment::systemEnvironment());
+    env.insert(QLatin1String(kServerVariable), QString::number(sound.processId()));
+    return helperFailure(env, helperName);
+}
+
+// How long the server has played sound once that is at least least, or
+// once it has had time to.
+double heardAtLeast(PrivateSoundServer &sound, double least)
+{
+    double heard = 0;
+    const bool enough = QTest::qWaitFor([&] { return (heard = sound.secondsHeard()) >= least; }, kHeardWaitMs);
+    Q_UNUSED(enough); // the caller compares what was heard
+    return heard;
+}
+
 TEST(DesktopSoundTest, SoundsStoppedBeforeTheyBeginNeitherPlayLaterNorPileUp)
 {
     PrivateSoundServer sound;
@@ -231,11 +271,22 @@ TEST(DesktopSoundTest, ASoundPlaysToItsEnd)
     ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
     ASSERT_TRUE(sound.listen()) << "the server's output could not be recorded";
     EXPECT_EQ(helperFailure(sound, "WholeSounds"), "");
-    // Well above what a cut sound gives, and below the whole on a busy machine.
-    const double whole = 2 * kTone.seconds * 0.85;
-    double heard = 0;
-    QTest::qWaitFor([&] { return (heard = sound.secondsHeard()) >= whole; }, kHeardWaitMs);
-    EXPECT_GE(heard, whole);
+    const double whole = 2 * kTone.seconds * kWholeShare;
+    EXPECT_GE(heardAtLeast(sound, whole), whole);
+}
+
+// On the server as it comes (its null sink plays ahead and takes back what a
+// closed stream had not played): five in twelve such sounds were heard
+// whole when each new sound closed the stream of one the server had not yet
+// reported played.
+TEST(DesktopSoundTest, SoundsThatHadTimeToPlayAreHeardWhole)
+{
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
+    ASSERT_TRUE(sound.listen(PrivateSoundServer::Latency::ServersOwn)) << "the server's output could not be recorded";
+    EXPECT_EQ(helperFailure(sound, "SoundsASecondApart"), "");
+    const double whole = kSoundsApart * kTone.seconds * kWholeShare;
+    EXPECT_GE(heardAtLeast(sound, whole), whole);
 }
 
 // A request carried out while a stream closed met a stream, or its data,

@@ -125,15 +125,16 @@ int PrivateSoundServer::soundsStarted(int waitMs)
     return started;
 }
 
-bool PrivateSoundServer::listen()
+bool PrivateSoundServer::listen(Latency latency)
 {
     recorder_.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
-    // A short latency, so that what the server played comes through soon.
-    recorder_.start(QStringLiteral("parec"),
-                    {QStringLiteral("--latency-msec=20"), QStringLiteral("--device=null.monitor"),
-                     QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                     QStringLiteral("--rate=%1").arg(kRecordedRate),
-                     QStringLiteral("--channels=%1").arg(kRecordedChannels)});
+    QStringList arguments{QStringLiteral("--device=null.monitor"), QStringLiteral("--raw"),
+                          QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRecordedRate),
+                          QStringLiteral("--channels=%1").arg(kRecordedChannels)};
+    // With the server's own, what it played comes in pieces of seconds.
+    if (latency == Latency::Short)
+        arguments << QStringLiteral("--latency-msec=20");
+    recorder_.start(QStringLiteral("parec"), arguments);
     if (!recorder_.waitForStarted(kPactlWaitMs))
         return false;
     const QDeadlineTimer deadline(kRecorderStartMs);

@@ -31,9 +31,14 @@ class PrivateSoundServer {
     // The sounds started since watchSounds(), waiting a bounded time for the
     // first.
     int soundsStarted(int waitMs);
+    // A recording with a short latency has the server play with that
+    // latency while it runs; one with the server's own leaves it as it
+    // comes (its null sink plays up to 2 s ahead, and takes back with a
+    // closed stream what it had not played yet).
+    enum class Latency { Short, ServersOwn };
     // From now on, what the server plays is recorded; true once the
     // recording runs.
-    bool listen();
+    bool listen(Latency latency = Latency::Short);
     // How long the server has played anything but silence since listen(),
     // as far as the recording has come.
     double secondsHeard();

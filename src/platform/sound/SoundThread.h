@@ -10,8 +10,6 @@
 #include <mutex>
 #include <optional>
 
-class QAudioSink;
-class QIODevice;
 class QEventLoop;
 class QThread;
 class QTimer;
@@ -50,6 +48,8 @@ struct SoundDesk {
     void wakeWaiterIfSettled();
 };
 
+struct SoundStream;
+
 // The sound server's side of the player, on a thread of its own: Qt
 // Multimedia's calls into the server (counting the devices, opening,
 // stopping and closing a stream) can wait without a limit when the server
@@ -79,21 +79,28 @@ class Speaker : public QObject {
     int countDevices();
     void carryOutRequest();
     void begin(const SoundRequest &request);
-    // Ends the sound once the server has played it, or has failed, or is late.
+    // Closes each stream once the server has played its sound, or has
+    // failed, or is late.
     void checkProgress();
-    // The sound of the request id is over: its stream closes, its data goes.
-    void settle(quint64 id);
+    // Closes the playing stream, whose request is then over.
+    void closePlaying();
+    // Tells the desk that the sound of request id began to play.
+    void tellStarted(quint64 id);
+    // Tells the desk that every request up to id is over.
+    void tellSettled(quint64 id);
     void finish();
 
     std::shared_ptr<SoundDesk> desk_;
     unsigned waiting_ = 0; // Work asked for and not yet done
     bool serving_ = false;
     bool ended_ = false;
-    quint64 current_ = 0;
-    qint64 durationUs_ = 0;
-    QDeadlineTimer ends_;
-    std::unique_ptr<QIODevice> source_;
-    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<SoundStream> playing_;
+    // A stream whose sound had had the time to play when a stop or a sound
+    // of another format came: it stays until the server reports the sound
+    // played. A server that plays ahead takes back with a closed stream what
+    // it had not played yet, and a null sink that was idle plays a new
+    // stream's sound a second or more late.
+    std::unique_ptr<SoundStream> finishing_;
     std::unique_ptr<QTimer> progress_;
 };
 
