@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -116,9 +117,10 @@ TEST(DesktopSoundOnAServer, StoppedSounds)
     endHelper(HasFailure());
 }
 
-// A tone played synchronously, then one played asynchronously and waited
-// for (a sound that must not stop another is refused until it is over) while
-// the program serves its events: the server plays both whole.
+// A tone played synchronously, which returns once it has played, not at the
+// limit of its wait; then one played asynchronously and waited for (a sound
+// that must not stop another is refused until it is over) while the program
+// serves its events: the server plays both whole.
 TEST(DesktopSoundOnAServer, WholeSounds)
 {
     if (!helperRun())
@@ -128,7 +130,11 @@ TEST(DesktopSoundOnAServer, WholeSounds)
     {
         DesktopSoundDevice device;
         ASSERT_GE(device.outputDeviceCount(), 1);
+        QElapsedTimer played;
+        played.start();
         EXPECT_TRUE(device.playData(tone, SND_SYNC));
+        // The wait's limit is the sound's length and 2 s.
+        EXPECT_LT(played.elapsed(), qint64(kTone.seconds * 1000) + 1500) << "the sound returned at its limit";
         EXPECT_TRUE(device.playData(tone, SND_ASYNC));
         EXPECT_FALSE(device.playData(silence, SND_ASYNC | SND_NOSTOP));
         EXPECT_TRUE(QTest::qWaitFor([&] { return device.playData(silence, SND_ASYNC | SND_NOSTOP); }, kStreamWaitMs));
@@ -173,6 +179,22 @@ TEST(DesktopSoundOnAServer, Bursts)
                 device.playFile({}, SND_PURGE);
             QTest::qWait(1);
         }
+    }
+    endHelper(HasFailure());
+}
+
+// Without a sound server there is no output device, and no sound plays:
+// each play says so at once.
+TEST(DesktopSoundOnAServer, NoServer)
+{
+    if (!helperRun())
+        GTEST_SKIP() << "run by WithoutAnOutputDeviceNoSoundPlays without a sound server";
+    const QByteArray tone = waveFile(kTone, true);
+    {
+        DesktopSoundDevice device;
+        ASSERT_EQ(device.outputDeviceCount(), 0);
+        EXPECT_FALSE(device.playData(tone, SND_ASYNC));
+        EXPECT_FALSE(device.playData(tone, SND_SYNC));
     }
     endHelper(HasFailure());
 }
@@ -297,6 +319,17 @@ TEST(DesktopSoundTest, BurstsOfSoundsAndStopsNeverCrashTheSoundThread)
     PrivateSoundServer sound;
     ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
     EXPECT_EQ(helperFailure(sound, "Bursts"), "");
+}
+
+// A play that could not begin is told as failed, an asynchronous one too.
+TEST(DesktopSoundTest, WithoutAnOutputDeviceNoSoundPlays)
+{
+    const QTemporaryDir nowhere;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), nowhere.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), nowhere.path());
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + nowhere.filePath(QStringLiteral("no-server")));
+    EXPECT_EQ(helperFailure(env, "NoServer"), "");
 }
 
 TEST(DesktopSoundTest, AHungSoundServerCostsOnlyTheSounds)
