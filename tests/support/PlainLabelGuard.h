@@ -7,7 +7,8 @@ namespace orv::test {
 // show a name from the disk, and markup in it would read the pictures it
 // names. A label that the program meant for markup says so (Qt::RichText);
 // the labels inside Qt's own dialogs and tool tips show Qt's texts and are
-// left alone. Installed once, for the whole run.
+// left alone, but for the text of a message box, which names files in the
+// questions Qt's dialogs ask too. Installed once, for the whole run.
 void guardPlainLabels();
 
 } // namespace orv::test

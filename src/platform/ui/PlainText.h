@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <memory>
 
 namespace orv {
 
@@ -16,6 +17,22 @@ class PlainLabel : public QLabel {
   public:
     explicit PlainLabel(QWidget *parent = nullptr);
     explicit PlainLabel(const QString &text, QWidget *parent = nullptr);
+};
+
+// While one lives, every message box that comes up shows its text as it
+// is. Qt's own dialogs ask their questions in boxes of their own that take
+// the text for markup, and the text names a file ("<name> already exists",
+// "<name> File not found", "Are you sure you want to delete '<name>'?"): the
+// program runs each of Qt's dialogs that asks one with this.
+class PlainQuestions {
+  public:
+    PlainQuestions();
+    ~PlainQuestions();
+    PlainQuestions(const PlainQuestions &) = delete;
+    PlainQuestions &operator=(const PlainQuestions &) = delete;
+
+  private:
+    std::unique_ptr<QObject> watch_;
 };
 
 // A tool tip, which has no plain form of its own, that shows text as it is,

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ui/DialogOwner.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/TitleWidth.h"
 
 #include <QApplication>
@@ -95,6 +96,7 @@ std::optional<FileDialogResult> runFileDialog(const FileDialogRequest &request, 
                                               QFileDialog::FileMode mode)
 {
     const DialogOwner owner;
+    const PlainQuestions plain;
     QFileDialog dialog(owner.window());
     prepare(dialog, request);
     dialog.setAcceptMode(accept);
@@ -220,6 +222,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial, const
 std::optional<QString> QtDialogs::browseFolder(const QString &title, const QString &startDir)
 {
     const DialogOwner owner;
+    const PlainQuestions plain;
     // The prompt of a folder browser may run over lines; a window title has
     // one, as wide as the dialog lets it show.
     QFileDialog dialog(owner.window(), title.simplified(), startDir);

@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 #include "platform/ui/DialogOwner.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/SystemPrintBackEnd.h"
 
@@ -127,6 +128,8 @@ bool QtDialogs::printerDialog(Printer &printer, PrinterDialogKind kind)
                                                   : ownFile);
     }
     const DialogOwner owner;
+    // Printed to a file, the dialog asks about the file by its name.
+    const PlainQuestions plain;
     QPrintDialog dialog(&stand, owner.window());
     if (kind == PrinterDialogKind::Setup)
         makeSetUpDialog(dialog);
