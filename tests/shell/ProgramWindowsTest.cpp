@@ -2,6 +2,7 @@
 
 #include "backup/ui/frmBackup.h"
 #include "platform/AtomicFileFaults.h"
+#include "platform/ExitSignals.h"
 #include "platform/NobodyAnswers.h"
 #include "platform/Settings.h"
 #include "platform/ui/Forms.h"
@@ -91,7 +92,9 @@ TEST_F(ProgramWindowsTest, AnEndWaitsCalmlyForABusyModalWindowToLetGo)
 
 enum class SignalAt { BeforeSplash, SplashUp, BeforeMainWindow, TipUp };
 
-constexpr int kSplashUpMs = 50;
+// Up longer than a signal waits to be carried out (the signals' first
+// instant), so that one raised with the splash up ends the program before it.
+constexpr int kSplashUpMs = 4 * int(ExitSignals::sameInstant.count());
 constexpr int kTipWatchMs = 20;
 constexpr int kNoEndMs = 20000;
 
