@@ -44,7 +44,7 @@ BackupSettingsRead readBackupSettings(const QString &backupFolder,
 
 // Puts the settings into the store in one run and writes its file once. False
 // when the file could not be written.
-bool writeRestoredSettings(const RestoredSettings &settings);
+[[nodiscard]] bool writeRestoredSettings(const RestoredSettings &settings);
 
 // The most lines a section file or a manifest of ours can hold; more is no
 // backup of this program.

@@ -22,7 +22,7 @@ QByteArray backupFileBytes(const QStringList &values);
 
 // Writes the values as a backup file into the program folder, replacing any
 // older file whole. Nothing on success.
-std::optional<BackupFileError> writeBackupFile(const QString &fileName, const QStringList &values);
+[[nodiscard]] std::optional<BackupFileError> writeBackupFile(const QString &fileName, const QStringList &values);
 
 // The values of a backup file, one a line with its enclosing quotes dropped,
 // so a value holding a comma or a double quote comes back as it was written.

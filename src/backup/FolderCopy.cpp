@@ -60,7 +60,7 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
 {
     FolderCopyResult result;
     const QString targetFolder = folderWithSlash(target);
-    MakeFolderIfMissing(targetFolder);
+    const bool targetMade = MakeFolderIfMissing(targetFolder);
     if (QFileInfo(folderWithSlash(source).chopped(1)).isSymLink()) {
         result.failures.append(QStringLiteral("%1: a link, not followed").arg(toSlashes(source)));
         return result;
@@ -70,7 +70,7 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
         return result;
     result.entries = listing->count();
     observer.listed(result.entries);
-    const bool targetUsable = QFileInfo(targetFolder).isDir() && !QFileInfo(targetFolder.chopped(1)).isSymLink();
+    const bool targetUsable = targetMade && !QFileInfo(targetFolder.chopped(1)).isSymLink();
     // "." and ".." come first in the listing and are only counted.
     for (qint64 i = 0; i < FolderListing::kDotEntries; ++i)
         observer.entryFinished();

@@ -49,7 +49,7 @@ struct FolderCopyResult {
 
 // Creates the folder when nothing of that path exists; false when it is
 // still not a folder afterwards.
-bool MakeFolderIfMissing(const QString &path);
+[[nodiscard]] bool MakeFolderIfMissing(const QString &path);
 
 // Copies every file (no sub-folder) that source + pattern lists into target
 // (both folders end in "/"), each keeping its modification time. The copies
@@ -60,16 +60,16 @@ bool MakeFolderIfMissing(const QString &path);
 // target folder that is itself a link. A file that fails is reported and the
 // copy goes on with the next; one the observer stops is not reported, and
 // nothing after it is copied.
-FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, const QString &pattern,
+[[nodiscard]] FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, const QString &pattern,
                                  FolderCopyObserver &observer);
 
 // The same, with the progress bar started from 0.
-FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target, const QString &pattern,
+[[nodiscard]] FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target, const QString &pattern,
                                         FolderCopyObserver &observer);
 
 // A data folder of a backup or of the program folder: source without a
 // trailing "/", target with one. A source that is no folder copies nothing
 // and gives sourceFound false.
-FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &target, FolderCopyObserver &observer);
+[[nodiscard]] FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &target, FolderCopyObserver &observer);
 
 } // namespace orv

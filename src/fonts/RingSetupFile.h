@@ -40,6 +40,6 @@ int applyRingRecord(const QString &record, RingSetup &rings, const RingLimits &l
 // read nor created: such a file is not written over.
 std::optional<ListFileRead> loadRingSetups(const QString &path);
 // Writes the set-ups back over the file that gave read, as rewriteListFile does.
-bool writeRingSetups(const QString &path, const QStringList &records, const ListFileRead &read);
+[[nodiscard]] bool writeRingSetups(const QString &path, const QStringList &records, const ListFileRead &read);
 
 } // namespace orv

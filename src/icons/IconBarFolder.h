@@ -11,6 +11,6 @@ QString iconBarFolder();
 // the path after its last "/" or "\"), replacing a file of that name. Returns
 // 0, or the runtime's error number of the failure: a file copied onto itself
 // is refused as Permission denied and left as it was.
-int copyIconIntoFolder(const QString &source, const QString &folder);
+[[nodiscard]] int copyIconIntoFolder(const QString &source, const QString &folder);
 
 } // namespace orv

@@ -19,6 +19,6 @@ QString iconListSaveName(const QString &typed);
 std::optional<QStringList> OpenIconList(const QString &path);
 
 // Replaces the file at path with entries, whole or not at all.
-bool SaveIconList(const QString &path, const QStringList &entries);
+[[nodiscard]] bool SaveIconList(const QString &path, const QStringList &entries);
 
 } // namespace orv

@@ -14,7 +14,7 @@ QString iconListFolder();
 // Offers the save dialog in the icon list folder with the base name of the
 // settings and writes entries to the chosen file. False when the dialog was
 // cancelled or the file could not be written.
-bool saveIconListThroughDialog(const QStringList &entries);
+[[nodiscard]] bool saveIconListThroughDialog(const QStringList &entries);
 
 // The numbered files an icon search writes at its limit: base + number + ".ovilst".
 struct NumberedIconLists {
@@ -28,7 +28,7 @@ struct NumberedIconLists {
 // counts the number up. When the write fails, asks for another base name,
 // takes it through acceptBase (which may refuse it and give back another) and
 // writes again. False when the user gives no name: nothing is written then.
-bool writeNumberedIconList(NumberedIconLists &lists, const QStringList &entries,
+[[nodiscard]] bool writeNumberedIconList(NumberedIconLists &lists, const QStringList &entries,
                            const std::function<QString(const QString &typed)> &acceptBase);
 
 } // namespace orv

@@ -59,6 +59,6 @@ std::optional<Palette> readPaletteFile(const QString &path);
 // Writes the palette into the file at path, keeping the bytes of an existing
 // file beyond what is written; the old file stays whole when anything fails.
 // Empty on success, else the reason.
-QString writePaletteFile(const QString &path, const Palette &palette);
+[[nodiscard]] QString writePaletteFile(const QString &path, const Palette &palette);
 
 } // namespace orv

@@ -24,7 +24,7 @@ enum class ReplaceAnswer { Yes, No, Cancel };
 using ReplaceQuestion = std::function<ReplaceAnswer(const QString &target)>;
 
 // Copies one file into folder. A source that is the target itself is kept as it is.
-CopyOutcome copyIntoFolder(const QString &source, const QString &folder, const ReplaceQuestion &ask);
+[[nodiscard]] CopyOutcome copyIntoFolder(const QString &source, const QString &folder, const ReplaceQuestion &ask);
 
 QString replaceQuestionTitle();
 QString replaceQuestionText(const QString &target);

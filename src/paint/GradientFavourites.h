@@ -67,7 +67,7 @@ struct FavouritesFileError {
 std::optional<ListFileRead> LoadGradientFavourites(const QString &path, FavouritesFileError *error);
 // Writes the list back over the file that gave read, as rewriteListFile does,
 // through a temporary file, so a failed write keeps the old file.
-std::optional<FavouritesFileError> writeGradientFavourites(const QString &path, const QStringList &records,
+[[nodiscard]] std::optional<FavouritesFileError> writeGradientFavourites(const QString &path, const QStringList &records,
                                                            const ListFileRead &read = {});
 
 } // namespace orv

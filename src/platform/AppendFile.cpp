@@ -13,7 +13,7 @@ namespace orv {
 namespace {
 
 // Appends to the open file fd; the system's code of a failure, else 0.
-int appendTo(int fd, QByteArrayView bytes)
+[[nodiscard]] int appendTo(int fd, QByteArrayView bytes)
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0)

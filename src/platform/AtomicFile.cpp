@@ -331,7 +331,7 @@ bool AtomicFileWriter::commit(FileWriteFailure *failure)
 
 namespace {
 
-bool writeWholeFile(AtomicFileWriter &file, QByteArrayView bytes, FileWriteFailure *failure)
+[[nodiscard]] bool writeWholeFile(AtomicFileWriter &file, QByteArrayView bytes, FileWriteFailure *failure)
 {
     if (!file.open(failure))
         return false;
@@ -364,7 +364,7 @@ struct StagedReplacement {
     QByteArray oldFile; // a second name of the file being replaced; empty when there is none
 };
 
-bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
+[[nodiscard]] bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
 {
     const QFileInfo target(file.path);
     removeStaleTemporariesOf(file.path);

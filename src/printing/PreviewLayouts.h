@@ -57,6 +57,6 @@ QString layoutsFilePath();
 ListFileRead readLayoutsFile(const QString &path);
 // Writes the records back over the file that gave read, as rewriteListFile
 // does. False when writing failed.
-bool writeLayoutsFile(const QString &path, const QStringList &records, const ListFileRead &read = {});
+[[nodiscard]] bool writeLayoutsFile(const QString &path, const QStringList &records, const ListFileRead &read = {});
 
 } // namespace orv

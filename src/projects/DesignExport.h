@@ -28,7 +28,7 @@ struct ExportOutcome {
 // four files in a private folder and zips them into the chosen archive, so
 // that nothing of them is left loose; a failed zip leaves an earlier archive
 // of that name as it was, and its message ends saying nothing new was written.
-ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignRecord &record,
+[[nodiscard]] ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignRecord &record,
                            const std::array<QImage, 3> &pictures);
 
 } // namespace orv

@@ -15,7 +15,7 @@ namespace orv {
 // (75 a file that could not be written, 76 a folder that does not exist).
 // warningKind chooses crums0's text; pictureFiles, when given, are where the
 // pictures go instead of the paths the keys name.
-int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &record,
+[[nodiscard]] int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &record,
                     const std::array<QImage, 3> &pictures, std::optional<DesignKind> warningKind = std::nullopt,
                     const std::array<QString, 3> *pictureFiles = nullptr);
 

@@ -16,7 +16,7 @@ namespace orv {
 // yes the archive is given up and an earlier one stays as it was. Returns ""
 // on success, else the message for the user ("Directory does not exist.",
 // "Encountered ZIPPING file ...", with "Cancel was selected" for a stop).
-QString ZipFiles(const QString &folder, const QString &archive, const QString &list,
+[[nodiscard]] QString ZipFiles(const QString &folder, const QString &archive, const QString &list,
                  const std::function<void(int)> &progress = {}, const std::function<bool()> &stopAsked = {});
 
 } // namespace orv

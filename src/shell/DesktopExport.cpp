@@ -91,9 +91,17 @@ QString entryFileName(const QStringList &openArguments)
 }
 
 // The types' icons go into the user's icon theme folder under their theme names.
-bool exportIcons(const QList<DesktopFileType> &types, const QString &dataHome)
+// Writes a file of the export; the first that failed is kept in failed.
+void exportFile(const QString &path, QByteArrayView bytes, std::optional<vb::FileWriteError> &failed)
 {
-    bool ok = true;
+    FileWriteFailure why;
+    if (!writeFileAtomically(path, bytes, MissingFolder::Make, &why) && !failed)
+        failed = vb::FileWriteError(why.number, path);
+}
+
+void exportIcons(const QList<DesktopFileType> &types, const QString &dataHome,
+                 std::optional<vb::FileWriteError> &failed)
+{
     for (const DesktopFileType &type : types) {
         const QImage icon = resourcePicture(QStringLiteral(":/ICON/%1").arg(type.iconGroup));
         if (type.iconName.isEmpty() || icon.isNull())
@@ -105,9 +113,9 @@ bool exportIcons(const QList<DesktopFileType> &types, const QString &dataHome)
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        ok = icon.save(&buffer, "PNG") && writeFileAtomically(path, png, MissingFolder::Make) && ok;
+        if (icon.save(&buffer, "PNG"))
+            exportFile(path, png, failed);
     }
-    return ok;
 }
 
 void updateMimeDatabase(const QString &mimeFolder)
@@ -342,29 +350,26 @@ QString xdgConfigHome()
     return path.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : path;
 }
 
-bool ExportDesktopAssociations()
+std::optional<vb::FileWriteError> ExportDesktopAssociations()
 {
     const QList<DesktopFileType> types = registeredDesktopTypes();
     const QString dataHome = xdgDataHome();
     const QString mimeFolder = dataHome + QStringLiteral("/mime");
-    bool ok = exportIcons(types, dataHome);
-    ok = writeFileAtomically(mimeFolder + QStringLiteral("/packages/orvanta.xml"), mimePackageXml(types).toUtf8(),
-                             MissingFolder::Make) &&
-         ok;
+    std::optional<vb::FileWriteError> failed;
+    exportIcons(types, dataHome, failed);
+    exportFile(mimeFolder + QStringLiteral("/packages/orvanta.xml"), mimePackageXml(types).toUtf8(), failed);
     updateMimeDatabase(mimeFolder);
 
     QList<QPair<QString, QString>> defaults;
     for (const DesktopEntryFile &entry : desktopEntries(types, QCoreApplication::applicationFilePath())) {
-        ok = writeFileAtomically(dataHome + QStringLiteral("/applications/") + entry.fileName, entry.text.toUtf8(),
-                                 MissingFolder::Make) &&
-             ok;
+        exportFile(dataHome + QStringLiteral("/applications/") + entry.fileName, entry.text.toUtf8(), failed);
         for (const QString &mimeType : entry.mimeTypes)
             defaults.append({mimeType, entry.fileName});
     }
     const QString mimeApps = xdgConfigHome() + QStringLiteral("/mimeapps.list");
-    const std::optional<QByteArray> oldMimeApps = readMimeApps(mimeApps);
-    return oldMimeApps && writeFileAtomically(mimeApps, updatedMimeApps(*oldMimeApps, defaults), MissingFolder::Make) &&
-           ok;
+    if (const std::optional<QByteArray> oldMimeApps = readMimeApps(mimeApps))
+        exportFile(mimeApps, updatedMimeApps(*oldMimeApps, defaults), failed);
+    return failed;
 }
 
 } // namespace orv

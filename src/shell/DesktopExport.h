@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/VbRuntime.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -66,7 +68,10 @@ QString xdgDataHome();
 QString xdgConfigHome();
 
 // Writes everything above for the registered types and refreshes the user's
-// mime database when the tool is there. False when a file could not be written.
-bool ExportDesktopAssociations();
+// mime database when the tool is there. A file that could not be written is
+// left as it was and the rest are still written; the first such write is
+// answered, for the caller to tell. A mimeapps.list that could not be read is
+// left as it is.
+[[nodiscard]] std::optional<vb::FileWriteError> ExportDesktopAssociations();
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "shell/regFiletypes.h"
 
+#include "common/ErrorBoxStep.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -89,8 +90,10 @@ bool registrationNamesAnotherPlace()
 void associationsChanged(bool fileTypes)
 {
     platform::registry().notifyAssociationsChanged();
-    if (fileTypes)
-        ExportDesktopAssociations();
+    if (!fileTypes)
+        return;
+    if (const auto failed = ExportDesktopAssociations())
+        tellFileWriteError(*failed);
 }
 
 // The registry keeps changes for one write; the file types' callers report

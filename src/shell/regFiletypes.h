@@ -116,6 +116,10 @@ QString iconValue(const FileType &type);
 
 // rewrite false writes the types whose extension key is missing, true the
 // ones that exist. The result of the last value write, 0 when none was written.
+// These three write the registry file at their end: a failed write is told by
+// the store write failure report, so a caller that only wants it told may
+// leave the result. A desktop file of the types that could not be written is
+// told here.
 long RegisterFileTypes(bool rewrite);
 // Writes every type whatever exists; the result of the last write.
 long RewriteFileTypes();

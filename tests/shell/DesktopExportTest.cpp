@@ -156,11 +156,28 @@ TEST_F(DesktopExportTest, FullDiskLeavesTheUsersMimeAppsWhole)
     const QByteArray before = readAll(mimeApps).toUtf8();
     writeFile(mimeApps, others);
 
-    const auto ok = test::runWithFileSizeLimit(others.size() / 2, [] { return ExportDesktopAssociations(); });
+    const auto ok = test::runWithFileSizeLimit(others.size() / 2, [] { return !ExportDesktopAssociations().has_value(); });
 
     EXPECT_EQ(ok, false);
     EXPECT_EQ(readAll(mimeApps).toUtf8(), others);
     EXPECT_NE(before, others) << "the export did change the file when it could";
+}
+
+// A desktop file that could not be written (a file where its folder belongs)
+// is told once, in a box and in the error log; the others are still written.
+TEST_F(DesktopExportTest, AFileThatCouldNotBeWrittenIsToldOnce)
+{
+    writeFile(data(QStringLiteral("applications")), "not a folder");
+    dialogs().setDefault(test::Answer::enter());
+
+    RegisterFileTypes(false);
+
+    ASSERT_EQ(dialogs().prompts().size(), 1);
+    const QString told = dialogs().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("the file ") + data(QStringLiteral("applications/")))) << told.toStdString();
+    EXPECT_EQ(readAll(programPath(QStringLiteral("Errorlog.dat"))).count(QStringLiteral("could not be written")), 1);
+    EXPECT_TRUE(QFile::exists(data(QStringLiteral("mime/packages/orvanta.xml"))));
+    EXPECT_TRUE(readAll(tempPath(QStringLiteral("config/mimeapps.list"))).contains(QStringLiteral("orvanta.desktop")));
 }
 
 TEST_F(DesktopExportTest, MimeDatabaseRefreshIsStartedThroughTheShellWithoutWaiting)

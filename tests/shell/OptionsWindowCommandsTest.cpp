@@ -3,6 +3,7 @@
 #include "designer/UndoStore.h"
 #include "options/ui/OptionsOtherPage.h"
 #include "options/ui/frmLUO.h"
+#include "platform/AtomicFileFaults.h"
 #include "platform/Settings.h"
 #include "shell/ui/frmQuillon.h"
 #include "shell/ui/frmaboutbox2.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <cerrno>
 
 namespace orv::test {
 namespace {
@@ -77,6 +79,23 @@ TEST_F(OptionsWindowCommandsTest, PrepsMenuOpensTheWindowWhoseSwitchesChangeTheM
 TEST_F(OptionsWindowCommandsTest, TheAboutBoxLogoOpensTheWindow)
 {
     EXPECT_NE(openThroughTheAboutBox(), nullptr);
+}
+
+// The about box puts its statistics file in place when there is none; one it
+// could not write (the disk lost its bytes) is told once.
+TEST_F(OptionsWindowCommandsTest, TheAboutBoxTellsAStatisticsFileItCouldNotWrite)
+{
+    dialogs().setDefault(Answer::enter());
+    frmaboutbox2 about(main.get());
+    {
+        const PlantedAtomicFileFaults lostBytes({.syncError = EIO});
+        about.Form_Load();
+    }
+
+    ASSERT_EQ(dialogs().prompts().size(), 1);
+    EXPECT_TRUE(dialogs().last().text.contains(
+        QStringLiteral("the file %1 could not be written").arg(programPath(QStringLiteral("OVVerStats.vsui")))))
+        << dialogs().last().text.toStdString();
 }
 
 // The window's first close puts Preps > LUO on the menu from the next start

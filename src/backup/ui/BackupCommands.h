@@ -17,7 +17,7 @@ void runBackupCommand(frmBackup &window);
 // added to notCopied and the copy goes on, and the number of the first such
 // failure is returned at the end (a backup that lacks a file is no good
 // backup). The copies are not yet on the disk: the caller syncs the target.
-int CopyBackupToTarget(frmBackup &window, const QString &target, QStringList &notCopied);
+[[nodiscard]] int CopyBackupToTarget(frmBackup &window, const QString &target, QStringList &notCopied);
 
 // Names the files a backup or restore could not copy, after its banner, so
 // that an incomplete copy is never taken for a whole one.

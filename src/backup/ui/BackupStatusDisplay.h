@@ -91,9 +91,9 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
     // A file was handled: the status line names it and its bytes count.
     void CountCopiedFile(const QString &path);
 
-    FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, const QString &pattern);
-    FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target, const QString &pattern);
-    FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &target);
+    [[nodiscard]] FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, const QString &pattern);
+    [[nodiscard]] FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target, const QString &pattern);
+    [[nodiscard]] FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &target);
 
     static constexpr int kBusyMs = 80;
     static constexpr int kRateMs = 2000;

@@ -32,7 +32,7 @@ class FontRingSide : public QObject {
     // Fills the set-up list from the file (creating it when missing).
     void LoadRingSetups(const QString &path);
     // Writes the list back, unless it was never loaded; false when that failed.
-    bool saveRingSetups(const QString &path) const;
+    [[nodiscard]] bool saveRingSetups(const QString &path) const;
 
     void showSide();
     bool sideShown() const;

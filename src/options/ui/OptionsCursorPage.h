@@ -86,7 +86,7 @@ class OptionsCursorPage : public QWidget {
     void restoreDefaultFile(const QString &path, int i, int kind);
     QString File2Pattern() const;
     QString File1Pattern() const;
-    bool copyOneFile(const QString &source, bool &stopped);
+    [[nodiscard]] bool copyOneFile(const QString &source, bool &stopped);
 
     QScrollBar *movingSampleSpeed_;
     QString dir1Path_;

@@ -27,7 +27,7 @@ class ProjectSaving {
 
     // The rewrite of the open project without messages, as the save prompt
     // runs it too: 0 when written, else the runtime's error number.
-    int rewriteOpenProject();
+    [[nodiscard]] int rewriteOpenProject();
 
   private:
     // After a save: the open browser lists the new file, the picture search comes back.

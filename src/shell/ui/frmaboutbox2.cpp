@@ -1,6 +1,7 @@
 #include "shell/ui/frmaboutbox2.h"
 
 #include "common/CommonSettingsKeys.h"
+#include "common/ErrorBoxStep.h"
 #include "common/EventSounds.h"
 #include "common/FileHelpers.h"
 #include "common/FileVersion.h"
@@ -9,6 +10,7 @@
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "platform/VbRuntime.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ResourcePicture.h"
 #include "platform/Units.h"
@@ -303,7 +305,8 @@ void frmaboutbox2::PlayAboutAnimation()
 void frmaboutbox2::EnsureStatsFile(const QString &path)
 {
     if (!FileExists(path))
-        WriteResourceFile(kStatsId, QStringLiteral("CUSTOM"), path);
+        if (const long failed = WriteResourceFile(kStatsId, QStringLiteral("CUSTOM"), path))
+            tellFileWriteError(vb::FileWriteError(int(failed), path));
     StatsPanelX1->setShowStats(true);
     StatsPanelX1->LoadStatsFile(path);
 }

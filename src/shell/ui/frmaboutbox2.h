@@ -53,7 +53,7 @@ class frmaboutbox2 : public QDialog {
     QString tMEMph() const;
     QString HelpFileDate(const QString &fileName) const;
     void AddInfoRow(const QString &name, const QString &value, int icon);
-    long WriteResourceFile(int id, const QString &resType, const QString &path);
+    [[nodiscard]] long WriteResourceFile(int id, const QString &resType, const QString &path);
     void PlayAboutAnimation();
     void EnsureStatsFile(const QString &path);
 
