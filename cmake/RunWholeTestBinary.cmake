@@ -4,7 +4,8 @@
 # a window, a pressed button, a child's folder): here the next test meets it.
 #
 # The run is stopped after TIMEOUT seconds (1140 unless given), before
-# CTest's own limit (1200) would end this script with the folder left behind.
+# CTest's own limit (1200) would end this script before it tells which run
+# hung.
 #
 #   cmake -DBINARY=<test executable> -DDATA=<tests/data> [-DTIMEOUT=<seconds>]
 #         -P cmake/RunWholeTestBinary.cmake
@@ -29,9 +30,15 @@ endif()
 file(CHMOD "${tmp}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
      WORLD_EXECUTE)
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${tmp} QT_QPA_PLATFORM=offscreen ORVANTA_TEST_DATA=${DATA}
-                        ${BINARY}
-                TIMEOUT ${TIMEOUT} RESULT_VARIABLE result)
+# The executable is this script's own child, with no process between: a run
+# stopped by Ctrl+C or at CTest's time limit ends this script (or CTest above
+# it), and the executable's folder watcher then ends the executable with its
+# servers, and removes this folder once the script has ended too.
+set(ENV{TMPDIR} "${tmp}")
+set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{ORVANTA_TEST_DATA} "${DATA}")
+set(ENV{ORVANTA_TEST_RUN_FOLDER} "${tmp}")
+execute_process(COMMAND ${BINARY} TIMEOUT ${TIMEOUT} RESULT_VARIABLE result)
 
 # What stands in the folder itself, hidden names too: a test's own folder
 # left whole names the test well enough, its files would only bury it.

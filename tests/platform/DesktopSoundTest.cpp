@@ -1,6 +1,7 @@
 #include "platform/DesktopSound.h"
 #include "support/PrivateSoundServer.h"
 #include "support/StopProcess.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestWaves.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -239,7 +239,7 @@ std::string helperFailure(QProcessEnvironment env, const char *helperName)
     env.insert(QLatin1String(kHelperVariable), QStringLiteral("1"));
     // No session bus: an address to nowhere fails at once, where the bus
     // library's search for a launcher would fork from the helper's threads.
-    const QTemporaryDir nowhere;
+    const TemporaryFolder nowhere;
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                QStringLiteral("unix:path=") + nowhere.filePath(QStringLiteral("no-session-bus")));
     helper.setProcessEnvironment(env);

@@ -1,8 +1,10 @@
 #include "platform/Registry.h"
 #include "shell/SingleInstance.h"
+#include "support/EndWithThisProcess.h"
 #include "support/EnvGuard.h"
 #include "support/PrivateSoundServer.h"
 #include "support/PrivateXServer.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestWaves.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -119,8 +120,10 @@ class ProgramExitTest : public ::testing::Test {
         program->setProcessEnvironment(env);
         program->setProcessChannelMode(QProcess::MergedChannels);
         // The signals to end as a desktop starts the program, whatever this
-        // test was started with, but for those the test has ignored.
-        program->setChildProcessModifier([ignored = ignoredAtStart] {
+        // test was started with, but for those the test has ignored. The
+        // program ends with the test.
+        program->setChildProcessModifier([ignored = ignoredAtStart, test = ::getpid()] {
+            endWithParent(test);
             for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
                 const bool ignore = std::find(ignored.begin(), ignored.end(), signal) != ignored.end();
                 std::signal(signal, ignore ? SIG_IGN : SIG_DFL);
@@ -190,7 +193,7 @@ class ProgramExitTest : public ::testing::Test {
 
     PrivateSoundServer sound;
     PrivateXServer x;
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     std::unique_ptr<QProcess> program;
     std::vector<int> ignoredAtStart;
     bool splashSeen = false;

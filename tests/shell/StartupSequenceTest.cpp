@@ -11,6 +11,7 @@
 #include "shell/CursorFiles.h"
 #include "shell/HelpFileLocator.h"
 #include "shell/SingleInstance.h"
+#include "support/EndWithThisProcess.h"
 #include "support/EnvGuard.h"
 #include "support/FileSizeLimit.h"
 #include "support/LimitedChild.h"
@@ -339,8 +340,10 @@ class CopyInAnotherProcess {
         int ready[2];
         if (::pipe(ready) != 0)
             return;
+        const pid_t test = ::getpid();
         copy_ = ::fork();
         if (copy_ == 0) {
+            endWithParent(test);
             SingleInstance running(path);
             const char held = running.acquire() == SingleInstance::Lock::Taken ? 1 : 0;
             (void)!::write(ready[1], &held, 1);

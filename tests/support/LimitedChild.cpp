@@ -1,4 +1,5 @@
 #include "support/LimitedChild.h"
+#include "support/EndWithThisProcess.h"
 
 #include <chrono>
 #include <csignal>
@@ -35,7 +36,7 @@ bool setLimit(int resource, qint64 bytes)
     return setrlimit(resource, &limit) == 0;
 }
 
-[[noreturn]] void runChild(const ChildLimits &limits, const std::function<bool()> &fn)
+[[noreturn]] void runChild(pid_t test, const ChildLimits &limits, const std::function<bool()> &fn)
 {
     std::signal(SIGXFSZ, SIG_IGN);
     if (limits.fileSizeBytes > 0 && !setLimit(RLIMIT_FSIZE, limits.fileSizeBytes))
@@ -45,6 +46,8 @@ bool setLimit(int resource, qint64 bytes)
     if (limits.plainUser && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(kPlainUser) != 0 || setuid(kPlainUser) != 0))
         _exit(1);
+    // It ends with the test: set after the change of user, which clears it.
+    endWithParent(test);
     // Nothing may leave the child but its exit: an exception would carry on
     // with the parent's test in the copy.
     try {
@@ -79,11 +82,12 @@ std::optional<int> waitForChild(pid_t pid, int deadlineMs)
 
 std::optional<bool> runInLimitedChild(const ChildLimits &limits, const std::function<bool()> &fn)
 {
+    const pid_t test = getpid();
     const pid_t pid = fork();
     if (pid < 0)
         return std::nullopt;
     if (pid == 0)
-        runChild(limits, fn);
+        runChild(test, limits, fn);
     const std::optional<int> status = waitForChild(pid, limits.deadlineMs);
     if (!status || !WIFEXITED(*status))
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "support/PrivateCupsQueue.h"
 
+#include "support/EndWithThisProcess.h"
+#include "support/RemovedAtExit.h"
 #include "support/StopProcess.h"
 
 #include <QDeadlineTimer>
@@ -10,7 +12,6 @@
 #include <QThread>
 #include <csignal>
 #include <cups/cups.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace orv::test {
@@ -70,6 +71,7 @@ void removeStaleCupsPdfConfigs()
 
 PrivateCupsQueue::PrivateCupsQueue() : root_(QDir::tempPath() + QStringLiteral("/orvanta-cups-XXXXXX"))
 {
+    removeAtProcessEnd(root_.path());
     failure_ = setUp();
     if (!failure_.isEmpty())
         failure_ += QStringLiteral("\n") + logs();
@@ -146,8 +148,9 @@ QString PrivateCupsQueue::startScheduler()
     // Qt's) go to the private one from now on.
     cupsSetServer(socket.constData());
     scheduler_.setProcessChannelMode(QProcess::MergedChannels);
-    // A test killed on its time-out takes its scheduler with it.
-    scheduler_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // A test killed on its time-out takes its scheduler with it; asked to
+    // end, the scheduler ends its jobs' filters too.
+    endWithThisProcess(scheduler_, SIGTERM);
     scheduler_.start(QStringLiteral("/usr/sbin/cupsd"),
                      {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("etc/cupsd.conf")),
                       QStringLiteral("-s"), path(QStringLiteral("etc/cups-files.conf"))});

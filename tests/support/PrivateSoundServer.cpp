@@ -1,5 +1,7 @@
 #include "support/PrivateSoundServer.h"
 
+#include "support/EndWithThisProcess.h"
+#include "support/RemovedAtExit.h"
 #include "support/StopProcess.h"
 
 #include <QDeadlineTimer>
@@ -29,6 +31,10 @@ constexpr int kHeardLevel = 2000;
 
 PrivateSoundServer::PrivateSoundServer() : root_(QDir::tempPath() + QStringLiteral("/orvanta-pulse-XXXXXX"))
 {
+    removeAtProcessEnd(root_.path());
+    endWithThisProcess(daemon_);
+    endWithThisProcess(events_);
+    endWithThisProcess(recorder_);
     failure_ = start();
     if (!failure_.isEmpty())
         failure_ += QStringLiteral("\n") + QString::fromLocal8Bit(daemon_.readAll());

@@ -1,5 +1,6 @@
 #include "support/PrivateXServer.h"
 
+#include "support/EndWithThisProcess.h"
 #include "support/StopProcess.h"
 
 #include <QElapsedTimer>
@@ -49,6 +50,7 @@ bool isShown(xcb_connection_t *connection, xcb_window_t window)
 
 PrivateXServer::PrivateXServer()
 {
+    endWithThisProcess(server_);
     failure_ = start();
 }
 

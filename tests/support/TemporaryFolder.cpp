@@ -1,4 +1,5 @@
 #include "support/TemporaryFolder.h"
+#include "support/RemovedAtExit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,13 @@ namespace orv::test {
 TemporaryFolder::TemporaryFolder()
 {
     setAutoRemove(false);
+    removeAtProcessEnd(path());
 }
 
 TemporaryFolder::TemporaryFolder(const QString &templatePath) : QTemporaryDir(templatePath)
 {
     setAutoRemove(false);
+    removeAtProcessEnd(path());
 }
 
 TemporaryFolder::~TemporaryFolder()
