@@ -2,6 +2,7 @@
 
 #include "common/FileHelpers.h"
 #include "platform/InputFile.h"
+#include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
 
 #include <algorithm>

@@ -35,6 +35,7 @@ std::atomic<int> plantedModeError{0};
 std::atomic<int> plantedCreateError{0};
 std::atomic<int> plantedChunkDelayMs{0};
 std::atomic<bool> plantedNoCopyBetweenFiles{false};
+std::atomic<int> plantedWriteBackError{0};
 
 int syncToDisk(int fd)
 {
@@ -99,7 +100,7 @@ int setPermissionBits(int fd, mode_t bits)
 FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAccess access)
 {
     const int number = vb::fileErrorNumber(path, systemError, access);
-    return {number, vb::errorText(number)};
+    return {number, vb::errorText(number), systemError};
 }
 
 bool writeWhole(int fd, QByteArrayView bytes)
@@ -126,6 +127,7 @@ PlantedAtomicFileFaults::PlantedAtomicFileFaults(const AtomicFileFaults &faults)
     plantedCreateError = faults.createError;
     plantedChunkDelayMs = faults.chunkDelayMs;
     plantedNoCopyBetweenFiles = faults.noCopyBetweenFiles;
+    plantedWriteBackError = faults.writeBackError;
 }
 
 PlantedAtomicFileFaults::~PlantedAtomicFileFaults()
@@ -136,6 +138,7 @@ PlantedAtomicFileFaults::~PlantedAtomicFileFaults()
     plantedCreateError = 0;
     plantedChunkDelayMs = 0;
     plantedNoCopyBetweenFiles = false;
+    plantedWriteBackError = 0;
 }
 
 void waitAsAPlantedSlowDisk()
@@ -195,6 +198,7 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
             error_ = errno;
             return false;
         }
+        at_ = pos;
         return QIODevice::seek(pos);
     }
     // The system's code of the first write that failed; 0 while none did.
@@ -251,10 +255,18 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
     {
         if (error_)
             return false;
-        if (!writeWhole(fd_, buffer_)) {
+        if (buffer_.isEmpty())
+            return true;
+        const int refused = at_ < end_ ? plantedWriteBackError.load(std::memory_order_relaxed) : 0;
+        if (refused)
+            errno = refused;
+        if (refused || !writeWhole(fd_, buffer_)) {
             error_ = errno;
             return false;
         }
+        waitAsAPlantedSlowDisk();
+        at_ += buffer_.size();
+        end_ = std::max(end_, at_);
         buffer_.clear();
         return true;
     }
@@ -262,6 +274,8 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
     int fd_;
     QByteArray name_; // empty while the file has none
     QByteArray buffer_;
+    qint64 at_ = 0;  // where the gathered bytes go
+    qint64 end_ = 0; // the end of what was written
     int error_ = 0;
     bool placed_ = false;
 };

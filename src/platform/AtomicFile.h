@@ -27,6 +27,7 @@ enum class MissingFolder { Fail, Make };
 struct FileWriteFailure {
     int number = 0;
     QString description;
+    int systemError = 0; // the system's code (errno) of the reason, where one was given
 };
 // The reason an operation on path failed with the system's code (errno), as
 // the writers here give it.

@@ -19,14 +19,19 @@ struct AtomicFileFaults {
     // Every new file the writer or the copier makes fails with this system
     // code (EROFS: a read-only mount); 0 for none.
     int createError = 0;
-    // Every chunk the copier writes takes this many milliseconds longer, as
-    // on a slow stick through FUSE, where a backup's folder copies for a
-    // minute; 0 for none.
+    // Every chunk the copier writes, and every write the atomic writer
+    // gathers, takes this many milliseconds longer, as on a slow stick
+    // through FUSE, where a backup's folder copies for a minute; 0 for none.
     int chunkDelayMs = 0;
     // The file system copies no bytes between two files itself
     // (copy_file_range fails with EXDEV, as from one file system to
     // another), so the copier takes them through memory.
     bool noCopyBetweenFiles = false;
+    // Every write of the atomic writer's temporary file before its end (a
+    // header filled in once its entry is written) fails with this system
+    // code (EPERM: a vfat stick through fusefat; many FUSE mounts of network
+    // storage refuse it too); 0 for none.
+    int writeBackError = 0;
 };
 
 class PlantedAtomicFileFaults {

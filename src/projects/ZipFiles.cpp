@@ -5,6 +5,7 @@
 #include "platform/InputFile.h"
 #include "platform/LoadedLibrary.h"
 #include "platform/PictureResult.h"
+#include "platform/ScratchFile.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <zip.h>
 
@@ -99,13 +101,12 @@ void reportZipProgress(zip_t *, double done, void *state)
     (*static_cast<const std::function<void(int)> *>(state))(int(done * 100));
 }
 
-// Where libzip writes the archive: the atomic writer's temporary file, as
-// libzip makes it, so that no more than an entry's buffers are held however
-// large the archive grows. libzip seeks back to fill in each entry's header
-// once its data is written. The writer keeps the first failed write with its
-// reason; a stop asked for fails the next write, so that libzip gives up
-// within an entry. The writer's commit, after libzip is through, puts the
-// archive in place.
+// Where libzip writes the archive: a file as libzip makes it, so that no
+// more than an entry's buffers are held however large the archive grows.
+// libzip seeks back to fill in each entry's header once its data is
+// written; a disk that refuses that write back is noted. The file keeps the
+// first failed write with its reason; a stop asked for fails the next write,
+// so that libzip gives up within an entry.
 class ArchiveSink {
   public:
     ArchiveSink(const LibZip &lib, QIODevice &file, const std::function<bool()> &stopAsked)
@@ -127,6 +128,7 @@ class ArchiveSink {
     }
 
     bool stopped() const { return stopped_; }
+    bool writeBackRefused() const { return writeBackRefused_; }
 
   private:
     static zip_int64_t command(void *state, void *data, zip_uint64_t length, zip_source_cmd_t cmd)
@@ -163,7 +165,13 @@ class ArchiveSink {
                 lib_.zip_source_seek_compute_offset(zip_uint64_t(file_.pos()), end_, data, length, &error_);
             if (to < 0)
                 return -1;
-            return file_.seek(to) ? 0 : fail(ZIP_ER_SEEK, EIO);
+            // A header written back may reach the disk only as the file
+            // seeks away from it.
+            const bool back = writingBack();
+            if (file_.seek(to))
+                return 0;
+            writeBackRefused_ = back;
+            return fail(ZIP_ER_SEEK, EIO);
         }
         case ZIP_SOURCE_TELL_WRITE:
             return file_.pos();
@@ -173,14 +181,19 @@ class ArchiveSink {
         }
     }
 
+    bool writingBack() const { return zip_uint64_t(file_.pos()) < end_; }
+
     zip_int64_t write(const void *data, zip_uint64_t length)
     {
         if (stopAsked_ && stopAsked_()) {
             stopped_ = true;
             return fail(ZIP_ER_CANCELLED);
         }
-        if (file_.write(static_cast<const char *>(data), qint64(length)) != qint64(length))
+        const bool back = writingBack();
+        if (file_.write(static_cast<const char *>(data), qint64(length)) != qint64(length)) {
+            writeBackRefused_ = back;
             return fail(ZIP_ER_WRITE, EIO);
+        }
         end_ = std::max(end_, zip_uint64_t(file_.pos()));
         return zip_int64_t(length);
     }
@@ -191,7 +204,147 @@ class ArchiveSink {
     zip_error_t error_{};
     zip_uint64_t end_ = 0; // the archive's length so far
     bool stopped_ = false;
+    bool writeBackRefused_ = false;
 };
+
+// How libzip's making of an archive into a file ended: written, stopped,
+// or the message for a failure that is not the file's own (a listed file
+// that could not be read, libzip's own). A write that failed is told by the
+// file, with its reason; a refused write back is noted with it.
+struct ArchiveRun {
+    bool written = false;
+    bool stopped = false;
+    bool writeBackRefused = false;
+    QString failure;
+};
+
+// Makes the archive of files (each of the size it had when looked at) in file.
+[[nodiscard]] ArchiveRun writeArchive(const LibZip &lib, const QStringList &files, const QList<qint64> &sizes,
+                                      QIODevice &file, const std::function<void(int)> &progress,
+                                      const std::function<bool()> &stopAsked)
+{
+    const ArchiveRun libzipFailure{.written = false,
+                                   .stopped = false,
+                                   .writeBackRefused = false,
+                                   .failure = zippingError(vb::PathFileAccessError, kZipStepWrite)};
+    ArchiveSink sink(lib, file, stopAsked);
+    zip_t *zip = sink.openArchive();
+    if (!zip)
+        return libzipFailure;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &name = files[i];
+        zip_source_t *source = lib.zip_source_file(zip, QFile::encodeName(name).constData(), 0, sizes[i]);
+        if (!source || lib.zip_file_add(zip, QFileInfo(name).fileName().toUtf8().constData(), source,
+                                        ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            if (source)
+                lib.zip_source_free(source);
+            lib.zip_discard(zip);
+            return libzipFailure;
+        }
+    }
+    if (progress)
+        lib.zip_register_progress_callback_with_state(zip, 0.01, reportZipProgress, nullptr,
+                                                      const_cast<std::function<void(int)> *>(&progress));
+    if (lib.zip_close(zip) == 0)
+        return {.written = true, .stopped = false, .writeBackRefused = false, .failure = {}};
+    // Unless the file tells a failed write, the read of a listed file
+    // failed, told by the system's reason (a file gone since it was looked
+    // at is not found, as above), and libzip's own failures are an access
+    // error. libzip does not say which file, and with a reason the number
+    // needs none.
+    const zip_error_t *why = lib.zip_get_error(zip);
+    const int systemError = lib.zip_error_system_type(why) == ZIP_ET_SYS ? lib.zip_error_code_system(why) : 0;
+    lib.zip_discard(zip);
+    return {.written = false,
+            .stopped = sink.stopped(),
+            .writeBackRefused = sink.writeBackRefused(),
+            .failure =
+                zippingError(systemError != 0 ? vb::fileErrorNumber(files.front(), systemError, vb::FileAccess::Read)
+                                              : vb::PathFileAccessError,
+                             kZipStepWrite)};
+}
+
+// The message for an archive that could not be written: the number and its
+// text, then what could not be written and why, in the system's words.
+QString writeFailure(const QString &what, const FileWriteFailure &failure)
+{
+    QString message = zippingError(failure.number, kZipStepWrite);
+    if (failure.systemError != 0)
+        message += QStringLiteral("\n%1 could not be written: %2.")
+                       .arg(what, QString::fromLocal8Bit(std::strerror(failure.systemError)));
+    return message;
+}
+
+QString archiveWriteFailure(const QString &archive, const FileWriteFailure &failure)
+{
+    return writeFailure(QStringLiteral("The file ") + QDir::toNativeSeparators(archive), failure);
+}
+
+QString scratchWriteFailure(const FileWriteFailure &failure)
+{
+    return writeFailure(QStringLiteral("A temporary file in ") + QDir::toNativeSeparators(ScratchFile::folder()),
+                        failure);
+}
+
+constexpr qint64 kCopyChunk = 1 << 20;
+
+// Copies the whole archive made in scratch into the writer's file, freshly
+// opened, in chunks and in order, as a disk that takes no write back takes
+// it. "" when copied, else the message for the user.
+[[nodiscard]] QString copyWholeArchive(ScratchFile &scratch, AtomicFileWriter &archiveFile, const QString &archive,
+                                       const std::function<void(int)> &progress, const std::function<bool()> &stopAsked)
+{
+    FileWriteFailure failure;
+    const qint64 total = scratch.size();
+    QIODevice &to = archiveFile.device();
+    for (qint64 done = 0; done < total;) {
+        if (stopAsked && stopAsked())
+            return zippingError(vb::CancelSelected, kZipStepWrite);
+        const QByteArray chunk = scratch.seek(done) ? scratch.read(std::min(kCopyChunk, total - done)) : QByteArray();
+        if (chunk.isEmpty()) {
+            if (!scratch.failed(&failure))
+                failure = fileFailure(ScratchFile::folder(), EIO); // shorter than it was written
+            return scratchWriteFailure(failure);
+        }
+        if (to.write(chunk) != chunk.size()) {
+            (void)archiveFile.failed(&failure);
+            return archiveWriteFailure(archive, failure);
+        }
+        done += chunk.size();
+        if (progress)
+            progress(50 + int(50 * done / total));
+    }
+    return {};
+}
+
+// The archive made where writing back works, in a file of the program's own
+// in the temporary folder, and then copied whole into the writer's file:
+// for a disk that refuses to write back (vfat through FUSE, many mounts of
+// network storage). Half the progress each.
+[[nodiscard]] QString zipThroughScratch(const LibZip &lib, const QStringList &files, const QList<qint64> &sizes,
+                                        AtomicFileWriter &archiveFile, const QString &archive,
+                                        const std::function<void(int)> &progress,
+                                        const std::function<bool()> &stopAsked)
+{
+    // The writer's file starts again, which gives back the room the part
+    // written there took.
+    FileWriteFailure failure;
+    if (!archiveFile.open(&failure))
+        return archiveWriteFailure(archive, failure);
+    ScratchFile scratch;
+    if (!scratch.open(&failure))
+        return scratchWriteFailure(failure);
+    const std::function<void(int)> firstHalf =
+        progress ? [&progress](int percent) { progress(percent / 2); } : std::function<void(int)>();
+    const ArchiveRun run = writeArchive(lib, files, sizes, scratch, firstHalf, stopAsked);
+    if (run.stopped)
+        return zippingError(vb::CancelSelected, kZipStepWrite);
+    if (scratch.failed(&failure))
+        return scratchWriteFailure(failure);
+    if (!run.written)
+        return run.failure;
+    return copyWholeArchive(scratch, archiveFile, archive, progress, stopAsked);
+}
 
 } // namespace
 
@@ -240,46 +393,29 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
     AtomicFileWriter archiveFile(archive);
     FileWriteFailure failure;
     if (!archiveFile.open(&failure))
-        return zippingError(failure.number, kZipStepWrite);
-    ArchiveSink sink(lib, archiveFile.device(), stopAsked);
-    zip_t *zip = sink.openArchive();
-    if (!zip)
-        return zippingError(vb::PathFileAccessError, kZipStepWrite);
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString &file = files[i];
-        zip_source_t *source = lib.zip_source_file(zip, QFile::encodeName(file).constData(), 0, sizes[i]);
-        if (!source || lib.zip_file_add(zip, QFileInfo(file).fileName().toUtf8().constData(), source,
-                                        ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            if (source)
-                lib.zip_source_free(source);
-            lib.zip_discard(zip);
-            return zippingError(vb::PathFileAccessError, kZipStepWrite);
-        }
-    }
-    if (progress)
-        lib.zip_register_progress_callback_with_state(zip, 0.01, reportZipProgress, nullptr,
-                                                      const_cast<std::function<void(int)> *>(&progress));
-    if (lib.zip_close(zip) != 0) {
-        // The writer tells a failed write by its reason (a full disk);
-        // otherwise the read of a listed file failed, told by the system's
-        // reason (a file gone since it was looked at is not found, as
-        // above), and libzip's own failures are an access error. libzip
-        // does not say which file, and with a reason the number needs none.
-        const zip_error_t *why = lib.zip_get_error(zip);
-        const int systemError = lib.zip_error_system_type(why) == ZIP_ET_SYS ? lib.zip_error_code_system(why) : 0;
-        lib.zip_discard(zip);
-        if (sink.stopped())
-            return zippingError(vb::CancelSelected, kZipStepWrite);
-        if (archiveFile.failed(&failure))
-            return zippingError(failure.number, kZipStepWrite);
-        return zippingError(systemError != 0 ? vb::fileErrorNumber(files.front(), systemError, vb::FileAccess::Read)
-                                             : vb::PathFileAccessError,
-                            kZipStepWrite);
+        return archiveWriteFailure(archive, failure);
+    // What a try given up shows stays until the archive made again gets past it.
+    int shown = -1;
+    const std::function<void(int)> told = progress ? [&](int percent) {
+        if (percent > shown)
+            progress(shown = percent);
+    } : std::function<void(int)>();
+    const ArchiveRun run = writeArchive(lib, files, sizes, archiveFile.device(), told, stopAsked);
+    if (run.stopped)
+        return zippingError(vb::CancelSelected, kZipStepWrite);
+    if (run.writeBackRefused) {
+        const QString message = zipThroughScratch(lib, files, sizes, archiveFile, archive, told, stopAsked);
+        if (!message.isEmpty())
+            return message;
+    } else if (archiveFile.failed(&failure)) {
+        return archiveWriteFailure(archive, failure);
+    } else if (!run.written) {
+        return run.failure;
     }
     if (!archiveFile.commit(&failure))
-        return zippingError(failure.number, kZipStepWrite);
-    if (progress)
-        progress(100);
+        return archiveWriteFailure(archive, failure);
+    if (told)
+        told(100);
     return {};
 }
 

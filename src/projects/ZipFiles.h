@@ -10,13 +10,19 @@ namespace orv {
 // case, each file taken once and stored under its file name alone. The
 // archive goes to the disk as it is made, so the memory it takes does not
 // grow with it; it takes its place only when it is complete (where it is a
-// link, the file the link names does), with an earlier archive's mode.
-// progress, when given, is told 0 to 100 as the archive is written.
-// stopAsked, when given, is asked before each piece is written; once it says
-// yes the archive is given up and an earlier one stays as it was. Returns ""
-// on success, else the message for the user ("Directory does not exist.",
-// "Encountered ZIPPING file ...", with "Cancel was selected" for a stop).
+// link, the file the link names does), with an earlier archive's mode. On a
+// disk that refuses to write back into a file (to fill in an entry's
+// header), the archive is made in a file of the program's own in the
+// system's temporary folder and then copied whole. progress, when given, is
+// told 0 to 100 as the archive is written. stopAsked, when given, is asked
+// before each piece is written, so that a window can stay drawn meanwhile;
+// once it says yes the archive is given up and an earlier one stays as it
+// was. Returns "" on success, else the message for the user ("Directory does
+// not exist.", "Encountered ZIPPING file ...", with "Cancel was selected"
+// for a stop, and for a failed write what could not be written and the
+// system's reason).
 [[nodiscard]] QString ZipFiles(const QString &folder, const QString &archive, const QString &list,
-                 const std::function<void(int)> &progress = {}, const std::function<bool()> &stopAsked = {});
+                               const std::function<void(int)> &progress = {},
+                               const std::function<bool()> &stopAsked = {});
 
 } // namespace orv

@@ -65,7 +65,8 @@ TEST(FileCopy, AStopBetweenChunksEndsTheCopyEitherWayItGoes)
         int asked = 0;
 
         const PlantedAtomicFileFaults faults({.noCopyBetweenFiles = throughMemory});
-        const std::optional<FileWriteFailure> failure = copyFileOfMany(source, target, [&asked] { return ++asked < 2; });
+        const std::optional<FileWriteFailure> failure =
+            copyFileOfMany(source, target, [&asked] { return ++asked < 2; });
 
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->number, vb::UserInterrupt);

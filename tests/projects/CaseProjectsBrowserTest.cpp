@@ -11,6 +11,7 @@
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/frmCaseProjects.h"
 #include "projects/ui/frmSaveOpt.h"
+#include "support/EnvGuard.h"
 #include "support/PlatformFixture.h"
 
 #include <QAction>
@@ -25,7 +26,9 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 namespace orv::test {
@@ -62,6 +65,16 @@ class CaseProjectsBrowserTest : public PlatformFixture {
                                                  "crums18=C:\\Orvanta\\CaseProjects\\CasT_Disc.ovp\r\n"
                                                  "crums19=C:\\Orvanta\\CaseProjects\\CasB_Disc.ovp\r\n"
                                                  "crums20=C:\\Orvanta\\CaseProjects\\CasE_Disc.ovp\r\n");
+    }
+
+    // Designs of bytes that do not compress, so that the archive is as large as they are.
+    void noisyDesigns(int count, qsizetype size)
+    {
+        for (int i = 0; i < count; ++i) {
+            QByteArray design(size, '\0');
+            QRandomGenerator(i).fillRange(reinterpret_cast<quint32 *>(design.data()), design.size() / 4);
+            writeFile(folder() + QStringLiteral("/Case%1.QLN").arg(i), design);
+        }
     }
 
     frmCaseProjects *showProjects(const char *preview)
@@ -486,6 +499,113 @@ TEST_F(CaseProjectsBrowserTest, ZipAllPacksEveryListedProjectWithItsPicturesFlat
     EXPECT_TRUE(browser->zProgbar->isHidden());
 }
 
+// On a disk that refuses to write back into a file (a vfat stick through
+// fusefat, which has no unnamed files either) Zip All still writes the
+// archive, asking nothing more; on one that loses what it was given, the box
+// names the archive and the system's reason, and the earlier archive stays.
+// Nothing is left in the temporary folder either way.
+TEST_F(CaseProjectsBrowserTest, ZipAllWritesOnADiskThatRefusesToWriteBackAndTellsWhyWhereNothingCanBeWritten)
+{
+    const QString temporary = tempPath("tmp");
+    QDir().mkpath(temporary);
+    const EnvGuard temporaryFolderGuard("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    noisyDesigns(3, 64 * 1024);
+    frmCaseProjects *browser = showProjects("0");
+    const QString archive = programPath("Export/All.CTZ");
+    const struct {
+        const char *disk;
+        AtomicFileFaults faults;
+        bool written;
+    } cases[] = {
+        {"refusing to write back", {.noUnnamedFiles = true, .writeBackError = EPERM}, true},
+        {"losing bytes", {.syncError = EIO}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.disk);
+        writeFile(archive, "earlier");
+        dialogs().queue(Answer::text(programPath("Export/All")));
+        if (!c.written)
+            dialogs().queue(Answer::button(vbOK));
+        {
+            const PlantedAtomicFileFaults faults(c.faults);
+            browser->mnuZipAll[5]->trigger();
+        }
+
+        EXPECT_EQ(archiveEntries(archive).keys(),
+                  c.written ? QStringList({"Case0.QLN", "Case1.QLN", "Case2.QLN"}) : QStringList());
+        if (c.written) {
+            EXPECT_EQ(dialogs().last().kind, Prompt::SaveFile);
+        } else {
+            EXPECT_EQ(dialogs().last().text.toStdString(),
+                      ("Encountered ZIPPING file\nERROR: 57(101)\nDevice I/O error\nThe file " + archive +
+                       " could not be written: " + QString::fromLocal8Bit(std::strerror(EIO)) + ".")
+                          .toStdString());
+        }
+        EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        EXPECT_EQ(QDir(programPath("Export")).entryList(QDir::Files | QDir::Hidden), QStringList{"All.CTZ"});
+    }
+}
+
+// Tells each paint of the widgets it watches.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(std::function<void(QObject *)> painted) : painted_(std::move(painted)) {}
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_(watched);
+        return false;
+    }
+
+  private:
+    std::function<void(QObject *)> painted_;
+};
+
+// On a slow disk the export takes a while: the browser is drawn again once
+// its list needs it (as where the save dialog was), and the bar shows how
+// far the archive has come, while the archive is still being written.
+TEST_F(CaseProjectsBrowserTest, TheBrowserIsDrawnAndShowsItsProgressThroughALongZipAll)
+{
+    noisyDesigns(60, 8 * 1024);
+    QDir().mkpath(programPath("Export"));
+    frmCaseProjects *browser = showProjects("0");
+    bool exporting = false;
+    int listPaints = 0;
+    QList<int> barPaints;
+    PaintWatch watch([&](QObject *painted) {
+        if (!exporting)
+            return;
+        if (painted == browser->zProgbar)
+            barPaints.append(browser->zProgbar->value());
+        else
+            ++listPaints;
+    });
+    browser->File1->viewport()->installEventFilter(&watch);
+    browser->zProgbar->installEventFilter(&watch);
+    const QMetaObject::Connection started =
+        QObject::connect(browser->zProgbar, &QProgressBar::valueChanged, [&](int percent) {
+            if (percent > 0 && !exporting) {
+                exporting = true;
+                browser->File1->viewport()->update();
+            }
+        });
+    dialogs().queue(Answer::text(programPath("Export/All")));
+    {
+        const PlantedAtomicFileFaults slowDisk({.chunkDelayMs = 5});
+        browser->mnuZipAll[5]->trigger();
+    }
+    exporting = false;
+    QObject::disconnect(started);
+
+    EXPECT_EQ(archiveEntries(programPath("Export/All.CTZ")).size(), 60);
+    EXPECT_GE(listPaints, 1);
+    EXPECT_TRUE(std::any_of(barPaints.begin(), barPaints.end(), [](int value) { return value > 0 && value < 100; }))
+        << barPaints.size();
+}
+
 // A SIGTERM under the watch the program's start sets up, as a desktop that
 // ends its session sends it. The request it leaves is taken back at the end,
 // by a watch of its own that sees none, so that no later test is ended.
@@ -514,11 +634,7 @@ class EndFromOutside {
 // end is then carried out from the event loop.
 TEST_F(CaseProjectsBrowserTest, AnEndFromOutsideStopsZipAllAndKeepsTheEarlierArchive)
 {
-    for (int i = 0; i < 60; ++i) {
-        QByteArray design(8 * 1024, '\0');
-        QRandomGenerator(i).fillRange(reinterpret_cast<quint32 *>(design.data()), design.size() / 4);
-        writeFile(folder() + QStringLiteral("/Case%1.QLN").arg(i), design);
-    }
+    noisyDesigns(60, 8 * 1024);
     const QString archive = writeFile(programPath("Export/All.CTZ"), "earlier");
     frmCaseProjects *browser = showProjects("0");
     for (const bool unnamedTemporary : {true, false}) {

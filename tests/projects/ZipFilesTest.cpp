@@ -1,6 +1,7 @@
 #include "projects/ZipFiles.h"
-#include "projects/ArchiveEntries.h"
 #include "platform/AtomicFileFaults.h"
+#include "projects/ArchiveEntries.h"
+#include "support/EnvGuard.h"
 #include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
 
@@ -10,12 +11,60 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv::test {
 namespace {
 
-class ZipFilesTest : public PlatformFixture {};
+class ZipFilesTest : public PlatformFixture {
+  protected:
+    // Bytes that do not compress, so that an entry is as large as they are.
+    static QByteArray noise(qsizetype size, quint32 seed)
+    {
+        QByteArray bytes(size, '\0');
+        QRandomGenerator(seed).fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+        return bytes;
+    }
+
+    // The archive's temporary folder is the test's own, where what is left
+    // shows.
+    QString ownTemporaryFolder()
+    {
+        const QString folder = tempPath("tmp");
+        QDir().mkpath(folder);
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        return folder;
+    }
+
+  private:
+    const EnvGuard temporaryFolderGuard_{"TMPDIR"};
+};
+
+// The sizes of the files this process holds open in folder, by the links
+// of /proc/self/fd (a file without a name shows there too).
+QList<qint64> sizesOfOpenFilesIn(const QString &folder)
+{
+    QList<qint64> sizes;
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QString fds = QStringLiteral("/proc/self/fd");
+    for (const QString &fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QByteArray link = QFile::encodeName(fds + "/" + fd);
+        char target[4096];
+        const ssize_t n = ::readlink(link.constData(), target, sizeof target);
+        struct stat file {};
+        if (n > 0 && QString::fromLocal8Bit(target, n).startsWith(canonical + "/") &&
+            ::stat(link.constData(), &file) == 0)
+            sizes.append(file.st_size);
+    }
+    return sizes;
+}
+
+QString systemReason(int systemError)
+{
+    return QString::fromLocal8Bit(std::strerror(systemError));
+}
 
 TEST_F(ZipFilesTest, PatternsMatchAnyCaseEachFileOnceStoredFlatWithProgress)
 {
@@ -103,12 +152,8 @@ TEST_F(ZipFilesTest, TheArchiveGoesToTheDiskAsItIsMadeByteForByteAsLibzipWritesI
 {
     const QString folder = tempPath("Designs");
     QStringList designs;
-    for (int i = 0; i < 4; ++i) {
-        // Bytes that do not compress, so that each entry is as large as they are.
-        QByteArray picture(256 * 1024, '\0');
-        QRandomGenerator(i).fillRange(reinterpret_cast<quint32 *>(picture.data()), picture.size() / 4);
-        designs.append(writeFile(folder + QStringLiteral("/CasT_%1.ovp").arg(i), picture));
-    }
+    for (int i = 0; i < 4; ++i)
+        designs.append(writeFile(folder + QStringLiteral("/CasT_%1.ovp").arg(i), noise(256 * 1024, i)));
     const QString archive = writeFile(tempPath("Export/Pack.CTZ"), "earlier");
     const PlantedAtomicFileFaults faults({.noUnnamedFiles = true});
     qint64 halfWay = -1;
@@ -130,39 +175,87 @@ TEST_F(ZipFilesTest, TheArchiveGoesToTheDiskAsItIsMadeByteForByteAsLibzipWritesI
     EXPECT_TRUE(ours.readAll() == theirs.readAll());
 }
 
+// A disk that refuses to write back into a file, as fusefat does to fill in
+// an entry's header, gets the archive all the same: made in a file of the
+// program's own in the temporary folder, on the disk as it is made (half-way
+// it holds the entries written so far), then copied whole. The archive is
+// the one libzip writes itself, and nothing is left of it in either folder.
+TEST_F(ZipFilesTest, ADiskThatRefusesToWriteBackGetsTheArchiveMadeInTheTemporaryFolder)
+{
+    const QString temporary = ownTemporaryFolder();
+    const QString folder = tempPath("Designs");
+    QStringList designs;
+    for (int i = 0; i < 4; ++i)
+        designs.append(writeFile(folder + QStringLiteral("/CasT_%1.ovp").arg(i), noise(256 * 1024, i)));
+    const QString archive = writeFile(tempPath("Export/Pack.CTZ"), "earlier");
+    const PlantedAtomicFileFaults faults({.noUnnamedFiles = true, .writeBackError = EPERM});
+    QList<int> seen;
+    QList<qint64> halfWay;
+    const auto progress = [&](int percent) {
+        // The first try gives up after the first entry, a quarter.
+        if (percent >= 30 && percent < 50 && halfWay.isEmpty())
+            halfWay = sizesOfOpenFilesIn(temporary);
+        seen.append(percent);
+    };
+
+    EXPECT_EQ(ZipFiles(folder, archive, designs.join('!'), progress), "");
+
+    ASSERT_EQ(halfWay.size(), 1);
+    EXPECT_GE(halfWay.front(), 2 * 256 * 1024);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.last(), 100);
+    const QString reference = tempPath("Reference.CTZ");
+    ASSERT_TRUE(writeArchiveWithLibzip(reference, designs));
+    QFile ours(archive), theirs(reference);
+    ASSERT_TRUE(ours.open(QIODevice::ReadOnly) && theirs.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ours.readAll() == theirs.readAll());
+    EXPECT_EQ(archiveEntries(archive).value("CasT_3.ovp"), noise(256 * 1024, 3));
+    EXPECT_TRUE(sizesOfOpenFilesIn(temporary).isEmpty());
+    EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_EQ(QDir(tempPath("Export")).entryList(QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
+}
+
 // A full disk, or one that loses what it was given, keeps the earlier
-// archive whole and leaves nothing of the new one beside it.
+// archive whole and leaves nothing of the new one beside it; the message
+// names what could not be written and the system's reason.
 TEST_F(ZipFilesTest, DiskFailuresKeepTheEarlierArchiveWhole)
 {
+    const QString temporary = ownTemporaryFolder();
     const QString folder = tempPath("Export");
-    // Bytes that do not compress, so that the archive outgrows the limit.
-    QByteArray picture(64 * 1024, '\0');
-    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(picture.data()), picture.size() / 4);
-    const QString design = writeFile(folder + "/Pack.bmp", picture);
+    // The archive outgrows the limit, but not its first entry.
+    const QString designs = writeFile(folder + "/Pack.bmp", noise(64 * 1024, 7)) + "!" +
+                            writeFile(folder + "/Pack.QLN", noise(64 * 1024, 8));
     const QString archive = writeFile(folder + "/Pack.CTZ", "earlier");
+    const QString archiveFailed = "The file " + archive + " could not be written: ";
+    const auto limited = [](qint64 bytes, const AtomicFileFaults &planted) {
+        return [bytes, planted](const std::function<bool()> &zip) {
+            const PlantedAtomicFileFaults faults(planted);
+            return bytes ? runWithFileSizeLimit(bytes, zip) : std::optional(zip());
+        };
+    };
     const struct {
         const char *disk;
         std::function<std::optional<bool>(const std::function<bool()> &)> run;
         QString message;
     } cases[] = {
-        {"full", [](const std::function<bool()> &zip) { return runWithFileSizeLimit(16 * 1024, zip); },
-         "Encountered ZIPPING file\nERROR: 61(101)\nDisk full"},
-        {"losing bytes",
-         [](const std::function<bool()> &zip) {
-             const PlantedAtomicFileFaults faults({.syncError = EIO});
-             return std::optional(zip());
-         },
-         "Encountered ZIPPING file\nERROR: 57(101)\nDevice I/O error"},
+        {"full", limited(16 * 1024, {}),
+         "Encountered ZIPPING file\nERROR: 61(101)\nDisk full\n" + archiveFailed + systemReason(EFBIG) + "."},
+        {"losing bytes", limited(0, {.syncError = EIO}),
+         "Encountered ZIPPING file\nERROR: 57(101)\nDevice I/O error\n" + archiveFailed + systemReason(EIO) + "."},
+        {"refusing to write back, with a full temporary folder", limited(96 * 1024, {.writeBackError = EPERM}),
+         "Encountered ZIPPING file\nERROR: 61(101)\nDisk full\nA temporary file in " + temporary +
+             " could not be written: " + systemReason(EFBIG) + "."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.disk);
-        const auto told = c.run([&] { return ZipFiles(folder, archive, design) == c.message; });
+        const auto told = c.run([&] { return ZipFiles(folder, archive, designs) == c.message; });
         EXPECT_EQ(told, std::optional(true));
         QFile earlier(archive);
         ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
         EXPECT_EQ(earlier.readAll(), "earlier");
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(", ").toStdString(),
-                  "Pack.CTZ, Pack.bmp");
+                  "Pack.CTZ, Pack.QLN, Pack.bmp");
+        EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     }
 }
 

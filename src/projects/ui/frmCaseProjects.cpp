@@ -3,6 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "common/ErrorLog.h"
 #include "common/EventSounds.h"
+#include "common/RedrawPace.h"
 #include "common/ui/HelpKey.h"
 #include "common/ui/WhatsThisHelp.h"
 #include "designer/UndoStore.h"
@@ -31,6 +32,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -568,15 +570,24 @@ void frmCaseProjects::ZipAndExportProjects()
     SetAppStartCursor();
     zProgbar->setValue(0);
     zProgbar->show();
-    // An end asked from outside stops the archive as it is written, since no
-    // event loop runs until it is through; the earlier archive stays.
+    // The windows are drawn while the archive is written, the progress
+    // among them, but take no input and no signal's notice: nothing of ours
+    // runs inside the export but what a modal box's loop would run too. An
+    // end asked from outside stops the archive as it is written, and the
+    // event loop hears of it once the export is through; the earlier
+    // archive stays.
+    RedrawPace pace;
     const QString message = ZipFiles(
         listFolder_, withExportExtension(ExportType::ProjectZipped, chosen->path), list,
-        [this](int percent) {
-            zProgbar->setValue(percent);
-            zProgbar->repaint();
-        },
-        platform::endWasAsked);
+        [this](int percent) { zProgbar->setValue(percent); },
+        [&pace] {
+            if (platform::endWasAsked())
+                return true;
+            if (pace.due())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                                QEventLoop::ExcludeSocketNotifiers);
+            return false;
+        });
     zProgbar->hide();
     RestoreCursor();
     setEnabled(true);
