@@ -90,7 +90,6 @@ QString entryFileName(const QStringList &openArguments)
     return QStringLiteral("orvanta-") + suffix + QStringLiteral(".desktop");
 }
 
-// The types' icons go into the user's icon theme folder under their theme names.
 // Writes a file of the export; the first that failed is kept in failed.
 void exportFile(const QString &path, QByteArrayView bytes, std::optional<vb::FileWriteError> &failed)
 {
@@ -99,6 +98,7 @@ void exportFile(const QString &path, QByteArrayView bytes, std::optional<vb::Fil
         failed = vb::FileWriteError(why.number, path);
 }
 
+// The types' icons go into the user's icon theme folder under their theme names.
 void exportIcons(const QList<DesktopFileType> &types, const QString &dataHome,
                  std::optional<vb::FileWriteError> &failed)
 {
