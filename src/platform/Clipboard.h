@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QMimeData>
+#include <QPointer>
 #include <QString>
 
 namespace orv {
@@ -21,7 +23,10 @@ class Clipboard {
     virtual void setText(const QString &text) = 0;
 };
 
-// The desktop's clipboard.
+// The desktop's clipboard. A picture this program put on it comes back as it
+// was set; another program's picture is read from the bytes of a raster type
+// it offers, decoded as that type says and never as a guess from its content
+// (an SVG given as a PNG would make Qt read the files it names).
 class SystemClipboard : public Clipboard {
   public:
     bool holdsPicture() const override;
@@ -30,6 +35,11 @@ class SystemClipboard : public Clipboard {
     void setPicture(const QImage &picture) override;
     QString text() const override;
     void setText(const QString &text) override;
+
+  private:
+    // What setPicture put on the clipboard; Qt deletes it when another
+    // program or another copy takes the clipboard.
+    QPointer<QMimeData> ownPicture_;
 };
 
 // Whether the clipboard holds a picture the program can paste.

@@ -4,7 +4,6 @@
 #include "support/LimitedChild.h"
 #include "support/TestData.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -13,20 +12,13 @@
 namespace orv {
 namespace {
 
+using test::encodedWithQt;
+
 QImage sample()
 {
     QImage img(8, 6, QImage::Format_RGB32);
     img.fill(qRgb(200, 40, 40));
     return img;
-}
-
-QByteArray encodedWithQt(const QImage &img, const char *format)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, format);
-    return data;
 }
 
 // Qt writes no GIF, so a 1 x 1 red one by hand: header, two-colour table,

@@ -9,7 +9,6 @@
 #include "support/PlatformFixture.h"
 #include "support/PrivateXServer.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -129,19 +128,8 @@ TEST(WindowFramesTest, ToolWindowsAskTheWindowManagerForTheFramesTheyHave)
     test::PrivateXServer x;
     ASSERT_TRUE(x.failure().isEmpty()) << x.failure().toStdString();
 
-    QProcess helper;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("ORVANTA_TEST_PLATFORM"), QStringLiteral("xcb"));
-    helper.setProcessEnvironment(env);
-    helper.setProcessChannelMode(QProcess::MergedChannels);
-    helper.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WindowFramesOnX.Helper")});
-    ASSERT_TRUE(helper.waitForStarted(5000));
-    if (!helper.waitForFinished(120000))
-        helper.kill();
-    const QString output = QString::fromLocal8Bit(helper.readAll());
-    EXPECT_EQ(helper.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    const test::PrivateXServer::HelperRun helper = x.runHelper(QStringLiteral("WindowFramesOnX.Helper"));
+    EXPECT_TRUE(helper.passed()) << helper.output.toStdString();
 }
 
 } // namespace

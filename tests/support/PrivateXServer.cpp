@@ -3,6 +3,7 @@
 #include "support/EndWithThisProcess.h"
 #include "support/StopProcess.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 
@@ -140,6 +141,33 @@ void PrivateXServer::close(xcb_window_t window)
 {
     if (connection_)
         sendWindowManagerClose(connection_, window);
+}
+
+PrivateXServer::HelperRun PrivateXServer::runHelper(const QString &name, const QProcessEnvironment &environment,
+                                                    int timeoutMs)
+{
+    QProcess helper;
+    endWithThisProcess(helper);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(environment);
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("ORVANTA_TEST_PLATFORM"), QStringLiteral("xcb"));
+    helper.setProcessEnvironment(env);
+    helper.setProcessChannelMode(QProcess::MergedChannels);
+    helper.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name});
+    HelperRun run;
+    if (!helper.waitForStarted(5000)) {
+        run.output = helper.errorString();
+        return run;
+    }
+    run.finished = helper.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        helper.kill();
+        helper.waitForFinished(5000);
+    }
+    run.exitCode = helper.exitCode();
+    run.output = QString::fromLocal8Bit(helper.readAll());
+    return run;
 }
 
 void sendWindowManagerClose(xcb_connection_t *connection, xcb_window_t window)

@@ -36,6 +36,21 @@ class PrivateXServer {
     // Closes the window as a window manager does for Alt+F4.
     void close(xcb_window_t window);
 
+    // What a test of this program run as a client of the server told.
+    struct HelperRun {
+        bool finished = false; // false: ended for running past its time
+        int exitCode = -1;
+        QString output;
+        // Finished, and its one test passed.
+        bool passed() const
+        {
+            return finished && exitCode == 0 && output.contains(QStringLiteral("[  PASSED  ] 1 test"));
+        }
+    };
+    // Runs this test program's test `name` on the server (Qt's xcb platform)
+    // with `environment` added, ended after timeoutMs.
+    HelperRun runHelper(const QString &name, const QProcessEnvironment &environment = {}, int timeoutMs = 120000);
+
   private:
     QString start();
     xcb_window_t firstShownWindow(const std::function<bool(xcb_window_t)> &matches);

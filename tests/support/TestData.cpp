@@ -32,6 +32,15 @@ bool placeFile(const QString &path, const QByteArray &bytes)
 
 // Each frame is written as an icon file of its own by Qt; their directory
 // entries (16 bytes after a 6-byte header) and pictures are put together.
+QByteArray encodedWithQt(const QImage &image, const char *format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return data;
+}
+
 QByteArray multiSizeIcon(const QList<QImage> &frames)
 {
     constexpr int kHead = 6;

@@ -19,6 +19,9 @@ QByteArray fileContents(const QString &path);
 // it could not be written whole.
 bool placeFile(const QString &path, const QByteArray &bytes);
 
+// The picture as Qt writes it in format ("PNG", "BMP", ...).
+QByteArray encodedWithQt(const QImage &image, const char *format);
+
 // An icon file holding each of frames, in that order: one picture of each
 // size, as the icons of a desktop come.
 QByteArray multiSizeIcon(const QList<QImage> &frames);
