@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ constexpr int kGoneWaitMs = 10000;
 constexpr int kHelperHoldMs = 300000;
 
 // A test as those of the program's sound and exit: a fixture's folder, a
-// private sound server (stopped, as a hung server, when asked), the end
+// plain temporary folder of its own, a private sound server (stopped, as a hung server, when asked), the end
 // signals taken as the program takes them, so that Ctrl+C alone does not end
 // it. It says where it stands, then holds until the run is stopped.
 class StoppedTestRunHelper : public PlatformFixture {};
@@ -43,13 +44,15 @@ TEST_F(StoppedTestRunHelper, HoldsAServerAndFolders)
     if (ready.isEmpty())
         GTEST_SKIP() << "run by StoppedTestRun.LeavesNoProcessNorFolderOfItsOwn in a run of its own";
     ExitSignals::watchFromNow();
+    const QTemporaryDir plain;
+    ASSERT_TRUE(plain.isValid());
     PrivateSoundServer sound;
     ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
     if (!qEnvironmentVariableIsEmpty(kStopServerVariable)) {
         ASSERT_EQ(::kill(pid_t(sound.processId()), SIGSTOP), 0);
     }
     const QByteArray pids = QByteArray::number(::getpid()) + ' ' + QByteArray::number(::getppid()) + ' ' +
-                            QByteArray::number(sound.processId()) + '\n';
+                            QByteArray::number(sound.processId()) + '\n' + QFile::encodeName(plain.path()) + '\n';
     ASSERT_TRUE(placeFile(ready + QStringLiteral(".part"), pids));
     ASSERT_TRUE(QFile::rename(ready + QStringLiteral(".part"), ready));
     EXPECT_TRUE(QTest::qWaitFor([] { return false; }, kHelperHoldMs)) << "nobody stopped the run";
@@ -97,8 +100,9 @@ struct RunKiller {
 // terminal (SIGINT to the whole process group), or CTest's time limit
 // (SIGKILL to the test's process: the test executable, or the whole-binary
 // runner). Within seconds no process of the run is left, no server the test
-// had stopped either, and no folder it made: the fixture's, the server's, the
-// runtime folder, the runner's.
+// had stopped either, and no folder it made: the fixture's, a plain one, the
+// server's,
+// the runtime folder, the runner's.
 TEST(StoppedTestRun, LeavesNoProcessNorFolderOfItsOwn)
 {
     const QString ctest = QStandardPaths::findExecutable(QStringLiteral("ctest"));
@@ -109,12 +113,15 @@ TEST(StoppedTestRun, LeavesNoProcessNorFolderOfItsOwn)
         bool whole;      // through the whole-binary runner
         int signal;      // SIGINT goes to the group, SIGKILL to CTest's child
         bool stopServer; // the server hangs (SIGSTOP) when the run is stopped
+        bool givenTmpdir; // the run is given a temporary folder (TMPDIR), as
+                          // here, or uses the system's, as from a terminal
     } cases[] = {
-        {"Ctrl+C during a test", false, SIGINT, false},
-        {"Ctrl+C during a test whose server hangs", false, SIGINT, true},
-        {"CTest's time limit during a test whose server hangs", false, SIGKILL, true},
-        {"Ctrl+C during a whole run whose server hangs", true, SIGINT, true},
-        {"CTest's time limit during a whole run", true, SIGKILL, false},
+        {"Ctrl+C during a test", false, SIGINT, false, true},
+        {"Ctrl+C during a test whose server hangs", false, SIGINT, true, true},
+        {"CTest's time limit during a test whose server hangs", false, SIGKILL, true, true},
+        {"Ctrl+C during a whole run whose server hangs", true, SIGINT, true, true},
+        {"CTest's time limit during a whole run", true, SIGKILL, false, true},
+        {"Ctrl+C during a test run from a terminal", false, SIGINT, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +146,10 @@ TEST(StoppedTestRun, LeavesNoProcessNorFolderOfItsOwn)
         const RunKiller killer{marker};
         QProcess run;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), temporary);
+        if (c.givenTmpdir)
+            env.insert(QStringLiteral("TMPDIR"), temporary);
+        else
+            env.remove(QStringLiteral("TMPDIR"));
         env.insert(QLatin1String(kReadyVariable), ready);
         env.insert(QStringLiteral("GTEST_FILTER"), QStringLiteral("StoppedTestRunHelper.HoldsAServerAndFolders"));
         if (c.stopServer)
@@ -159,11 +169,14 @@ TEST(StoppedTestRun, LeavesNoProcessNorFolderOfItsOwn)
         const bool holds =
             QTest::qWaitFor([&] { return QFileInfo::exists(ready) || run.state() != QProcess::Running; }, kReadyWaitMs);
         ASSERT_TRUE(holds && QFileInfo::exists(ready)) << "the run never held\n" << run.readAll().toStdString();
-        const QList<QByteArray> pids = fileContents(ready).trimmed().split(' ');
+        const QList<QByteArray> lines = fileContents(ready).trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        const QList<QByteArray> pids = lines[0].split(' ');
         ASSERT_EQ(pids.size(), 3);
+        const QString plain = QFile::decodeName(lines[1]);
         const QStringList folders =
             QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        EXPECT_FALSE(folders.isEmpty()) << "the run made no folder";
+        EXPECT_EQ(folders.isEmpty(), !c.givenTmpdir) << "the run's folders are not where it was told";
 
         if (c.signal == SIGINT)
             ::kill(-pid_t(run.processId()), SIGINT);
@@ -176,6 +189,8 @@ TEST(StoppedTestRun, LeavesNoProcessNorFolderOfItsOwn)
             [&] {
                 processes = processesWith(marker);
                 left = QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                if (QFileInfo::exists(plain))
+                    left.append(plain);
                 return processes.isEmpty() && left.isEmpty();
             },
             kGoneWaitMs));

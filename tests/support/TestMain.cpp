@@ -2,9 +2,41 @@
 #include "platform/ui/ProgramFont.h"
 #include "support/PlainLabelGuard.h"
 #include "support/PrivateRuntimeFolder.h"
+#include "support/RemovedAtExit.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+// Tests make temporary folders of many kinds (QTemporaryDir, the servers'
+// and the program's own); a test ended past its destructors, by Ctrl+C or at
+// CTest's time limit, would leave each in the system's temporary folder.
+// They all go into one folder of this process's own, which the watcher
+// removes once the process has ended. A whole-binary run has such a folder
+// already, and checks that nothing is left in it. The name is short, as a
+// socket's path below it has to be.
+void keepTemporaryFilesInAFolderOfOurOwn()
+{
+    if (!qEnvironmentVariableIsEmpty("ORVANTA_TEST_RUN_FOLDER"))
+        return;
+    QByteArray folder = qgetenv("TMPDIR");
+    if (folder.isEmpty())
+        folder = "/tmp";
+    folder += "/ot-XXXXXX";
+    if (!::mkdtemp(folder.data()))
+        return;
+    // Open to every user as the system's is: a test's child running as a
+    // plain user, and the print queue's filters, reach their files below it.
+    ::chmod(folder.constData(), 0755);
+    orv::test::removeAtProcessEnd(QString::fromLocal8Bit(folder));
+    qputenv("TMPDIR", folder);
+}
+
+} // namespace
 
 // Every test runs headless: the offscreen platform needs no display. A test
 // that checks what a real X server is told starts its own server and runs
@@ -12,6 +44,7 @@
 int main(int argc, char **argv)
 {
     orv::test::startFolderWatch();
+    keepTemporaryFilesInAFolderOfOurOwn();
     const auto runtime = orv::test::usePrivateRuntimeFolder();
     const QByteArray platform = qgetenv("ORVANTA_TEST_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
