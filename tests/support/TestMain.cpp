@@ -16,13 +16,10 @@ namespace {
 // and the program's own); a test ended past its destructors, by Ctrl+C or at
 // CTest's time limit, would leave each in the system's temporary folder.
 // They all go into one folder of this process's own, which the watcher
-// removes once the process has ended. A whole-binary run has such a folder
-// already, and checks that nothing is left in it. The name is short, as a
-// socket's path below it has to be.
+// removes once the process has ended. The name is short, as a socket's path
+// below it has to be.
 void keepTemporaryFilesInAFolderOfOurOwn()
 {
-    if (!qEnvironmentVariableIsEmpty("ORVANTA_TEST_RUN_FOLDER"))
-        return;
     QByteArray folder = qgetenv("TMPDIR");
     if (folder.isEmpty())
         folder = "/tmp";
@@ -43,8 +40,12 @@ void keepTemporaryFilesInAFolderOfOurOwn()
 // its helper in a child with ORVANTA_TEST_PLATFORM=xcb.
 int main(int argc, char **argv)
 {
+    // A whole-binary run has such a folder already, and checks that nothing
+    // is left in it; the watch takes the runner's word from the environment.
+    const bool wholeRun = !qEnvironmentVariableIsEmpty("ORVANTA_TEST_RUN_FOLDER");
     orv::test::startFolderWatch();
-    keepTemporaryFilesInAFolderOfOurOwn();
+    if (!wholeRun)
+        keepTemporaryFilesInAFolderOfOurOwn();
     const auto runtime = orv::test::usePrivateRuntimeFolder();
     const QByteArray platform = qgetenv("ORVANTA_TEST_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
