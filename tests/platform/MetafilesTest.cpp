@@ -4,6 +4,7 @@
 #include "support/LimitedChild.h"
 #include "support/TemporaryFolder.h"
 
+#include <QColor>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -152,17 +153,56 @@ QByteArray emfWithText(const QString &text)
     return emfHolding(redRectangleRecords() + m.bytes(), 4);
 }
 
-QByteArray wmfWithText(const QByteArray &text)
+// A text with its top left at (x, y) in an Arial of this height and weight,
+// made as this object.
+QByteArray wmfTextRecords(const QByteArray &text, qint16 height, quint16 weight, quint16 x, quint16 y, quint16 object)
 {
     const QByteArray characters = text + QByteArray(text.size() % 2, '\0');
     MetafileBytes m;
-    m.u32(3 + 9 + 16).u16(0x02FB).u16(quint16(-1)).u16(0).u16(0).u16(0).u16(400); // CREATEFONTINDIRECT
+    m.u32(3 + 9 + 16).u16(0x02FB).u16(quint16(height)).u16(0).u16(0).u16(0).u16(weight); // CREATEFONTINDIRECT
     m.u16(0).u16(0).u16(0).u16(0).bytes() += QByteArray("Arial").leftJustified(32, '\0');
-    m.u32(4).u16(0x012D).u16(1);                                                             // SELECTOBJECT
+    m.u32(4).u16(0x012D).u16(object);                                                        // SELECTOBJECT
     m.u32(3 + 1 + quint32(characters.size()) / 2 + 2).u16(0x0521).u16(quint16(text.size())); // TEXTOUT
     m.bytes() += characters;
-    m.u16(30).u16(10);
-    return wmfHolding(redRectangleWmfRecords() + m.bytes(), 2);
+    m.u16(y).u16(x);
+    return m.bytes();
+}
+
+QByteArray wmfWithText(const QByteArray &text)
+{
+    return wmfHolding(redRectangleWmfRecords() + wmfTextRecords(text, -1, 400, 10, 30, 1), 2);
+}
+
+quint32 colourRef(QRgb rgb)
+{
+    return quint32(qRed(rgb)) | quint32(qGreen(rgb)) << 8 | quint32(qBlue(rgb)) << 16;
+}
+
+// Colours a step or more away from any named one.
+constexpr QRgb kFirstBox = qRgb(200, 100, 50); // nearest name: chocolate
+constexpr QRgb kSecondBox = qRgb(0, 96, 192);  // darkcyan
+constexpr QRgb kLine = qRgb(10, 200, 90);      // limegreen
+constexpr QRgb kText = qRgb(120, 30, 220);     // blueviolet
+
+// On a white page over the whole frame (the frame is the extent of what is
+// drawn): two boxes side by side over the left top 60 x 24, a line 8 wide
+// along y = 40 from x = 4 to 56, and "HH" in a bold text 24 high from (62, 6).
+QByteArray wmfInOwnColours()
+{
+    MetafileBytes m;
+    m.u32(7).u16(0x041B).u16(50).u16(100).u16(0).u16(0);             // RECTANGLE, the white brush
+    m.u32(7).u16(0x02FC).u16(0).u32(colourRef(kFirstBox)).u16(0);    // CREATEBRUSHINDIRECT
+    m.u32(4).u16(0x012D).u16(0);                                     // SELECTOBJECT
+    m.u32(7).u16(0x041B).u16(24).u16(30).u16(0).u16(0);              // RECTANGLE
+    m.u32(7).u16(0x02FC).u16(0).u32(colourRef(kSecondBox)).u16(0);   // CREATEBRUSHINDIRECT
+    m.u32(4).u16(0x012D).u16(1);                                     // SELECTOBJECT
+    m.u32(7).u16(0x041B).u16(24).u16(60).u16(0).u16(30);             // RECTANGLE
+    m.u32(8).u16(0x02FA).u16(0).u16(8).u16(0).u32(colourRef(kLine)); // CREATEPENINDIRECT
+    m.u32(4).u16(0x012D).u16(2);                                     // SELECTOBJECT
+    m.u32(5).u16(0x0214).u16(40).u16(4);                             // MOVETO
+    m.u32(5).u16(0x0213).u16(40).u16(56);                            // LINETO
+    m.u32(5).u16(0x0209).u32(colourRef(kText));                      // SETTEXTCOLOR
+    return wmfHolding(m.bytes() + wmfTextRecords("HH", -24, 700, 62, 6, 3), 4);
 }
 
 TEST(MetafilesTest, BothKindsAreDrawnAtTheirOwnSize)
@@ -184,6 +224,31 @@ TEST(MetafilesTest, BothKindsAreDrawnAtTheirOwnSize)
         EXPECT_NEAR(result.image.height(), 50, 2) << c.what;
         EXPECT_EQ(result.image.pixel(50, 25), qRgb(255, 0, 0)) << c.what;
     }
+}
+
+// The WMF reader writes each colour as the nearest name it knows. Inside a
+// box or the line every pixel has its colour; a text's edges blend with the
+// page, so only its inner pixels do.
+TEST(MetafilesTest, WmfIsDrawnInItsOwnColours)
+{
+    const PictureResult result = renderMetafile(PictureFormat::Wmf, wmfInOwnColours());
+    ASSERT_TRUE(result.ok()) << result.detail.toStdString();
+    const QImage &image = result.image;
+    struct Inside {
+        const char *what;
+        QPoint at;
+        QRgb colour;
+    };
+    const Inside insides[] = {
+        {"first box", {15, 12}, kFirstBox}, {"second box", {45, 12}, kSecondBox}, {"line", {30, 40}, kLine}};
+    const auto hex = [](QRgb rgb) { return QColor(rgb).name().toStdString(); };
+    for (const auto &[what, at, colour] : insides)
+        EXPECT_EQ(hex(image.pixel(at)), hex(colour)) << what;
+    int textPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 62; x < image.width(); ++x)
+            textPixels += image.pixel(x, y) == kText;
+    EXPECT_GT(textPixels, 20) << "pixels in the text's own colour";
 }
 
 TEST(MetafilesTest, DamagedFilesFailLikeUnreadablePictures)

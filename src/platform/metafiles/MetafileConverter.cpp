@@ -3,13 +3,13 @@
 
 #include "platform/MetafileConverter.h"
 #include "platform/metafiles/SelfContainedSvg.h"
+#include "platform/metafiles/WmfIntoSvg.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <emf2svg.h>
 #include <libwmf/api.h>
-#include <libwmf/ipa.h>
 #include <libwmf/svg.h>
 
 #include <cstdlib>
@@ -63,22 +63,6 @@ bool drawEmf(const QByteArray &data, QImage &picture, QString &why)
     return drawSvg(QByteArray(out, qsizetype(outLength)), {}, picture, why);
 }
 
-// libwmf copies a text into the SVG as it is: its markup characters are
-// written as references first, so that the text stays text.
-struct WmfTextWriter {
-    void (*drawText)(wmfAPI *, wmfDrawText_t *) = nullptr;
-};
-
-void drawEscapedWmfText(wmfAPI *api, wmfDrawText_t *text)
-{
-    // Latin-1 gives back the very bytes, whatever the text's code page.
-    QByteArray escaped = QString::fromLatin1(text->str).toHtmlEscaped().toLatin1();
-    char *const original = text->str;
-    text->str = escaped.data();
-    static_cast<WmfTextWriter *>(api->user_data)->drawText(api, text);
-    text->str = original;
-}
-
 bool drawWmf(const QByteArray &data, QImage &picture, QString &why)
 {
     wmfAPI_Options apiOptions{};
@@ -91,10 +75,6 @@ bool drawWmf(const QByteArray &data, QImage &picture, QString &why)
         return fail(why, "the WMF reader could not start");
     }
     const std::unique_ptr<wmfAPI, decltype(&wmf_api_destroy)> guard(api, &wmf_api_destroy);
-    auto *functions = static_cast<wmfFunctionReference *>(api->function_reference);
-    WmfTextWriter textWriter{functions->draw_text};
-    api->user_data = &textWriter;
-    functions->draw_text = drawEscapedWmfText;
     QByteArray contents = data;
     wmfD_Rect bbox{};
     if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(contents.data()), long(contents.size())) != wmf_E_None ||
@@ -104,18 +84,13 @@ bool drawWmf(const QByteArray &data, QImage &picture, QString &why)
     if (wmf_display_size(api, &width, &height, kMetafileDpi, kMetafileDpi) != wmf_E_None)
         return fail(why, "the WMF file has no size");
     wmf_svg_t *svg = WMF_SVG_GetData(api);
-    svg->out = wmf_stream_create(api, nullptr);
     svg->Description = const_cast<char *>("Orvanta");
     svg->bbox = bbox;
     svg->width = width;
     svg->height = height;
-    if (wmf_play(api, 0, &bbox) != wmf_E_None)
+    QByteArray document;
+    if (!playWmfIntoSvg(api, &bbox, document))
         return fail(why, "the WMF file could not be drawn");
-    char *out = nullptr;
-    unsigned long outLength = 0;
-    wmf_stream_destroy(api, svg->out, &out, &outLength);
-    // The stream's memory belongs to the reader and goes with it.
-    const QByteArray document = out ? QByteArray(out, qsizetype(outLength)) : QByteArray();
     return drawSvg(document, QSize(int(width), int(height)), picture, why);
 }
 
