@@ -60,9 +60,11 @@ void nameOwnColours(QByteArray &svg, qsizetype from, const QVarLengthArray<Stand
         QList<QByteArray> declarations = svg.mid(begin, end - begin).split(';');
         for (QByteArray &declaration : declarations) {
             const qsizetype colon = declaration.indexOf(':');
+            if (colon < 0)
+                continue;
             const QByteArray value = declaration.mid(colon + 1).trimmed();
             for (const StandIn &standIn : standIns)
-                if (colon >= 0 && value == standIn.name)
+                if (value == standIn.name)
                     declaration = declaration.left(colon + 1) +
                                   QColor(standIn.own.r, standIn.own.g, standIn.own.b).name().toLatin1();
         }
