@@ -182,37 +182,49 @@ TEST(ClipboardOnX, Helper)
     const QString picture = folder.filePath(QStringLiteral("green.png"));
     QImage blue(40, 20, QImage::Format_RGB32);
     blue.fill(Qt::blue);
+    QImage red(3, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QImage none;
+    // What another program offers counts as a picture by the type it is
+    // offered under: Paste is offered from that, and only the paste reads
+    // the bytes (so an SVG offered as PNG is held, but pastes nothing).
     const struct {
         const char *what;
         QByteArray type;
         QByteArray bytes;
-        bool isPicture;
+        bool held;
+        QImage pasted;
     } cases[] = {
-        {"PNG", "image/png", test::encodedWithQt(blue, "PNG"), true},
-        {"BMP", "image/bmp", test::encodedWithQt(blue, "BMP"), true},
-        {"JPEG", "image/jpeg", test::encodedWithQt(blue, "JPEG"), true},
-        {"SVG offered as PNG", "image/png", svgNaming(picture), false},
-        {"SVG offered as a Qt image", "application/x-qt-image", svgNaming(picture), false},
+        {"PNG", "image/png", test::encodedWithQt(blue, "PNG"), true, blue},
+        {"BMP", "image/bmp", test::encodedWithQt(blue, "BMP"), true, blue},
+        {"JPEG", "image/jpeg", test::encodedWithQt(blue, "JPEG"), true, blue},
+        {"GIF", "image/gif", test::fileContents(test::testDataPath(QStringLiteral("fuzz/picture/red.gif"))), true, red},
+        {"SVG offered as PNG", "image/png", svgNaming(picture), true, none},
+        {"SVG offered as a Qt image", "application/x-qt-image", svgNaming(picture), false, none},
+        {"SVG offered as SVG", "image/svg+xml", svgNaming(picture), false, none},
+        {"SVG offered under Qt's name for it", "image/svg", svgNaming(picture), false, none},
+        {"plain text", "text/plain", "Disc One", false, none},
         // Last: on a reader that follows it, the paste hangs here.
-        {"SVG naming a pipe offered as PNG", "image/png", svgNaming(folder.filePath(QStringLiteral("pipe"))), false},
+        {"SVG naming a pipe offered as PNG", "image/png", svgNaming(folder.filePath(QStringLiteral("pipe"))), true,
+         none},
     };
     // First: X refuses the clipboard to a copy older than the last owner's.
     SystemClipboard clipboard;
-    QImage red(30, 10, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    clipboard.setPicture(red);
+    QImage copied(30, 10, QImage::Format_RGB32);
+    copied.fill(Qt::darkRed);
+    clipboard.setPicture(copied);
     EXPECT_TRUE(clipboard.holdsPicture());
-    EXPECT_EQ(clipboard.picture(), red);
+    EXPECT_EQ(clipboard.picture(), copied);
     for (const auto &c : cases) {
         std::optional<ForeignClipboard> other;
         ASSERT_TRUE(toldChange([&] { other.emplace(c.type, c.bytes); })) << c.what << " was not told taken";
         test::OpenWatch pictureWatch(picture);
+        EXPECT_EQ(clipboard.holdsPicture(), c.held) << c.what;
         const QImage pasted = clipboard.picture();
-        if (c.isPicture) {
-            EXPECT_EQ(pasted.size(), blue.size()) << c.what;
-            EXPECT_TRUE(!pasted.isNull() && near(pasted.pixel(20, 10), qRgb(0, 0, 255))) << c.what;
-        } else {
-            EXPECT_TRUE(pasted.isNull()) << c.what;
+        EXPECT_EQ(pasted.size(), c.pasted.size()) << c.what;
+        if (!c.pasted.isNull()) {
+            const QPoint middle = c.pasted.rect().center();
+            EXPECT_TRUE(!pasted.isNull() && near(pasted.pixel(middle), c.pasted.pixel(middle))) << c.what;
         }
         EXPECT_FALSE(pictureWatch.opened()) << c.what << " read the picture file its SVG names";
         // Told once the next owner has come, the leaving would pass for its
