@@ -47,6 +47,15 @@ QTextDocumentFragment withoutPictures(const QTextDocumentFragment &fragment)
     return QTextDocumentFragment(cursor);
 }
 
+// Markdown may hold HTML, whose pictures, backgrounds and style sheets Qt's
+// own markdown reader would load from the disk through a document of its own.
+QTextDocumentFragment fromMarkdown(const QString &markdown)
+{
+    ReadsNothing reader;
+    reader.setMarkdown(markdown);
+    return QTextDocumentFragment(&reader);
+}
+
 } // namespace
 
 QTextDocumentFragment pastedFragment(const QMimeData &source)
@@ -54,7 +63,7 @@ QTextDocumentFragment pastedFragment(const QMimeData &source)
     static const QString markdown = QStringLiteral("text/markdown");
     const QStringList formats = source.formats();
     if (!formats.isEmpty() && formats.front() == markdown)
-        return withoutPictures(QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source.data(markdown))));
+        return withoutPictures(fromMarkdown(QString::fromUtf8(source.data(markdown))));
     if (source.hasHtml()) {
         const ReadsNothing reader;
         return withoutPictures(QTextDocumentFragment::fromHtml(source.html(), &reader));

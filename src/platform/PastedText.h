@@ -10,9 +10,9 @@ namespace orv {
 // nothing the text names. Qt reads the pictures, backgrounds and style
 // sheets that HTML names from the disk (a web page's copied text may name
 // any path, and a pipe would hold the box until something wrote to it), so
-// the markup is read by a document that loads nothing and its pictures are
-// left out. Plain text comes as plain text, to take the formatting where it
-// lands.
+// the markup, HTML or markdown with the HTML it may hold, is read by a
+// document that loads nothing and its pictures are left out. Plain text comes as plain text, to take the formatting
+// where it lands.
 QTextDocumentFragment pastedFragment(const QMimeData &source);
 
 } // namespace orv

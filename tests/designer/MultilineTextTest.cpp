@@ -226,6 +226,30 @@ TEST_F(MultilineWindowTest, PastedOrDroppedTextKeepsItsFormattingButNoFileItName
         {"HTML with a background that is a pipe", html,
          QStringLiteral("<body background='%1'><b>Disc</b> One</body>").arg(pipe)},
         {"markdown with a picture that is a pipe", markdown, QStringLiteral("**Disc** One![cover](%1)").arg(pipe)},
+        // Markdown may hold HTML, and HTML and its style sheets name files in
+        // many places; each is met in both.
+        {"markdown with a table whose background is a pipe", markdown,
+         QStringLiteral("**Disc** One\n\n<table background=\"%1\"><tr><td></td></tr></table>").arg(pipe)},
+        {"markdown with a style sheet importing a pipe", markdown,
+         QStringLiteral("<style>@import url(%1);</style>\n\n**Disc** One").arg(pipe)},
+        {"markdown with a span whose background is a pipe", markdown,
+         QStringLiteral("**Disc** <span style=\"background-image:url('%1')\">One</span>").arg(pipe)},
+        {"markdown with a linked style sheet that is a pipe", markdown,
+         QStringLiteral("**Disc** One\n\n<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"/>").arg(pipe)},
+        {"markdown with HTML naming a picture that is a pipe", markdown,
+         QStringLiteral("**Disc** One<img src=\"%1\">").arg(pipe)},
+        {"HTML with a table whose background is a pipe", html,
+         QStringLiteral("<b>Disc</b> One<table background=\"%1\"><tr><td></td></tr></table>").arg(pipe)},
+        {"HTML with a cell whose background is a pipe", html,
+         QStringLiteral("<b>Disc</b> One<table><tr><td background=\"%1\"></td></tr></table>").arg(pipe)},
+        {"HTML with a style sheet importing a pipe", html,
+         QStringLiteral("<style>@import url(%1);</style><b>Disc</b> One").arg(pipe)},
+        {"HTML with a span whose background is a pipe", html,
+         QStringLiteral("<b>Disc</b> <span style=\"background-image:url('%1')\">One</span>").arg(pipe)},
+        {"HTML with a style sheet giving a pipe as a background", html,
+         QStringLiteral("<style>span { background-image: url(%1) }</style><b>Disc</b> <span>One</span>").arg(pipe)},
+        {"HTML with a linked style sheet that is a pipe", html,
+         QStringLiteral("<b>Disc</b> One<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"/>").arg(pipe)},
     };
     paintToolState().ActivePanel = -1;
     onModal([&](QWidget *window) {

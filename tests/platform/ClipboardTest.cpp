@@ -19,6 +19,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include <poll.h>
@@ -50,11 +52,20 @@ class ForeignClipboard {
     {
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         window_ = xcb_generate_id(connection_);
+        const uint32_t told = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, XCB_CW_EVENT_MASK, &told);
         targets_ = internAtom(connection_, "TARGETS");
         type_ = internAtom(connection_, type);
-        xcb_set_selection_owner(connection_, window_, internAtom(connection_, "CLIPBOARD"), XCB_CURRENT_TIME);
+        // The server keeps time in milliseconds, and Qt takes an owner
+        // stamped with the millisecond it took the clipboard itself for its
+        // own and tells no change: the clipboard is taken once the server's
+        // clock has gone past the moment this owner was made.
+        const xcb_timestamp_t made = serverTime();
+        xcb_timestamp_t taken = made;
+        while (taken == made)
+            taken = serverTime();
+        xcb_set_selection_owner(connection_, window_, internAtom(connection_, "CLIPBOARD"), taken);
         xcb_flush(connection_);
         thread_ = std::thread([this] { serve(); });
     }
@@ -68,6 +79,24 @@ class ForeignClipboard {
     ForeignClipboard &operator=(const ForeignClipboard &) = delete;
 
   private:
+    // The server's time now, as the stamp of a change to a property of the
+    // window, which is the only event it is sent before it owns anything.
+    xcb_timestamp_t serverTime()
+    {
+        xcb_change_property(connection_, XCB_PROP_MODE_APPEND, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                            nullptr);
+        xcb_flush(connection_);
+        xcb_timestamp_t time = XCB_CURRENT_TIME;
+        while (xcb_generic_event_t *event = xcb_wait_for_event(connection_)) {
+            const bool changed = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            if (changed)
+                time = reinterpret_cast<xcb_property_notify_event_t *>(event)->time;
+            std::free(event);
+            if (changed)
+                break;
+        }
+        return time;
+    }
     void serve()
     {
         while (!stop_) {
@@ -122,6 +151,19 @@ QByteArray svgNaming(const QString &file)
         .toUtf8();
 }
 
+// Makes a change to the clipboard and waits until Qt tells of it, so that
+// what is read next is what the change left.
+bool toldChange(const std::function<void()> &change)
+{
+    bool changed = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [&] { changed = true; });
+    change();
+    const bool told = QTest::qWaitFor([&] { return changed; }, 10000);
+    QObject::disconnect(watch);
+    return told;
+}
+
 bool near(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) < 8 && std::abs(qGreen(a) - qGreen(b)) < 8 && std::abs(qBlue(a) - qBlue(b)) < 8;
@@ -140,43 +182,54 @@ TEST(ClipboardOnX, Helper)
     const QString picture = folder.filePath(QStringLiteral("green.png"));
     QImage blue(40, 20, QImage::Format_RGB32);
     blue.fill(Qt::blue);
+    QImage red(3, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QImage none;
+    // What another program offers counts as a picture by the type it is
+    // offered under: Paste is offered from that, and only the paste reads
+    // the bytes (so an SVG offered as PNG is held, but pastes nothing).
     const struct {
         const char *what;
         QByteArray type;
         QByteArray bytes;
-        bool isPicture;
+        bool held;
+        QImage pasted;
     } cases[] = {
-        {"PNG", "image/png", test::encodedWithQt(blue, "PNG"), true},
-        {"BMP", "image/bmp", test::encodedWithQt(blue, "BMP"), true},
-        {"JPEG", "image/jpeg", test::encodedWithQt(blue, "JPEG"), true},
-        {"SVG offered as PNG", "image/png", svgNaming(picture), false},
-        {"SVG offered as a Qt image", "application/x-qt-image", svgNaming(picture), false},
+        {"PNG", "image/png", test::encodedWithQt(blue, "PNG"), true, blue},
+        {"BMP", "image/bmp", test::encodedWithQt(blue, "BMP"), true, blue},
+        {"JPEG", "image/jpeg", test::encodedWithQt(blue, "JPEG"), true, blue},
+        {"GIF", "image/gif", test::fileContents(test::testDataPath(QStringLiteral("fuzz/picture/red.gif"))), true, red},
+        {"SVG offered as PNG", "image/png", svgNaming(picture), true, none},
+        {"SVG offered as a Qt image", "application/x-qt-image", svgNaming(picture), false, none},
+        {"SVG offered as SVG", "image/svg+xml", svgNaming(picture), false, none},
+        {"SVG offered under Qt's name for it", "image/svg", svgNaming(picture), false, none},
+        {"plain text", "text/plain", "Disc One", false, none},
         // Last: on a reader that follows it, the paste hangs here.
-        {"SVG naming a pipe offered as PNG", "image/png", svgNaming(folder.filePath(QStringLiteral("pipe"))), false},
+        {"SVG naming a pipe offered as PNG", "image/png", svgNaming(folder.filePath(QStringLiteral("pipe"))), true,
+         none},
     };
     // First: X refuses the clipboard to a copy older than the last owner's.
     SystemClipboard clipboard;
-    QImage red(30, 10, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    clipboard.setPicture(red);
+    QImage copied(30, 10, QImage::Format_RGB32);
+    copied.fill(Qt::darkRed);
+    clipboard.setPicture(copied);
     EXPECT_TRUE(clipboard.holdsPicture());
-    EXPECT_EQ(clipboard.picture(), red);
+    EXPECT_EQ(clipboard.picture(), copied);
     for (const auto &c : cases) {
-        bool changed = false;
-        const QMetaObject::Connection watch =
-            QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [&] { changed = true; });
-        const ForeignClipboard other(c.type, c.bytes);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return changed; }, 10000)) << c.what;
-        QObject::disconnect(watch);
+        std::optional<ForeignClipboard> other;
+        ASSERT_TRUE(toldChange([&] { other.emplace(c.type, c.bytes); })) << c.what << " was not told taken";
         test::OpenWatch pictureWatch(picture);
+        EXPECT_EQ(clipboard.holdsPicture(), c.held) << c.what;
         const QImage pasted = clipboard.picture();
-        if (c.isPicture) {
-            EXPECT_EQ(pasted.size(), blue.size()) << c.what;
-            EXPECT_TRUE(!pasted.isNull() && near(pasted.pixel(20, 10), qRgb(0, 0, 255))) << c.what;
-        } else {
-            EXPECT_TRUE(pasted.isNull()) << c.what;
+        EXPECT_EQ(pasted.size(), c.pasted.size()) << c.what;
+        if (!c.pasted.isNull()) {
+            const QPoint middle = c.pasted.rect().center();
+            EXPECT_TRUE(!pasted.isNull() && near(pasted.pixel(middle), c.pasted.pixel(middle))) << c.what;
         }
         EXPECT_FALSE(pictureWatch.opened()) << c.what << " read the picture file its SVG names";
+        // Told once the next owner has come, the leaving would pass for its
+        // coming, and the clipboard would be read while it is empty.
+        ASSERT_TRUE(toldChange([&] { other.reset(); })) << c.what << " was not told gone";
     }
 }
 
