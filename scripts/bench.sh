@@ -27,6 +27,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Without a session's runtime folder Qt makes one in the temporary folder and
+# leaves it there; the run's own goes with the run.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -m 0700 "$work/runtime"
+  export XDG_RUNTIME_DIR="$work/runtime"
+fi
 
 # Xvfb picks a display free at its start and says which (-displayfd), so
 # other X servers on the machine, started before or meanwhile, never collide.

@@ -14,6 +14,10 @@ using orv::bench::IconViewerBench;
 void BM_IconListFileOpen(benchmark::State &state)
 {
     IconViewerBench &bench = iconViewerBench();
+    if (!bench.listWritten) {
+        state.SkipWithError("the list file was not written");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(orv::OpenIconList(bench.listFile));
 }

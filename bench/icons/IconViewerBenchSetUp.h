@@ -47,7 +47,7 @@ struct IconViewerBench {
         for (int i = 0; i < kListFileEntries; ++i)
             paths << folder + QStringLiteral("/some folder, with a comma/icon%1.ico").arg(i);
         listFile = dir.filePath(QStringLiteral("big.ovilst"));
-        SaveIconList(listFile, paths);
+        listWritten = SaveIconList(listFile, paths);
         createDesignControls(controls, &owner);
         controls.List3->addItems(page);
         viewer = frmIconV::showViewer(controls, &owner);
@@ -90,6 +90,7 @@ struct IconViewerBench {
     DesignControls controls;
     QStringList page;
     QString listFile;
+    bool listWritten = false;
     QPointer<frmIconV> viewer;
 };
 

@@ -2,8 +2,10 @@
 // pressed and the event loop runs until the end caption, beside `find` over
 // the same tree, measured in the same run. The tree (200000 files in 20000
 // folders: in each folder one real icon, one file of each of the six picture
-// types and three others) is made once in a cache folder under /tmp and
-// reused; a 1000-level deep tree with 36 icons is made beside it.
+// types and three others) is made once and kept for the next runs in the
+// user's cache folder ($XDG_CACHE_HOME/orvanta-bench, else
+// ~/.cache/orvanta-bench); a 1000-level deep tree with 36 icons is made
+// beside it.
 //   build/bench/bench_icons --benchmark_filter=SearchWindow      (offscreen)
 // "Show Icons as they are found" costs its drawing, so its row runs on a
 // real X server only (scripts/bench.sh starts an Xvfb for it):
@@ -39,7 +41,10 @@
 #include <QStringListModel>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cerrno>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -52,9 +57,35 @@ const char *const kSearchTreeFiles[] = {"n0.ico", "n1.bmp", "n2.jpg", "n3.rle", 
                                         "n5.emf", "n6.gif", "n7.dat", "n8.txt", "n9.doc"};
 const char *const kPictureMasks[] = {"*.bmp", "*.jpg", "*.rle", "*.wmf", "*.emf", "*.gif"};
 
-QString benchCache()
+// Where the trees are kept between runs, or why they cannot be.
+struct BenchCache {
+    QString path;
+    QString fault;
+};
+
+// The cache is the user's alone: made with mode 0700, and not taken when
+// what stands there is a link, another user's or open to others' writes, as
+// they could have put any tree there.
+BenchCache makeBenchCache()
 {
-    return QStringLiteral("/tmp/orvanta-bench-cache");
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    const QString path = base + QStringLiteral("/orvanta-bench");
+    const QByteArray name = QFile::encodeName(path);
+    if (!QDir().mkpath(base) || (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST))
+        return {{}, QStringLiteral("the bench cache %1 could not be made").arg(path)};
+    struct stat made {};
+    if (::lstat(name.constData(), &made) != 0 || !S_ISDIR(made.st_mode) || made.st_uid != ::geteuid() ||
+        (made.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return {{}, QStringLiteral("the bench cache %1 is not a folder of this user's own").arg(path)};
+    return {path, {}};
+}
+
+const BenchCache &benchCache()
+{
+    static const BenchCache cache = makeBenchCache();
+    return cache;
 }
 
 int searchFolders()
@@ -86,10 +117,13 @@ QByteArray iconFileBytes()
     return bytes.data();
 }
 
-// Made once: a half-made tree (no mark) is made again from the start.
+// Made once: a half-made tree (no mark) is made again from the start. Empty
+// when there is no cache to keep it in.
 QString cachedTree(const QString &name, const std::function<void(const QString &root)> &make)
 {
-    const QString root = benchCache() + u'/' + name;
+    if (benchCache().path.isEmpty())
+        return {};
+    const QString root = benchCache().path + u'/' + name;
     if (QFile::exists(root + QStringLiteral(".made")))
         return root;
     QDir(root).removeRecursively();
@@ -150,10 +184,16 @@ struct SearchWindowBench {
         orv::createDesignControls(controls, &owner);
         controls.Command6->setText(QStringLiteral("Icon Search"));
     }
-    QTemporaryDir dir;
-    bool started = (orv::bench::startBenchHome(dir), true);
+    bool started = (orv::bench::startBenchHome(home()), true);
     QWidget owner;
     orv::DesignControls controls;
+
+    // Its folder goes at exit, while the windows stay.
+    static QTemporaryDir &home()
+    {
+        static QTemporaryDir dir;
+        return dir;
+    }
 };
 
 // Never destroyed: its windows would go after Qt's own thread data at exit.
@@ -210,6 +250,10 @@ struct SearchRun {
 void searchRow(benchmark::State &state, const QString &root, const QStringList &masks, const QString &tool,
                const std::function<SearchRun()> &search)
 {
+    if (root.isEmpty()) {
+        state.SkipWithError(qPrintable(benchCache().fault));
+        return;
+    }
     searchOnlyIn(root);
     runFind(root, masks);
     std::vector<double> ours, finds;

@@ -25,8 +25,9 @@ using orv::bench::ProjectBenchHome;
 
 // count case projects in CaseProjects. With their own pictures each has three
 // bitmaps of the panels' sizes; else every file names the first one's, which
-// the browser finds beside them all the same.
-void writeCaseProjects(const ProjectBenchHome &home, int count, bool ownPictures)
+// the browser finds beside them all the same. False when one could not be
+// written.
+bool writeCaseProjects(const ProjectBenchHome &home, int count, bool ownPictures)
 {
     QDir().mkpath(home.path(QStringLiteral("CaseProjects")));
     const std::array<QImage, 3> pictures{orv::bench::busyPicture({270, 270}), orv::bench::busyPicture({263, 301}),
@@ -35,14 +36,17 @@ void writeCaseProjects(const ProjectBenchHome &home, int count, bool ownPictures
     for (int i = 0; i < count; ++i) {
         const QString file = home.path(QStringLiteral("CaseProjects/Case%1.QLN").arg(i, 3, 10, QLatin1Char('0')));
         if (i > 0 && !ownPictures) {
-            QFile::copy(first, file);
+            if (!QFile::copy(first, file))
+                return false;
             continue;
         }
         orv::DesignRecord record;
         for (int p = 0; p < 3; ++p)
             record.picturePaths[size_t(p)] = newPicturePath(orv::DesignKind::Project, orv::DesignPicture(p), file);
-        orv::writeDesignFile(file, orv::DesignKind::Project, record, pictures);
+        if (orv::writeDesignFile(file, orv::DesignKind::Project, record, pictures) != 0)
+            return false;
     }
+    return true;
 }
 
 // The case-projects browser over the program folder, listing case projects.
@@ -52,16 +56,25 @@ struct BrowserBench {
     orv::DesignControls controls;
     QAction mnuSave;
     std::unique_ptr<orv::ProjectCommands> projects;
+    bool written = false;
 
     explicit BrowserBench(int count, bool ownPictures)
     {
-        writeCaseProjects(home, count, ownPictures);
+        written = writeCaseProjects(home, count, ownPictures);
         orv::createDesignControls(controls, &client);
         projects = std::make_unique<orv::ProjectCommands>(controls, &mnuSave, &client);
         orv::projectState().bTemplateView = false;
     }
 
     orv::frmCaseProjects *show() { return orv::frmCaseProjects::showBrowser(controls, projects->opening, &client); }
+
+    // False, with the run marked failed, when the case projects are not all there.
+    bool ready(benchmark::State &state) const
+    {
+        if (!written)
+            state.SkipWithError("the case projects were not written");
+        return written;
+    }
 };
 
 // "Zip All && Export" of 200 projects: 200 design files and 600 bitmaps into
@@ -69,6 +82,8 @@ struct BrowserBench {
 void ZipAll200Projects(benchmark::State &state)
 {
     BrowserBench bench(200, true);
+    if (!bench.ready(state))
+        return;
     const QString folder = bench.home.path(QStringLiteral("CaseProjects"));
     const QString list = folder + QStringLiteral("/*.QLN!") + folder + QStringLiteral("/*.ovp");
     const QString archive = bench.home.path(QStringLiteral("Export/CasePjts.CTZ"));
@@ -131,6 +146,8 @@ double zipAllPeakMb(const ProjectBenchHome &home, const QString &folder)
 void ZipAllPeakMemoryStaysFlat(benchmark::State &state)
 {
     BrowserBench bench(1, true);
+    if (!bench.ready(state))
+        return;
     QDir().mkpath(bench.home.path(QStringLiteral("Export")));
     const QString few = bench.home.path(QStringLiteral("Few"));
     const QString many = bench.home.path(QStringLiteral("Many"));
@@ -159,6 +176,8 @@ BENCHMARK(ZipAllPeakMemoryStaysFlat)->Unit(benchmark::kSecond)->Iterations(1);
 void ShowBrowserOver500(benchmark::State &state)
 {
     BrowserBench bench(500, false);
+    if (!bench.ready(state))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(bench.show());
 }
@@ -168,6 +187,8 @@ BENCHMARK(ShowBrowserOver500)->Unit(benchmark::kMillisecond);
 void PreviewOver500(benchmark::State &state)
 {
     BrowserBench bench(500, false);
+    if (!bench.ready(state))
+        return;
     orv::frmCaseProjects *browser = bench.show();
     int row = 0;
     for (auto _ : state) {

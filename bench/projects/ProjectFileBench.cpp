@@ -40,8 +40,10 @@ struct ProjectBench {
 void SaveAsProject(benchmark::State &state)
 {
     ProjectBench bench;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench.projects->saving.rewriteOpenProject());
+    for (auto _ : state) {
+        if (bench.projects->saving.rewriteOpenProject() != 0)
+            state.SkipWithError("the project was not written");
+    }
 }
 BENCHMARK(SaveAsProject)->Unit(benchmark::kMillisecond);
 
@@ -49,7 +51,10 @@ BENCHMARK(SaveAsProject)->Unit(benchmark::kMillisecond);
 void OpenProject(benchmark::State &state)
 {
     ProjectBench bench;
-    bench.projects->saving.rewriteOpenProject();
+    if (bench.projects->saving.rewriteOpenProject() != 0) {
+        state.SkipWithError("the project was not written");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(bench.projects->opening.OpenProjectOrTemplate(bench.path, false));
 }

@@ -1,5 +1,6 @@
 #include "backup/ui/BackupStatusDisplay.h"
 #include "backup/BackupSounds.h"
+#include "backup/CopiedWhole.h"
 #include "backup/StatusBannerText.h"
 #include "backup/ui/BackupAnimation.h"
 #include "backup/ui/BackupMarks.h"
@@ -109,7 +110,7 @@ TEST_F(BackupStatusDisplayTest, AFileThatTakesLongerThanTheBusyTimerShowsTheBusy
         [&] { QTRY_COMPARE(display.banner->text(), QStringLiteral("Disk is Busy still processing...")); }();
         return true;
     };
-    display.CopyFolderWithProgress(tempPath("src/"), tempPath("dst/"), "*.*");
+    ASSERT_TRUE(test::copiedWhole(display.CopyFolderWithProgress(tempPath("src/"), tempPath("dst/"), "*.*")));
     EXPECT_FALSE(display.tmrBusy.isActive());
     EXPECT_EQ(display.banner->look(), BannerLook::Busy);
 
@@ -121,7 +122,7 @@ TEST_F(BackupStatusDisplayTest, AFileThatTakesLongerThanTheBusyTimerShowsTheBusy
         [&] { QTRY_VERIFY(ticks.count() >= 2); }();
         return true;
     };
-    display.CopyFolderWithProgress(tempPath("src/"), tempPath("dst/"), "*.*");
+    ASSERT_TRUE(test::copiedWhole(display.CopyFolderWithProgress(tempPath("src/"), tempPath("dst/"), "*.*")));
     EXPECT_EQ(display.banner->text(), "");
 }
 
@@ -162,7 +163,7 @@ TEST_F(BackupStatusDisplayTest, TheWindowIsDrawnAtThePaceOfProgressDrawingNotFor
     };
     QElapsedTimer clock;
     clock.start();
-    display.CopyFolderWithProgress(tempPath("src/"), tempPath("dst/"), "*.*");
+    ASSERT_TRUE(test::copiedWhole(display.CopyFolderWithProgress(tempPath("src/"), tempPath("dst/"), "*.*")));
     const qint64 frames = clock.elapsed() / RedrawPace::kRedrawInterval + 1;
     EXPECT_GE(paints.paints, 5) << "the status line is still drawn as the files go";
     EXPECT_LE(paints.paints, frames + 2);

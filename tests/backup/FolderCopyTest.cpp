@@ -1,4 +1,5 @@
 #include "backup/FolderCopy.h"
+#include "backup/CopiedWhole.h"
 #include "platform/VbRuntime.h"
 #include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
@@ -142,7 +143,7 @@ TEST_F(FolderCopyTest, ALargeFileLetsTheWindowRunBetweenChunksAndAFolderOntoItse
 {
     const QByteArray big(3 * 1024 * 1024 + 7, 'b');
     writeFile(tempPath("src/big.bin"), big);
-    CopyFolderFiles(tempPath("src/"), tempPath("dst/"), "*.*", observer);
+    ASSERT_TRUE(test::copiedWhole(CopyFolderFiles(tempPath("src/"), tempPath("dst/"), "*.*", observer)));
     EXPECT_EQ(read(tempPath("dst/big.bin")), big);
     EXPECT_GE(observer.chunks, 3);
 

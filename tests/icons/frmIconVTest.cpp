@@ -268,7 +268,8 @@ TEST_F(frmIconVTest, ToolbarAndCloseBoxWaitWhileAListFileIsRead)
 {
     const QString file = programPath(QStringLiteral("Iconlsts/Long.ovilst"));
     writeFile(file, {});
-    SaveIconList(file, QStringList(1000, tempPath(QStringLiteral("icons/gone.ico"))));
+    ASSERT_TRUE(SaveIconList(file, QStringList(1000, tempPath(QStringLiteral("icons/gone.ico")))))
+        << "the list file was not written";
     openViewer({});
     bool closed = true;
     // Runs while the reading yields to the event loop after its first block.

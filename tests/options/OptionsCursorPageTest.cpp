@@ -101,7 +101,14 @@ TEST_F(OptionsCursorPageTest, SelectCopiesTheChosenFilesAndAsksBeforeReplacing)
     EXPECT_FALSE(progress[0]->isVisible());
     EXPECT_EQ(progress[0]->ProgBarCpy->value(), 3);
     EXPECT_EQ(progress[0]->ProgBarCpy->maximum(), 3);
-    EXPECT_EQ(progress[0]->lblCpyFr[3]->text(), anicon(QStringLiteral("c.ani")));
+    // The last target, its folders shortened where the path is too long for the label.
+    const QLabel *target = progress[0]->lblCpyFr[3];
+    const QString shown = target->text();
+    const qsizetype dots = shown.indexOf(QStringLiteral("..."));
+    EXPECT_TRUE(dots < 0 ? shown == anicon(QStringLiteral("c.ani"))
+                         : anicon({}).startsWith(shown.left(dots)) && shown.endsWith(QStringLiteral("/c.ani")))
+        << shown.toStdString();
+    EXPECT_LE(target->fontMetrics().horizontalAdvance(shown), target->width()) << shown.toStdString();
     EXPECT_EQ(dialogs().unansweredCount(), 0);
 }
 

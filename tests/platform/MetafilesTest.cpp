@@ -337,7 +337,7 @@ TEST(MetafilesTest, MarkupInAMetafilesTextReadsNoOtherFile)
     test::TemporaryFolder folder;
     QImage green(100, 50, QImage::Format_RGB32);
     green.fill(Qt::green);
-    for (const QString prefix : {QString(), QStringLiteral("#")}) {
+    for (const QString &prefix : {QString(), QStringLiteral("#")}) {
         ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(prefix + "pipe")).constData(), 0600), 0);
         ASSERT_TRUE(green.save(folder.filePath(prefix + "green.png"), "PNG"));
     }

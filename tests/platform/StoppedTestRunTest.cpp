@@ -110,9 +110,9 @@ TEST(StoppedTestRun, LeavesNoProcessNorFolderOfItsOwn)
     ASSERT_FALSE(ctest.isEmpty() || cmake.isEmpty()) << "no ctest or cmake";
     const struct {
         const char *name;
-        bool whole;      // through the whole-binary runner
-        int signal;      // SIGINT goes to the group, SIGKILL to CTest's child
-        bool stopServer; // the server hangs (SIGSTOP) when the run is stopped
+        bool whole;       // through the whole-binary runner
+        int signal;       // SIGINT goes to the group, SIGKILL to CTest's child
+        bool stopServer;  // the server hangs (SIGSTOP) when the run is stopped
         bool givenTmpdir; // the run is given a temporary folder (TMPDIR), as
                           // here, or uses the system's, as from a terminal
     } cases[] = {
@@ -125,7 +125,10 @@ TEST(StoppedTestRun, LeavesNoProcessNorFolderOfItsOwn)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        TemporaryFolder work;
+        // In the system's temporary folder, not below this test's own: the
+        // run's sound server puts its socket a few folders further down, and
+        // a socket's path has room for 107 bytes only.
+        TemporaryFolder work(QStringLiteral("/tmp/orvanta-stopped-XXXXXX"));
         ASSERT_TRUE(work.isValid());
         const QString temporary = work.filePath(QStringLiteral("tmp"));
         const QString ready = work.filePath(QStringLiteral("ready"));
@@ -163,7 +166,7 @@ TEST(StoppedTestRun, LeavesNoProcessNorFolderOfItsOwn)
             endWithParent(test);
             ::setpgid(0, 0);
         });
-        run.start(ctest, {QStringLiteral("--test-dir"), work.path()});
+        run.start(ctest, {QStringLiteral("--test-dir"), work.path(), QStringLiteral("--output-on-failure")});
         ASSERT_TRUE(run.waitForStarted(10000)) << run.errorString().toStdString();
 
         const bool holds =

@@ -1,8 +1,8 @@
 #include "printing/ui/frmpreview.h"
 #include "PrintJobFixture.h"
 #include "common/FileHelpers.h"
-#include "common/ui/ExitAll.h"
 #include "common/ui/EmbossLabel3DX.h"
+#include "common/ui/ExitAll.h"
 #include "platform/Canvas.h"
 #include "platform/Registry.h"
 #include "platform/ui/PictureBox.h"
@@ -190,7 +190,8 @@ TEST_F(PreviewWindowTest, ChoosingALayoutWritesOnlyItsOwnViewAndIgnoresForeignRe
     bottom.view = PreviewView::Bottom;
     bottom.style = 2;
     bottom.offsets = {900, 900, 900, 900, 440, 1600, 900, 900};
-    writeLayoutsFile(layoutsFilePath(), {QStringLiteral("x#5#0#1#1#1#1#1#1#1#1#Z"), layoutRecord(bottom)});
+    ASSERT_TRUE(writeLayoutsFile(layoutsFilePath(), {QStringLiteral("x#5#0#1#1#1#1#1#1#1#1#Z"), layoutRecord(bottom)}))
+        << "the layouts file was not written";
     store(QStringLiteral("pmblft"), QStringLiteral("300"));
     open(frmpreview::BothPanels, [&](frmpreview &w) {
         ASSERT_EQ(w.cboLayouts->count(), 2);

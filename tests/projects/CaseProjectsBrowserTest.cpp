@@ -216,8 +216,9 @@ TEST_F(CaseProjectsBrowserTest, RightClickMenusShowTheirItemsBetweenPlainSeparat
         ASSERT_NE(popup, nullptr) << m.name;
         QStringList shown;
         for (const QAction *action : popup->actions()) {
-            if (action->isSeparator())
+            if (action->isSeparator()) {
                 EXPECT_TRUE(action->text().isEmpty()) << m.name << ": " << action->text().toStdString();
+            }
             shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
         }
         EXPECT_EQ(shown, m.items) << m.name;
@@ -376,9 +377,10 @@ TEST_F(CaseProjectsBrowserTest, SavingUnderANewNameListsItInTheOpenBrowserSelect
         EXPECT_EQ(browser->File1->row(selected.first()), t.savedRow) << t.what;
         EXPECT_TRUE(browser->windowTitle().endsWith("-    Saved now")) << t.what;
         EXPECT_TRUE(browser->cmdLoad->isEnabled()) << t.what;
-        if (*t.preview == '1')
+        if (*t.preview == '1') {
             for (QLabel *thumbnail : browser->imgPrevP)
                 EXPECT_TRUE(shows(thumbnail)) << t.what;
+        }
     }
 }
 

@@ -277,16 +277,18 @@ TEST_F(DesignFileTest, ASaveOrAnOpeningRemovesOnlyTheStaleTemporariesOfItsOwnFil
         const QString design = writeFile(visit.folder + QStringLiteral("/Disc.QLN"), "[QLN_FILE]\r\ncrums18=1\r\n");
         for (const auto &c : cases) {
             const QString path = visit.folder + QLatin1Char('/') + QLatin1String(c.name);
-            if (c.kind == Folder)
+            if (c.kind == Folder) {
                 ASSERT_TRUE(QDir().mkpath(path));
-            else if (c.kind == Link)
+            } else if (c.kind == Link) {
                 ASSERT_TRUE(QFile::link(writeFile(tempPath(QStringLiteral("elsewhere.tmp")), "x"), path));
-            else if (c.kind == SecondName)
+            } else if (c.kind == SecondName) {
                 ASSERT_EQ(::link(QFile::encodeName(design).constData(), QFile::encodeName(path).constData()), 0);
-            else
+            } else {
                 writeFile(path, QByteArray(4096, 'x'));
-            if (c.kind != Fresh)
+            }
+            if (c.kind != Fresh) {
                 ASSERT_TRUE(ageEntry(path, 3600));
+            }
         }
 
         visit.run(design);

@@ -74,6 +74,18 @@ class NoOptionsHost : public OptionsWindowHost {
     void showTipOfTheDay() override {}
 };
 
+// Tells once the window was asked to close, whatever it answered: a window
+// that stays open has then had its chance to close.
+struct CloseAsked : QObject {
+    explicit CloseAsked(QObject *window) { window->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        asked = asked || event->type() == QEvent::Close;
+        return false;
+    }
+    bool asked = false;
+};
+
 class WindowFramesOnX : public test::PlatformFixture {};
 
 // Runs in the child on the private X server: each tool window, shown, has
@@ -113,9 +125,10 @@ TEST_F(WindowFramesOnX, Helper)
         EXPECT_EQ(frame->minimum, window->size()) << w.name;
         EXPECT_EQ(frame->maximum, window->size()) << w.name;
         // Alt+F4 closes a window only when it has a close box.
+        const CloseAsked closeAsked(window->windowHandle());
         test::sendWindowManagerClose(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(),
                                      xcb_window_t(window->winId()));
-        QTest::qWaitFor([&] { return !window->isVisible(); }, 500);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closeAsked.asked; })) << w.name << ": the close never came";
         EXPECT_EQ(window->isVisible(), !w.closeBox) << w.name;
         window->hide();
     }
