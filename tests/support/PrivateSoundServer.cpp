@@ -77,11 +77,11 @@ QString PrivateSoundServer::start()
     daemon_.setProcessChannelMode(QProcess::MergedChannels);
     // Without a daemon of its own, as root too, no shared memory, and no idle
     // exit: the server lives as long as the test.
-    daemon_.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=no"),
-                               QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                               QStringLiteral("--disable-shm=yes"),
-                               QStringLiteral("--load=module-null-sink sink_name=null"),
-                               QStringLiteral("--load=module-native-protocol-unix")});
+    daemon_.start(pulseaudio,
+                  {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=no"),
+                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                   QStringLiteral("--disable-shm=yes"), QStringLiteral("--load=module-null-sink sink_name=null"),
+                   QStringLiteral("--load=module-native-protocol-unix")});
     if (!daemon_.waitForStarted(5000))
         return QStringLiteral("pulseaudio did not start: ") + daemon_.errorString();
     const QDeadlineTimer deadline(kSoundServerStartMs);
@@ -104,7 +104,8 @@ bool PrivateSoundServer::watchSounds()
     events_.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
     // pactl writes its events through a buffer of its own when they go to a
     // pipe: line by line, each is seen as it comes.
-    events_.start(QStringLiteral("stdbuf"), {QStringLiteral("-oL"), QStringLiteral("pactl"), QStringLiteral("subscribe")});
+    events_.start(QStringLiteral("stdbuf"),
+                  {QStringLiteral("-oL"), QStringLiteral("pactl"), QStringLiteral("subscribe")});
     if (!events_.waitForStarted(kPactlWaitMs))
         return false;
     // pactl says nothing until an event comes, and a client that connects is
@@ -193,8 +194,8 @@ void PrivateSoundServer::takeRecording()
             lastLoud_ = framesRecorded_;
             peak_ = std::max(peak_, level);
         } else if (soundStart_ >= 0 && framesRecorded_ - lastLoud_ > kPauseFrames) {
-            sounds_.append({double(soundStart_) / kRecordedRate, double(lastLoud_ + 1 - soundStart_) / kRecordedRate,
-                            peak_});
+            sounds_.append(
+                {double(soundStart_) / kRecordedRate, double(lastLoud_ + 1 - soundStart_) / kRecordedRate, peak_});
             soundStart_ = -1;
             peak_ = 0;
         }
