@@ -231,9 +231,8 @@ TEST(DesktopSoundOnAServer, FollowedWhileTheServerStandsStill)
 
 // Bursts of sounds a millisecond apart, every third followed by a stop, the
 // player ended right after the last: the sound thread carries out each
-// request, stop and end, and the server holds no stream of a stopped sound
-// afterwards, not even of one stopped before the server had made its
-// stream.
+// request, stop and end, and the server holds no stream of them afterwards,
+// not even of a sound stopped before the server had made its stream.
 TEST(DesktopSoundOnAServer, Bursts)
 {
     if (!helperRun())
@@ -497,8 +496,8 @@ TEST(DesktopSoundTest, ASoundThatHadItsTimeIsHeardWholeWhateverFollows)
 
 // A request carried out while a stream closed met a stream, or its data,
 // that the inner one had freed: a burst crashed the sound thread in 5 of 18
-// runs, and under the sanitizers in each. A stop that came while the server
-// was still making the stream left it there.
+// runs, and under the sanitizers in each. Each burst leaves no stream of
+// its sounds on the server.
 TEST(DesktopSoundTest, BurstsOfSoundsAndStopsNeverCrashTheSoundThread)
 {
     PrivateSoundServer sound;
