@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   shared-mime-info xdg-utils libglib2.0-bin
-  poppler-utils pulseaudio pulseaudio-utils
+  poppler-utils pulseaudio pulseaudio-utils libpulse-dev
   libcups2-dev cups printer-driver-cups-pdf
   libxcb1-dev xvfb x11-utils
 )

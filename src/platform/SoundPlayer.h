@@ -4,8 +4,8 @@
 
 namespace orv {
 
-// What the sound module plays with. Qt Multimedia and the sound server's
-// libraries it brings take long to load, so they stay out of the program
+// What the sound module plays with. Qt Multimedia and libpulse, with the
+// libraries they bring, take long to load, so they stay out of the program
 // until the first sound: the module (built from platform/sound/) is loaded
 // then and hands out one player through kSoundPlayerEntry.
 //

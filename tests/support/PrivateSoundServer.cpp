@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -26,6 +28,9 @@ constexpr int kRecordedRate = 44100;
 constexpr int kRecordedChannels = 2;
 // A sample this far from silence is heard.
 constexpr int kHeardLevel = 2000;
+// Quieter than that for this long (10 ms) is a pause between sounds; a tone
+// crosses silence far quicker.
+constexpr qint64 kPauseFrames = kRecordedRate / 100;
 
 } // namespace
 
@@ -72,11 +77,11 @@ QString PrivateSoundServer::start()
     daemon_.setProcessChannelMode(QProcess::MergedChannels);
     // Without a daemon of its own, as root too, no shared memory, and no idle
     // exit: the server lives as long as the test.
-    daemon_.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=no"),
-                               QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                               QStringLiteral("--disable-shm=yes"),
-                               QStringLiteral("--load=module-null-sink sink_name=null"),
-                               QStringLiteral("--load=module-native-protocol-unix")});
+    daemon_.start(pulseaudio,
+                  {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=no"),
+                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                   QStringLiteral("--disable-shm=yes"), QStringLiteral("--load=module-null-sink sink_name=null"),
+                   QStringLiteral("--load=module-native-protocol-unix")});
     if (!daemon_.waitForStarted(5000))
         return QStringLiteral("pulseaudio did not start: ") + daemon_.errorString();
     const QDeadlineTimer deadline(kSoundServerStartMs);
@@ -99,7 +104,8 @@ bool PrivateSoundServer::watchSounds()
     events_.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
     // pactl writes its events through a buffer of its own when they go to a
     // pipe: line by line, each is seen as it comes.
-    events_.start(QStringLiteral("stdbuf"), {QStringLiteral("-oL"), QStringLiteral("pactl"), QStringLiteral("subscribe")});
+    events_.start(QStringLiteral("stdbuf"),
+                  {QStringLiteral("-oL"), QStringLiteral("pactl"), QStringLiteral("subscribe")});
     if (!events_.waitForStarted(kPactlWaitMs))
         return false;
     // pactl says nothing until an event comes, and a client that connects is
@@ -152,21 +158,49 @@ bool PrivateSoundServer::listen(Latency latency)
 
 double PrivateSoundServer::secondsHeard()
 {
+    takeRecording();
+    return double(framesHeard_) / kRecordedRate;
+}
+
+double PrivateSoundServer::secondsRecorded()
+{
+    takeRecording();
+    return double(framesRecorded_) / kRecordedRate;
+}
+
+const QList<PrivateSoundServer::HeardSound> &PrivateSoundServer::soundsHeard()
+{
+    takeRecording();
+    return sounds_;
+}
+
+void PrivateSoundServer::takeRecording()
+{
     recorder_.waitForReadyRead(0);
     const QByteArray samples = unheard_ + recorder_.readAll();
     constexpr int frameBytes = kRecordedChannels * 2;
     const qsizetype whole = samples.size() / frameBytes * frameBytes;
-    for (qsizetype frame = 0; frame < whole; frame += frameBytes) {
-        bool heard = false;
+    for (qsizetype frame = 0; frame < whole; frame += frameBytes, ++framesRecorded_) {
+        int level = 0;
         for (int channel = 0; channel < kRecordedChannels; ++channel) {
             const auto low = quint8(samples[frame + 2 * channel]);
             const auto high = quint8(samples[frame + 2 * channel + 1]);
-            heard = heard || std::abs(int(qint16(quint16(low | high << 8)))) >= kHeardLevel;
+            level = std::max(level, std::abs(int(qint16(quint16(low | high << 8)))));
         }
-        framesHeard_ += heard;
+        if (level >= kHeardLevel) {
+            ++framesHeard_;
+            if (soundStart_ < 0)
+                soundStart_ = framesRecorded_;
+            lastLoud_ = framesRecorded_;
+            peak_ = std::max(peak_, level);
+        } else if (soundStart_ >= 0 && framesRecorded_ - lastLoud_ > kPauseFrames) {
+            sounds_.append(
+                {double(soundStart_) / kRecordedRate, double(lastLoud_ + 1 - soundStart_) / kRecordedRate, peak_});
+            soundStart_ = -1;
+            peak_ = 0;
+        }
     }
     unheard_ = samples.mid(whole);
-    return double(framesHeard_) / kRecordedRate;
 }
 
 } // namespace orv::test

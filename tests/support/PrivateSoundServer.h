@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -42,6 +43,19 @@ class PrivateSoundServer {
     // How long the server has played anything but silence since listen(),
     // as far as the recording has come.
     double secondsHeard();
+    // How far the recording has come, in seconds of the server's time since
+    // listen().
+    double secondsRecorded();
+    // A stretch of sound without a pause, and how loud it was at its
+    // loudest (a sample level, of at most 32767).
+    struct HeardSound {
+        double start;
+        double seconds;
+        int peak;
+    };
+    // The stretches of sound the recording holds so far, each ended by a
+    // pause.
+    const QList<HeardSound> &soundsHeard();
     // The server's process, to stop it (SIGSTOP) as a server hangs, and to go
     // on (SIGCONT); it goes on by itself before it ends.
     qint64 processId() const { return daemon_.processId(); }
@@ -54,8 +68,16 @@ class PrivateSoundServer {
     QProcess daemon_;
     QProcess events_;
     QProcess recorder_;
+    // Reads what the recorder has recorded since the last call.
+    void takeRecording();
+
     QByteArray unheard_; // the start of a frame still to come
     qint64 framesHeard_ = 0;
+    qint64 framesRecorded_ = 0;
+    qint64 soundStart_ = -1; // the frame of the sound under way
+    qint64 lastLoud_ = 0;
+    int peak_ = 0;
+    QList<HeardSound> sounds_;
     QString failure_;
 };
 

@@ -1,115 +1,51 @@
 #include "platform/sound/SoundThread.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
+#include "platform/sound/SoundStream.h"
+
 #include <QEventLoop>
-#include <QMediaDevices>
-#include <QThread>
-#include <QTimer>
+
+#include <pulse/pulseaudio.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
-#include <limits>
 
 namespace orv {
 namespace {
 
-// How often a playing sound asks how far the server has played it.
-constexpr int kProgressCheckMs = 20;
-// A server that stops playing (hung, or without a clock) keeps a stream no
-// longer than this after what its last sound should have taken.
-constexpr qint64 kLateMarginMs = 2000;
-
-// How long the bytes of a format last.
-qint64 microseconds(const QAudioFormat &format, qint64 bytes)
+// Takes the wake the window thread sent, so that the loop waits again.
+void takeWake(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *)
 {
-    const qint64 bytesPerSecond = qint64(format.bytesPerFrame()) * format.sampleRate();
-    return bytesPerSecond > 0 ? bytes * 1000000 / bytesPerSecond : 0;
+    eventfd_t count = 0;
+    eventfd_read(fd, &count);
+}
+
+// Only ends the loop's wait: the deadline is looked at after it.
+void deadlineCame(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *) {}
+
+// The server tells of a sink added or removed, which changes the count.
+void sinksChanged(pa_context *, pa_subscription_event_type_t, uint32_t, void *recount)
+{
+    *static_cast<bool *>(recount) = true;
 }
 
 } // namespace
 
-// Sounds' samples one after the other, then silence for as long as the
-// stream asks. The stream plays until the server reports its sounds played
-// and the stream is stopped; it never runs out of data: on running out, Qt's
-// stream (6.4) asks the server to tell it when it has played out, and that
-// answer, which stopping does not call off, would reach a stream already
-// freed.
-class SamplesThenSilence : public QIODevice {
-  public:
-    explicit SamplesThenSilence(const QAudioFormat &format)
-        : silence_(format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0')
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return std::numeric_limits<qint32>::max(); }
+SoundDesk::SoundDesk() : wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
-    // Queues samples after those still to be read; where they end, in bytes
-    // from the stream's start.
-    qint64 append(const QByteArray &samples)
-    {
-        samples_.remove(0, read_);
-        read_ = 0;
-        samples_ += samples;
-        return handed_ + samples_.size();
-    }
+SoundDesk::~SoundDesk()
+{
+    if (wakeFd >= 0)
+        ::close(wakeFd);
+}
 
-  protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 fromSamples = std::clamp<qint64>(samples_.size() - read_, 0, maxSize);
-        std::memcpy(data, samples_.constData() + read_, size_t(fromSamples));
-        std::memset(data + fromSamples, silence_, size_t(maxSize - fromSamples));
-        read_ += fromSamples;
-        handed_ += maxSize;
-        return maxSize;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-  private:
-    QByteArray samples_;
-    const char silence_;
-    qint64 read_ = 0;
-    qint64 handed_ = 0; // samples and silence
-};
-
-// A stream on the server, from its start to its close, and the sound it
-// plays last.
-struct SoundStream {
-    explicit SoundStream(const QAudioFormat &format)
-        : format(format), source(format), sink(QMediaDevices::defaultAudioOutput(), format)
-    {
-    }
-    ~SoundStream() { sink.stop(); }
-
-    // The request's sound plays after what the stream plays already.
-    void add(const SoundRequest &request)
-    {
-        id = request.id;
-        const qint64 playedUs = sink.processedUSecs();
-        endUs = microseconds(format, source.append(request.samples));
-        hadTime = QDeadlineTimer(microseconds(format, request.samples.size()) / 1000);
-        late = QDeadlineTimer((endUs - playedUs) / 1000 + kLateMarginMs);
-    }
-
-    bool failed() const { return sink.error() != QAudio::NoError; }
-    // The server has played the stream's sounds, or has failed, or is late.
-    bool over() const
-    {
-        return (sink.state() == QAudio::StoppedState && failed()) || sink.processedUSecs() >= endUs ||
-               late.hasExpired();
-    }
-
-    const QAudioFormat format;
-    quint64 id = 0;
-    qint64 endUs = 0;
-    // Expires once the last sound has had the time to play.
-    QDeadlineTimer hadTime;
-    QDeadlineTimer late;
-    SamplesThenSilence source;
-    QAudioSink sink; // closed before its source goes
-};
+void SoundDesk::wakeSpeaker()
+{
+    if (wakeSent)
+        return;
+    wakeSent = true;
+    eventfd_write(wakeFd, 1);
+}
 
 void SoundDesk::wakeWaiterIfSettled()
 {
@@ -121,123 +57,211 @@ Speaker::Speaker(std::shared_ptr<SoundDesk> desk) : desk_(std::move(desk)) {}
 
 Speaker::~Speaker() = default;
 
-void Speaker::serve(Work work)
+void Speaker::run()
 {
-    waiting_ |= work;
-    if (serving_)
-        return; // the work under way takes it when it is over
-    serving_ = true;
-    while (waiting_ != 0 && !ended_) {
-        // The end comes first: a sound asked for before it would only be
-        // stopped at once.
-        const Work next = (waiting_ & End)           ? End
-                          : (waiting_ & Count)       ? Count
-                          : (waiting_ & TakeRequest) ? TakeRequest
-                                                     : CheckProgress;
-        waiting_ &= ~unsigned(next);
-        switch (next) {
-        case Count:
-            countDevices();
+    loop_ = pa_mainloop_new();
+    pa_mainloop_api *api = pa_mainloop_get_api(loop_);
+    pa_io_event *wake = api->io_new(api, desk_->wakeFd, PA_IO_EVENT_INPUT, takeWake, nullptr);
+    timer_ = api->time_new(api, nullptr, deadlineCame, nullptr);
+    connectToServer();
+    while (serveDesk()) {
+        followServer();
+        armTimer();
+        if (pa_mainloop_iterate(loop_, 1, nullptr) < 0)
             break;
-        case TakeRequest:
-            carryOutRequest();
-            break;
-        case CheckProgress:
-            checkProgress();
-            break;
-        case End:
-            finish();
-            break;
-        }
     }
-    serving_ = false;
+    // The sounds stop with the connection; nothing here waits for the server.
+    if (context_) {
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+    }
+    playing_.reset();
+    draining_.clear();
+    settleEverything();
+    publishDevices(0);
+    api->time_free(timer_);
+    api->io_free(wake);
+    pa_mainloop_free(loop_);
 }
 
-int Speaker::countDevices()
+void Speaker::connectToServer()
 {
-    const int devices = int(QMediaDevices::audioOutputs().size());
-    const std::lock_guard lock(desk_->mutex);
-    desk_->devices = devices;
-    desk_->counted.notify_all();
-    return devices;
+    pa_proplist *properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Orvanta");
+    context_ = pa_context_new_with_proplist(pa_mainloop_get_api(loop_), nullptr, properties);
+    pa_proplist_free(properties);
+    // No server of its own is started for the program: a desktop without
+    // one plays no sounds.
+    if (context_ && pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+    if (!context_)
+        publishDevices(0);
 }
 
-void Speaker::carryOutRequest()
+bool Speaker::serveDesk()
 {
     std::optional<SoundRequest> request;
     {
         const std::lock_guard lock(desk_->mutex);
+        if (desk_->endAsked)
+            return false;
         request.swap(desk_->pending);
         desk_->wakeSent = false;
     }
-    if (!request)
-        return;
-    // Requests replaced before this thread took them never play.
-    tellSettled(request->id - 1);
-    const bool sound = !request->samples.isEmpty();
-    if (playing_ && playing_->hadTime.hasExpired() && !playing_->failed()) {
-        // The sound has had the time to play, but a server that plays ahead
-        // may not have played it yet, and would take back with its stream
-        // what it had not: the stream stays until the server reports it
-        // played, and a sound of its format follows on it, which also
-        // spares the next sound a new stream's start.
-        if (sound && playing_->format == request->format) {
-            playing_->add(*request);
-            tellStarted(request->id);
-            return;
-        }
-        finishing_ = std::move(playing_);
-    }
-    // A sound still within its length is stopped for the next one.
-    playing_.reset();
-    // Devices come and go; the one to play on is asked for each sound.
-    if (!sound || countDevices() < 1) {
-        tellSettled(request->id);
-        return;
-    }
-    begin(*request);
+    if (request)
+        carryOut(std::move(*request));
+    return true;
 }
 
-void Speaker::begin(const SoundRequest &request)
+void Speaker::carryOut(SoundRequest request)
 {
-    playing_ = std::make_unique<SoundStream>(request.format);
-    playing_->add(request);
-    playing_->sink.start(&playing_->source);
-    if (playing_->failed()) {
-        playing_.reset();
+    lastTaken_ = request.id;
+    // Requests replaced before this thread took them never play.
+    tellSettled(request.id - 1);
+    queued_.reset();
+    if (playing_) {
+        // A sound that has had the time to play is heard to its end, since
+        // a server that plays ahead may not have played it yet; one still
+        // within its length is stopped, and only its own stream goes.
+        if (!playing_->hadTime())
+            playing_->stop();
+        draining_.push_back(std::move(playing_));
+    }
+    if (request.samples.isEmpty() || !context_) {
         tellSettled(request.id);
         return;
     }
-    if (!progress_) {
-        progress_ = std::make_unique<QTimer>();
-        progress_->setInterval(kProgressCheckMs);
-        connect(progress_.get(), &QTimer::timeout, this, [this] { serve(CheckProgress); });
+    if (!connected_) {
+        queuedLate_ = QDeadlineTimer(soundLengthMs(request) + kLateMarginMs);
+        queued_ = std::move(request);
+        return;
     }
-    progress_->start();
-    tellStarted(request.id);
+    begin(std::move(request));
 }
 
-void Speaker::checkProgress()
+void Speaker::begin(SoundRequest request)
 {
-    if (finishing_ && finishing_->over())
-        finishing_.reset();
-    if (playing_ && playing_->over())
-        closePlaying();
-    if (!playing_ && !finishing_ && progress_)
-        progress_->stop();
+    playing_ = std::make_unique<SoundStream>(context_, request);
 }
 
-void Speaker::closePlaying()
+void Speaker::followServer()
 {
-    const quint64 id = playing_->id;
-    playing_.reset();
-    tellSettled(id);
+    if (!context_)
+        return;
+    const pa_context_state_t state = pa_context_get_state(context_);
+    if (!PA_CONTEXT_IS_GOOD(state)) {
+        // The server went or never came: no sound plays in this run.
+        pa_context_unref(context_);
+        context_ = nullptr;
+        playing_.reset();
+        draining_.clear();
+        queued_.reset();
+        settleEverything();
+        publishDevices(0);
+        return;
+    }
+    if (state == PA_CONTEXT_READY && !connected_) {
+        connected_ = true;
+        recount_ = true;
+        pa_context_set_subscribe_callback(context_, sinksChanged, &recount_);
+        if (pa_operation *op = pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SINK, nullptr, nullptr))
+            pa_operation_unref(op);
+    }
+    if (recount_ && !counting_)
+        countDevices();
+    if (connected_ && queued_) {
+        begin(std::move(*queued_));
+        queued_.reset();
+    }
+    if (queued_ && queuedLate_.hasExpired()) {
+        queued_.reset();
+        tellSettled(lastTaken_);
+    }
+    if (playing_) {
+        if (playing_->advance())
+            tellStarted(playing_->id());
+        if (playing_->over()) {
+            const quint64 id = playing_->id();
+            playing_.reset();
+            tellSettled(id);
+        }
+    }
+    for (const std::unique_ptr<SoundStream> &stream : draining_)
+        stream->advance();
+    std::erase_if(draining_, [](const std::unique_ptr<SoundStream> &stream) { return stream->over(); });
+}
+
+void Speaker::countDevices()
+{
+    recount_ = false;
+    sinksSeen_ = 0;
+    if (pa_operation *op = pa_context_get_sink_info_list(context_, sinkListed, this)) {
+        counting_ = true;
+        pa_operation_unref(op);
+    }
+}
+
+void Speaker::sinkListed(pa_context *, const pa_sink_info *sink, int eol, void *speaker)
+{
+    auto *self = static_cast<Speaker *>(speaker);
+    if (sink) {
+        ++self->sinksSeen_;
+        return;
+    }
+    if (eol == 0)
+        return;
+    self->counting_ = false;
+    self->publishDevices(eol > 0 ? self->sinksSeen_ : 0);
+}
+
+void Speaker::publishDevices(int devices)
+{
+    const std::lock_guard lock(desk_->mutex);
+    desk_->devices = devices;
+    desk_->counted.notify_all();
+}
+
+void Speaker::settleEverything()
+{
+    tellSettled(lastTaken_);
+}
+
+void Speaker::armTimer()
+{
+    std::optional<QDeadlineTimer> nearest;
+    const auto consider = [&](const QDeadlineTimer &deadline) {
+        if (!nearest || deadline < *nearest)
+            nearest = deadline;
+    };
+    if (queued_)
+        consider(queuedLate_);
+    if (playing_)
+        consider(playing_->late());
+    for (const std::unique_ptr<SoundStream> &stream : draining_)
+        consider(stream->late());
+    // Setting the timer wakes the loop: it is set only when its time
+    // changes.
+    const qint64 armFor = nearest ? nearest->deadlineNSecs() : -1;
+    if (armFor == armedFor_)
+        return;
+    armedFor_ = armFor;
+    pa_mainloop_api *api = pa_mainloop_get_api(loop_);
+    if (!nearest) {
+        api->time_restart(timer_, nullptr);
+        return;
+    }
+    timeval when{};
+    pa_gettimeofday(&when);
+    pa_timeval_add(&when, pa_usec_t(std::max<qint64>(0, nearest->remainingTime()) + 1) * PA_USEC_PER_MSEC);
+    api->time_restart(timer_, &when);
 }
 
 void Speaker::tellStarted(quint64 id)
 {
     const std::lock_guard lock(desk_->mutex);
-    desk_->started = id;
+    desk_->started = std::max(desk_->started, id);
 }
 
 void Speaker::tellSettled(quint64 id)
@@ -245,16 +269,6 @@ void Speaker::tellSettled(quint64 id)
     const std::lock_guard lock(desk_->mutex);
     desk_->settled = std::max(desk_->settled, id);
     desk_->wakeWaiterIfSettled();
-}
-
-void Speaker::finish()
-{
-    finishing_.reset();
-    if (playing_)
-        closePlaying();
-    progress_.reset();
-    ended_ = true;
-    QThread::currentThread()->quit();
 }
 
 } // namespace orv

@@ -3,16 +3,18 @@
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QDeadlineTimer>
-#include <QObject>
 
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class QEventLoop;
-class QThread;
-class QTimer;
+struct pa_context;
+struct pa_mainloop;
+struct pa_time_event;
+struct pa_sink_info;
 
 namespace orv {
 
@@ -26,12 +28,25 @@ struct SoundRequest {
 
 // What the window thread and the sound thread share; it lives as long as
 // either of them. A request not yet taken is replaced by a newer one, so a
-// sound thread stuck in the sound server holds one sound's data at most,
+// sound thread that the server keeps waiting holds one sound's data at most,
 // however many sounds are asked for meanwhile.
 struct SoundDesk {
+    SoundDesk();
+    ~SoundDesk();
+    SoundDesk(const SoundDesk &) = delete;
+    SoundDesk &operator=(const SoundDesk &) = delete;
+
+    // Wakes the sound thread to look at the desk; called locked.
+    void wakeSpeaker();
+    // Wakes the waiting play once its request is over; called locked.
+    void wakeWaiterIfSettled();
+
     std::mutex mutex;
     std::condition_variable counted;
     std::optional<SoundRequest> pending;
+    bool endAsked = false;
+    // Written to wake the sound thread, which reads it in its loop.
+    int wakeFd = -1;
     bool wakeSent = false;
     // The output devices the sound thread counted last; -1 until it has.
     int devices = -1;
@@ -43,65 +58,67 @@ struct SoundDesk {
     // A synchronous play waits in this loop until its request is settled.
     QEventLoop *waiter = nullptr;
     quint64 waitedFor = 0;
-
-    // Wakes the waiting play once its request is over; called locked.
-    void wakeWaiterIfSettled();
 };
 
-struct SoundStream;
+class SoundStream;
 
-// The sound server's side of the player, on a thread of its own: Qt
-// Multimedia's calls into the server (counting the devices, opening,
-// stopping and closing a stream) can wait without a limit when the server
-// hangs, and only this thread ever waits on them.
-//
-// Qt's stream (6.4) runs the thread's pending events while it is destroyed:
-// a request, a stop, a progress check or the end that arrives then waits
-// until the work under way is over, and is carried out after it.
-class Speaker : public QObject {
+// The sound server's side of the player, on a thread of its own: it speaks to
+// PulseAudio through its client library's own loop, which waits on the
+// server's socket, the desk's wake and the nearest deadline, never on
+// anything without a limit. The library calls back into this class only to
+// tell what it counted or that the thread was woken; what the server says of
+// a stream is read between the loop's rounds and acted on there, so nothing
+// the library does runs inside the work of this class.
+class Speaker {
   public:
     explicit Speaker(std::shared_ptr<SoundDesk> desk);
-    ~Speaker() override;
+    ~Speaker();
+    Speaker(const Speaker &) = delete;
+    Speaker &operator=(const Speaker &) = delete;
 
-    // Counts the output devices and tells the desk.
-    void count() { serve(Count); }
-    // Takes the request waiting on the desk and carries it out.
-    void takeRequest() { serve(TakeRequest); }
-    // Stops the sound and ends the thread's event loop.
-    void end() { serve(End); }
+    // The thread's body: serves the desk until the end is asked for.
+    void run();
 
   private:
-    enum Work : unsigned { Count = 1, TakeRequest = 2, CheckProgress = 4, End = 8 };
-
-    // Does the work asked for, and all that is asked for meanwhile, unless
-    // it is asked for within other work.
-    void serve(Work work);
-    int countDevices();
-    void carryOutRequest();
-    void begin(const SoundRequest &request);
-    // Closes each stream once the server has played its sound, or has
-    // failed, or is late.
-    void checkProgress();
-    // Closes the playing stream, whose request is then over.
-    void closePlaying();
+    void connectToServer();
+    // Carries out the request waiting on the desk; false at the end.
+    bool serveDesk();
+    void carryOut(SoundRequest request);
+    void begin(SoundRequest request);
+    // Acts on what the server said: its connection, its devices, the
+    // streams' progress.
+    void followServer();
+    void countDevices();
+    void publishDevices(int devices);
+    void settleEverything();
+    void armTimer();
     // Tells the desk that the sound of request id began to play.
     void tellStarted(quint64 id);
     // Tells the desk that every request up to id is over.
     void tellSettled(quint64 id);
-    void finish();
+
+    static void sinkListed(pa_context *, const pa_sink_info *sink, int eol, void *speaker);
 
     std::shared_ptr<SoundDesk> desk_;
-    unsigned waiting_ = 0; // Work asked for and not yet done
-    bool serving_ = false;
-    bool ended_ = false;
+    pa_mainloop *loop_ = nullptr;
+    pa_context *context_ = nullptr;
+    pa_time_event *timer_ = nullptr;
+    qint64 armedFor_ = -1; // the deadline the timer is set for, -1 for none
+    bool connected_ = false;
+    bool recount_ = false;
+    bool counting_ = false;
+    int sinksSeen_ = 0;
+    quint64 lastTaken_ = 0;
+    // A sound asked for while the connection is made; given up when late.
+    std::optional<SoundRequest> queued_;
+    QDeadlineTimer queuedLate_;
+    // The sound that plays, stopped by the next while within its length.
     std::unique_ptr<SoundStream> playing_;
-    // A stream whose sound had had the time to play when a stop or a sound
-    // of another format came: it stays until the server reports the sound
-    // played. A server that plays ahead takes back with a closed stream what
-    // it had not played yet, and a null sink that was idle plays a new
-    // stream's sound a second or more late.
-    std::unique_ptr<SoundStream> finishing_;
-    std::unique_ptr<QTimer> progress_;
+    // Sounds that had had the time to play when a stop or the next sound
+    // came: each stays until the server reports it played, since a server
+    // that plays ahead takes back with a closed stream what it had not
+    // played yet.
+    std::vector<std::unique_ptr<SoundStream>> draining_;
 };
 
 } // namespace orv

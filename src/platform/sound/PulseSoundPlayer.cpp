@@ -1,7 +1,8 @@
-// The sound module: plays wave data with Qt Multimedia. Built as a module of
-// its own and loaded on the first sound (platform/DesktopSound.cpp).
+// The sound module: plays wave data on the PulseAudio server. Built as a
+// module of its own and loaded on the first sound (platform/DesktopSound.cpp).
 
 #include "platform/SoundPlayer.h"
+#include "platform/sound/SoundStream.h"
 #include "platform/sound/SoundThread.h"
 
 #include <QBuffer>
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace orv {
 namespace {
@@ -23,38 +23,33 @@ namespace {
 // The first count of the devices connects to the sound server, which takes
 // a moment; one that does not answer is waited for no longer than this.
 constexpr std::chrono::milliseconds kCountLimit{2000};
-// A synchronous sound holds the program no longer than its length and this.
-constexpr qint64 kSyncMarginMs = 2000;
 // The sound thread ends within this at the player's end, or is left.
 constexpr int kEndLimitMs = 2000;
 
-// Threads stuck in the sound server at their player's end: they cannot be
-// ended, and their objects go with the process.
-std::vector<std::unique_ptr<QObject>> &leftBehind()
-{
-    static auto *left = new std::vector<std::unique_ptr<QObject>>;
-    return *left;
-}
-
-class QtSoundPlayer : public SoundPlayer {
+class PulseSoundPlayer : public SoundPlayer {
   public:
-    QtSoundPlayer() : desk_(std::make_shared<SoundDesk>()), speaker_(std::make_unique<Speaker>(desk_))
+    PulseSoundPlayer() : desk_(std::make_shared<SoundDesk>())
     {
-        thread_ = std::make_unique<QThread>();
+        // The thread owns its speaker, so that a thread left at the end
+        // keeps what it works with.
+        thread_.reset(QThread::create([speaker = std::make_shared<Speaker>(desk_)] { speaker->run(); }));
         thread_->setObjectName(QStringLiteral("orvanta sound"));
-        speaker_->moveToThread(thread_.get());
         thread_->start();
-        QMetaObject::invokeMethod(speaker_.get(), &Speaker::count, Qt::QueuedConnection);
     }
 
-    ~QtSoundPlayer() override
+    ~PulseSoundPlayer() override
     {
-        QMetaObject::invokeMethod(speaker_.get(), &Speaker::end, Qt::QueuedConnection);
+        {
+            const std::lock_guard lock(desk_->mutex);
+            desk_->endAsked = true;
+            desk_->wakeSpeaker();
+        }
         if (thread_->wait(QDeadlineTimer(kEndLimitMs)))
             return;
-        qWarning("The sound thread did not end: the sound server does not answer.");
-        leftBehind().push_back(std::move(speaker_));
-        leftBehind().push_back(std::move(thread_));
+        // A thread that does not end cannot be ended; it and its objects go
+        // with the process.
+        qWarning("The sound thread did not end.");
+        (void)thread_.release();
     }
 
     int outputDeviceCount() const override
@@ -96,9 +91,11 @@ class QtSoundPlayer : public SoundPlayer {
                 return false;
         }
         lastPlay_ = request.id;
-        const qint64 lengthMs = request.format.durationForBytes(qint32(request.samples.size())) / 1000;
+        // A synchronous sound holds the program no longer than the sound
+        // thread would keep it.
+        const qint64 limitMs = soundLengthMs(request) + kLateMarginMs;
         post(std::move(request));
-        return !wait || waitUntilOver(lastPlay_, lengthMs + kSyncMarginMs);
+        return !wait || waitUntilOver(lastPlay_, limitMs);
     }
 
   private:
@@ -106,10 +103,7 @@ class QtSoundPlayer : public SoundPlayer {
     {
         const std::lock_guard lock(desk_->mutex);
         desk_->pending = std::move(request);
-        if (desk_->wakeSent)
-            return;
-        desk_->wakeSent = true;
-        QMetaObject::invokeMethod(speaker_.get(), &Speaker::takeRequest, Qt::QueuedConnection);
+        desk_->wakeSpeaker();
     }
 
     // Waits, the program's timers and signals still served, until the sound
@@ -137,7 +131,6 @@ class QtSoundPlayer : public SoundPlayer {
     }
 
     std::shared_ptr<SoundDesk> desk_;
-    std::unique_ptr<Speaker> speaker_;
     std::unique_ptr<QThread> thread_;
     quint64 lastRequest_ = 0;
     quint64 lastPlay_ = 0;
@@ -150,5 +143,5 @@ class QtSoundPlayer : public SoundPlayer {
 
 extern "C" __attribute__((visibility("default"))) orv::SoundPlayer *orvanta_create_sound_player()
 {
-    return new orv::QtSoundPlayer;
+    return new orv::PulseSoundPlayer;
 }
