@@ -176,7 +176,8 @@ QByteArray clickSound(bool severalFormats, int click, int place)
 // Waits, the program's events served, until the clock has come to ms.
 void waitUntil(const QElapsedTimer &clock, qint64 ms)
 {
-    QTest::qWaitFor([&] { return clock.elapsed() >= ms; }, int(ms - clock.elapsed()) + 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() >= ms; }, int(ms - clock.elapsed()) + 1000))
+        << "the clock never came to " << ms << " ms";
 }
 
 // Clicks on a tool: each asks for two sounds a millisecond apart, the last
