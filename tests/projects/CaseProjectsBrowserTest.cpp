@@ -355,6 +355,9 @@ TEST_F(CaseProjectsBrowserTest, SavingUnderANewNameListsItInTheOpenBrowserSelect
         pressEntry(browser, t.savedRow == 0 ? browser->File1->count() - 1 : 0);
         ASSERT_TRUE(browser->cmdDLTE->isEnabled()) << t.what;
         dialogs().queue(Answer::text(t.chosen));
+        // The picked one is replaced on Yes to the question.
+        if (t.savedRow == 0 && *t.preview == '0')
+            dialogs().queue(Answer::button(vbYes));
 
         t.save();
 
@@ -524,7 +527,7 @@ TEST_F(CaseProjectsBrowserTest, ZipAllWritesOnADiskThatRefusesToWriteBackAndTell
     for (const auto &c : cases) {
         SCOPED_TRACE(c.disk);
         writeFile(archive, "earlier");
-        dialogs().queue(Answer::text(programPath("Export/All")));
+        dialogs().queue({Answer::text(programPath("Export/All")), Answer::button(vbYes)});
         if (!c.written)
             dialogs().queue(Answer::button(vbOK));
         {
@@ -535,7 +538,7 @@ TEST_F(CaseProjectsBrowserTest, ZipAllWritesOnADiskThatRefusesToWriteBackAndTell
         EXPECT_EQ(archiveEntries(archive).keys(),
                   c.written ? QStringList({"Case0.QLN", "Case1.QLN", "Case2.QLN"}) : QStringList());
         if (c.written) {
-            EXPECT_EQ(dialogs().last().kind, Prompt::SaveFile);
+            EXPECT_EQ(dialogs().last().text, replaceQuestion(archive));
         } else {
             EXPECT_EQ(dialogs().last().text.toStdString(),
                       ("Encountered ZIPPING file\nERROR: 57(101)\nDevice I/O error\nThe file " + archive +
@@ -648,7 +651,7 @@ TEST_F(CaseProjectsBrowserTest, AnEndFromOutsideStopsZipAllAndKeepsTheEarlierArc
                 if (percent >= 10 && end.carriedOut == 0 && !platform::endWasAsked())
                     end.ask();
             });
-        dialogs().queue(Answer::text(programPath("Export/All")));
+        dialogs().queue({Answer::text(programPath("Export/All")), Answer::button(vbYes)});
 
         browser->mnuZipAll[5]->trigger();
 
@@ -659,7 +662,7 @@ TEST_F(CaseProjectsBrowserTest, AnEndFromOutsideStopsZipAllAndKeepsTheEarlierArc
         EXPECT_EQ(earlier.readAll(), "earlier");
         EXPECT_EQ(QDir(programPath("Export")).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   QStringList{"All.CTZ"});
-        EXPECT_EQ(dialogs().last().kind, Prompt::SaveFile);
+        EXPECT_EQ(dialogs().last().text, replaceQuestion(archive));
         EXPECT_TRUE(browser->isEnabled());
         EXPECT_TRUE(browser->zProgbar->isHidden());
         QFile log(programPath("Errorlog.dat"));
