@@ -95,7 +95,12 @@ InputDuringJob::InputDuringJob(QWidget *window, std::function<void()> stop)
     qApp->installEventFilter(filter_.get());
 }
 
-InputDuringJob::~InputDuringJob() = default;
+// What came in during the job's last stretch is taken before the job is
+// over, so that none of it is left to act on the windows after it.
+InputDuringJob::~InputDuringJob()
+{
+    serveEvents();
+}
 
 void InputDuringJob::serveEvents()
 {

@@ -17,6 +17,7 @@ namespace orv {
 class InputDuringJob {
   public:
     InputDuringJob(QWidget *window, std::function<void()> stop);
+    // Serves the events once more: the input that came in since is dropped too.
     ~InputDuringJob();
     InputDuringJob(const InputDuringJob &) = delete;
     InputDuringJob &operator=(const InputDuringJob &) = delete;
