@@ -3,8 +3,6 @@
 #include "common/FileHelpers.h"
 #include "common/ListFile.h"
 
-#include <QFileInfo>
-
 namespace orv {
 namespace {
 
@@ -16,13 +14,6 @@ constexpr ListFileLimits kIconListLimits{.fileBytes = kMaxPathListFileBytes,
                                          .endsAtControlCharacter = false};
 
 } // namespace
-
-QString iconListSaveName(const QString &typed)
-{
-    if (!QFileInfo(typed).suffix().isEmpty())
-        return typed;
-    return typed + QLatin1Char('.') + QLatin1String(kIconListSuffix);
-}
 
 std::optional<QStringList> OpenIconList(const QString &path)
 {

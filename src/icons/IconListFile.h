@@ -10,10 +10,6 @@ namespace orv {
 // an empty list is a file of 0 bytes.
 inline constexpr char kIconListSuffix[] = "ovilst";
 
-// The file a typed save name stands for: a name without an extension gets
-// ".ovilst", so that the viewer's file list and the open dialogs show it.
-QString iconListSaveName(const QString &typed);
-
 // The entries of the icon list file at path, in file order; nothing when the
 // file cannot be read.
 std::optional<QStringList> OpenIconList(const QString &path);

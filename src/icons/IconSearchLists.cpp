@@ -36,11 +36,13 @@ bool saveIconListThroughDialog(const QStringList &entries)
     request.filter = iconListFilter();
     request.initialDir = iconListFolder();
     request.fileName = iconsearchkeys::readText(iconsearchkeys::iName);
+    // The viewer's file list and the open dialogs show .ovilst files only.
+    request.defaultExt = QLatin1String(kIconListSuffix);
     const std::optional<SaveFileChoice> chosen = platform::dialogs().saveFile(request);
     if (!chosen)
         return false;
     // A bare name belongs in the list folder, never wherever the program was started.
-    return SaveIconList(iconListSaveName(QDir(iconListFolder()).filePath(chosen->path)), entries);
+    return SaveIconList(QDir(iconListFolder()).filePath(chosen->path), entries);
 }
 
 QString NumberedIconLists::nextPath() const

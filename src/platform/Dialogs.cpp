@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace orv {
@@ -75,6 +76,33 @@ QString fileDialogFilter(const QString &programFilter)
     for (qsizetype i = 0; i < parts.size(); i += 2)
         entries.append(filterEntry(parts[i], i + 1 < parts.size() ? parts[i + 1] : QString()));
     return entries.join(QStringLiteral(";;"));
+}
+
+QString withSaveExtension(const QString &chosen, const QString &extension)
+{
+    if (extension.isEmpty())
+        return chosen;
+    const QString suffix = QLatin1Char('.') + extension;
+    return chosen.endsWith(suffix, Qt::CaseInsensitive) ? chosen : chosen + suffix;
+}
+
+QString savedFilePath(const FileDialogRequest &request, const QString &chosen, int filterIndex)
+{
+    QString extension = request.defaultExt;
+    if (filterIndex != request.filterIndex) {
+        // A filter stands for one kind of file when its patterns are one "*.ext".
+        static const QRegularExpression onePattern(QStringLiteral("^\\s*\\*\\.(\\w+)\\s*$"));
+        const QStringList parts = request.filter.split(QLatin1Char('|'));
+        const QRegularExpressionMatch picked = onePattern.match(parts.value(2 * (filterIndex - 1) + 1));
+        if (picked.hasMatch())
+            extension = picked.captured(1);
+    }
+    return withSaveExtension(chosen, extension);
+}
+
+QString replaceQuestion(const QString &path)
+{
+    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
 }
 
 } // namespace orv

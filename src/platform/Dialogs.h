@@ -57,6 +57,10 @@ struct FileDialogRequest {
     int filterIndex = 1; // 1-based, as the older dialogs counted
     QString initialDir;
     QString fileName; // proposed name (save) or start selection (open)
+    // Save: the extension (without its point) of the file written, added to a
+    // chosen name that does not end in it; a filter of one extension that the
+    // user picks instead gives its own. The dialog gives back the path with it,
+    // and asks before replacing that file, never the name as typed.
     QString defaultExt;
     bool mustExist = true; // open: the file must exist; save: ask before overwriting
 };
@@ -108,5 +112,16 @@ class Dialogs {
 // "Pictures|*.bmp;*.jpg|All|*.*|" -> "Pictures (*.bmp *.jpg);;All (*.*)".
 // A description that already names its patterns in parentheses keeps them once.
 QString fileDialogFilter(const QString &programFilter);
+
+// The chosen path with "." + extension added unless it ends in them already,
+// in any letter case; an empty extension adds nothing.
+QString withSaveExtension(const QString &chosen, const QString &extension);
+
+// The file a save dialog's choice writes: the chosen path with the extension
+// of the filter picked (1-based), see FileDialogRequest::defaultExt.
+QString savedFilePath(const FileDialogRequest &request, const QString &chosen, int filterIndex);
+
+// The question a save dialog asks before it replaces the file at path.
+QString replaceQuestion(const QString &path);
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "projects/DesignExport.h"
 
+#include "platform/Dialogs.h"
 #include "platform/FileErrorNumbers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -34,18 +35,19 @@ QString exportExtension(ExportType type)
                      designFileKind(isTemplateExport(type) ? DesignKind::Template : DesignKind::Project).extension);
 }
 
+// The chosen name with the type's extension (".QLN", ".OVT" or ".CTZ") added
+// when it lacks it in any letter case, as the export dialog gives it back.
+QString withExportExtension(ExportType type, const QString &chosen)
+{
+    return withSaveExtension(chosen, exportExtension(type).mid(1));
+}
+
 } // namespace
 
 QString exportDialogFilter()
 {
     return QStringLiteral("QLN Label (*.QLN)|*.QLN|Orvanta Template file (*.OVT)|*.OVT|Case Zipped (*.CTZ)|*.CTZ|"
                           "Template Zipped (*.CTZ)|*.CTZ|");
-}
-
-QString withExportExtension(ExportType type, const QString &chosen)
-{
-    const QString extension = exportExtension(type);
-    return chosen.endsWith(extension, Qt::CaseInsensitive) ? chosen : chosen + extension;
 }
 
 ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignRecord &given,

@@ -14,10 +14,6 @@ enum class ExportType : int { Project = 1, Template = 2, ProjectZipped = 3, Temp
 // The export dialog's filter.
 QString exportDialogFilter();
 
-// The chosen name with the type's extension (".QLN", ".OVT" or ".CTZ") added
-// when it lacks it in any letter case.
-QString withExportExtension(ExportType type, const QString &chosen);
-
 struct ExportOutcome {
     int error = 0;      // the runtime's number of a failed write; 0 when none
     QString zipMessage; // what the zip reported; empty when it worked or did not run
@@ -29,6 +25,6 @@ struct ExportOutcome {
 // that nothing of them is left loose; a failed zip leaves an earlier archive
 // of that name as it was, and its message ends saying nothing new was written.
 [[nodiscard]] ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignRecord &record,
-                           const std::array<QImage, 3> &pictures);
+                                         const std::array<QImage, 3> &pictures);
 
 } // namespace orv

@@ -83,10 +83,4 @@ QString locateStoredPicture(DesignKind kind, const QString &stored, const QStrin
     return stored;
 }
 
-QString withDesignExtension(DesignKind kind, const QString &chosen)
-{
-    const QLatin1String extension(designFileKind(kind).extension);
-    return chosen.endsWith(extension, Qt::CaseInsensitive) ? chosen : chosen + extension;
-}
-
 } // namespace orv

@@ -31,7 +31,4 @@ QString locateStoredPicture(DesignKind kind, const QString &stored, const QStrin
 QString fileIgnoringCase(const QString &folder, const QString &name);
 QString folderIgnoringCase(const QString &folder, const QString &name);
 
-// Adds the kind's extension to a chosen file name that lacks it (any case).
-QString withDesignExtension(DesignKind kind, const QString &chosen);
-
 } // namespace orv

@@ -389,6 +389,8 @@ TEST_F(CharacterMapWindowTest, CancelWhileTheTubePrintsIntoAFileLeavesTheFileAsI
             QTest::mouseClick(porLan->Command1, Qt::LeftButton);
         });
         dialogs().queue(Answer::saveAs(pdf, 1));
+        if (c.oldFile)
+            dialogs().queue(Answer::button(vbYes));
         click(window->wlToolbar1[11]);
 
         EXPECT_FALSE(poll.isActive()) << "the print ended before the cancel";

@@ -137,7 +137,7 @@ TEST_F(FontViewerTest, CancelWhileTheCatalogueFillsAFileLeavesTheOldFile)
     w.show();
     const QString pdf = writeFile(tempPath(QStringLiteral("out/fonts.pdf")), "%PDF-1.4 the old file");
     const test::PathSnapshot before = test::snapshotOf(pdf);
-    dialogs().queue({Answer::button(vbYes), Answer::saveAs(pdf, 1), Answer::enter()});
+    dialogs().queue({Answer::button(vbYes), Answer::saveAs(pdf, 1), Answer::button(vbYes), Answer::enter()});
     // The re-order message answered and Cancel on again: the backs are under way.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &w, [&] {

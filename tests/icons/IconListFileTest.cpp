@@ -64,20 +64,5 @@ TEST(IconListFile, AMissingOrUnwritablePlaceFailsWithoutAList)
     EXPECT_FALSE(SaveIconList(dir.filePath(QStringLiteral("no/such/folder/x.ovilst")), {QStringLiteral("a")}));
 }
 
-TEST(IconListFile, ATypedNameWithoutExtensionGetsTheListType)
-{
-    const struct {
-        const char *typed;
-        const char *saved;
-    } cases[] = {
-        {"/lists/Icnlst", "/lists/Icnlst.ovilst"},
-        {"/lists/Mine.ovilst", "/lists/Mine.ovilst"},
-        {"/lists/old.txt", "/lists/old.txt"},
-        {"/lists.d/Icnlst", "/lists.d/Icnlst.ovilst"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(iconListSaveName(QString::fromLatin1(c.typed)), QString::fromLatin1(c.saved)) << c.typed;
-}
-
 } // namespace
 } // namespace orv::test

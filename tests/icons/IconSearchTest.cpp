@@ -8,10 +8,15 @@
 #include "platform/Canvas.h"
 #include "platform/ImageSurface.h"
 #include "platform/Settings.h"
+#include "support/DialogDriving.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
+#include "support/SwappedService.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -140,6 +145,38 @@ TEST_F(IconSearchTest, YesSavesTheListAtTheLimitThroughTheDialog)
     EXPECT_EQ(save.file.filter, QStringLiteral("Icon List (*.ovilst)|*.ovilst|"));
     EXPECT_EQ(savedList(QStringLiteral("Mine.ovilst")).size(), 99);
     EXPECT_EQ(host.list.size(), 51);
+}
+
+// Kept as proposed, the list's name is written with the list type: the real
+// save dialog asks before replacing that file, No keeps it and the dialog
+// open, Yes replaces it.
+TEST_F(IconSearchTest, TheListDialogAsksBeforeReplacingTheListFileOfTheProposedName)
+{
+    const QString file = writeFile(iconListFolder() + QStringLiteral("/Icnlst.ovilst"), "\"C:\\old.ico\"\r\n");
+    const test::PathSnapshot before = test::snapshotOf(file);
+    const test::RealDialogs real;
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString question;
+        bool stillOpen = false;
+        test::whenUp<QFileDialog>([&](QFileDialog &dialog) {
+            test::whenUp<QMessageBox>([&](QMessageBox &box) {
+                question = box.text();
+                box.button(answer)->click();
+            });
+            test::enterName(dialog, QString());
+            stillOpen = dialog.isVisible();
+            if (stillOpen)
+                dialog.reject();
+        });
+        const bool saved = saveIconListThroughDialog({QStringLiteral("/icons/new.ico")});
+        EXPECT_EQ(question.toStdString(), replaceQuestion(file).toStdString());
+        EXPECT_EQ(stillOpen, answer == QMessageBox::No);
+        EXPECT_EQ(saved, answer == QMessageBox::Yes);
+        if (answer == QMessageBox::No)
+            EXPECT_EQ(test::snapshotOf(file), before);
+    }
+    EXPECT_NE(test::snapshotOf(file), before);
+    EXPECT_EQ(test::fileContents(file), "\"/icons/new.ico\"\r\n");
 }
 
 TEST_F(IconSearchTest, AutoIncrementWritesNumberedListsAtTheLimitAndAtTheEnd)

@@ -189,7 +189,8 @@ TEST_F(IconSheetPrintTest, AFileThatCouldNotBeWrittenIsToldAndLogged)
     listIcons(12);
     const QString pdf = writeFile(tempPath(QStringLiteral("out/icons.pdf")), "%PDF-1.4 the old file");
     const test::PathSnapshot before = test::snapshotOf(pdf);
-    for (const Answer &a : {Answer::button(vbYes), Answer::enter(), Answer::saveAs(pdf, 1), Answer::enter()})
+    for (const Answer &a :
+         {Answer::button(vbYes), Answer::enter(), Answer::saveAs(pdf, 1), Answer::button(vbYes), Answer::enter()})
         dialogs().queue(a);
     {
         const FileSizeLimit nearlyFull(4096);

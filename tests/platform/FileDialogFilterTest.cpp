@@ -30,5 +30,30 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"Text (plain)|*.txt|", "Text (plain) (*.txt)"}, FilterCase{"Lonely", "Lonely (*)"},
                       FilterCase{"|*.qln|", "(*.qln)"}, FilterCase{"", ""}));
 
+// The file a save dialog's choice writes ends in the extension of the
+// program, in any letter case, whatever else the name holds; a filter of one
+// extension that the user picks gives its own.
+TEST(SavedFilePathTest, TheChosenNameEndsInTheExtensionOfTheFilterPicked)
+{
+    FileDialogRequest request;
+    request.filter = QStringLiteral("QLN Label (*.QLN)|*.QLN|Pictures|*.bmp;*.jpg|Case Zipped (*.CTZ)|*.CTZ|");
+    request.defaultExt = QStringLiteral("QLN");
+    const struct {
+        const char *chosen;
+        int filter;
+        const char *written;
+    } cases[] = {
+        {"/e/CasePjts", 1, "/e/CasePjts.QLN"},     {"/e/CasePjts.QLN", 1, "/e/CasePjts.QLN"},
+        {"/e/CasePjts.qln", 1, "/e/CasePjts.qln"}, {"/e/My.Cases", 1, "/e/My.Cases.QLN"},
+        {"/e.d/old.txt", 1, "/e.d/old.txt.QLN"},   {"/e/Pack", 3, "/e/Pack.CTZ"},
+        {"/e/Pack.ctz", 3, "/e/Pack.ctz"},         {"/e/Pack", 2, "/e/Pack.QLN"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(savedFilePath(request, QString::fromLatin1(c.chosen), c.filter).toStdString(), c.written)
+            << c.chosen << " with filter " << c.filter;
+    request.defaultExt.clear();
+    EXPECT_EQ(savedFilePath(request, QStringLiteral("/e/As typed"), 1), QStringLiteral("/e/As typed"));
+}
+
 } // namespace
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/VbLabel.h"
+#include "support/DialogDriving.h"
 #include "support/MarkupNames.h"
 #include "support/OutsideFiles.h"
 #include "support/RecordingPrinter.h"
@@ -72,31 +73,6 @@ class WorkingFolder {
   private:
     QString before_ = QDir::currentPath();
 };
-
-// Acts on the dialog that is up once its event loop runs; fails when another is.
-template <typename Dialog> void whenUp(const std::function<void(Dialog &)> &act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *dialog = qobject_cast<Dialog *>(modal);
-        if (!dialog) {
-            ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " is up";
-            if (modal)
-                modal->close();
-            return;
-        }
-        act(*dialog);
-    });
-}
-
-// Types a name into the file dialog's name field and enters it, as the user does.
-void enterName(QFileDialog &dialog, const QString &name)
-{
-    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(field, nullptr);
-    field->setText(name);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 
 // What the question shows that ask brings up in the dialog run opens; the
 // question and then the dialog are closed.

@@ -154,7 +154,7 @@ TEST_F(PdfPrintFileTest, AFileThatCouldNotBeWrittenIsToldAndLoggedAndTheOldOneSt
         QFile::remove(log);
         const test::PathSnapshot before = test::snapshotOf(pdf);
         const qsizetype promptsBefore = dialogs().prompts().size();
-        dialogs().queue(Answer::saveAs(pdf, 1));
+        dialogs().queue({Answer::saveAs(pdf, 1), Answer::button(vbYes)});
         for (const MsgBoxResult answer : c.answers)
             dialogs().queue(Answer::button(answer));
         {
@@ -169,7 +169,7 @@ TEST_F(PdfPrintFileTest, AFileThatCouldNotBeWrittenIsToldAndLoggedAndTheOldOneSt
             } catch (const PrintAborted &) {
             }
         }
-        const QList<Prompt> told = dialogs().prompts().mid(promptsBefore + 1);
+        const QList<Prompt> told = dialogs().prompts().mid(promptsBefore + 2);
         ASSERT_EQ(told.size(), c.answers.size());
         for (const Prompt &box : told) {
             EXPECT_TRUE(box.text.contains(QStringLiteral("Disk full"))) << box.text.toStdString();
@@ -383,8 +383,8 @@ TEST_F(PdfPrintFileTest, ARunWhoseFileFailsPartWaySaysSoOnceAndKeepsTheOldFile)
     useNoPrinter();
     const QString pdf = writeFile(tempPath(QStringLiteral("out/chosen.pdf")), "%PDF-1.4 the old file");
     const test::PathSnapshot before = test::snapshotOf(pdf);
-    const qsizetype promptsBefore = dialogs().prompts().size() + 1;
-    dialogs().queue({Answer::saveAs(pdf, 1), Answer::enter()});
+    const qsizetype promptsBefore = dialogs().prompts().size() + 2;
+    dialogs().queue({Answer::saveAs(pdf, 1), Answer::button(vbYes), Answer::enter()});
     bool stopped = false;
     {
         const test::FileSizeLimit nearlyFull(64 * 1024);

@@ -8,11 +8,17 @@
 #include "platform/ui/PictureBox.h"
 #include "projects/ArchiveEntries.h"
 #include "projects/ProjectState.h"
+#include "projects/ui/DesignExportCommand.h"
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/frmCaseProjects.h"
 #include "projects/ui/frmSaveOpt.h"
+#include "support/DialogDriving.h"
 #include "support/EnvGuard.h"
+#include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
+#include "support/QueuedInput.h"
+#include "support/SwappedService.h"
+#include "support/TestData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +28,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -356,6 +363,9 @@ TEST_F(CaseProjectsBrowserTest, SavingUnderANewNameListsItInTheOpenBrowserSelect
         pressEntry(browser, t.savedRow == 0 ? browser->File1->count() - 1 : 0);
         ASSERT_TRUE(browser->cmdDLTE->isEnabled()) << t.what;
         dialogs().queue(Answer::text(t.chosen));
+        // The picked one is replaced on Yes to the question.
+        if (t.savedRow == 0 && *t.preview == '0')
+            dialogs().queue(Answer::button(vbYes));
 
         t.save();
 
@@ -501,6 +511,88 @@ TEST_F(CaseProjectsBrowserTest, ZipAllPacksEveryListedProjectWithItsPicturesFlat
     EXPECT_TRUE(browser->zProgbar->isHidden());
 }
 
+// What a save dialog asked before replacing a file (empty: nothing), and
+// whether it was still open after the answer.
+struct ReplaceAsked {
+    QString question;
+    bool stillOpen = false;
+};
+
+// Enters name (empty: the proposed one) in the real save dialog that run
+// brings up and gives the question before replacing a file that answer; a
+// dialog still open then is cancelled.
+ReplaceAsked answerReplace(const QString &name, QMessageBox::StandardButton answer, const std::function<void()> &run)
+{
+    ReplaceAsked asked;
+    whenUp<QFileDialog>([&](QFileDialog &dialog) {
+        whenUp<QMessageBox>([&](QMessageBox &box) {
+            asked.question = box.text();
+            box.button(answer)->click();
+        });
+        enterName(dialog, name);
+        asked.stillOpen = dialog.isVisible();
+        if (asked.stillOpen)
+            dialog.reject();
+    });
+    run();
+    return asked;
+}
+
+// Kept as proposed, "CasePjts" is written as CasePjts.CTZ: the dialog asks
+// before replacing that archive, No leaves it as it was with the dialog
+// open, and Yes replaces it.
+TEST_F(CaseProjectsBrowserTest, ZipAllAsksBeforeReplacingTheArchiveOfTheProposedName)
+{
+    discProject();
+    const QString archive = writeFile(programPath("Export/CasePjts.CTZ"), "earlier");
+    const PathSnapshot before = snapshotOf(archive);
+    frmCaseProjects *browser = showProjects("0");
+    const RealDialogs real;
+
+    const ReplaceAsked no = answerReplace(QString(), QMessageBox::No, [&] { browser->mnuZipAll[5]->trigger(); });
+    EXPECT_EQ(no.question.toStdString(), replaceQuestion(archive).toStdString());
+    EXPECT_TRUE(no.stillOpen);
+    EXPECT_EQ(fileContents(archive), "earlier");
+    EXPECT_EQ(snapshotOf(archive), before);
+
+    const ReplaceAsked yes = answerReplace(QString(), QMessageBox::Yes, [&] { browser->mnuZipAll[5]->trigger(); });
+    EXPECT_EQ(yes.question.toStdString(), replaceQuestion(archive).toStdString());
+    EXPECT_EQ(archiveEntries(archive).keys(),
+              QStringList({"CasB_Disc.ovp", "CasE_Disc.ovp", "CasT_Disc.ovp", "Disc.QLN"}));
+}
+
+// The other save dialogs that give the name an extension ask about the file
+// they then write too, whatever point the name already holds.
+TEST_F(CaseProjectsBrowserTest, TheSaveDialogsAskAboutTheFileTheyWriteNotTheNameTyped)
+{
+    QDir().mkpath(programPath("Templates"));
+    QDir().mkpath(programPath("Export"));
+    const struct {
+        const char *dialog;
+        QString file;
+        QString typed;
+        std::function<void()> run;
+    } cases[] = {
+        {"Save As", folder() + "/Rock.v2.QLN", "Rock.v2", [this] { projects.saving.mnuSaveAs_Click(); }},
+        {"Save As template", programPath("Templates/Plain.v2.OVT"), "Plain.v2",
+         [this] { projects.saving.SaveTemplateAs(); }},
+        {"Export", programPath("Export/Pack.v2.QLN"), "Pack.v2", [this] { mnuExprt_Click(c); }},
+    };
+    const RealDialogs real;
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.dialog);
+        writeFile(k.file, "[Other]\r\nkeep=1\r\n");
+        const PathSnapshot before = snapshotOf(k.file);
+        const ReplaceAsked no = answerReplace(k.typed, QMessageBox::No, k.run);
+        EXPECT_EQ(no.question.toStdString(), replaceQuestion(k.file).toStdString());
+        EXPECT_TRUE(no.stillOpen);
+        EXPECT_EQ(snapshotOf(k.file), before);
+        const ReplaceAsked yes = answerReplace(k.typed, QMessageBox::Yes, k.run);
+        EXPECT_EQ(yes.question.toStdString(), replaceQuestion(k.file).toStdString());
+        EXPECT_NE(snapshotOf(k.file), before);
+    }
+}
+
 // On a disk that refuses to write back into a file (a vfat stick through
 // fusefat, which has no unnamed files either) Zip All still writes the
 // archive, asking nothing more; on one that loses what it was given, the box
@@ -526,7 +618,7 @@ TEST_F(CaseProjectsBrowserTest, ZipAllWritesOnADiskThatRefusesToWriteBackAndTell
     for (const auto &c : cases) {
         SCOPED_TRACE(c.disk);
         writeFile(archive, "earlier");
-        dialogs().queue(Answer::text(programPath("Export/All")));
+        dialogs().queue({Answer::text(programPath("Export/All")), Answer::button(vbYes)});
         if (!c.written)
             dialogs().queue(Answer::button(vbOK));
         {
@@ -537,7 +629,7 @@ TEST_F(CaseProjectsBrowserTest, ZipAllWritesOnADiskThatRefusesToWriteBackAndTell
         EXPECT_EQ(archiveEntries(archive).keys(),
                   c.written ? QStringList({"Case0.QLN", "Case1.QLN", "Case2.QLN"}) : QStringList());
         if (c.written) {
-            EXPECT_EQ(dialogs().last().kind, Prompt::SaveFile);
+            EXPECT_EQ(dialogs().last().text, replaceQuestion(archive));
         } else {
             EXPECT_EQ(dialogs().last().text.toStdString(),
                       ("Encountered ZIPPING file\nERROR: 57(101)\nDevice I/O error\nThe file " + archive +
@@ -608,6 +700,64 @@ TEST_F(CaseProjectsBrowserTest, TheBrowserIsDrawnAndShowsItsProgressThroughALong
         << barPaints.size();
 }
 
+// What a person types or clicks while Zip All writes its archive acts at
+// once or not at all, never once the export is over: Escape in the browser
+// stops the export and keeps the earlier archive; Enter, a click on OK and
+// the close box are dropped, and the browser is
+// still open, its pick as it was, once the input that came meanwhile is
+// taken.
+TEST_F(CaseProjectsBrowserTest, InputDuringZipAllActsAtOnceOrNotAtAll)
+{
+    noisyDesigns(60, 8 * 1024);
+    const QString archive = programPath("Export/All.CTZ");
+    frmCaseProjects *browser = showProjects("0");
+    pressEntry(browser, 0);
+    const struct {
+        const char *input;
+        std::function<void()> give;
+        bool stops;
+    } cases[] = {
+        {"Escape", [&] { queueKeyClick(browser->File1, Qt::Key_Escape); }, true},
+        {"Enter", [&] { queueKeyClick(browser->File1, Qt::Key_Return, QStringLiteral("\r")); }, false},
+        {"a click on OK", [&] { queueMouseClick(browser->cmdoku, browser->cmdoku->rect().center()); }, false},
+        {"the close box", [&] { queueCloseBox(browser); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.input);
+        browser->show();
+        QApplication::setActiveWindow(browser);
+        browser->File1->setFocus();
+        writeFile(archive, "earlier");
+        const PathSnapshot before = snapshotOf(archive);
+        int highest = 0;
+        const QMetaObject::Connection watch =
+            QObject::connect(browser->zProgbar, &QProgressBar::valueChanged, [&](int percent) {
+                if (percent >= 10 && highest < 10)
+                    c.give();
+                highest = std::max(highest, percent);
+            });
+        dialogs().queue({Answer::text(programPath("Export/All")), Answer::button(vbYes)});
+        {
+            const PlantedAtomicFileFaults slowDisk({.chunkDelayMs = 2});
+            browser->mnuZipAll[5]->trigger();
+        }
+        QObject::disconnect(watch);
+        // Whatever input still waits is taken now.
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(browser->isVisible());
+        EXPECT_EQ(browser->File1->currentRow(), 0);
+        EXPECT_EQ(dialogs().last().text, replaceQuestion(archive)) << "a box came after the export";
+        if (c.stops) {
+            EXPECT_LT(highest, 50);
+            EXPECT_EQ(snapshotOf(archive), before);
+            EXPECT_EQ(fileContents(archive), "earlier");
+        } else {
+            EXPECT_EQ(archiveEntries(archive).size(), 60);
+        }
+    }
+}
+
 // A SIGTERM under the watch the program's start sets up, as a desktop that
 // ends its session sends it. The request it leaves is taken back at the end,
 // by a watch of its own that sees none, so that no later test is ended.
@@ -650,7 +800,7 @@ TEST_F(CaseProjectsBrowserTest, AnEndFromOutsideStopsZipAllAndKeepsTheEarlierArc
                 if (percent >= 10 && end.carriedOut == 0 && !platform::endWasAsked())
                     end.ask();
             });
-        dialogs().queue(Answer::text(programPath("Export/All")));
+        dialogs().queue({Answer::text(programPath("Export/All")), Answer::button(vbYes)});
 
         browser->mnuZipAll[5]->trigger();
 
@@ -661,7 +811,7 @@ TEST_F(CaseProjectsBrowserTest, AnEndFromOutsideStopsZipAllAndKeepsTheEarlierArc
         EXPECT_EQ(earlier.readAll(), "earlier");
         EXPECT_EQ(QDir(programPath("Export")).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   QStringList{"All.CTZ"});
-        EXPECT_EQ(dialogs().last().kind, Prompt::SaveFile);
+        EXPECT_EQ(dialogs().last().text, replaceQuestion(archive));
         EXPECT_TRUE(browser->isEnabled());
         EXPECT_TRUE(browser->zProgbar->isHidden());
         QFile log(programPath("Errorlog.dat"));

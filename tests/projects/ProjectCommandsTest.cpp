@@ -188,7 +188,7 @@ TEST_F(ProjectCommandsTest, SaveAsOverAFileKeepsItsPicturesOnlyWhereTheyBelong)
     for (const Case &k : cases) {
         const QString path = tempPath("mine/Over.QLN");
         writeFile(path, ("[Other]\r\nkeep=1\r\n[QLN_FILE]\r\ncrums18=" + k.storedTop + "\r\n").toUtf8());
-        dialogs().queue(Answer::text(path));
+        dialogs().queue({Answer::text(path), Answer::button(vbYes)});
         projects.saving.mnuSaveAs_Click();
         EXPECT_EQ(projectState().open.Toppic_sav, k.writtenTop) << k.storedTop.toStdString();
         EXPECT_TRUE(QFile::exists(k.writtenTop)) << k.storedTop.toStdString();

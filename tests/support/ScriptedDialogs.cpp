@@ -2,6 +2,9 @@
 
 #include "platform/Printer.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace orv::test {
@@ -209,12 +212,46 @@ std::optional<SaveFileChoice> ScriptedDialogs::saveFile(const FileDialogRequest 
 {
     Prompt &p = record(Prompt::SaveFile, request.title);
     p.file = request;
-    const SaveFileChoice proposal{request.fileName, request.filterIndex};
+    // As the real dialog: the proposed name lies in the starting folder, and
+    // the program's extension is added to what is chosen.
+    const QString proposed = request.fileName.isEmpty() || request.initialDir.isEmpty()
+                                 ? request.fileName
+                                 : QDir(request.initialDir).filePath(request.fileName);
+    for (;;) {
+        const std::optional<Answer::Value> answer = next();
+        std::optional<SaveFileChoice> choice;
+        if (answer)
+            if (const QString *path = std::get_if<QString>(&*answer))
+                choice = SaveFileChoice{*path, request.filterIndex};
+        if (!choice)
+            choice = interpret(answer, SaveFileChoice{proposed, request.filterIndex});
+        if (!choice)
+            return std::nullopt;
+        choice->path = savedFilePath(request, choice->path, choice->filterIndex);
+        if (!request.mustExist || !QFileInfo::exists(choice->path) || replaceAgreed(request, choice->path))
+            return choice;
+        // Anything but Yes leaves the dialog open for the next answer; one
+        // that is always the same would keep it open for good.
+        if (answers_.empty() && default_)
+            return std::nullopt;
+    }
+}
+
+bool ScriptedDialogs::replaceAgreed(const FileDialogRequest &request, const QString &path)
+{
+    Prompt &p = record(Prompt::MsgBox, request.title);
+    p.text = replaceQuestion(path);
+    p.style = vbYesNo + vbExclamation + vbDefaultButton2;
     const std::optional<Answer::Value> answer = next();
-    if (answer)
-        if (const QString *path = std::get_if<QString>(&*answer))
-            return SaveFileChoice{*path, request.filterIndex};
-    return interpret(answer, proposal);
+    if (!answer)
+        return false;
+    const MsgBoxResult *button = std::get_if<MsgBoxResult>(&*answer);
+    if (button && (*button == vbYes || *button == vbNo))
+        return *button == vbYes;
+    // Enter gives the default No, Escape and the close box give No too.
+    if (!std::holds_alternative<Answer::Accepted>(*answer) && !std::holds_alternative<Answer::Cancelled>(*answer))
+        reportMismatch(*answer);
+    return false;
 }
 
 std::optional<BgrColor> ScriptedDialogs::chooseColor(BgrColor initial, const QString &title)

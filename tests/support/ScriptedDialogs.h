@@ -34,7 +34,11 @@ class Answer {
     static Answer button(MsgBoxResult result) { return Answer(result); }
     static Answer text(const QString &value) { return Answer(value); }
     static Answer files(const QStringList &paths) { return Answer(paths); }
-    // A save dialog's path with the filter picked (1-based); text() keeps the proposed filter.
+    // A save dialog's path with the filter picked (1-based); text() keeps the
+    // proposed filter. The dialog adds the request's extension to the path as
+    // the real one does, and asks before replacing a file: answer its
+    // question next (button(vbYes) to replace; No, cancel or enter leave the
+    // dialog open for the answer after it).
     static Answer saveAs(const QString &path, int filterIndex) { return Answer(SaveFileChoice{path, filterIndex}); }
     static Answer color(BgrColor value) { return Answer(value); }
     static Answer font(const FontChoice &value) { return Answer(value); }
@@ -104,6 +108,8 @@ class ScriptedDialogs : public Dialogs {
     // Records a prompt of that kind and title; the caller fills in the rest.
     Prompt &record(Prompt::Kind kind, const QString &title);
     std::optional<QString> fileDialog(Prompt::Kind kind, const FileDialogRequest &request);
+    // The save dialog's question before it replaces the file at path: true on Yes.
+    bool replaceAgreed(const FileDialogRequest &request, const QString &path);
     void reportMismatch(const Answer::Value &answer);
 
     QList<Prompt> prompts_;

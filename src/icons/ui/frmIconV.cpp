@@ -572,7 +572,7 @@ void frmIconV::SaveIconList()
     const std::optional<SaveFileChoice> choice = platform::dialogs().saveFile(request);
     if (!choice)
         return;
-    const QString path = iconListSaveName(choice->path);
+    const QString &path = choice->path;
     SetBusyCursor();
     O_Ifil_Name_Lst = QFileInfo(path).fileName();
     const bool saved = orv::SaveIconList(path, listedFiles());

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace orv {
 namespace {
@@ -76,15 +76,6 @@ void prepare(QFileDialog &dialog, const FileDialogRequest &request)
         dialog.setDirectory(request.initialDir);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (!request.defaultExt.isEmpty())
-        dialog.setDefaultSuffix(request.defaultExt);
-}
-
-// The extension of a filter that stands for one kind of file ("Case Zipped (*.CTZ)" -> "CTZ"); empty otherwise.
-QString singleExtensionOf(const QString &qtFilter)
-{
-    static const QRegularExpression onePattern(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
-    return onePattern.match(qtFilter).captured(1);
 }
 
 struct FileDialogResult {
@@ -92,28 +83,68 @@ struct FileDialogResult {
     int filterIndex = 1;
 };
 
-std::optional<FileDialogResult> runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode accept,
+// The filter the user picked, 1-based.
+int pickedFilter(const QFileDialog &dialog, const FileDialogRequest &request)
+{
+    const int picked = int(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
+    return picked < 0 ? request.filterIndex : picked + 1;
+}
+
+// A save dialog that asks before replacing the file the program will write,
+// which is the chosen name with the extension the program adds to it: Qt's
+// own dialog asks about the name as typed, and adds an extension only to a
+// name without a point. No, Escape and the close box keep the dialog open.
+class SaveDialog final : public QFileDialog {
+  public:
+    SaveDialog(QWidget *owner, const FileDialogRequest &request) : QFileDialog(owner), request_(request)
+    {
+        // A desktop's own dialog would ask its own question about the typed name.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+
+    // The file to write, once the dialog is accepted.
+    const QString &chosen() const { return chosen_; }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() != 1 || QFileInfo(files.front()).isDir()) {
+            QFileDialog::accept(); // a folder is opened, as the dialog does
+            return;
+        }
+        const QString path = savedFilePath(request_, files.front(), pickedFilter(*this, request_));
+        if (request_.mustExist && QFileInfo::exists(path) && !replaceAgreed(path))
+            return;
+        chosen_ = path;
+        QFileDialog::accept();
+    }
+
+  private:
+    bool replaceAgreed(const QString &path)
+    {
+        QMessageBox question(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Yes | QMessageBox::No, this);
+        // The question names a file from the disk.
+        question.setTextFormat(Qt::PlainText);
+        question.setText(replaceQuestion(path));
+        question.setDefaultButton(QMessageBox::No);
+        question.setEscapeButton(QMessageBox::No);
+        return question.exec() == QMessageBox::Yes;
+    }
+
+    const FileDialogRequest &request_;
+    QString chosen_;
+};
+
+std::optional<FileDialogResult> runFileDialog(QFileDialog &dialog, const FileDialogRequest &request,
                                               QFileDialog::FileMode mode)
 {
-    const DialogOwner owner;
     const PlainQuestions plain;
-    QFileDialog dialog(owner.window());
     prepare(dialog, request);
-    dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
-    if (accept == QFileDialog::AcceptSave) {
-        if (!request.mustExist)
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        // A name typed without an extension takes the one of the filter the user picked.
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString &filter) {
-            const QString extension = singleExtensionOf(filter);
-            dialog.setDefaultSuffix(extension.isEmpty() ? request.defaultExt : extension);
-        });
-    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const int picked = int(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
-    return FileDialogResult{dialog.selectedFiles(), picked < 0 ? request.filterIndex : picked + 1};
+    return FileDialogResult{dialog.selectedFiles(), pickedFilter(dialog, request)};
 }
 
 } // namespace
@@ -183,21 +214,28 @@ std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString 
 
 std::optional<QString> QtDialogs::openFile(const FileDialogRequest &request)
 {
-    const auto result = runFileDialog(request, QFileDialog::AcceptOpen,
-                                      request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const DialogOwner owner;
+    QFileDialog dialog(owner.window());
+    const auto result =
+        runFileDialog(dialog, request, request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     return result ? std::optional(result->files.front()) : std::nullopt;
 }
 
 std::optional<QStringList> QtDialogs::openFiles(const FileDialogRequest &request)
 {
-    const auto result = runFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+    const DialogOwner owner;
+    QFileDialog dialog(owner.window());
+    const auto result = runFileDialog(dialog, request, QFileDialog::ExistingFiles);
     return result ? std::optional(result->files) : std::nullopt;
 }
 
 std::optional<SaveFileChoice> QtDialogs::saveFile(const FileDialogRequest &request)
 {
-    const auto result = runFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
-    return result ? std::optional(SaveFileChoice{result->files.front(), result->filterIndex}) : std::nullopt;
+    const DialogOwner owner;
+    SaveDialog dialog(owner.window(), request);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const auto result = runFileDialog(dialog, request, QFileDialog::AnyFile);
+    return result ? std::optional(SaveFileChoice{dialog.chosen(), result->filterIndex}) : std::nullopt;
 }
 
 std::optional<BgrColor> QtDialogs::chooseColor(BgrColor initial, const QString &title)

@@ -55,7 +55,7 @@ std::optional<QString> askSaveName(DesignKind kind)
     const std::optional<SaveFileChoice> chosen = platform::dialogs().saveFile(request);
     if (!chosen)
         return std::nullopt;
-    return withDesignExtension(kind, chosen->path);
+    return chosen->path;
 }
 
 bool plainFileExists(const QString &path)

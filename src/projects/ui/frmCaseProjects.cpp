@@ -5,6 +5,7 @@
 #include "common/EventSounds.h"
 #include "common/RedrawPace.h"
 #include "common/ui/HelpKey.h"
+#include "common/ui/InputDuringJob.h"
 #include "common/ui/WhatsThisHelp.h"
 #include "designer/UndoStore.h"
 #include "designer/ui/DesignControls.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/PlainText.h"
 #include "projects/BrowsedDesigns.h"
 #include "projects/CdTemplates.h"
-#include "projects/DesignExport.h"
 #include "projects/DesignFile.h"
 #include "projects/ProjectSettingsKeys.h"
 #include "projects/ProjectState.h"
@@ -558,6 +558,7 @@ void frmCaseProjects::ZipAndExportProjects()
     request.fileName = templates ? QStringLiteral("TempPjts") : QStringLiteral("CasePjts");
     request.filter = templates ? QStringLiteral("All Templates zipped (*.CTZ)|*.CTZ|")
                                : QStringLiteral("All Cases zipped (*.CTZ)|*.CTZ|");
+    request.defaultExt = QStringLiteral("CTZ");
     request.mustExist = true;
     const std::optional<SaveFileChoice> chosen = platform::dialogs().saveFile(request);
     if (!chosen)
@@ -571,32 +572,37 @@ void frmCaseProjects::ZipAndExportProjects()
     zProgbar->setValue(0);
     zProgbar->show();
     // The windows are drawn while the archive is written, the progress
-    // among them, but take no input and no signal's notice: nothing of ours
-    // runs inside the export but what a modal box's loop would run too. An
-    // end asked from outside stops the archive as it is written, and the
-    // event loop hears of it once the export is through; the earlier
-    // archive stays.
-    RedrawPace pace;
-    const QString message = ZipFiles(
-        listFolder_, withExportExtension(ExportType::ProjectZipped, chosen->path), list,
-        [this](int percent) { zProgbar->setValue(percent); },
-        [&pace] {
-            if (platform::endWasAsked())
-                return true;
-            if (pace.due())
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                                QEventLoop::ExcludeSocketNotifiers);
-            return false;
-        });
+    // among them, and nothing of ours runs inside the export but what a
+    // modal box's loop would run too: what a person types or clicks
+    // meanwhile is dropped, except Escape in the browser, which stops the
+    // export. An end asked from outside stops it too, and the event loop
+    // hears of it once the export is through. A stopped export keeps the
+    // earlier archive.
+    bool stopped = false;
+    QString message;
+    {
+        InputDuringJob input(this, [&stopped] { stopped = true; });
+        RedrawPace pace;
+        message = ZipFiles(
+            listFolder_, chosen->path, list, [this](int percent) { zProgbar->setValue(percent); },
+            [&] {
+                if (stopped || platform::endWasAsked())
+                    return true;
+                if (pace.due())
+                    input.serveEvents();
+                return false;
+            });
+    }
     zProgbar->hide();
     RestoreCursor();
     setEnabled(true);
     if (message.isEmpty())
         return;
-    // The end runs once the event loop is back, and nobody is there to read a box.
+    // The end runs once the event loop is back, and nobody is there to read
+    // a box; the person who stopped the export knows.
     if (platform::endWasAsked())
         LogError(QStringLiteral("ZipAndExportProjects"), message, QString(), errorLogFileName());
-    else
+    else if (!stopped)
         platform::dialogs().msgBox(message, vbExclamation + vbSystemModal, QStringLiteral("!"));
 }
 
