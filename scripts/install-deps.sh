@@ -13,6 +13,7 @@ packages=(
   poppler-utils pulseaudio pulseaudio-utils
   libcups2-dev cups printer-driver-cups-pdf
   libxcb1-dev xvfb x11-utils
+  fusefat dosfstools
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "platform/ScratchFile.h"
 
+#include "platform/AtomicFileFaults.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -19,13 +21,22 @@ ScratchFile::~ScratchFile()
 
 QString ScratchFile::folder()
 {
-    return QDir::tempPath();
+    // As the system's tools take it, and named as it was given: Qt's own
+    // temporary path is empty for a folder that does not exist, which would
+    // leave the user a message naming none.
+    const QString given = qEnvironmentVariable("TMPDIR");
+    return QDir::cleanPath(QDir(given.isEmpty() ? QStringLiteral("/tmp") : given).absolutePath());
 }
 
 bool ScratchFile::open(FileWriteFailure *failure)
 {
     const QByteArray where = QFile::encodeName(folder());
-    fd_ = ::open(where.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (unnamedFilesPlantedAway()) {
+        fd_ = -1;
+        errno = EOPNOTSUPP;
+    } else {
+        fd_ = ::open(where.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    }
     // A file system without unnamed files gets one that loses its name at once.
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         QByteArray name = where + "/.orvanta-scratch-XXXXXX";
@@ -34,8 +45,9 @@ bool ScratchFile::open(FileWriteFailure *failure)
             ::unlink(name.constData());
     }
     if (fd_ < 0) {
+        const int cause = errno;
         if (failure)
-            *failure = fileFailure(folder(), errno);
+            *failure = fileFailure(folder(), cause);
         return false;
     }
     return QIODevice::open(QIODevice::ReadWrite | QIODevice::Unbuffered);

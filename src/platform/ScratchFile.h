@@ -27,7 +27,8 @@ class ScratchFile : public QIODevice {
     qint64 size() const override;
     // Whether a read or write has failed so far; failure then receives the reason.
     bool failed(FileWriteFailure *failure = nullptr) const;
-    // The folder the file is made in.
+    // The folder the file is made in: $TMPDIR, else /tmp, named as given
+    // whether or not it exists.
     static QString folder();
 
   protected:
