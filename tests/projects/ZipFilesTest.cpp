@@ -272,8 +272,7 @@ TEST_F(ZipFilesTest, ADiskThatRefusesTheWriteAfterAWriteBackGetsTheWholeArchive)
                 EXPECT_EQ(ZipFiles(folder, archive, designs.join('!')).toStdString(), "");
             }
             QFile ours(archive);
-            ASSERT_TRUE(ours.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(ours.readAll() == whole);
+            EXPECT_TRUE(ours.open(QIODevice::ReadOnly) && ours.readAll() == whole);
             EXPECT_EQ(QDir(disk.folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
             EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         }
