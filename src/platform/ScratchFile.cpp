@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace orv {
@@ -26,6 +28,16 @@ QString ScratchFile::folder()
     // leave the user a message naming none.
     const QString given = qEnvironmentVariable("TMPDIR");
     return QDir::cleanPath(QDir(given.isEmpty() ? QStringLiteral("/tmp") : given).absolutePath());
+}
+
+bool ScratchFile::neededFor(const QString &path)
+{
+    constexpr long kFuseMagic = 0x65735546;
+    const QFileInfo file(path);
+    struct statfs disk {};
+    return ::statfs(QFile::encodeName(file.exists() ? file.absoluteFilePath() : file.absolutePath()).constData(),
+                    &disk) == 0 &&
+           long(disk.f_type) == kFuseMagic;
 }
 
 bool ScratchFile::open(FileWriteFailure *failure)

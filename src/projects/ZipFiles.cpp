@@ -412,10 +412,14 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
         if (percent > shown)
             progress(shown = percent);
     } : std::function<void(int)>();
-    const ArchiveRun run = writeArchive(lib, files, sizes, archiveFile.device(), told, stopAsked);
+    // A disk that may misplace what follows a write back without a word is
+    // not tried at all.
+    const bool throughScratch = ScratchFile::neededFor(archive);
+    const ArchiveRun run =
+        throughScratch ? ArchiveRun{} : writeArchive(lib, files, sizes, archiveFile.device(), told, stopAsked);
     if (run.stopped)
         return zippingError(vb::CancelSelected, kZipStepWrite);
-    if (run.refusedAfterWriteBack && !noRoomFor(archiveFile)) {
+    if (throughScratch || (run.refusedAfterWriteBack && !noRoomFor(archiveFile))) {
         const QString message = zipThroughScratch(lib, files, sizes, archiveFile, archive, told, stopAsked);
         if (!message.isEmpty())
             return message;

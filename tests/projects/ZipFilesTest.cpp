@@ -279,6 +279,49 @@ TEST_F(ZipFilesTest, ADiskThatRefusesTheWriteAfterAWriteBackGetsTheWholeArchive)
     }
 }
 
+// Where the first entry's end falls on the end of a cluster, fusefat takes
+// the header written back and puts the next entry's bytes elsewhere without
+// a word. On a FUSE disk the archive is never written back into: it is made
+// in the temporary folder and copied whole.
+TEST_F(ZipFilesTest, OnAFuseDiskAnEntryEndingAClusterStillGivesTheWholeArchive)
+{
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    const PrivateFatDisk stick;
+    ASSERT_EQ(stick.failure(), "");
+    ownTemporaryFolder();
+    const QString folder = tempPath("Designs");
+    const QString second = writeFile(folder + "/B.QLN", QByteArray(300, 'q'));
+    const QString reference = tempPath("Reference.CTZ");
+    // Where the second entry's header begins in libzip's own archive.
+    const auto firstEntryEnd = [&](const QStringList &designs) {
+        if (!writeArchiveWithLibzip(reference, designs))
+            return qsizetype(-1);
+        QFile file(reference);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        for (qsizetype at = bytes.indexOf("PK\x03\x04", 1); at >= 0; at = bytes.indexOf("PK\x03\x04", at + 1)) {
+            if (bytes.mid(at + 30, 5) == "B.QLN")
+                return at;
+        }
+        return qsizetype(-1);
+    };
+    // The disk's clusters are 2048 bytes: the first entry ends the second.
+    constexpr qsizetype kEnd = 4096;
+    const QString first = folder + "/A.ovp";
+    writeFile(first, noise(3900, 1));
+    const qsizetype size = 3900 + kEnd - firstEntryEnd({first, second});
+    writeFile(first, noise(size, 1));
+    ASSERT_EQ(firstEntryEnd({first, second}), kEnd);
+    QFile theirs(reference);
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+
+    const QString archive = stick.folder() + "/Pack.CTZ";
+    EXPECT_EQ(ZipFiles(folder, archive, first + "!" + second).toStdString(), "");
+    QFile ours(archive);
+    EXPECT_TRUE(ours.open(QIODevice::ReadOnly) && ours.readAll() == theirs.readAll());
+    EXPECT_EQ(QDir(stick.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
+}
+
 // An archive's path that is no regular file is not written, and the user is
 // told why in plain words under the program's number for it: a pipe is not
 // written into, and nothing is written through a link but into a regular

@@ -81,7 +81,9 @@ QString PrivateFatDisk::mount()
     file.close();
     const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.vfat"),
                                                         {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
-    if (QString made = run(mkfs, {image}); !made.isEmpty())
+    if (QString made =
+            run(mkfs, {QStringLiteral("-S"), QStringLiteral("512"), QStringLiteral("-s"), QStringLiteral("4"), image});
+        !made.isEmpty())
         return made;
     // In the foreground, fusefat is the test's child and ends with it; its
     // mount helper then unmounts the disk (auto_unmount).

@@ -7,8 +7,8 @@
 
 namespace orv::test {
 
-// A vfat disk of a test's own, a small image mounted through fusefat as a
-// stick is mounted on many desktops, where the machine lets a test mount one
+// A vfat disk of a test's own, a small image (FAT16, clusters of 2048 bytes)
+// mounted through fusefat as a stick is mounted on many desktops, where the machine lets a test mount one
 // (root, /dev/fuse, fusefat and mkfs.vfat). It is unmounted when it goes,
 // and also when the test is stopped or killed: fusefat ends with the test,
 // and its mount helper unmounts it then.
