@@ -36,6 +36,7 @@ std::atomic<int> plantedCreateError{0};
 std::atomic<int> plantedChunkDelayMs{0};
 std::atomic<bool> plantedNoCopyBetweenFiles{false};
 std::atomic<int> plantedWriteBackError{0};
+std::atomic<int> plantedWriteAfterWriteBackError{0};
 
 int syncToDisk(int fd)
 {
@@ -48,7 +49,7 @@ int syncToDisk(int fd)
 
 int openUnnamedFileIn(const QString &folder)
 {
-    if (plantedNoUnnamedFiles.load(std::memory_order_relaxed)) {
+    if (unnamedFilesPlantedAway()) {
         errno = EOPNOTSUPP;
         return -1;
     }
@@ -64,10 +65,20 @@ void reportWriteFailure(FileWriteFailure *failure, const QString &path, int syst
 // A link chain longer than this is taken for a loop.
 constexpr int kMaxLinksFollowed = 40;
 
+QString kindOfSpecialFile(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
+}
+
 // The file a write of path replaces: path itself, or the file its links lead
 // to, so that a link stays a link. Nothing, with errno set, when that is no
-// regular file: a device or a pipe is never replaced by a file.
-std::optional<QString> fileToReplace(const QString &path)
+// regular file: a device or a pipe is never replaced by a file, nor written
+// into; refusal (when given) then says so in plain words.
+std::optional<QString> fileToReplace(const QString &path, QString *refusal)
 {
     QString target = path;
     for (int links = 0; links <= kMaxLinksFollowed; ++links) {
@@ -76,11 +87,19 @@ std::optional<QString> fileToReplace(const QString &path)
             return errno == ENOENT ? std::optional(target) : std::nullopt;
         if (S_ISREG(info.st_mode))
             return target;
-        if (!S_ISLNK(info.st_mode)) {
-            errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-            return std::nullopt;
+        if (S_ISLNK(info.st_mode)) {
+            target = QFileInfo(target).symLinkTarget();
+            continue;
         }
-        target = QFileInfo(target).symLinkTarget();
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        if (errno == EINVAL && refusal)
+            *refusal = target == path
+                           ? QStringLiteral("it is %1, no regular file, so nothing is written into it")
+                                 .arg(kindOfSpecialFile(info.st_mode))
+                           : QStringLiteral("it is a link to %1, which is %2, no regular file, and nothing is "
+                                            "written through a link but into a regular file")
+                                 .arg(QDir::toNativeSeparators(target), kindOfSpecialFile(info.st_mode));
+        return std::nullopt;
     }
     errno = ELOOP;
     return std::nullopt;
@@ -128,6 +147,7 @@ PlantedAtomicFileFaults::PlantedAtomicFileFaults(const AtomicFileFaults &faults)
     plantedChunkDelayMs = faults.chunkDelayMs;
     plantedNoCopyBetweenFiles = faults.noCopyBetweenFiles;
     plantedWriteBackError = faults.writeBackError;
+    plantedWriteAfterWriteBackError = faults.writeAfterWriteBackError;
 }
 
 PlantedAtomicFileFaults::~PlantedAtomicFileFaults()
@@ -139,6 +159,7 @@ PlantedAtomicFileFaults::~PlantedAtomicFileFaults()
     plantedChunkDelayMs = 0;
     plantedNoCopyBetweenFiles = false;
     plantedWriteBackError = 0;
+    plantedWriteAfterWriteBackError = 0;
 }
 
 void waitAsAPlantedSlowDisk()
@@ -150,6 +171,11 @@ void waitAsAPlantedSlowDisk()
 bool copyBetweenFilesPlantedAway()
 {
     return plantedNoCopyBetweenFiles.load(std::memory_order_relaxed);
+}
+
+bool unnamedFilesPlantedAway()
+{
+    return plantedNoUnnamedFiles.load(std::memory_order_relaxed);
 }
 
 int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed, int *modeError)
@@ -257,13 +283,17 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
             return false;
         if (buffer_.isEmpty())
             return true;
-        const int refused = at_ < end_ ? plantedWriteBackError.load(std::memory_order_relaxed) : 0;
+        const bool back = at_ < end_;
+        const int refused = back         ? plantedWriteBackError.load(std::memory_order_relaxed)
+                            : wroteBack_ ? plantedWriteAfterWriteBackError.load(std::memory_order_relaxed)
+                                         : 0;
         if (refused)
             errno = refused;
         if (refused || !writeWhole(fd_, buffer_)) {
             error_ = errno;
             return false;
         }
+        wroteBack_ = wroteBack_ || back;
         waitAsAPlantedSlowDisk();
         at_ += buffer_.size();
         end_ = std::max(end_, at_);
@@ -277,6 +307,7 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
     qint64 at_ = 0;  // where the gathered bytes go
     qint64 end_ = 0; // the end of what was written
     int error_ = 0;
+    bool wroteBack_ = false; // whether a write went back before the end
     bool placed_ = false;
 };
 
@@ -296,9 +327,14 @@ bool AtomicFileWriter::open(FileWriteFailure *failure)
     errno = 0;
     if (folder_ == MissingFolder::Make && !QDir().mkpath(QFileInfo(path_).absolutePath()))
         return failed(errno);
-    const std::optional<QString> target = fileToReplace(path_);
-    if (!target)
-        return failed(errno);
+    QString refusal;
+    const std::optional<QString> target = fileToReplace(path_, &refusal);
+    if (!target) {
+        failed(errno);
+        if (failure)
+            failure->cause = refusal;
+        return false;
+    }
     target_ = QFileInfo(*target);
     removeStaleTemporariesOf(target_.absoluteFilePath());
     const QByteArray targetName = QFile::encodeName(target_.absoluteFilePath());

@@ -28,6 +28,7 @@ struct FileWriteFailure {
     int number = 0;
     QString description;
     int systemError = 0; // the system's code (errno) of the reason, where one was given
+    QString cause = {};  // the reason in plain words where the system's code would mislead; else empty
 };
 // The reason an operation on path failed with the system's code (errno), as
 // the writers here give it.

@@ -32,6 +32,11 @@ struct AtomicFileFaults {
     // code (EPERM: a vfat stick through fusefat; many FUSE mounts of network
     // storage refuse it too); 0 for none.
     int writeBackError = 0;
+    // Every write of the atomic writer's temporary file at its end, once a
+    // write went back before it, fails with this system code: fusefat takes
+    // a header written back into a cluster and then refuses the write at the
+    // end of that cluster with EPERM; 0 for none.
+    int writeAfterWriteBackError = 0;
 };
 
 class PlantedAtomicFileFaults {
@@ -47,5 +52,8 @@ void waitAsAPlantedSlowDisk();
 
 // Whether a test planted a file system that copies no bytes itself.
 bool copyBetweenFilesPlantedAway();
+
+// Whether a test planted folders that take no file without a name.
+bool unnamedFilesPlantedAway();
 
 } // namespace orv

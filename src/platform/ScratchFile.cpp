@@ -1,12 +1,16 @@
 #include "platform/ScratchFile.h"
 
+#include "platform/AtomicFileFaults.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace orv {
@@ -19,13 +23,32 @@ ScratchFile::~ScratchFile()
 
 QString ScratchFile::folder()
 {
-    return QDir::tempPath();
+    // As the system's tools take it, and named as it was given: Qt's own
+    // temporary path is empty for a folder that does not exist, which would
+    // leave the user a message naming none.
+    const QString given = qEnvironmentVariable("TMPDIR");
+    return QDir::cleanPath(QDir(given.isEmpty() ? QStringLiteral("/tmp") : given).absolutePath());
+}
+
+bool ScratchFile::neededFor(const QString &path)
+{
+    constexpr long kFuseMagic = 0x65735546;
+    const QFileInfo file(path);
+    struct statfs disk {};
+    return ::statfs(QFile::encodeName(file.exists() ? file.absoluteFilePath() : file.absolutePath()).constData(),
+                    &disk) == 0 &&
+           long(disk.f_type) == kFuseMagic;
 }
 
 bool ScratchFile::open(FileWriteFailure *failure)
 {
     const QByteArray where = QFile::encodeName(folder());
-    fd_ = ::open(where.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (unnamedFilesPlantedAway()) {
+        fd_ = -1;
+        errno = EOPNOTSUPP;
+    } else {
+        fd_ = ::open(where.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    }
     // A file system without unnamed files gets one that loses its name at once.
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         QByteArray name = where + "/.orvanta-scratch-XXXXXX";
@@ -34,8 +57,9 @@ bool ScratchFile::open(FileWriteFailure *failure)
             ::unlink(name.constData());
     }
     if (fd_ < 0) {
+        const int cause = errno;
         if (failure)
-            *failure = fileFailure(folder(), errno);
+            *failure = fileFailure(folder(), cause);
         return false;
     }
     return QIODevice::open(QIODevice::ReadWrite | QIODevice::Unbuffered);

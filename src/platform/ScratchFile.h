@@ -27,8 +27,14 @@ class ScratchFile : public QIODevice {
     qint64 size() const override;
     // Whether a read or write has failed so far; failure then receives the reason.
     bool failed(FileWriteFailure *failure = nullptr) const;
-    // The folder the file is made in.
+    // The folder the file is made in: $TMPDIR, else /tmp, named as given
+    // whether or not it exists.
     static QString folder();
+    // Whether a file made at path (or the file there) lies on a disk that
+    // may put a write after a write back in the wrong place without a word,
+    // so that a file is better made here and copied there in order: a FUSE
+    // mount (fusefat does so where a file's end meets a cluster's).
+    static bool neededFor(const QString &path);
 
   protected:
     qint64 readData(char *data, qint64 maxSize) override;

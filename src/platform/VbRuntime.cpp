@@ -1,5 +1,6 @@
 #include "platform/VbRuntime.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 
@@ -47,18 +48,23 @@ VbError::VbError(int number, const QString &description)
 }
 
 namespace {
-// Why the file was not written, where the number alone does not say it.
-QString whyNotWritten(int number)
+// What the user is told of a file that could not be written: why, where
+// the number alone does not say it, and what became of a file of that name,
+// where one stands.
+QString notWritten(int number, const QString &path)
 {
-    return number == PermissionDenied ? QStringLiteral(" (it or its folder is read-only)") : QString();
+    const bool kept = QFileInfo::exists(path);
+    const QString why = number != PermissionDenied ? QString()
+                        : kept                     ? QStringLiteral(" (it or its folder is read-only)")
+                                                   : QStringLiteral(" (its folder is read-only)");
+    return QStringLiteral("%1: the file %2 could not be written%3%4")
+        .arg(errorText(number), path, why,
+             kept ? QStringLiteral(", and a file of that name is left as it was.") : QStringLiteral("."));
 }
 } // namespace
 
 FileWriteError::FileWriteError(int number, const QString &path)
-    : FileWriteError(number,
-                     QStringLiteral("%1: the file %2 could not be written%3, and a file of that name is left as it was.")
-                         .arg(errorText(number), path, whyNotWritten(number)),
-                     path, false)
+    : FileWriteError(number, notWritten(number, path), path, false)
 {
 }
 

@@ -58,7 +58,8 @@ class VbError : public std::runtime_error {
 
 // A file of the program's own that could not be written whole, any file of
 // that name being left as it was: its description says so in plain words
-// and names the file, for the user and for the error log.
+// (that a file is left only where one stands) and names the file, for the
+// user and for the error log.
 class FileWriteError : public VbError {
   public:
     FileWriteError(int number, const QString &path);

@@ -87,8 +87,9 @@ ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignR
     if (message.isEmpty())
         return {};
     // The zip puts its archive in place only when complete, so an archive
-    // of that name is still the user's earlier one.
-    return {0, message + (QFileInfo::exists(archive)
+    // of that name is still the user's earlier one; a pipe or a device of
+    // that name was never one.
+    return {0, message + (QFileInfo(archive).isFile()
                               ? QStringLiteral("\nNo new archive was written; the earlier one is kept.")
                               : QStringLiteral("\nNo archive was written."))};
 }

@@ -104,9 +104,10 @@ void reportZipProgress(zip_t *, double done, void *state)
 // Where libzip writes the archive: a file as libzip makes it, so that no
 // more than an entry's buffers are held however large the archive grows.
 // libzip seeks back to fill in each entry's header once its data is
-// written; a disk that refuses that write back is noted. The file keeps the
-// first failed write with its reason; a stop asked for fails the next write,
-// so that libzip gives up within an entry.
+// written; a write the disk refuses from then on is noted: some refuse the
+// write back itself, fusefat takes it and refuses the next write at the end.
+// The file keeps the first failed write with its reason; a stop asked for
+// fails the next write, so that libzip gives up within an entry.
 class ArchiveSink {
   public:
     ArchiveSink(const LibZip &lib, QIODevice &file, const std::function<bool()> &stopAsked)
@@ -128,7 +129,7 @@ class ArchiveSink {
     }
 
     bool stopped() const { return stopped_; }
-    bool writeBackRefused() const { return writeBackRefused_; }
+    bool refusedAfterWriteBack() const { return refusedAfterWriteBack_; }
 
   private:
     static zip_int64_t command(void *state, void *data, zip_uint64_t length, zip_source_cmd_t cmd)
@@ -167,10 +168,11 @@ class ArchiveSink {
                 return -1;
             // A header written back may reach the disk only as the file
             // seeks away from it.
-            const bool back = writingBack();
-            if (file_.seek(to))
+            if (file_.seek(to)) {
+                seekedBack_ = seekedBack_ || writingBack();
                 return 0;
-            writeBackRefused_ = back;
+            }
+            refusedAfterWriteBack_ = seekedBack_;
             return fail(ZIP_ER_SEEK, EIO);
         }
         case ZIP_SOURCE_TELL_WRITE:
@@ -189,9 +191,8 @@ class ArchiveSink {
             stopped_ = true;
             return fail(ZIP_ER_CANCELLED);
         }
-        const bool back = writingBack();
         if (file_.write(static_cast<const char *>(data), qint64(length)) != qint64(length)) {
-            writeBackRefused_ = back;
+            refusedAfterWriteBack_ = seekedBack_;
             return fail(ZIP_ER_WRITE, EIO);
         }
         end_ = std::max(end_, zip_uint64_t(file_.pos()));
@@ -204,17 +205,18 @@ class ArchiveSink {
     zip_error_t error_{};
     zip_uint64_t end_ = 0; // the archive's length so far
     bool stopped_ = false;
-    bool writeBackRefused_ = false;
+    bool seekedBack_ = false; // whether libzip has gone back into what it wrote
+    bool refusedAfterWriteBack_ = false;
 };
 
 // How libzip's making of an archive into a file ended: written, stopped,
 // or the message for a failure that is not the file's own (a listed file
 // that could not be read, libzip's own). A write that failed is told by the
-// file, with its reason; a refused write back is noted with it.
+// file, with its reason; one refused once libzip had gone back is noted with it.
 struct ArchiveRun {
     bool written = false;
     bool stopped = false;
-    bool writeBackRefused = false;
+    bool refusedAfterWriteBack = false;
     QString failure;
 };
 
@@ -225,7 +227,7 @@ struct ArchiveRun {
 {
     const ArchiveRun libzipFailure{.written = false,
                                    .stopped = false,
-                                   .writeBackRefused = false,
+                                   .refusedAfterWriteBack = false,
                                    .failure = zippingError(vb::PathFileAccessError, kZipStepWrite)};
     ArchiveSink sink(lib, file, stopAsked);
     zip_t *zip = sink.openArchive();
@@ -246,7 +248,7 @@ struct ArchiveRun {
         lib.zip_register_progress_callback_with_state(zip, 0.01, reportZipProgress, nullptr,
                                                       const_cast<std::function<void(int)> *>(&progress));
     if (lib.zip_close(zip) == 0)
-        return {.written = true, .stopped = false, .writeBackRefused = false, .failure = {}};
+        return {.written = true, .stopped = false, .refusedAfterWriteBack = false, .failure = {}};
     // Unless the file tells a failed write, the read of a listed file
     // failed, told by the system's reason (a file gone since it was looked
     // at is not found, as above), and libzip's own failures are an access
@@ -257,7 +259,7 @@ struct ArchiveRun {
     lib.zip_discard(zip);
     return {.written = false,
             .stopped = sink.stopped(),
-            .writeBackRefused = sink.writeBackRefused(),
+            .refusedAfterWriteBack = sink.refusedAfterWriteBack(),
             .failure =
                 zippingError(systemError != 0 ? vb::fileErrorNumber(files.front(), systemError, vb::FileAccess::Read)
                                               : vb::PathFileAccessError,
@@ -271,7 +273,8 @@ QString writeFailure(const QString &what, const FileWriteFailure &failure)
     QString message = zippingError(failure.number, kZipStepWrite);
     if (failure.systemError != 0)
         message += QStringLiteral("\n%1 could not be written: %2.")
-                       .arg(what, QString::fromLocal8Bit(std::strerror(failure.systemError)));
+                       .arg(what, failure.cause.isEmpty() ? QString::fromLocal8Bit(std::strerror(failure.systemError))
+                                                          : failure.cause);
     return message;
 }
 
@@ -284,6 +287,15 @@ QString scratchWriteFailure(const FileWriteFailure &failure)
 {
     return writeFailure(QStringLiteral("A temporary file in ") + QDir::toNativeSeparators(ScratchFile::folder()),
                         failure);
+}
+
+// Whether the archive's disk failed it for want of room, which no second
+// way of writing it finds.
+bool noRoomFor(const AtomicFileWriter &archiveFile)
+{
+    FileWriteFailure failure;
+    return archiveFile.failed(&failure) &&
+           (failure.systemError == ENOSPC || failure.systemError == EDQUOT || failure.systemError == EFBIG);
 }
 
 constexpr qint64 kCopyChunk = 1 << 20;
@@ -400,10 +412,14 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
         if (percent > shown)
             progress(shown = percent);
     } : std::function<void(int)>();
-    const ArchiveRun run = writeArchive(lib, files, sizes, archiveFile.device(), told, stopAsked);
+    // A disk that may misplace what follows a write back without a word is
+    // not tried at all.
+    const bool throughScratch = ScratchFile::neededFor(archive);
+    const ArchiveRun run =
+        throughScratch ? ArchiveRun{} : writeArchive(lib, files, sizes, archiveFile.device(), told, stopAsked);
     if (run.stopped)
         return zippingError(vb::CancelSelected, kZipStepWrite);
-    if (run.writeBackRefused) {
+    if (throughScratch || (run.refusedAfterWriteBack && !noRoomFor(archiveFile))) {
         const QString message = zipThroughScratch(lib, files, sizes, archiveFile, archive, told, stopAsked);
         if (!message.isEmpty())
             return message;

@@ -68,9 +68,11 @@ class PdfPrintFileTest : public PlatformFixture {
 void expectToldEnded(const Prompt &box, const QString &pdf)
 {
     EXPECT_EQ(box.style, vbOKOnly + vbExclamation) << "no Retry: the pages in the file are lost";
-    for (const QString &words : {QStringLiteral("Disk full"), pdf + QStringLiteral(" could not be written"),
-                                 QStringLiteral("left as it was"), QStringLiteral("has ended")})
+    for (const QString &words :
+         {QStringLiteral("Disk full"), pdf + QStringLiteral(" could not be written"), QStringLiteral("has ended")})
         EXPECT_TRUE(box.text.contains(words)) << box.text.toStdString();
+    // Only a file that stands is said to be kept.
+    EXPECT_EQ(box.text.contains(QStringLiteral("left as it was")), QFileInfo::exists(pdf)) << box.text.toStdString();
 }
 
 // A print of one document, as an icon sheet print of 32,000 icons, keeps no

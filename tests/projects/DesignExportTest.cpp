@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <sys/stat.h>
+
 namespace orv::test {
 namespace {
 
@@ -132,6 +134,26 @@ TEST_F(DesignExportTest, AFailedZipKeepsTheEarlierArchiveAndSaysNothingNewWasWri
         EXPECT_TRUE(fileContents(archive) == c.earlier);
         EXPECT_EQ(QDir(exportFolder()).entryList(QDir::Files | QDir::Hidden).size(), c.earlier.isEmpty() ? 0 : 1);
     }
+}
+
+// An archive's name that is a pipe, or a link to a device, is no earlier
+// archive: the export says why it wrote none and leaves it as it was.
+TEST_F(DesignExportTest, AZipOntoAPipeOrALinkToADeviceSaysNoArchiveWasWritten)
+{
+    const QString pipe = exportFolder() + "/Pipe.CTZ";
+    ASSERT_TRUE(QDir().mkpath(exportFolder()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString toFull = exportFolder() + "/Full.CTZ";
+    ASSERT_TRUE(QFile::link("/dev/full", toFull));
+    for (const QString &archive : {pipe, toFull}) {
+        SCOPED_TRACE(archive.toStdString());
+        const QString message = exportDesign(ExportType::ProjectZipped, archive, DesignRecord{}, pictures()).zipMessage;
+        EXPECT_TRUE(message.startsWith("Encountered ZIPPING file\nERROR: 75(101)\n")) << message.toStdString();
+        EXPECT_TRUE(message.endsWith("no regular file, so nothing is written into it.\nNo archive was written.") ||
+                    message.endsWith("but into a regular file.\nNo archive was written."))
+            << message.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(toFull).symLinkTarget(), "/dev/full");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/EnvGuard.h"
 #include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
+#include "support/PrivateFatDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace orv::test {
@@ -215,6 +219,149 @@ TEST_F(ZipFilesTest, ADiskThatRefusesToWriteBackGetsTheArchiveMadeInTheTemporary
     EXPECT_EQ(QDir(tempPath("Export")).entryList(QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
 }
 
+// A vfat stick mounted through fusefat takes a header written back into an
+// entry and then refuses the write at the entry's end (EPERM); the planted
+// disk refuses the same writes where the machine mounts no such stick.
+// Either way the archive comes out whole, as libzip writes it itself, new or
+// in place of an earlier one, and nothing is left of it beside it or in the
+// temporary folder.
+TEST_F(ZipFilesTest, ADiskThatRefusesTheWriteAfterAWriteBackGetsTheWholeArchive)
+{
+    // The stick's own folder lies outside the archive's temporary folder.
+    std::optional<PrivateFatDisk> stick;
+    if (PrivateFatDisk::unavailable().isEmpty()) {
+        stick.emplace();
+        ASSERT_EQ(stick->failure(), "");
+    }
+    const QString temporary = ownTemporaryFolder();
+    const QString folder = tempPath("Designs");
+    QStringList designs;
+    for (int i = 0; i < 6; ++i)
+        designs.append(writeFile(folder + QStringLiteral("/Case%1.QLN").arg(i), QByteArray(300 + i, 'q')));
+    for (int i = 0; i < 6; ++i)
+        designs.append(writeFile(folder + QStringLiteral("/CasT_Case%1.ovp").arg(i), noise(20000 + 100 * i, i)));
+    const QString reference = tempPath("Reference.CTZ");
+    ASSERT_TRUE(writeArchiveWithLibzip(reference, designs));
+    QFile theirs(reference);
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    const QByteArray whole = theirs.readAll();
+
+    QDir().mkpath(tempPath("Stick"));
+    const struct {
+        const char *disk;
+        QString folder;
+        AtomicFileFaults faults;
+    } disks[] = {
+        {"planted", tempPath("Stick"), {.noUnnamedFiles = true, .writeAfterWriteBackError = EPERM}},
+        {"fusefat", stick ? stick->folder() : QString(), {}},
+    };
+    for (const auto &disk : disks) {
+        if (disk.folder.isEmpty()) {
+            std::cout << "No fusefat disk here (" << PrivateFatDisk::unavailable().toStdString()
+                      << "): the planted disk stands for it.\n";
+            continue;
+        }
+        for (const bool overAnEarlierOne : {false, true}) {
+            SCOPED_TRACE(std::string(disk.disk) + (overAnEarlierOne ? ", over an earlier archive" : ", new"));
+            const QString archive = disk.folder + "/Pack.CTZ";
+            QFile::remove(archive);
+            if (overAnEarlierOne)
+                writeFile(archive, "earlier");
+            {
+                const PlantedAtomicFileFaults faults(disk.faults);
+                EXPECT_EQ(ZipFiles(folder, archive, designs.join('!')).toStdString(), "");
+            }
+            QFile ours(archive);
+            EXPECT_TRUE(ours.open(QIODevice::ReadOnly) && ours.readAll() == whole);
+            EXPECT_EQ(QDir(disk.folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
+            EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        }
+    }
+}
+
+// Where the first entry's end falls on the end of a cluster, fusefat takes
+// the header written back and puts the next entry's bytes elsewhere without
+// a word. On a FUSE disk the archive is never written back into: it is made
+// in the temporary folder and copied whole.
+TEST_F(ZipFilesTest, OnAFuseDiskAnEntryEndingAClusterStillGivesTheWholeArchive)
+{
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    const PrivateFatDisk stick;
+    ASSERT_EQ(stick.failure(), "");
+    ownTemporaryFolder();
+    const QString folder = tempPath("Designs");
+    const QString second = writeFile(folder + "/B.QLN", QByteArray(300, 'q'));
+    const QString reference = tempPath("Reference.CTZ");
+    // Where the second entry's header begins in libzip's own archive.
+    const auto firstEntryEnd = [&](const QStringList &designs) {
+        if (!writeArchiveWithLibzip(reference, designs))
+            return qsizetype(-1);
+        QFile file(reference);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        for (qsizetype at = bytes.indexOf("PK\x03\x04", 1); at >= 0; at = bytes.indexOf("PK\x03\x04", at + 1)) {
+            if (bytes.mid(at + 30, 5) == "B.QLN")
+                return at;
+        }
+        return qsizetype(-1);
+    };
+    // The disk's clusters are 2048 bytes: the first entry ends the second.
+    constexpr qsizetype kEnd = 4096;
+    const QString first = folder + "/A.ovp";
+    writeFile(first, noise(3900, 1));
+    const qsizetype size = 3900 + kEnd - firstEntryEnd({first, second});
+    writeFile(first, noise(size, 1));
+    ASSERT_EQ(firstEntryEnd({first, second}), kEnd);
+    QFile theirs(reference);
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+
+    const QString archive = stick.folder() + "/Pack.CTZ";
+    EXPECT_EQ(ZipFiles(folder, archive, first + "!" + second).toStdString(), "");
+    QFile ours(archive);
+    EXPECT_TRUE(ours.open(QIODevice::ReadOnly) && ours.readAll() == theirs.readAll());
+    EXPECT_EQ(QDir(stick.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
+}
+
+// An archive's path that is no regular file is not written, and the user is
+// told why in plain words under the program's number for it: a pipe is not
+// written into, and nothing is written through a link but into a regular
+// file (a link to /dev/full would seem to take the archive and lose it).
+TEST_F(ZipFilesTest, AnArchivePathThatIsNoRegularFileIsRefusedSayingWhy)
+{
+    const QString folder = tempPath("Export");
+    const QString design = writeFile(folder + "/Pack.QLN", "design");
+    const QString pipe = tempPath("Pipe.CTZ");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString toFull = tempPath("Full.CTZ");
+    ASSERT_TRUE(QFile::link("/dev/full", toFull));
+    const QString kept = writeFile(tempPath("Archives/Kept.CTZ"), "earlier");
+    const QString toKept = tempPath("Kept.CTZ");
+    ASSERT_TRUE(QFile::link(kept, toKept));
+    const QString refused = "Encountered ZIPPING file\nERROR: 75(101)\nPath/File access error\nThe file ";
+    const struct {
+        QString archive;
+        QString message;
+    } cases[] = {
+        {pipe, refused + pipe + " could not be written: it is a pipe, no regular file, so nothing is written into it."},
+        {toFull, refused + toFull +
+                     " could not be written: it is a link to /dev/full, which is a device, no regular file, and "
+                     "nothing is written through a link but into a regular file."},
+        {toKept, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.archive.toStdString());
+        const QFileInfo before(c.archive);
+        EXPECT_EQ(ZipFiles(folder, c.archive, design).toStdString(), c.message.toStdString());
+        const QFileInfo after(c.archive);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
+    }
+    struct stat stillAPipe {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &stillAPipe), 0);
+    EXPECT_TRUE(S_ISFIFO(stillAPipe.st_mode));
+    EXPECT_EQ(archiveEntries(kept).value("Pack.QLN"), "design");
+}
+
 // A full disk, or one that loses what it was given, keeps the earlier
 // archive whole and leaves nothing of the new one beside it; the message
 // names what could not be written and the system's reason.
@@ -227,6 +374,7 @@ TEST_F(ZipFilesTest, DiskFailuresKeepTheEarlierArchiveWhole)
                             writeFile(folder + "/Pack.QLN", noise(64 * 1024, 8));
     const QString archive = writeFile(folder + "/Pack.CTZ", "earlier");
     const QString archiveFailed = "The file " + archive + " could not be written: ";
+    const QString missingTemporary = tempPath("No Such Folder");
     const auto limited = [](qint64 bytes, const AtomicFileFaults &planted) {
         return [bytes, planted](const std::function<bool()> &zip) {
             const PlantedAtomicFileFaults faults(planted);
@@ -245,6 +393,19 @@ TEST_F(ZipFilesTest, DiskFailuresKeepTheEarlierArchiveWhole)
         {"refusing to write back, with a full temporary folder", limited(96 * 1024, {.writeBackError = EPERM}),
          "Encountered ZIPPING file\nERROR: 61(101)\nDisk full\nA temporary file in " + temporary +
              " could not be written: " + systemReason(EFBIG) + "."},
+        // No way of writing it finds the room: the archive's own disk is told.
+        {"full once an entry was written back", limited(96 * 1024, {.writeAfterWriteBackError = 0}),
+         "Encountered ZIPPING file\nERROR: 61(101)\nDisk full\n" + archiveFailed + systemReason(EFBIG) + "."},
+        {"refusing the write after a write back, with no temporary folder",
+         [&](const std::function<bool()> &zip) {
+             const PlantedAtomicFileFaults faults({.writeAfterWriteBackError = EPERM});
+             qputenv("TMPDIR", QFile::encodeName(missingTemporary));
+             const bool told = zip();
+             qputenv("TMPDIR", QFile::encodeName(temporary));
+             return std::optional(told);
+         },
+         "Encountered ZIPPING file\nERROR: 76(101)\nPath not found\nA temporary file in " + missingTemporary +
+             " could not be written: " + systemReason(ENOENT) + "."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.disk);

@@ -188,29 +188,64 @@ TEST_F(StartupSequenceTest, CursorFilesTheDiskDidNotKeepAreCopiedAtTheNextStart)
             << name.toStdString();
 }
 
-// A first start whose program folder is on a full disk or a read-only mount
-// says so, naming a file it could not put there: one box for all the help
-// pages and cursor files, and each of them in the error log with its cause,
-// once. No box sends the user looking for a help page the program could not
-// write.
+// A start whose program folder is on a full disk or a read-only mount says
+// so, naming a file it could not put there: one box for all the help pages
+// and cursor files, and each of them in the error log with its cause, once.
+// A file of that name is said to be left as it was only where one stands
+// (an older help page beside a missing index), never on a first start. No
+// box sends the user looking for a help page the program could not write.
 TEST_F(StartupSequenceTest, AProgramFolderThatCannotBeWrittenIsToldOnceNamingEachFileItKeptOut)
 {
+    const QByteArray readOnly = " could not be written (its folder is read-only).";
     const struct {
         const char *name;
         AtomicFileFaults faults;
+        bool olderHelpInPlace;
         QString box;
         QByteArray logged;
-        QByteArray why;
+        QByteArray missingWhy;
+        QByteArray keptWhy;
     } cases[] = {
-        {"full disk", {.syncError = ENOSPC}, "Disk full: the file ", "Error number: 61\r\nDisk full: the file ",
-         " could not be written, and"},
-        {"read-only mount", {.createError = EROFS}, "Permission denied: the file ",
-         "Error number: 70\r\nPermission denied: the file ", " could not be written (it or its folder is read-only), and"},
+        {"full disk, first start",
+         {.syncError = ENOSPC},
+         false,
+         "Disk full: the file ",
+         "Error number: 61\r\nDisk full: the file ",
+         " could not be written.",
+         ""},
+        {"read-only mount, first start",
+         {.createError = EROFS},
+         false,
+         "Permission denied: the file ",
+         "Error number: 70\r\nPermission denied: the file ",
+         readOnly,
+         ""},
+        {"read-only mount, older help pages in place",
+         {.createError = EROFS},
+         true,
+         "Permission denied: the file ",
+         "Error number: 70\r\nPermission denied: the file ",
+         readOnly,
+         " could not be written (it or its folder is read-only), and a file of that name is left as it was."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(programPath(QStringLiteral("Errorlog.dat")));
         dialogs().clear();
+        const QString index = programPath(QStringLiteral("Help/index.html"));
+        QStringList paths;
+        for (const QString &name : QDir(QStringLiteral(":/help")).entryList(QDir::Files))
+            paths << programPath(QStringLiteral("Help/") + name);
+        for (const QString &name : QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files))
+            paths << programPath(QStringLiteral("Anicon/") + name);
+        // A missing index has the help put in place again.
+        if (c.olderHelpInPlace) {
+            for (const QString &path : paths) {
+                if (path.contains(QStringLiteral("/Help/")) && path != index)
+                    writeFile(path, "an older page");
+            }
+        }
+        const auto why = [&](const QString &path) { return QFileInfo::exists(path) ? c.keptWhy : c.missingWhy; };
         {
             const PlantedAtomicFileFaults faults(c.faults);
             dialogs().queue(Answer::button(vbOK));
@@ -221,16 +256,13 @@ TEST_F(StartupSequenceTest, AProgramFolderThatCannotBeWrittenIsToldOnceNamingEac
         ASSERT_EQ(prompts.size(), 1) << prompts.value(1).text.toStdString();
         EXPECT_TRUE(prompts[0].text.startsWith(c.box + programPath(QStringLiteral("Help/"))))
             << prompts[0].text.toStdString();
-        EXPECT_TRUE(prompts[0].text.contains(QString::fromLatin1(c.why))) << prompts[0].text.toStdString();
-        EXPECT_EQ(applicationHelpFile(), programPath(QStringLiteral("Help/index.html")) + "::/OVPops.txt");
+        EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [&](const QString &path) {
+            return prompts[0].text == c.box + path + why(path);
+        })) << prompts[0].text.toStdString();
+        EXPECT_EQ(applicationHelpFile(), index + "::/OVPops.txt");
         const QByteArray log = errorLog();
-        QStringList kept;
-        for (const QString &name : QDir(QStringLiteral(":/help")).entryList(QDir::Files))
-            kept << programPath(QStringLiteral("Help/") + name);
-        for (const QString &name : QDir(QStringLiteral(":/ANICON")).entryList(QDir::Files))
-            kept << programPath(QStringLiteral("Anicon/") + name);
-        for (const QString &path : kept)
-            EXPECT_EQ(log.count(c.logged + path.toUtf8() + c.why), 1) << path.toStdString();
+        for (const QString &path : paths)
+            EXPECT_EQ(log.count(c.logged + path.toUtf8() + why(path)), 1) << path.toStdString();
     }
 }
 

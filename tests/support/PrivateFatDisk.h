@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/TemporaryFolder.h"
+
+#include <QProcess>
+#include <QString>
+
+namespace orv::test {
+
+// A vfat disk of a test's own, a small image (FAT16, clusters of 2048 bytes)
+// mounted through fusefat as a stick is mounted on many desktops, where the machine lets a test mount one
+// (root, /dev/fuse, fusefat and mkfs.vfat). It is unmounted when it goes,
+// and also when the test is stopped or killed: fusefat ends with the test,
+// and its mount helper unmounts it then.
+class PrivateFatDisk {
+  public:
+    PrivateFatDisk();
+    ~PrivateFatDisk();
+    PrivateFatDisk(const PrivateFatDisk &) = delete;
+    PrivateFatDisk &operator=(const PrivateFatDisk &) = delete;
+
+    // Why this machine mounts no such disk for a test; empty when it does.
+    static QString unavailable();
+    // Why the disk could not be mounted; empty once it is.
+    const QString &failure() const { return failure_; }
+    // The disk's root folder, while it is mounted.
+    QString folder() const { return root_.filePath(QStringLiteral("disk")); }
+
+  private:
+    QString mount();
+    void unmount();
+
+    TemporaryFolder root_;
+    QProcess fusefat_;
+    QString failure_;
+};
+
+} // namespace orv::test
