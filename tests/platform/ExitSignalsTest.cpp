@@ -14,8 +14,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -189,7 +189,8 @@ TEST_F(ExitSignalsTest, SignalsTakenAtTheSameInstantAreTheLowestNumberedOnesRequ
                 });
             std::string wrong;
             for (int round = 0; round < 12; ++round) {
-                for (const auto &[a, b] : {std::pair(SIGTERM, SIGHUP), std::pair(SIGINT, SIGTERM), std::pair(SIGHUP, SIGINT)}) {
+                for (const auto &[a, b] :
+                     {std::pair(SIGTERM, SIGHUP), std::pair(SIGINT, SIGTERM), std::pair(SIGHUP, SIGINT)}) {
                     const ExitSignals watch([](int) {});
                     const pid_t self = ::getpid();
                     const pid_t sender = ::fork();
@@ -205,7 +206,8 @@ TEST_F(ExitSignalsTest, SignalsTakenAtTheSameInstantAreTheLowestNumberedOnesRequ
                     static_cast<void>(QTest::qWaitFor([&] { return watch.received() != 0; }, 5000));
                     ::waitpid(sender, nullptr, 0);
                     if (watch.received() != std::min(a, b))
-                        wrong += std::to_string(a) + "+" + std::to_string(b) + ": " + std::to_string(watch.received()) + "; ";
+                        wrong += std::to_string(a) + "+" + std::to_string(b) + ": " + std::to_string(watch.received()) +
+                                 "; ";
                 }
             }
             done = true;
@@ -214,7 +216,7 @@ TEST_F(ExitSignalsTest, SignalsTakenAtTheSameInstantAreTheLowestNumberedOnesRequ
             std::fprintf(stderr, "taken otherwise: %s.\n", wrong.c_str());
             std::_Exit(0);
         },
-        ::testing::ExitedWithCode(0), "taken otherwise: \.\n");
+        ::testing::ExitedWithCode(0), "taken otherwise: \\.\n");
 }
 
 // The pipes the process has open, by descriptor.
