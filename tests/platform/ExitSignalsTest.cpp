@@ -79,7 +79,10 @@ TEST_F(ExitSignalsTest, SignalsThatComeTogetherAreOneRequest)
                         if (burst.loopTakesTheFirst)
                             static_cast<void>(QTest::qWaitFor([&] { return requests > 0; }, 1000));
                     }
-                    QTest::qWait(100);
+                    // Carried out once its first instant is over; a second
+                    // request would come within another.
+                    static_cast<void>(QTest::qWaitFor([&] { return requests > 0; }, 5000));
+                    QTest::qWait(int(ExitSignals::sameInstant.count()));
                     std::fprintf(stderr, "requests: %d, signal: %d\n", requests, watch.received());
                 }
                 std::_Exit(0);
