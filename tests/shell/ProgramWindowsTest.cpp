@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -222,13 +223,15 @@ TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
         const char *name;
         SignalAt at;
         bool mainWindow;
+        const char *loggedUnseen; // what the error log says was not shown
     } cases[] = {
-        {"before the splash, before the event loop runs", SignalAt::BeforeSplash, false},
-        {"in the splash's yields", SignalAt::InSplashYields, false},
-        {"with the splash up", SignalAt::SplashUp, false},
-        {"before the main window loads", SignalAt::BeforeMainWindow, false},
-        {"while the main window loads, its tip of the day to come", SignalAt::WhileMainWindowLoads, true},
-        {"with the tip of the day up", SignalAt::TipUp, true},
+        {"before the splash, before the event loop runs", SignalAt::BeforeSplash, false, nullptr},
+        {"in the splash's yields", SignalAt::InSplashYields, false, nullptr},
+        {"with the splash up", SignalAt::SplashUp, false, nullptr},
+        {"before the main window loads", SignalAt::BeforeMainWindow, false, nullptr},
+        {"while the main window loads, its tip of the day to come", SignalAt::WhileMainWindowLoads, true,
+         "Ended from outside, so not shown: Window frmTip"},
+        {"with the tip of the day up", SignalAt::TipUp, true, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,6 +263,10 @@ TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
         EXPECT_EQ(Forms::instance().names().join(u' ').toStdString(), "") << "windows left";
         EXPECT_EQ(modalShown.join(u' ').toStdString(), "") << "shown after the signal";
         EXPECT_EQ(settings().get(QStringLiteral("CColors"), QStringLiteral("dfPath")).isEmpty(), !c.mainWindow);
+        if (c.loggedUnseen) {
+            QFile log(programPath(QStringLiteral("Errorlog.dat")));
+            EXPECT_TRUE(log.open(QIODevice::ReadOnly) && log.readAll().contains(c.loggedUnseen));
+        }
         platform::clearNobodyAnswers();
     }
 }
