@@ -1,5 +1,7 @@
 #include "platform/NobodyAnswers.h"
 
+#include "platform/EndRequest.h"
+
 #include <QtGlobal>
 
 namespace orv::platform {
@@ -8,6 +10,14 @@ namespace {
 // A plain function, not a std::function: nothing here needs ending. Set
 // while nobody answers.
 UnansweredReport unansweredReport = nullptr;
+UnansweredReport reportOnceEndIsAsked = nullptr;
+
+UnansweredReport currentReport()
+{
+    if (unansweredReport)
+        return unansweredReport;
+    return endWasAsked() ? reportOnceEndIsAsked : nullptr;
+}
 
 } // namespace
 
@@ -17,26 +27,33 @@ void setNobodyAnswers(UnansweredReport report)
     unansweredReport = report;
 }
 
+void setReportOnceEndIsAsked(UnansweredReport report)
+{
+    reportOnceEndIsAsked = report;
+}
+
 bool nobodyAnswers()
 {
-    return unansweredReport != nullptr;
+    return unansweredReport != nullptr || endWasAsked();
 }
 
 void clearNobodyAnswers()
 {
     unansweredReport = nullptr;
+    reportOnceEndIsAsked = nullptr;
 }
 
 void reportUnanswered(const QString &what, const QString &title, const QString &text, const QString &answer)
 {
-    if (!unansweredReport)
+    const UnansweredReport report = currentReport();
+    if (!report)
         return;
     QString line = what;
     if (!title.isEmpty())
         line += QStringLiteral(" \"%1\"").arg(title);
     if (!text.isEmpty())
         line += QStringLiteral(": ") + text;
-    unansweredReport(line + QStringLiteral("\nAnswered: ") + answer);
+    report(line + QStringLiteral("\nAnswered: ") + answer);
 }
 
 } // namespace orv::platform

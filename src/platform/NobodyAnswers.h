@@ -14,6 +14,12 @@ using UnansweredReport = void (*)(const QString &what);
 // report (never null) gets what it would have said. One switch for them all,
 // so that no box on any path of that end can hold it up.
 void setNobodyAnswers(UnansweredReport report);
+// Nobody answers either from the moment a signal asks the program to end
+// (platform/EndRequest), before the event loop has carried that end out and
+// set the switch above: a window that would come up in between (the tip of
+// the day of a main window still loading) would stay up after the signal.
+// Where its prompts then go is set here, at the start; null drops them.
+void setReportOnceEndIsAsked(UnansweredReport report);
 bool nobodyAnswers();
 // Prompts are shown again (a test's end).
 void clearNobodyAnswers();

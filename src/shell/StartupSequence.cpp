@@ -5,8 +5,10 @@
 #include "common/HelpLauncher.h"
 #include "common/ProgramFolders.h"
 #include "common/SystemColors.h"
+#include "common/UnansweredLog.h"
 #include "platform/ExitSignals.h"
 #include "platform/LoadedLibrary.h"
+#include "platform/NobodyAnswers.h"
 #include "platform/Platform.h"
 #include "platform/Sound.h"
 #include "platform/VbRuntime.h"
@@ -149,6 +151,8 @@ int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTarge
         LogError(QStringLiteral("MainSub"),
                  QStringLiteral("Started without the check for another running copy: ") + instance.failure(), QString(),
                  errorLogFileName());
+    // From the signal on nothing asks, though the end waits for the loop.
+    platform::setReportOnceEndIsAsked(LogUnanswered);
     const ExitSignals exitSignals([&](int) {
         settingsWriteFailures.logOnly();
         targets.endWithoutQuestions();
@@ -162,7 +166,13 @@ int runProgram(QCoreApplication &app, const QStringList &arguments, StartupTarge
     if (startup.Form_Load(arguments) == frmDeCdd::Result::EndProgram)
         return statusOf(0);
     targets.startIsThrough();
-    return statusOf(app.exec());
+    const int status = statusOf(app.exec());
+    // A signal in the instant the program ended by itself came before its
+    // end was carried out: the last writes' failures are not asked of anyone
+    // either, though the watch is over when they are written.
+    if (ExitSignals::requested() != 0)
+        settingsWriteFailures.logOnly();
+    return status;
 }
 
 } // namespace orv

@@ -14,8 +14,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -79,7 +79,10 @@ TEST_F(ExitSignalsTest, SignalsThatComeTogetherAreOneRequest)
                         if (burst.loopTakesTheFirst)
                             static_cast<void>(QTest::qWaitFor([&] { return requests > 0; }, 1000));
                     }
-                    QTest::qWait(100);
+                    // Carried out once its first instant is over; a second
+                    // request would come within another.
+                    static_cast<void>(QTest::qWaitFor([&] { return requests > 0; }, 5000));
+                    QTest::qWait(int(ExitSignals::sameInstant.count()));
                     std::fprintf(stderr, "requests: %d, signal: %d\n", requests, watch.received());
                 }
                 std::_Exit(0);
@@ -189,7 +192,8 @@ TEST_F(ExitSignalsTest, SignalsTakenAtTheSameInstantAreTheLowestNumberedOnesRequ
                 });
             std::string wrong;
             for (int round = 0; round < 12; ++round) {
-                for (const auto &[a, b] : {std::pair(SIGTERM, SIGHUP), std::pair(SIGINT, SIGTERM), std::pair(SIGHUP, SIGINT)}) {
+                for (const auto &[a, b] :
+                     {std::pair(SIGTERM, SIGHUP), std::pair(SIGINT, SIGTERM), std::pair(SIGHUP, SIGINT)}) {
                     const ExitSignals watch([](int) {});
                     const pid_t self = ::getpid();
                     const pid_t sender = ::fork();
@@ -205,7 +209,8 @@ TEST_F(ExitSignalsTest, SignalsTakenAtTheSameInstantAreTheLowestNumberedOnesRequ
                     static_cast<void>(QTest::qWaitFor([&] { return watch.received() != 0; }, 5000));
                     ::waitpid(sender, nullptr, 0);
                     if (watch.received() != std::min(a, b))
-                        wrong += std::to_string(a) + "+" + std::to_string(b) + ": " + std::to_string(watch.received()) + "; ";
+                        wrong += std::to_string(a) + "+" + std::to_string(b) + ": " + std::to_string(watch.received()) +
+                                 "; ";
                 }
             }
             done = true;
@@ -214,7 +219,7 @@ TEST_F(ExitSignalsTest, SignalsTakenAtTheSameInstantAreTheLowestNumberedOnesRequ
             std::fprintf(stderr, "taken otherwise: %s.\n", wrong.c_str());
             std::_Exit(0);
         },
-        ::testing::ExitedWithCode(0), "taken otherwise: \.\n");
+        ::testing::ExitedWithCode(0), "taken otherwise: \\.\n");
 }
 
 // The pipes the process has open, by descriptor.

@@ -16,12 +16,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
 #include <csignal>
+#include <optional>
 
 namespace orv::test {
 namespace {
@@ -90,7 +92,7 @@ TEST_F(ProgramWindowsTest, AnEndWaitsCalmlyForABusyModalWindowToLetGo)
     EXPECT_TRUE(platform::nobodyAnswers()) << "the windows are not told that nobody answers";
 }
 
-enum class SignalAt { BeforeSplash, SplashUp, BeforeMainWindow, TipUp };
+enum class SignalAt { BeforeSplash, InSplashYields, SplashUp, BeforeMainWindow, WhileMainWindowLoads, TipUp };
 
 // Up longer than a signal waits to be carried out (the signals' first
 // instant), so that one raised with the splash up ends the program before it.
@@ -110,16 +112,55 @@ class QuickStart : public ProgramWindows {
     }
 };
 
-// The same with a seam that raises SIGTERM at one step of the start.
+// The platform's recorders that tell what the program does.
+struct Recorded {
+    const RecordingSound &sound;
+    const ScriptedDialogs &dialogs;
+};
+
+// What the program shows, plays and asks from the moment of a signal on,
+// also before the event loop has carried its end out, and whether a prompt
+// would still be put to someone then.
+class AfterTheSignal : public QObject {
+  public:
+    explicit AfterTheSignal(Recorded recorded)
+        : stillAsks(!platform::nobodyAnswers()), recorded_(recorded), soundsBefore_(recorded.sound.calls().size()),
+          promptsBefore_(recorded.dialogs.prompts().size())
+    {
+        qApp->installEventFilter(this);
+    }
+
+    const bool stillAsks;
+    QStringList shown;
+    qsizetype sounds() const { return recorded_.sound.calls().size() - soundsBefore_; }
+    qsizetype prompts() const { return recorded_.dialogs.prompts().size() - promptsBefore_; }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            shown.append(watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
+                                                         : watched->objectName());
+        return false;
+    }
+
+  private:
+    Recorded recorded_;
+    qsizetype soundsBefore_;
+    qsizetype promptsBefore_;
+};
+
+// The same with a seam that raises SIGTERM at one step of the start, and
+// watches the program from then on.
 class SignalledStart : public QuickStart {
   public:
-    explicit SignalledStart(SignalAt at) : at_(at)
+    SignalledStart(SignalAt at, Recorded recorded) : at_(at), recorded_(recorded)
     {
         // The tip is up in its own modal loop when the signal comes.
         QObject::connect(&tipWatch_, &QTimer::timeout, [this] {
             if (qobject_cast<frmTip *>(QApplication::activeModalWidget())) {
                 tipWatch_.stop();
-                ::raise(SIGTERM);
+                raiseNow();
             }
         });
     }
@@ -127,6 +168,9 @@ class SignalledStart : public QuickStart {
     void showSplash() override
     {
         raiseAt(SignalAt::BeforeSplash);
+        // The splash's first yield runs it.
+        if (at_ == SignalAt::InSplashYields)
+            QTimer::singleShot(0, &tipWatch_, [this] { raiseNow(); });
         QuickStart::showSplash();
     }
     void loadMainWindow(const CommandLine &commandLine) override
@@ -134,6 +178,9 @@ class SignalledStart : public QuickStart {
         raiseAt(SignalAt::BeforeMainWindow);
         if (at_ == SignalAt::TipUp)
             tipWatch_.start(kTipWatchMs);
+        // The main window's first yield, before its tip of the day.
+        if (at_ == SignalAt::WhileMainWindowLoads)
+            QTimer::singleShot(0, &tipWatch_, [this] { raiseNow(); });
         ProgramWindows::loadMainWindow(commandLine);
     }
     void startIsThrough() override
@@ -142,24 +189,33 @@ class SignalledStart : public QuickStart {
         ProgramWindows::startIsThrough();
     }
 
+    std::optional<AfterTheSignal> after;
+
   private:
     void raiseAt(SignalAt step)
     {
         if (step == at_)
-            ::raise(SIGTERM);
+            raiseNow();
+    }
+    void raiseNow()
+    {
+        ::raise(SIGTERM);
+        after.emplace(recorded_);
     }
 
     SignalAt at_;
+    Recorded recorded_;
     QTimer tipWatch_;
 };
 
 // A signal at any step of the start is carried out from the program's event
 // loop once that step is through: the splash is not freed inside its own
 // yield, an exit is not asked before the loop runs (where it is lost and the
-// program stays up with no window), the tip of the day does not come up
-// after the signal and one already up goes. The program ends with
-// 128 + the signal, no window left, the main window's exit run where it had
-// started.
+// program stays up with no window), and one window already up goes. From the
+// signal on, though its end waits for the signals' first instant, nothing
+// new comes: no splash, no step of one, no main window, no tip of the day,
+// no prompt. The program ends with 128 + the signal, no window left, the
+// main window's exit run where it had started.
 TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
 {
     const PrivateRuntimeFolder runtime;
@@ -167,11 +223,15 @@ TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
         const char *name;
         SignalAt at;
         bool mainWindow;
+        const char *loggedUnseen; // what the error log says was not shown
     } cases[] = {
-        {"in the splash's yields, before the event loop runs", SignalAt::BeforeSplash, false},
-        {"with the splash up", SignalAt::SplashUp, false},
-        {"while the main window loads, its tip of the day to come", SignalAt::BeforeMainWindow, true},
-        {"with the tip of the day up", SignalAt::TipUp, true},
+        {"before the splash, before the event loop runs", SignalAt::BeforeSplash, false, nullptr},
+        {"in the splash's yields", SignalAt::InSplashYields, false, nullptr},
+        {"with the splash up", SignalAt::SplashUp, false, nullptr},
+        {"before the main window loads", SignalAt::BeforeMainWindow, false, nullptr},
+        {"while the main window loads, its tip of the day to come", SignalAt::WhileMainWindowLoads, true,
+         "Ended from outside, so not shown: Window frmTip"},
+        {"with the tip of the day up", SignalAt::TipUp, true, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,15 +246,27 @@ TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
                 window->close();
             });
         {
-            SignalledStart windows(c.at);
+            SignalledStart windows(c.at, {sound(), dialogs()});
             const NoEndGuard noEnd(kNoEndMs);
             EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, windows, [] {}), 128 + SIGTERM);
             EXPECT_FALSE(noEnd.fired()) << "the program did not end by itself";
+            ASSERT_TRUE(windows.after) << "no signal came";
+            EXPECT_FALSE(windows.after->stillAsks) << "prompts are put to someone after the signal";
+            EXPECT_EQ(windows.after->shown.join(u' ').toStdString(), "") << "shown after the signal";
+            // The tip up then sounds as it goes.
+            if (c.at != SignalAt::TipUp) {
+                EXPECT_EQ(windows.after->sounds(), 0) << "heard after the signal";
+            }
+            EXPECT_EQ(windows.after->prompts(), 0) << "asked after the signal";
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Forms::instance().names().join(u' ').toStdString(), "") << "windows left";
         EXPECT_EQ(modalShown.join(u' ').toStdString(), "") << "shown after the signal";
         EXPECT_EQ(settings().get(QStringLiteral("CColors"), QStringLiteral("dfPath")).isEmpty(), !c.mainWindow);
+        if (c.loggedUnseen) {
+            QFile log(programPath(QStringLiteral("Errorlog.dat")));
+            EXPECT_TRUE(log.open(QIODevice::ReadOnly) && log.readAll().contains(c.loggedUnseen));
+        }
         platform::clearNobodyAnswers();
     }
 }

@@ -1,6 +1,6 @@
 #include "common/ui/ExitAll.h"
 
-#include "common/ErrorLog.h"
+#include "common/UnansweredLog.h"
 #include "platform/NobodyAnswers.h"
 #include "platform/ui/Forms.h"
 
@@ -11,19 +11,9 @@ namespace orv {
 
 int ExitAllFlag = 0;
 
-namespace {
-
-void logUnanswered(const QString &what)
-{
-    LogError(QStringLiteral("NotAsked"), QStringLiteral("Ended from outside, so not shown: ") + what, QString(),
-             errorLogFileName());
-}
-
-} // namespace
-
 void ExitWithoutQuestionsFromNowOn()
 {
-    platform::setNobodyAnswers(logUnanswered);
+    platform::setNobodyAnswers(LogUnanswered);
 }
 
 bool ExitAll(int flag)

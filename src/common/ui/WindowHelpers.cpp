@@ -1,6 +1,7 @@
 #include "common/ui/WindowHelpers.h"
 
 #include "common/TextFitting.h"
+#include "platform/NobodyAnswers.h"
 #include "platform/ui/FixedFrame.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,8 @@ void CentreOnScreen(QWidget *window)
 void ShowOnScreen(QWidget *window)
 {
     constexpr int kExposeWaitMs = 2000;
+    if (platform::nobodyAnswers())
+        return;
     window->show();
     QElapsedTimer waited;
     waited.start();

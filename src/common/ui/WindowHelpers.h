@@ -24,7 +24,8 @@ void CentreOnScreen(QWidget *window);
 // Shows a window and lets the window system map and expose it (its input is
 // left waiting), so that repaints done while a long start goes on reach the
 // screen. Waits at most a couple of seconds for a window system that never
-// exposes it.
+// exposes it. A program ending from outside (platform/NobodyAnswers) shows
+// nothing new.
 void ShowOnScreen(QWidget *window);
 
 // Shrinks a small button's font by half points until its caption fits

@@ -140,7 +140,10 @@ QList<QWidget *> Forms::windows() const
 void Forms::show(QWidget *window)
 {
     load(window);
-    window->show();
+    // A program ending from outside comes up with nothing new; the end
+    // unloads the window with the others.
+    if (!platform::nobodyAnswers())
+        window->show();
 }
 
 int Forms::showModal(QWidget *window)

@@ -48,7 +48,8 @@ class Forms : public QObject {
     QList<QWidget *> windows() const;
     int count() const { return int(entries_.size()); }
 
-    // Loads and shows the window modeless.
+    // Loads and shows the window modeless; while nobody answers
+    // (platform/NobodyAnswers) it is only loaded.
     void show(QWidget *window);
     // Loads the window and shows it modal until it is hidden, closed or
     // destroyed; the window that was active before gets the keyboard back.

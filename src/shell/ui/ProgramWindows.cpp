@@ -2,6 +2,7 @@
 
 #include "common/ui/ExitAll.h"
 #include "platform/FontConfigReading.h"
+#include "platform/NobodyAnswers.h"
 #include "platform/ui/Forms.h"
 #include "shell/ui/frmQuillon.h"
 #include "shell/ui/frmSplashqln.h"
@@ -20,9 +21,16 @@ constexpr int kRefusedCloseRetryMs = 250;
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::~ProgramWindows() = default;
 
+bool ProgramWindows::endIsAsked() const
+{
+    // A signal is carried out only once its first instant is over, and the
+    // start goes on meanwhile; from the signal on, it shows nothing new.
+    return ending_ || platform::nobodyAnswers();
+}
+
 void ProgramWindows::showSplash()
 {
-    if (ending_)
+    if (endIsAsked())
         return;
     waitForFontConfig();
     frmSplashqln::showSplash([this] { loadMainWindow(CommandLine{}); });
@@ -30,7 +38,7 @@ void ProgramWindows::showSplash()
 
 void ProgramWindows::loadMainWindow(const CommandLine &commandLine)
 {
-    if (ending_)
+    if (endIsAsked())
         return;
     waitForFontConfig();
     main_ = std::make_unique<frmQuillon>(commandLine, neighbours_);

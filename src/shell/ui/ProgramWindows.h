@@ -18,7 +18,7 @@ class ProgramWindows : public StartupTargets {
     ProgramWindows();
     ~ProgramWindows() override;
 
-    // The splash, unless the program is already ending.
+    // The splash, or the main window, unless an end was asked already.
     void showSplash() override;
     void loadMainWindow(const CommandLine &commandLine) override;
     // Notes at once that nothing asks from now on (a changed design is left
@@ -35,6 +35,7 @@ class ProgramWindows : public StartupTargets {
     frmQuillon *mainWindow() const { return main_.get(); }
 
   private:
+    bool endIsAsked() const;
     void endLater(int delayMs);
     void carryOutEnd();
     void startStepDone();

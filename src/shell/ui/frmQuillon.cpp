@@ -64,6 +64,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -671,7 +672,7 @@ bool frmQuillon::Unload()
 
 void frmQuillon::noQuestionsFromNowOn()
 {
-    if (platform::nobodyAnswers())
+    if (std::exchange(noQuestions_, true))
         return;
     ExitWithoutQuestionsFromNowOn();
     if (DirtyFlag)

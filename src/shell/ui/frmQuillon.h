@@ -121,6 +121,9 @@ class frmQuillon : public QMainWindow, public DesignControls, public MainMenus {
     QString previousFontCount_;
     HintBar *hints_ = nullptr;
     bool unloaded_ = false;
+    // Set by the end without questions, the first time it comes; nobody
+    // answers already from the signal on, before that end is carried out.
+    bool noQuestions_ = false;
     // The file of the design left unsaved by an end without questions ("" for
     // one never saved).
     std::optional<QString> leftUnsaved_;

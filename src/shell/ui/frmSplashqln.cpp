@@ -3,6 +3,7 @@
 #include "common/CommonSettingsKeys.h"
 #include "common/EventSounds.h"
 #include "common/FileHelpers.h"
+#include "platform/NobodyAnswers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
@@ -158,10 +159,15 @@ void frmSplashqln::Form_Load()
     }
     yieldOnce();
     tmrTmit_->start();
+    // A signal taken in a yield ends the steps: nothing more is shown or heard.
+    if (platform::nobodyAnswers())
+        return;
     if (ExtractResource(kClipId, QStringLiteral("CUSTOM"), programFile(kClipFile)) == 0)
         showClip();
     else
         showStillPicture();
+    if (platform::nobodyAnswers())
+        return;
     PlayEventSound(QStringLiteral("Open"), 0);
     PlayWaveResource(kIntroSoundId, QStringLiteral("\\") + kIntroFile, SND_NODEFAULT | SND_ASYNC, 1);
     if (fullScreen_ && !sounds) {
