@@ -172,8 +172,9 @@ TEST_F(IconSearchTest, TheListDialogAsksBeforeReplacingTheListFileOfTheProposedN
         EXPECT_EQ(question.toStdString(), replaceQuestion(file).toStdString());
         EXPECT_EQ(stillOpen, answer == QMessageBox::No);
         EXPECT_EQ(saved, answer == QMessageBox::Yes);
-        if (answer == QMessageBox::No)
+        if (answer == QMessageBox::No) {
             EXPECT_EQ(test::snapshotOf(file), before);
+        }
     }
     EXPECT_NE(test::snapshotOf(file), before);
     EXPECT_EQ(test::fileContents(file), "\"/icons/new.ico\"\r\n");
