@@ -412,8 +412,10 @@ int wholeClickSounds(PrivateSoundServer &sound, double from, double wallSeconds)
         kHeardWaitMs);
     Q_UNUSED(recorded); // what was heard is compared
     int whole = 0;
-    for (const PrivateSoundServer::HeardSound &one : heardSince())
+    for (const PrivateSoundServer::HeardSound &one : heardSince()) {
         whole += std::abs(one.seconds - kClickSoundSeconds) <= kWholeSlackSeconds && one.peak < kOneSoundPeak;
+        std::printf("  heard at %.3f s: %.3f s, peak %d\n", one.start, one.seconds, one.peak);
+    }
     return whole;
 }
 
@@ -448,14 +450,12 @@ void playClicksWithPaplay(const PrivateSoundServer &sound, bool severalFormats)
 // often as when paplay plays them. Twelve clicks gave 5 to 9 whole sounds in
 // one format and 0 to 4 in several (paplay 11) when a click's second sound
 // closed the stream that still held the last click's, and a sound of
-// another format opened a stream that began late, over the one before.
-//
-// Not met yet: the module's own streams, opened as paplay opens them, gave
-// 0 to 3 whole sounds of 8 where paplay gave 6 or 7 (the sink plays them
-// late and together); run it with --gtest_also_run_disabled_tests.
+// another format opened a stream that began late, over the one before; a
+// stream of the client library's own quarter-second buffer gave 0 to 3 of 8
+// (paplay 6 or 7).
 class SoundsOfClicks : public ::testing::TestWithParam<bool> {};
 
-TEST_P(SoundsOfClicks, DISABLED_AreHeardWholeAsOftenAsAPlainPlayerHasThem)
+TEST_P(SoundsOfClicks, AreHeardWholeAsOftenAsAPlainPlayerHasThem)
 {
     const bool several = GetParam();
     PrivateSoundServer sound;

@@ -3,6 +3,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -47,10 +48,16 @@ SoundStream::SoundStream(pa_context *context, const SoundRequest &request) : id_
         return;
     bytesPerSecond_ = qint64(pa_bytes_per_second(&*spec));
     stream_ = pa_stream_new(context, "Orvanta sound", &*spec, nullptr);
-    // The server's own buffering, as a plain player has it: the stream
-    // begins as soon as its sound is written and drained.
+    // The server's own buffering, as a plain player asks for it: every
+    // measure left to the server. Without measures the client library asks
+    // for a quarter of a second, and a null sink that plays ahead then took
+    // back most of a sound it had played early; with them the whole sound
+    // waits in the server's queue and begins once it is drained.
+    pa_buffer_attr serversOwn{};
+    serversOwn.maxlength = serversOwn.tlength = serversOwn.prebuf = serversOwn.minreq = serversOwn.fragsize =
+        std::uint32_t(-1);
     if (stream_ &&
-        pa_stream_connect_playback(stream_, nullptr, nullptr, PA_STREAM_AUTO_TIMING_UPDATE, nullptr, nullptr) < 0) {
+        pa_stream_connect_playback(stream_, nullptr, &serversOwn, PA_STREAM_AUTO_TIMING_UPDATE, nullptr, nullptr) < 0) {
         pa_stream_unref(stream_);
         stream_ = nullptr;
     }

@@ -13,6 +13,8 @@ namespace orv {
 // A server that stops playing (hung, stopped, or without a clock) keeps a
 // sound no longer than this after what it should still take.
 inline constexpr qint64 kLateMarginMs = 2000;
+// How long a new sound waits for a newer request that replaces it.
+inline constexpr qint64 kNewSoundHoldMs = 40;
 
 // How long a request's sound lasts.
 inline qint64 soundLengthMs(const SoundRequest &request)

@@ -133,12 +133,14 @@ void Speaker::carryOut(SoundRequest request)
         tellSettled(request.id);
         return;
     }
-    if (!connected_) {
-        queuedLate_ = QDeadlineTimer(soundLengthMs(request) + kLateMarginMs);
-        queued_ = std::move(request);
-        return;
-    }
-    begin(std::move(request));
+    // A click asks for two sounds a moment apart, the first stopped by the
+    // second. A stream closed before it played made a null sink that plays
+    // ahead drop the sound of the stream after it as well, so a sound is
+    // held that moment first, and one that a newer request replaces never
+    // opens a stream.
+    queuedHeld_ = QDeadlineTimer(kNewSoundHoldMs);
+    queuedLate_ = QDeadlineTimer(soundLengthMs(request) + kLateMarginMs);
+    queued_ = std::move(request);
 }
 
 void Speaker::begin(SoundRequest request)
@@ -171,7 +173,7 @@ void Speaker::followServer()
     }
     if (recount_ && !counting_)
         countDevices();
-    if (connected_ && queued_) {
+    if (connected_ && queued_ && queuedHeld_.hasExpired()) {
         begin(std::move(*queued_));
         queued_.reset();
     }
@@ -236,7 +238,7 @@ void Speaker::armTimer()
             nearest = deadline;
     };
     if (queued_)
-        consider(queuedLate_);
+        consider(connected_ ? queuedHeld_ : queuedLate_);
     if (playing_)
         consider(playing_->late());
     for (const std::unique_ptr<SoundStream> &stream : draining_)

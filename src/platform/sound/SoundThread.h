@@ -109,9 +109,11 @@ class Speaker {
     bool counting_ = false;
     int sinksSeen_ = 0;
     quint64 lastTaken_ = 0;
-    // A sound asked for while the connection is made; given up when late.
+    // A sound not begun yet: held a moment, and while the connection is
+    // made; given up when late.
     std::optional<SoundRequest> queued_;
     QDeadlineTimer queuedLate_;
+    QDeadlineTimer queuedHeld_;
     // The sound that plays, stopped by the next while within its length.
     std::unique_ptr<SoundStream> playing_;
     // Sounds that had had the time to play when a stop or the next sound
