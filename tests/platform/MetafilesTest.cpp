@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <sys/stat.h>
@@ -249,6 +250,99 @@ TEST(MetafilesTest, WmfIsDrawnInItsOwnColours)
         for (int x = 62; x < image.width(); ++x)
             textPixels += image.pixel(x, y) == kText;
     EXPECT_GT(textPixels, 20) << "pixels in the text's own colour";
+}
+
+// Whether a pixel shows this colour over the white page, at least half
+// covered: a pixel set by a drawing is a little smaller than the page's, and
+// a text's edges blend.
+bool drawnIn(QRgb pixel, QRgb colour)
+{
+    const int own[] = {qRed(colour), qGreen(colour), qBlue(colour)};
+    const int seen[] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+    // Measured on the channel furthest from the page's.
+    const auto darkest = std::min_element(own, own + 3) - own;
+    const double cover = double(255 - seen[darkest]) / (255 - own[darkest]);
+    if (cover < 0.5 || cover > 1.02)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(255 - cover * (255 - own[i]) - seen[i]) > 3)
+            return false;
+    return true;
+}
+
+// The drawing calls that take a colour, each on a white page over the whole
+// frame: a brush, pen or text colour used a second time, a pixel set in a
+// colour of its own and a poly-polygon's brush each keep the colour they hold.
+TEST(MetafilesTest, EveryWmfDrawingCallKeepsItsOwnColour)
+{
+    const auto brush = [](QRgb rgb) {
+        MetafileBytes m;
+        m.u32(7).u16(0x02FC).u16(0).u32(colourRef(rgb)).u16(0); // CREATEBRUSHINDIRECT
+        m.u32(4).u16(0x012D).u16(0);                            // SELECTOBJECT
+        return m.bytes();
+    };
+    const auto rectangle = [](quint16 left, quint16 top, quint16 right, quint16 bottom) {
+        MetafileBytes m;
+        m.u32(7).u16(0x041B).u16(bottom).u16(right).u16(top).u16(left); // RECTANGLE
+        return m.bytes();
+    };
+    const auto line = [](quint16 y) {
+        MetafileBytes m;
+        m.u32(5).u16(0x0214).u16(y).u16(4);  // MOVETO
+        m.u32(5).u16(0x0213).u16(y).u16(56); // LINETO
+        return m.bytes();
+    };
+    MetafileBytes pen;
+    pen.u32(8).u16(0x02FA).u16(0).u16(8).u16(0).u32(colourRef(kLine)); // CREATEPENINDIRECT
+    pen.u32(4).u16(0x012D).u16(0);                                     // SELECTOBJECT
+    MetafileBytes pixel;
+    pixel.u32(7).u16(0x041F).u32(colourRef(kSecondBox)).u16(20).u16(40); // SETPIXEL at (40, 20)
+    MetafileBytes polygons;
+    polygons.u32(3 + 1 + 2 + 2 * 8).u16(0x0538).u16(2).u16(4).u16(4); // POLYPOLYGON of two squares
+    for (const quint16 left : {10, 50})
+        polygons.u16(left).u16(10).u16(left + 30).u16(10).u16(left + 30).u16(40).u16(left).u16(40);
+    MetafileBytes textColour;
+    textColour.u32(5).u16(0x0209).u32(colourRef(kText)); // SETTEXTCOLOR
+
+    struct Case {
+        const char *what;
+        QByteArray records;
+        quint16 objects;
+        QRect area;  // where the drawing's own colour is looked for
+        int atLeast; // pixels in it of that colour
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {"brush used twice",
+         brush(kFirstBox) + rectangle(0, 0, 30, 24) + rectangle(30, 0, 60, 24),
+         1,
+         {40, 8, 8, 8},
+         64,
+         kFirstBox},
+        {"pen used twice", pen.bytes() + line(10) + line(40), 1, {20, 38, 8, 4}, 32, kLine},
+        {"pixel set", pixel.bytes(), 0, {40, 20, 1, 1}, 1, kSecondBox},
+        {"poly-polygon", brush(kSecondBox) + polygons.bytes(), 1, {60, 20, 8, 8}, 64, kSecondBox},
+        {"text written twice",
+         textColour.bytes() + wmfTextRecords("HH", -24, 700, 6, 6, 0) + wmfTextRecords("HH", -24, 700, 56, 6, 1),
+         2,
+         {56, 0, 44, 50},
+         20,
+         kText},
+    };
+    for (const Case &c : cases) {
+        const QByteArray wmf = wmfHolding(rectangle(0, 0, 100, 50) + c.records, c.objects);
+        const PictureResult result = renderMetafile(PictureFormat::Wmf, wmf);
+        ASSERT_TRUE(result.ok()) << c.what << ": " << result.detail.toStdString();
+        int own = 0;
+        QStringList seen;
+        for (int y = c.area.top(); y <= c.area.bottom(); ++y)
+            for (int x = c.area.left(); x <= c.area.right(); ++x) {
+                own += drawnIn(result.image.pixel(x, y), c.colour);
+                seen << QColor(result.image.pixel(x, y)).name();
+            }
+        seen.removeDuplicates();
+        EXPECT_GE(own, c.atLeast) << c.what << ", colours seen: " << seen.join(' ').toStdString();
+    }
 }
 
 TEST(MetafilesTest, DamagedFilesFailLikeUnreadablePictures)
