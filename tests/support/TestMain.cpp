@@ -2,6 +2,7 @@
 #include "platform/ui/ProgramFont.h"
 #include "support/PlainLabelGuard.h"
 #include "support/PrivateRuntimeFolder.h"
+#include "support/PrivateUserFolders.h"
 #include "support/RemovedAtExit.h"
 
 #include <QApplication>
@@ -47,6 +48,8 @@ int main(int argc, char **argv)
     if (!wholeRun)
         keepTemporaryFilesInAFolderOfOurOwn();
     const auto runtime = orv::test::usePrivateRuntimeFolder();
+    // A test run writes nothing into the home of the person who runs it.
+    const auto userFolders = orv::test::usePrivateUserFolders();
     const QByteArray platform = qgetenv("ORVANTA_TEST_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     QApplication app(argc, argv);
