@@ -27,7 +27,9 @@ class SoundPlayer {
     // Plays wave data, stopping the sound before; with wait, returns once it
     // has ended (or has failed, or after a limit). False when it could not be
     // played: data that is no wave the player reads, no output device, or a
-    // sound that had not begun when the wait ended.
+    // sound that had not begun when the wait ended. Without a device it
+    // returns at once, but the player looks again for the sound server (one
+    // that was restarted), and plays the sound if it finds one in time.
     virtual bool play(const QByteArray &wave, bool wait) = 0;
 };
 

@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <iterator>
 #include <list>
+#include <optional>
+#include <string>
 
 namespace orv::test {
 namespace {
@@ -53,6 +55,18 @@ constexpr int kOneSoundPeak = 18000;
 // How far behind the server a recording with the server's own latency comes
 // at most.
 constexpr double kRecordingLagSeconds = 4;
+// The signal that ends the sound server, for a helper.
+constexpr char kEndSignalVariable[] = "ORVANTA_TEST_SOUND_END_SIGNAL";
+// Sounds asked for while no server runs: clicks over two seconds, each
+// returning well within this, while the sound thread runs no more than this
+// share of the time, and wakes a few times for each sound at most. A thread
+// that tries the server again and again, as fast as it can or every
+// millisecond, breaks one or the other, even on a busy machine.
+constexpr int kClicksWithoutServer = 30;
+constexpr int kClicksWithoutServerApartMs = 60;
+constexpr qint64 kAtOnceMs = 1000;
+constexpr double kIdleCpuShare = 0.25;
+constexpr int kIdleRunsPerSound = 8;
 // Which formats the clicks' sounds are in, for a helper.
 constexpr char kFormatsVariable[] = "ORVANTA_TEST_SOUND_FORMATS";
 // How a sound that had its time is followed, for a helper.
@@ -321,6 +335,110 @@ TEST(DesktopSoundOnAServer, HungServer)
     endHelper(HasFailure());
 }
 
+// How much the program's sound thread has run: its time on a processor (ns)
+// and how often it was put on one, as the scheduler counts them; empty while
+// there is no such thread.
+struct ThreadRun {
+    qint64 cpuNs = 0;
+    qint64 runs = 0;
+};
+std::optional<ThreadRun> soundThreadRun()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != "orvanta sound")
+            continue;
+        QFile scheduled(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (!scheduled.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QList<QByteArray> fields = scheduled.readAll().trimmed().split(' ');
+        if (fields.size() < 3)
+            return std::nullopt;
+        return ThreadRun{fields[0].toLongLong(), fields[2].toLongLong()};
+    }
+    return std::nullopt;
+}
+
+// The helper plays on a server of its own, which it ends and starts again.
+void playOn(const PrivateSoundServer &sound)
+{
+    const QProcessEnvironment own = sound.environment({});
+    for (const QString &name : own.keys())
+        qputenv(name.toLocal8Bit().constData(), own.value(name).toLocal8Bit());
+}
+
+// The server ends (by the signal the test names) and a new one starts on its
+// socket, as when a user or an update restarts it. While none runs, sounds
+// are told as failed at once, and the sound thread does not spin looking for
+// one; once the new one runs, the device is counted again and a sound plays
+// there. The server gone again, the device ends at once, and the helper ends
+// as the program does, through the application's end.
+TEST(DesktopSoundOnAServer, RestartedServer)
+{
+    if (!helperRun())
+        GTEST_SKIP() << "run by SoundsComeBackWhenTheServerIsRestarted on its own sound server";
+    const int signal = qEnvironmentVariableIntValue(kEndSignalVariable);
+    ASSERT_GT(signal, 0);
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
+    ASSERT_TRUE(sound.watchSounds());
+    playOn(sound);
+    const QByteArray tone = waveFile({22050, 1, 16, 0.2}, true);
+    QElapsedTimer ending;
+    {
+        DesktopSoundDevice device;
+        ASSERT_GE(device.outputDeviceCount(), 1);
+        ASSERT_TRUE(device.playData(tone, SND_ASYNC));
+        ASSERT_GE(sound.soundsStarted(kStreamWaitMs), 1) << "no sound on the first server";
+        ASSERT_TRUE(sound.end(signal));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device.outputDeviceCount() == 0; }, kStreamWaitMs))
+            << "the device outlived its server";
+
+        const std::optional<ThreadRun> before = soundThreadRun();
+        ASSERT_TRUE(before) << "no sound thread";
+        QElapsedTimer clock;
+        clock.start();
+        for (int click = 0; click < kClicksWithoutServer; ++click) {
+            waitUntil(clock, qint64(click) * kClicksWithoutServerApartMs);
+            QElapsedTimer call;
+            call.start();
+            EXPECT_FALSE(device.playData(tone, click % 10 == 9 ? SND_SYNC : SND_ASYNC));
+            ASSERT_LT(call.elapsed(), kAtOnceMs) << "a sound without a server held the window thread";
+        }
+        const std::optional<ThreadRun> after = soundThreadRun();
+        ASSERT_TRUE(after) << "the sound thread went";
+        const double cpuShare = double(after->cpuNs - before->cpuNs) / (double(clock.elapsed()) * 1e6);
+        const qint64 runs = after->runs - before->runs;
+        std::printf("without a server: the sound thread on a processor %.1f%% of the time, put there %lld times for "
+                    "%d sounds\n",
+                    cpuShare * 100, runs, kClicksWithoutServer);
+        EXPECT_LT(cpuShare, kIdleCpuShare) << "the sound thread kept busy without a server";
+        EXPECT_LT(runs, kClicksWithoutServer * kIdleRunsPerSound) << "the sound thread kept waking without a server";
+
+        ASSERT_EQ(sound.startAgain().toStdString(), "");
+        ASSERT_TRUE(sound.watchSounds());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                device.playData(tone, SND_ASYNC);
+                return device.outputDeviceCount() >= 1;
+            },
+            kStreamWaitMs))
+            << "sounds never found the restarted server";
+        // Only a sound asked for from now on counts.
+        ASSERT_TRUE(sound.watchSounds());
+        EXPECT_TRUE(device.playData(tone, SND_ASYNC));
+        EXPECT_GE(sound.soundsStarted(kStreamWaitMs), 1) << "no sound on the restarted server";
+
+        ASSERT_TRUE(sound.end(signal));
+        device.playData(tone, SND_ASYNC);
+        ending.start();
+    }
+    EXPECT_LT(ending.elapsed(), kAtOnceMs) << "the device's end waited for the server";
+    std::printf("%s\n", HasFailure() ? "" : kHelperPassed);
+    std::fflush(stdout);
+}
+
 // Runs the helper of that name in a child in that environment (Qt's sound
 // engine joins one server per process, at its first use), serving this
 // process's events meanwhile; its output when it failed.
@@ -347,6 +465,8 @@ std::string helperFailure(QProcessEnvironment env, const char *helperName)
         return "the helper hung\n" + output.toStdString();
     if (helper.exitStatus() == QProcess::CrashExit)
         return "the helper crashed: " + helper.errorString().toStdString() + "\n" + output.toStdString();
+    if (helper.exitCode() != 0)
+        return "the helper ended with " + std::to_string(helper.exitCode()) + "\n" + output.toStdString();
     return output.contains(QLatin1String(kHelperPassed)) ? std::string() : output.toStdString();
 }
 
@@ -522,6 +642,20 @@ TEST(DesktopSoundTest, AHungSoundServerCostsOnlyTheSounds)
     PrivateSoundServer sound;
     ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
     EXPECT_EQ(helperFailure(sound, "HungServer"), "");
+}
+
+// Sounds come back when the server is restarted, whether it was asked to
+// end or killed (which leaves its socket behind): a program that had played
+// on the first server played nothing on the new one, no stream in 3 of 3
+// runs, as the sound thread let go of the server for the rest of the run.
+TEST(DesktopSoundTest, SoundsComeBackWhenTheServerIsRestarted)
+{
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGKILL");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kEndSignalVariable), QString::number(signal));
+        EXPECT_EQ(helperFailure(env, "RestartedServer"), "");
+    }
 }
 
 } // namespace

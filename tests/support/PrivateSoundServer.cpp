@@ -14,6 +14,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace orv::test {
 namespace {
@@ -32,6 +35,24 @@ constexpr int kHeardLevel = 2000;
 // crosses silence far quicker.
 constexpr qint64 kPauseFrames = kRecordedRate / 100;
 
+// A server takes clients on its socket: the socket file alone may be one a
+// killed server left.
+bool socketAnswers(const QString &socketPath)
+{
+    const QByteArray name = QFile::encodeName(socketPath);
+    sockaddr_un address{};
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (client < 0)
+        return false;
+    const bool answered = ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(client);
+    return answered;
+}
+
 } // namespace
 
 PrivateSoundServer::PrivateSoundServer() : root_(QDir::tempPath() + QStringLiteral("/orvanta-pulse-XXXXXX"))
@@ -41,8 +62,6 @@ PrivateSoundServer::PrivateSoundServer() : root_(QDir::tempPath() + QStringLiter
     endWithThisProcess(events_);
     endWithThisProcess(recorder_);
     failure_ = start();
-    if (!failure_.isEmpty())
-        failure_ += QStringLiteral("\n") + QString::fromLocal8Bit(daemon_.readAll());
 }
 
 PrivateSoundServer::~PrivateSoundServer()
@@ -65,14 +84,20 @@ QProcessEnvironment PrivateSoundServer::environment(QProcessEnvironment base) co
 
 QString PrivateSoundServer::start()
 {
-    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    if (pulseaudio.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
         return QStringLiteral("no pulseaudio or pactl (packages pulseaudio, pulseaudio-utils)");
     if (!root_.isValid() || !QDir(root_.path()).mkpath(QStringLiteral("home")) ||
         !QDir(root_.path()).mkpath(QStringLiteral("run")))
         return QStringLiteral("no folder for the sound server");
     // A runtime folder that others can read is no runtime folder to Qt.
     QFile::setPermissions(path(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return launch();
+}
+
+QString PrivateSoundServer::launch()
+{
+    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     daemon_.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
     daemon_.setProcessChannelMode(QProcess::MergedChannels);
     // Without a daemon of its own, as root too, no shared memory, and no idle
@@ -85,12 +110,32 @@ QString PrivateSoundServer::start()
     if (!daemon_.waitForStarted(5000))
         return QStringLiteral("pulseaudio did not start: ") + daemon_.errorString();
     const QDeadlineTimer deadline(kSoundServerStartMs);
-    while (!QFile::exists(path(QStringLiteral("run/pulse/native")))) {
+    while (!socketAnswers(path(QStringLiteral("run/pulse/native")))) {
         if (deadline.hasExpired() || daemon_.state() != QProcess::Running)
-            return QStringLiteral("pulseaudio made no socket");
+            return QStringLiteral("pulseaudio took no client on its socket\n") +
+                   QString::fromLocal8Bit(daemon_.readAll());
         QThread::msleep(50);
     }
     return {};
+}
+
+bool PrivateSoundServer::end(int signal)
+{
+    if (daemon_.state() != QProcess::Running)
+        return true;
+    ::kill(pid_t(daemon_.processId()), signal);
+    if (!daemon_.waitForFinished(kSoundServerStartMs))
+        return false;
+    // Their server gone, these end by themselves, or are ended.
+    stopProcess(recorder_);
+    stopProcess(events_);
+    return true;
+}
+
+QString PrivateSoundServer::startAgain()
+{
+    failure_ = launch();
+    return failure_;
 }
 
 bool PrivateSoundServer::watchSounds()

@@ -56,6 +56,13 @@ class PrivateSoundServer {
     // The stretches of sound the recording holds so far, each ended by a
     // pause.
     const QList<HeardSound> &soundsHeard();
+    // Ends the server with signal, as a user or an update ends it (SIGTERM,
+    // or SIGKILL, which leaves its socket behind), and what watched and
+    // recorded it; true once it has gone.
+    bool end(int signal);
+    // Starts a server again on the same socket, as a restart does; empty
+    // once it takes clients, else why not.
+    QString startAgain();
     // The server's process, to stop it (SIGSTOP) as a server hangs, and to go
     // on (SIGCONT); it goes on by itself before it ends.
     qint64 processId() const { return daemon_.processId(); }
@@ -63,6 +70,7 @@ class PrivateSoundServer {
   private:
     QString path(const QString &relative) const { return root_.filePath(relative); }
     QString start();
+    QString launch();
 
     QTemporaryDir root_;
     QProcess daemon_;

@@ -85,16 +85,21 @@ class PulseSoundPlayer : public SoundPlayer {
         if (!decoder.open(QIODevice::ReadOnly) || !decoder.audioFormat().isValid())
             return false;
         SoundRequest request{++lastRequest_, decoder.readAll(), decoder.audioFormat()};
+        bool noDevice = false;
         {
             const std::lock_guard lock(desk_->mutex);
-            if (desk_->devices == 0)
-                return false;
+            noDevice = desk_->devices == 0;
         }
         lastPlay_ = request.id;
         // A synchronous sound holds the program no longer than the sound
         // thread would keep it.
         const qint64 limitMs = soundLengthMs(request) + kLateMarginMs;
+        // Without a device the sound still goes to the sound thread, which
+        // looks again for a server that went (it may have been restarted),
+        // but it is told as failed at once: nothing waits for that look.
         post(std::move(request));
+        if (noDevice)
+            return false;
         return !wait || waitUntilOver(lastPlay_, limitMs);
     }
 

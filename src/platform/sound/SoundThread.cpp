@@ -13,6 +13,11 @@
 namespace orv {
 namespace {
 
+// A sound asked for while no server is connected tries to connect at most
+// this often: a server that was restarted is found again by a later sound,
+// and while none runs each sound costs at most a look at the clock.
+constexpr qint64 kConnectAgainMs = 1000;
+
 // Takes the wake the window thread sent, so that the loop waits again.
 void takeWake(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *)
 {
@@ -86,6 +91,7 @@ void Speaker::run()
 
 void Speaker::connectToServer()
 {
+    nextConnect_ = QDeadlineTimer(kConnectAgainMs);
     pa_proplist *properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Orvanta");
     context_ = pa_context_new_with_proplist(pa_mainloop_get_api(loop_), nullptr, properties);
@@ -129,6 +135,11 @@ void Speaker::carryOut(SoundRequest request)
             playing_->stop();
         draining_.push_back(std::move(playing_));
     }
+    // The server went or never came; it may run again (a user or an update
+    // restarts it). The connection is made in the loop: the sound waits for
+    // it as the first sound of the run does, and is given up when late.
+    if (!request.samples.isEmpty() && !context_ && nextConnect_.hasExpired())
+        connectToServer();
     if (request.samples.isEmpty() || !context_) {
         tellSettled(request.id);
         return;
@@ -154,14 +165,7 @@ void Speaker::followServer()
         return;
     const pa_context_state_t state = pa_context_get_state(context_);
     if (!PA_CONTEXT_IS_GOOD(state)) {
-        // The server went or never came: no sound plays in this run.
-        pa_context_unref(context_);
-        context_ = nullptr;
-        playing_.reset();
-        draining_.clear();
-        queued_.reset();
-        settleEverything();
-        publishDevices(0);
+        dropServer();
         return;
     }
     if (state == PA_CONTEXT_READY && !connected_) {
@@ -193,6 +197,21 @@ void Speaker::followServer()
     for (const std::unique_ptr<SoundStream> &stream : draining_)
         stream->advance();
     std::erase_if(draining_, [](const std::unique_ptr<SoundStream> &stream) { return stream->over(); });
+}
+
+void Speaker::dropServer()
+{
+    // The sounds go with their server; a new connection subscribes and
+    // counts anew, since nothing asked of this one will be answered.
+    playing_.reset();
+    draining_.clear();
+    queued_.reset();
+    pa_context_unref(context_);
+    context_ = nullptr;
+    connected_ = false;
+    counting_ = false;
+    settleEverything();
+    publishDevices(0);
 }
 
 void Speaker::countDevices()

@@ -88,6 +88,8 @@ class Speaker {
     // Acts on what the server said: its connection, its devices, the
     // streams' progress.
     void followServer();
+    // Lets go of a connection that failed or ended, and of its sounds.
+    void dropServer();
     void countDevices();
     void publishDevices(int devices);
     void settleEverything();
@@ -105,6 +107,8 @@ class Speaker {
     pa_time_event *timer_ = nullptr;
     qint64 armedFor_ = -1; // the deadline the timer is set for, -1 for none
     bool connected_ = false;
+    // A sound may try to connect again once this has expired.
+    QDeadlineTimer nextConnect_;
     bool recount_ = false;
     bool counting_ = false;
     int sinksSeen_ = 0;
