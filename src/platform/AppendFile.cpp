@@ -27,6 +27,8 @@ namespace {
 
 bool appendToFile(const QString &path, QByteArrayView bytes, FileWriteFailure *failure)
 {
+    if (namesNoFile(path, failure))
+        return false;
     // Without O_NONBLOCK, opening a pipe for writing waits for a reader that
     // may never come; with it the open fails at once (ENXIO) or succeeds, and
     // what was opened is looked at before a byte goes in.

@@ -122,6 +122,16 @@ FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAcces
     return {number, vb::errorText(number), systemError};
 }
 
+bool namesNoFile(const QString &path, FileWriteFailure *failure)
+{
+    if (!QFileInfo(path).fileName().isEmpty())
+        return false;
+    if (failure)
+        *failure = {vb::BadFileNameOrNumber, vb::errorText(vb::BadFileNameOrNumber), ENOENT,
+                    QStringLiteral("no file name was given")};
+    return true;
+}
+
 bool writeWhole(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
@@ -324,6 +334,8 @@ bool AtomicFileWriter::open(FileWriteFailure *failure)
         return false;
     };
     file_.reset();
+    if (namesNoFile(path_, failure))
+        return false;
     errno = 0;
     if (folder_ == MissingFolder::Make && !QDir().mkpath(QFileInfo(path_).absolutePath()))
         return failed(errno);
@@ -469,6 +481,10 @@ void undoReplacements(const std::vector<StagedReplacement> &staged, size_t count
 
 std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files, FileWriteFailure *failure)
 {
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (namesNoFile(files[i].path, failure))
+            return i;
+    }
     std::vector<StagedReplacement> staged(files.size());
     // The system's code is taken before the clean-up can replace it.
     const auto failed = [&](size_t i) {

@@ -80,7 +80,9 @@ QString fileDialogFilter(const QString &programFilter)
 
 QString withSaveExtension(const QString &chosen, const QString &extension)
 {
-    if (extension.isEmpty())
+    // A path that names no file stays one: the extension alone would name a
+    // hidden file in the working folder.
+    if (extension.isEmpty() || QFileInfo(chosen).fileName().isEmpty())
         return chosen;
     const QString suffix = QLatin1Char('.') + extension;
     return chosen.endsWith(suffix, Qt::CaseInsensitive) ? chosen : chosen + suffix;

@@ -114,7 +114,8 @@ class Dialogs {
 QString fileDialogFilter(const QString &programFilter);
 
 // The chosen path with "." + extension added unless it ends in them already,
-// in any letter case; an empty extension adds nothing.
+// in any letter case; an empty extension adds nothing, and a path without a
+// file name (empty, or ending in a slash) gets none.
 QString withSaveExtension(const QString &chosen, const QString &extension);
 
 // The file a save dialog's choice writes: the chosen path with the extension

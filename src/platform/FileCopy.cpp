@@ -110,6 +110,8 @@ int fillCopy(QFile &in, int fd, const struct stat &source, CopySync sync, const 
 std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QString &target,
                                                 const std::function<bool()> &goOn, CopySync sync)
 {
+    if (FileWriteFailure unnamed; namesNoFile(target, &unnamed))
+        return unnamed;
     const QFileInfo sourceInfo(source);
     QFile in(source);
     errno = 0;

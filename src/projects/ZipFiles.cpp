@@ -280,7 +280,10 @@ QString writeFailure(const QString &what, const FileWriteFailure &failure)
 
 QString archiveWriteFailure(const QString &archive, const FileWriteFailure &failure)
 {
-    return writeFailure(QStringLiteral("The file ") + QDir::toNativeSeparators(archive), failure);
+    // An empty path would show as a gap where the name goes.
+    return writeFailure(archive.isEmpty() ? QStringLiteral("The archive")
+                                          : QStringLiteral("The file ") + QDir::toNativeSeparators(archive),
+                        failure);
 }
 
 QString scratchWriteFailure(const FileWriteFailure &failure)

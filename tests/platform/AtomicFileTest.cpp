@@ -1,13 +1,17 @@
 #include "platform/AtomicFile.h"
+#include "platform/AppendFile.h"
 #include "platform/AtomicFileFaults.h"
+#include "platform/FileCopy.h"
 #include "platform/FileErrorNumbers.h"
 #include "platform/HiddenTemporaryName.h"
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/Settings.h"
+#include "platform/VbRuntime.h"
 #include "support/LimitedChild.h"
 #include "support/OutsideFiles.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
+#include "support/WorkingFolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -182,6 +186,39 @@ TEST(AtomicFile, MakesAMissingFolderOnlyWhenAsked)
     EXPECT_FALSE(writeFileAtomically(path, "bytes"));
     ASSERT_TRUE(writeFileAtomically(path, "bytes", MissingFolder::Make));
     EXPECT_EQ(test::fileContents(path), QByteArray("bytes"));
+}
+
+// A path without a file name, empty or a folder's with its slash, is no file
+// to write: as it stands it would name the working folder, and with an
+// extension added a hidden file there. Every writer refuses it and says why,
+// and nothing is written where it leads.
+TEST(AtomicFile, EveryWriterRefusesAPathThatNamesNoFile)
+{
+    QTemporaryDir dir;
+    const QString working = dir.filePath(QStringLiteral("working"));
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    const QString source = dir.filePath(QStringLiteral("source"));
+    const test::WorkingFolder inWorking(working);
+    ASSERT_TRUE(QDir().mkpath(folder) && writeFileAtomically(source, "bytes"));
+    std::vector<Writer> writers(std::begin(kWriters), std::end(kWriters));
+    writers.push_back({"appendToFile", [](const QString &path, const QByteArray &bytes, FileWriteFailure *failure) {
+                           return appendToFile(path, bytes, failure);
+                       }});
+    writers.push_back(
+        {"copyFileReplacing", [&source](const QString &path, const QByteArray &, FileWriteFailure *failure) {
+             return copyFileReplacing(source, path, {}, failure);
+         }});
+    for (const Writer &writer : writers) {
+        for (const QString &path : {QString(), folder + QLatin1Char('/')}) {
+            SCOPED_TRACE(std::string(writer.name) + " of \"" + path.toStdString() + '"');
+            FileWriteFailure failure;
+            EXPECT_FALSE(writer.write(path, "bytes", &failure));
+            EXPECT_EQ(failure.number, vb::BadFileNameOrNumber);
+            EXPECT_EQ(failure.cause.toStdString(), "no file name was given");
+            EXPECT_EQ(filesIn(working).join(", ").toStdString(), "");
+            EXPECT_EQ(filesIn(folder).join(", ").toStdString(), "");
+        }
+    }
 }
 
 TEST(AtomicFile, FilesReplacedTogetherKeepTheirPermissionsAndNameTheOneThatFailed)

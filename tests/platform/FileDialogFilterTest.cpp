@@ -43,10 +43,17 @@ TEST(SavedFilePathTest, TheChosenNameEndsInTheExtensionOfTheFilterPicked)
         int filter;
         const char *written;
     } cases[] = {
-        {"/e/CasePjts", 1, "/e/CasePjts.QLN"},     {"/e/CasePjts.QLN", 1, "/e/CasePjts.QLN"},
-        {"/e/CasePjts.qln", 1, "/e/CasePjts.qln"}, {"/e/My.Cases", 1, "/e/My.Cases.QLN"},
-        {"/e.d/old.txt", 1, "/e.d/old.txt.QLN"},   {"/e/Pack", 3, "/e/Pack.CTZ"},
-        {"/e/Pack.ctz", 3, "/e/Pack.ctz"},         {"/e/Pack", 2, "/e/Pack.QLN"},
+        {"/e/CasePjts", 1, "/e/CasePjts.QLN"},
+        {"/e/CasePjts.QLN", 1, "/e/CasePjts.QLN"},
+        {"/e/CasePjts.qln", 1, "/e/CasePjts.qln"},
+        {"/e/My.Cases", 1, "/e/My.Cases.QLN"},
+        {"/e.d/old.txt", 1, "/e.d/old.txt.QLN"},
+        {"/e/Pack", 3, "/e/Pack.CTZ"},
+        {"/e/Pack.ctz", 3, "/e/Pack.ctz"},
+        {"/e/Pack", 2, "/e/Pack.QLN"},
+        // No name is made of an extension alone: it would be a hidden file.
+        {"", 1, ""},
+        {"/e/", 3, "/e/"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(savedFilePath(request, QString::fromLatin1(c.chosen), c.filter).toStdString(), c.written)

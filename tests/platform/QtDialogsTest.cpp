@@ -3,6 +3,7 @@
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/Printer.h"
 #include "platform/ui/SystemPrintBackEnd.h"
+#include "support/DialogDriving.h"
 #include "support/EnvGuard.h"
 #include "support/PrivateCupsQueue.h"
 #include "support/RecordingPrinter.h"
@@ -192,6 +193,140 @@ TEST(QtDialogsTest, SaveDialogGivesTheFilterPickedAndItsExtension)
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->filterIndex, 3);
     EXPECT_EQ(chosen->path, folder.filePath(QStringLiteral("Pack.CTZ")));
+}
+
+// What a save dialog's question before replacing a file showed (empty text:
+// none was asked), and whether the dialog was still open after it.
+struct ReplaceAsked {
+    QString text;
+    int width = 0;
+    int needed = 0; // what its title needs
+    bool stillOpen = false;
+};
+
+// Types name into the save dialog and presses Return, as a person does; a
+// question the dialog then asks is answered by answer.
+ReplaceAsked enterAndAnswer(QFileDialog &dialog, const QString &name, const std::function<void(QMessageBox &)> &answer)
+{
+    ReplaceAsked asked;
+    const QObject whileEntering; // no answer is left waiting for a later dialog
+    QTimer::singleShot(0, &whileEntering, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        asked.text = box->text();
+        asked.width = box->width();
+        asked.needed = widthTheTitleNeeds(*box, box->windowTitle());
+        answer(*box);
+    });
+    test::enterName(dialog, name);
+    asked.stillOpen = dialog.isVisible();
+    return asked;
+}
+
+// A key pressed where the keyboard is in window.
+void press(QWidget &window, Qt::Key key)
+{
+    QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, key);
+}
+
+FileDialogRequest exportRequest(const QString &folder)
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save As Export Project File");
+    request.filter = QStringLiteral("QLN Label (*.QLN)|*.QLN|Case Zipped (*.CTZ)|*.CTZ|");
+    request.initialDir = folder;
+    request.fileName = QStringLiteral("Ex_Proj");
+    request.defaultExt = QStringLiteral("QLN");
+    return request;
+}
+
+// Of two names typed the first is taken, with the program's extension: the
+// dialog asks about that file when it stands, and gives it back, never an
+// empty path.
+TEST(QtDialogsTest, SaveDialogTakesTheFirstOfSeveralNamesTypedAndAsksAboutThatFile)
+{
+    const struct {
+        const char *what;
+        const char *standing; // a file already there, or none
+        bool asked;
+    } cases[] = {
+        {"neither is there", nullptr, false},
+        {"the first is there", "New1.QLN", true},
+        {"the second is there", "New2.QLN", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        if (c.standing) {
+            ASSERT_TRUE(QFile(folder.filePath(QLatin1String(c.standing))).open(QIODevice::WriteOnly));
+        }
+        const QString first = folder.filePath(QStringLiteral("New1.QLN"));
+        ReplaceAsked asked;
+        test::whenUp<QFileDialog>([&](QFileDialog &dialog) {
+            asked = enterAndAnswer(dialog, QStringLiteral("\"New1\" \"New2\""),
+                                   [](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
+            if (asked.stillOpen)
+                dialog.reject();
+        });
+        const std::optional<SaveFileChoice> chosen = QtDialogs().saveFile(exportRequest(folder.path()));
+        EXPECT_EQ(asked.text.toStdString(), c.asked ? replaceQuestion(first).toStdString() : std::string());
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->path.toStdString(), first.toStdString());
+    }
+}
+
+// Only Yes replaces the file: Return (No is the default), Escape, No and
+// the close box keep the dialog open for another name, which is then saved;
+// Escape and the close box of the dialog itself give nothing. The question
+// is as wide as its title.
+TEST(QtDialogsTest, OnlyYesToTheReplaceQuestionTakesTheFileAndTheQuestionShowsItsTitle)
+{
+    QTemporaryDir folder;
+    const QString standing = folder.filePath(QStringLiteral("Keep.QLN"));
+    ASSERT_TRUE(QFile(standing).open(QIODevice::WriteOnly));
+    const FileDialogRequest request = exportRequest(folder.path());
+    const struct {
+        const char *answer;
+        std::function<void(QMessageBox &)> give;
+    } answers[] = {
+        {"Return", [](QMessageBox &box) { press(box, Qt::Key_Return); }},
+        {"Escape", [](QMessageBox &box) { press(box, Qt::Key_Escape); }},
+        {"close box", [](QMessageBox &box) { box.close(); }},
+        {"No", [](QMessageBox &box) { QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton); }},
+    };
+    const struct {
+        const char *step;
+        std::function<void(QFileDialog &)> take;
+        std::optional<std::string> chosen;
+    } nextSteps[] = {
+        {"another name",
+         [](QFileDialog &dialog) {
+             enterAndAnswer(dialog, QStringLiteral("Other"), [](QMessageBox &box) { box.reject(); });
+         },
+         folder.filePath(QStringLiteral("Other.QLN")).toStdString()},
+        {"Escape", [](QFileDialog &dialog) { press(dialog, Qt::Key_Escape); }, std::nullopt},
+        {"close box", [](QFileDialog &dialog) { dialog.close(); }, std::nullopt},
+    };
+    for (const auto &next : nextSteps) {
+        SCOPED_TRACE(next.step);
+        test::whenUp<QFileDialog>([&](QFileDialog &dialog) {
+            for (const auto &a : answers) {
+                SCOPED_TRACE(a.answer);
+                const ReplaceAsked asked = enterAndAnswer(dialog, QStringLiteral("Keep"), a.give);
+                EXPECT_EQ(asked.text.toStdString(), replaceQuestion(standing).toStdString());
+                EXPECT_GE(asked.width, asked.needed);
+                ASSERT_TRUE(asked.stillOpen);
+            }
+            next.take(dialog);
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                dialog.reject();
+            }
+        });
+        const std::optional<SaveFileChoice> chosen = QtDialogs().saveFile(request);
+        EXPECT_EQ(chosen ? std::optional(chosen->path.toStdString()) : std::nullopt, next.chosen);
+    }
 }
 
 // Acts on the print dialog once it is up.

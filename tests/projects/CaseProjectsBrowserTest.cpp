@@ -19,6 +19,7 @@
 #include "support/QueuedInput.h"
 #include "support/SwappedService.h"
 #include "support/TestData.h"
+#include "support/WorkingFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -511,11 +513,42 @@ TEST_F(CaseProjectsBrowserTest, ZipAllPacksEveryListedProjectWithItsPicturesFlat
     EXPECT_TRUE(browser->zProgbar->isHidden());
 }
 
-// What a save dialog asked before replacing a file (empty: nothing), and
-// whether it was still open after the answer.
+// What a save dialog asked before replacing a file (empty: nothing), every
+// box shown meanwhile, and whether the dialog was still open after the answer.
 struct ReplaceAsked {
     QString question;
+    QStringList boxes;
     bool stillOpen = false;
+};
+
+// Gives answer to every message box shown while it lives, and keeps their
+// texts: a box that has no such button (an error's) is closed, so that a
+// box nobody expected never waits for ever.
+class BoxAnswers : public QObject {
+  public:
+    explicit BoxAnswers(QMessageBox::StandardButton answer) : answer_(answer) { qApp->installEventFilter(this); }
+    ~BoxAnswers() override { qApp->removeEventFilter(this); }
+    const QStringList &texts() const { return texts_; }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show) {
+            texts_.append(box->text());
+            QTimer::singleShot(0, box, [box, answer = answer_] {
+                if (QAbstractButton *button = box->button(answer))
+                    button->click();
+                else
+                    box->close();
+            });
+        }
+        return false;
+    }
+
+  private:
+    QMessageBox::StandardButton answer_;
+    QStringList texts_;
 };
 
 // Enters name (empty: the proposed one) in the real save dialog that run
@@ -524,17 +557,16 @@ struct ReplaceAsked {
 ReplaceAsked answerReplace(const QString &name, QMessageBox::StandardButton answer, const std::function<void()> &run)
 {
     ReplaceAsked asked;
+    BoxAnswers boxes(answer);
     whenUp<QFileDialog>([&](QFileDialog &dialog) {
-        whenUp<QMessageBox>([&](QMessageBox &box) {
-            asked.question = box.text();
-            box.button(answer)->click();
-        });
         enterName(dialog, name);
+        asked.question = boxes.texts().value(0);
         asked.stillOpen = dialog.isVisible();
         if (asked.stillOpen)
             dialog.reject();
     });
     run();
+    asked.boxes = boxes.texts();
     return asked;
 }
 
@@ -591,6 +623,64 @@ TEST_F(CaseProjectsBrowserTest, TheSaveDialogsAskAboutTheFileTheyWriteNotTheName
         EXPECT_EQ(yes.question.toStdString(), replaceQuestion(k.file).toStdString());
         EXPECT_NE(snapshotOf(k.file), before);
     }
+}
+
+// Given two names ("New1" "New2") Export and Zip All ask about the first
+// one's file, and Yes writes it, in Export and nowhere else.
+TEST_F(CaseProjectsBrowserTest, ExportAndZipAllGivenTwoNamesWriteTheFirstAsAsked)
+{
+    discProject();
+    const QString working = tempPath("working");
+    const WorkingFolder inWorking(working);
+    frmCaseProjects *browser = showProjects("0");
+    const struct {
+        const char *command;
+        QString first;
+        QStringList written;
+        std::function<void()> run;
+    } cases[] = {
+        {"Export",
+         programPath("Export/New1.QLN"),
+         {"CasB_New1.ovp", "CasE_New1.ovp", "CasT_New1.ovp", "New1.QLN"},
+         [this] { mnuExprt_Click(c); }},
+        {"Zip All", programPath("Export/New1.CTZ"), {"New1.CTZ"}, [browser] { browser->mnuZipAll[5]->trigger(); }},
+    };
+    const RealDialogs real;
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.command);
+        QDir(programPath("Export")).removeRecursively();
+        const PathSnapshot before = snapshotOf(writeFile(k.first, "[Other]\r\nkeep=1\r\n"));
+        const ReplaceAsked yes = answerReplace("\"New1\" \"New2\"", QMessageBox::Yes, k.run);
+        EXPECT_EQ(yes.boxes.join("\n--\n").toStdString(), replaceQuestion(k.first).toStdString());
+        EXPECT_NE(snapshotOf(k.first), before);
+        EXPECT_EQ(QDir(programPath("Export")).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString(),
+                  k.written.join(", ").toStdString());
+        EXPECT_EQ(
+            QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", ").toStdString(),
+            "");
+    }
+}
+
+// A choice without a file name is no file in the working folder: Zip All
+// writes nothing and says so in one box.
+TEST_F(CaseProjectsBrowserTest, ZipAllGivenNoFileNameWritesNothingAndSaysSoOnce)
+{
+    discProject();
+    const QString working = tempPath("working");
+    const WorkingFolder inWorking(working);
+    QDir().mkpath(programPath("Export"));
+    frmCaseProjects *browser = showProjects("0");
+    dialogs().queue({Answer::text(QString()), Answer::enter()});
+
+    browser->mnuZipAll[5]->trigger();
+
+    ASSERT_EQ(dialogs().prompts().size(), 2);
+    EXPECT_EQ(dialogs().last().text.toStdString(), "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\n"
+                                                   "The archive could not be written: no file name was given.");
+    for (const QString &where : {working, programPath("Export")})
+        EXPECT_EQ(
+            QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", ").toStdString(), "")
+            << where.toStdString();
 }
 
 // On a disk that refuses to write back into a file (a vfat stick through

@@ -6,6 +6,7 @@
 #include "projects/ProjectState.h"
 #include "projects/ui/DesignExportCommand.h"
 #include "support/PlatformFixture.h"
+#include "support/WorkingFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -144,6 +145,39 @@ TEST_F(ExportCommandTest, AFolderThatCannotBeWrittenShowsTheFailureAndLeavesNoth
         EXPECT_TRUE(dialogs().last().text.startsWith(c.textStart)) << dialogs().last().text.toStdString();
         EXPECT_TRUE(exportFiles().isEmpty());
         EXPECT_TRUE(QFileInfo(blocked).isFile());
+    }
+}
+
+// A choice without a file name is no hidden ".QLN" in the working folder,
+// nor pictures "CasB_.ovp" in Export: the export writes nothing and says so
+// in one box.
+TEST_F(ExportCommandTest, AChoiceWithoutAFileNameWritesNothingAndIsToldOnce)
+{
+    const QString working = tempPath("working");
+    const WorkingFolder inWorking(working);
+    const struct {
+        int filter;
+        const char *text;
+    } cases[] = {
+        {1, "Error: 52\r\nBad file name or number"},
+        {3, "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\n"
+            "The archive could not be written: no file name was given.\nNo archive was written."},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.filter);
+        dialogs().clear();
+        dialogs().queue({Answer::saveAs(QString(), k.filter), Answer::enter()});
+
+        mnuExprt_Click(c);
+
+        ASSERT_EQ(dialogs().prompts().size(), 2);
+        EXPECT_EQ(dialogs().last().text.toStdString(), k.text);
+        for (const QString &where : {working, exportFolder()})
+            EXPECT_EQ(
+                QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", ").toStdString(),
+                "")
+                << where.toStdString();
+        expectDesignStateKept();
     }
 }
 

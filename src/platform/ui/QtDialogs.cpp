@@ -64,6 +64,18 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// A box sized by a short text would cut its title: a row of the title's
+// width under the buttons widens it, as the box takes its size from its
+// layout. Called once the box has its buttons.
+void widenForTitle(QMessageBox &box)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(widthForWindowTitle(box) - grid->contentsMargins().left() - grid->contentsMargins().right(),
+                            0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void prepare(QFileDialog &dialog, const FileDialogRequest &request)
 {
     dialog.setWindowTitle(request.title);
@@ -94,6 +106,8 @@ int pickedFilter(const QFileDialog &dialog, const FileDialogRequest &request)
 // which is the chosen name with the extension the program adds to it: Qt's
 // own dialog asks about the name as typed, and adds an extension only to a
 // name without a point. No, Escape and the close box keep the dialog open.
+// Of several names typed ("New1" "New2") the first is the one taken, as Qt's
+// own dialog takes it: the question and the path given back are both about it.
 class SaveDialog final : public QFileDialog {
   public:
     SaveDialog(QWidget *owner, const FileDialogRequest &request) : QFileDialog(owner), request_(request)
@@ -109,7 +123,7 @@ class SaveDialog final : public QFileDialog {
     void accept() override
     {
         const QStringList files = selectedFiles();
-        if (files.size() != 1 || QFileInfo(files.front()).isDir()) {
+        if (files.isEmpty() || QFileInfo(files.front()).isDir()) {
             QFileDialog::accept(); // a folder is opened, as the dialog does
             return;
         }
@@ -129,6 +143,7 @@ class SaveDialog final : public QFileDialog {
         question.setText(replaceQuestion(path));
         question.setDefaultButton(QMessageBox::No);
         question.setEscapeButton(QMessageBox::No);
+        widenForTitle(question);
         return question.exec() == QMessageBox::Yes;
     }
 
@@ -172,13 +187,7 @@ MsgBoxResult QtDialogs::msgBox(const QString &prompt, int style, const QString &
             box.setDefaultButton(button);
     }
     QPushButton *helpButton = (style & vbMsgBoxHelpButton) ? box.addButton(QMessageBox::Help) : nullptr;
-    // A box sized by a short prompt would cut its title: a row of the title's
-    // width under the buttons widens it, as the box takes its size from its layout.
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(
-            new QSpacerItem(widthForWindowTitle(box) - grid->contentsMargins().left() - grid->contentsMargins().right(),
-                            0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-            grid->rowCount(), 0, 1, grid->columnCount());
+    widenForTitle(box);
     box.exec();
     // Help opens the topic; the question still waits for its answer.
     while (helpButton && box.clickedButton() == helpButton) {
