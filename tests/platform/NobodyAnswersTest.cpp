@@ -1,14 +1,22 @@
 #include "platform/NobodyAnswers.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ExitSignals.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/NoWindowWhileNobodyAnswers.h"
 #include "support/PlatformFixture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <csignal>
 #include <functional>
 
 namespace orv::test {
@@ -138,6 +146,116 @@ TEST_F(NobodyAnswersTest, AModalWindowIsAnsweredAsItsCloseBoxDoesWithoutBeingSho
 
     EXPECT_EQ(reported(), (QStringList{QStringLiteral("Window frmTip \"Tip of the Day\"\nAnswered: its close box"),
                                        QStringLiteral("Window frmGradfrm\nAnswered: its close box")}));
+}
+
+// Raises SIGTERM at the last moment before the named window comes on
+// screen, its show event, ahead of the program's own look (installed later,
+// so asked first), and notes every window that comes on screen then: Qt shows
+// a window's native window after the widget's show event.
+class SignalAsItComesUp : public QObject {
+  public:
+    explicit SignalAsItComesUp(const QString &name) : name_(name) { qApp->installEventFilter(this); }
+
+    QStringList mapped;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (watched->objectName() == name_ && watched->isWidgetType() && !raised_) {
+            raised_ = true;
+            ::raise(SIGTERM);
+        }
+        if (watched->isWindowType())
+            for (const QWidget *window : QApplication::topLevelWidgets())
+                if (window->windowHandle() == watched)
+                    mapped.append(window->objectName());
+        return false;
+    }
+
+  private:
+    QString name_;
+    bool raised_ = false;
+};
+
+constexpr int kLeftWaitingMs = 3000;
+
+// A window shown while the program is asked from outside to end, whichever
+// way it is shown, never comes on screen, also where the signal comes after
+// the look that comes before showing (Forms, the dialogs) and just before Qt
+// maps the window. What holds a loop of its own (a modal window, a box's own
+// exec, a popup menu) is answered as its close box does, which ends that
+// loop; any other window is left for the end. Each is reported.
+TEST(NoWindowWhileNobodyAnswersTest, NoWindowComesOnScreenOnceASignalAsksToEnd)
+{
+    const NoWindowWhileNobodyAnswers guard;
+    Forms::instance().setModalHandler({});
+    const struct {
+        const char *name;
+        std::function<bool()> showIsOver; // shows the window; true when it has gone again
+        const char *reported;
+    } cases[] = {
+        {"a dialog shown modal",
+         [] {
+             QDialog tip;
+             tip.setObjectName(QStringLiteral("window"));
+             tip.setWindowTitle(QStringLiteral("Tip of the Day"));
+             tip.setResult(QDialog::Accepted);
+             const int result = Forms::instance().showModal(&tip);
+             Forms::instance().remove(&tip);
+             return result == QDialog::Rejected && !tip.isVisible();
+         },
+         "Window window \"Tip of the Day\"\nAnswered: its close box"},
+        {"a box's own exec",
+         [] {
+             QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvanta"), QStringLiteral("Replace it?"),
+                             QMessageBox::Yes | QMessageBox::No);
+             box.setObjectName(QStringLiteral("window"));
+             box.setTextFormat(Qt::PlainText);
+             return box.exec() == QMessageBox::No && !box.isVisible();
+         },
+         "Window window \"Orvanta\"\nAnswered: its close box"},
+        {"a popup menu",
+         [] {
+             QMenu menu;
+             menu.setObjectName(QStringLiteral("window"));
+             menu.addAction(QStringLiteral("Cut"));
+             return menu.exec(QPoint(10, 10)) == nullptr && !menu.isVisible();
+         },
+         "Window window\nAnswered: its close box"},
+        {"a window shown modeless",
+         [] {
+             QWidget window;
+             window.setObjectName(QStringLiteral("window"));
+             window.setWindowTitle(QStringLiteral("Gradients"));
+             window.show();
+             return true;
+         },
+         "Window window \"Gradients\"\nAnswered: nothing, it goes with the program"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reported().clear();
+        bool leftWaiting = false;
+        {
+            const ExitSignals watch([](int) {});
+            platform::setReportOnceEndIsAsked(report);
+            SignalAsItComesUp signal(QStringLiteral("window"));
+            QObject waitEnds;
+            QTimer::singleShot(kLeftWaitingMs, &waitEnds, [&] {
+                leftWaiting = true;
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    window->close();
+            });
+            EXPECT_TRUE(c.showIsOver());
+            EXPECT_FALSE(leftWaiting) << "its loop waited for an answer";
+            EXPECT_EQ(signal.mapped.join(u' ').toStdString(), "") << "on screen after the signal";
+        }
+        EXPECT_EQ(reported().join(u'|').toStdString(), c.reported);
+        platform::clearNobodyAnswers();
+    }
+    Forms::instance().setModalHandler({});
 }
 
 } // namespace

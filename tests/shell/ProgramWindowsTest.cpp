@@ -16,11 +16,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <csignal>
 #include <optional>
@@ -92,13 +94,24 @@ TEST_F(ProgramWindowsTest, AnEndWaitsCalmlyForABusyModalWindowToLetGo)
     EXPECT_TRUE(platform::nobodyAnswers()) << "the windows are not told that nobody answers";
 }
 
-enum class SignalAt { BeforeSplash, InSplashYields, SplashUp, BeforeMainWindow, WhileMainWindowLoads, TipUp };
+enum class SignalAt {
+    BeforeSplash,
+    InSplashYields,
+    SplashUp,
+    BeforeMainWindow,
+    AsTheMainWindowComesUp,
+    WhileMainWindowLoads,
+    AsTheTipComesUp,
+    TipUp
+};
 
 // Up longer than a signal waits to be carried out (the signals' first
 // instant), so that one raised with the splash up ends the program before it.
 constexpr int kSplashUpMs = 4 * int(ExitSignals::sameInstant.count());
 constexpr int kTipWatchMs = 20;
 constexpr int kNoEndMs = 20000;
+// An end asked from outside is through within a second.
+constexpr int kEndWithinMs = 1000;
 
 // The program's real windows; the splash closes after a moment instead of
 // six seconds.
@@ -128,19 +141,25 @@ class AfterTheSignal : public QObject {
           promptsBefore_(recorded.dialogs.prompts().size())
     {
         qApp->installEventFilter(this);
+        sinceSignal.start();
     }
 
     const bool stillAsks;
+    QElapsedTimer sinceSignal;
     QStringList shown;
     qsizetype sounds() const { return recorded_.sound.calls().size() - soundsBefore_; }
     qsizetype prompts() const { return recorded_.dialogs.prompts().size() - promptsBefore_; }
 
   protected:
+    // A window is on screen once Qt shows its native window, which comes
+    // after the widget's own show event.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-            shown.append(watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
-                                                         : watched->objectName());
+        if (event->type() == QEvent::Show && watched->isWindowType())
+            for (const QWidget *window : QApplication::topLevelWidgets())
+                if (window->windowHandle() == watched)
+                    shown.append(window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                                : window->objectName());
         return false;
     }
 
@@ -152,10 +171,14 @@ class AfterTheSignal : public QObject {
 
 // The same with a seam that raises SIGTERM at one step of the start, and
 // watches the program from then on.
-class SignalledStart : public QuickStart {
+class SignalledStart : public QuickStart, public QObject {
   public:
     SignalledStart(SignalAt at, Recorded recorded) : at_(at), recorded_(recorded)
     {
+        // At the last moment before a window comes on screen: its show
+        // event, where the program's own look at it comes after this one.
+        if (at_ == SignalAt::AsTheMainWindowComesUp || at_ == SignalAt::AsTheTipComesUp)
+            qApp->installEventFilter(this);
         // The tip is up in its own modal loop when the signal comes.
         QObject::connect(&tipWatch_, &QTimer::timeout, [this] {
             if (qobject_cast<frmTip *>(QApplication::activeModalWidget())) {
@@ -191,6 +214,16 @@ class SignalledStart : public QuickStart {
 
     std::optional<AfterTheSignal> after;
 
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool comesUp = at_ == SignalAt::AsTheTipComesUp ? qobject_cast<frmTip *>(watched) != nullptr
+                                                              : qobject_cast<frmQuillon *>(watched) != nullptr;
+        if (event->type() == QEvent::Show && comesUp && !after)
+            raiseNow();
+        return false;
+    }
+
   private:
     void raiseAt(SignalAt step)
     {
@@ -214,8 +247,10 @@ class SignalledStart : public QuickStart {
 // program stays up with no window), and one window already up goes. From the
 // signal on, though its end waits for the signals' first instant, nothing
 // new comes: no splash, no step of one, no main window, no tip of the day,
-// no prompt. The program ends with 128 + the signal, no window left, the
-// main window's exit run where it had started.
+// no prompt, also where the signal comes as the window is about to come on
+// screen, which the error log then says. The program ends with 128 + the
+// signal within a second, no window left, the main window's exit run where
+// it had started.
 TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
 {
     const PrivateRuntimeFolder runtime;
@@ -229,7 +264,11 @@ TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
         {"in the splash's yields", SignalAt::InSplashYields, false, nullptr},
         {"with the splash up", SignalAt::SplashUp, false, nullptr},
         {"before the main window loads", SignalAt::BeforeMainWindow, false, nullptr},
+        {"as the main window comes up", SignalAt::AsTheMainWindowComesUp, true,
+         "Ended from outside, so not shown: Window frmQuillon"},
         {"while the main window loads, its tip of the day to come", SignalAt::WhileMainWindowLoads, true,
+         "Ended from outside, so not shown: Window frmTip"},
+        {"as the tip of the day comes up", SignalAt::AsTheTipComesUp, true,
          "Ended from outside, so not shown: Window frmTip"},
         {"with the tip of the day up", SignalAt::TipUp, true, nullptr},
     };
@@ -237,8 +276,10 @@ TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
         SCOPED_TRACE(c.name);
         settings().save(QStringLiteral("CColors"), QStringLiteral("sTips"), QStringLiteral("1"));
         settings().remove(QStringLiteral("CColors"), QStringLiteral("dfPath"));
+        // What the log says is this case's.
+        QFile::remove(programPath(QStringLiteral("Errorlog.dat")));
         QStringList modalShown;
-        if (c.at == SignalAt::TipUp)
+        if (c.at == SignalAt::TipUp || c.at == SignalAt::AsTheTipComesUp)
             Forms::instance().setModalHandler({});
         else
             onModal([&](QWidget *window) {
@@ -251,6 +292,8 @@ TEST_F(ProgramWindowsTest, ASignalAtAnyStepOfTheStartEndsTheProgram)
             EXPECT_EQ(runProgram(*QCoreApplication::instance(), {}, windows, [] {}), 128 + SIGTERM);
             EXPECT_FALSE(noEnd.fired()) << "the program did not end by itself";
             ASSERT_TRUE(windows.after) << "no signal came";
+            // Nor does the start wait for a window it kept off the screen.
+            EXPECT_LT(windows.after->sinceSignal.elapsed(), kEndWithinMs) << "the end waited";
             EXPECT_FALSE(windows.after->stillAsks) << "prompts are put to someone after the signal";
             EXPECT_EQ(windows.after->shown.join(u' ').toStdString(), "") << "shown after the signal";
             // The tip up then sounds as it goes.

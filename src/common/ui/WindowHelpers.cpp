@@ -88,9 +88,17 @@ void ShowOnScreen(QWidget *window)
     window->show();
     QElapsedTimer waited;
     waited.start();
-    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && waited.elapsed() < kExposeWaitMs)
+    // A signal that came while the window was being shown keeps it off the
+    // screen, where it is never exposed.
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && !platform::nobodyAnswers() &&
+           waited.elapsed() < kExposeWaitMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool IsOnScreen(const QWidget *window)
+{
+    return window->isVisible() && window->windowHandle() && window->windowHandle()->isVisible();
 }
 
 } // namespace orv

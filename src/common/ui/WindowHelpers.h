@@ -25,8 +25,11 @@ void CentreOnScreen(QWidget *window);
 // left waiting), so that repaints done while a long start goes on reach the
 // screen. Waits at most a couple of seconds for a window system that never
 // exposes it. A program ending from outside (platform/NobodyAnswers) shows
-// nothing new.
+// nothing new, and does not wait for a window it kept off the screen.
 void ShowOnScreen(QWidget *window);
+// Whether the window is shown on the screen; not one kept off it as nobody
+// answers (platform/ui/NoWindowWhileNobodyAnswers), though Qt counts it shown.
+bool IsOnScreen(const QWidget *window);
 
 // Shrinks a small button's font by half points until its caption fits
 // between the style's margins; our fonts are wider than those its twips were

@@ -165,12 +165,18 @@ int Forms::showModal(QWidget *window)
 
 void Forms::answerUnseen(QWidget *window)
 {
-    platform::reportUnanswered(QStringLiteral("Window ") + nameOf(window), window->windowTitle(), QString(),
-                               QStringLiteral("its close box"));
+    reportUnseen(window, QStringLiteral("its close box"));
+    // A dialog that is not shown ignores its close.
     if (auto *dialog = qobject_cast<QDialog *>(window))
         dialog->reject();
     else
         window->close();
+}
+
+void Forms::reportUnseen(const QWidget *window, const QString &answer) const
+{
+    const QString name = contains(window) ? nameOf(window) : defaultName(window);
+    platform::reportUnanswered(QStringLiteral("Window ") + name, window->windowTitle(), QString(), answer);
 }
 
 int Forms::runModalLoop(QWidget *window)

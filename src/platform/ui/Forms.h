@@ -58,6 +58,10 @@ class Forms : public QObject {
     // Returns a dialog's result code, else 0.
     int showModal(QWidget *window);
 
+    // Reports a window that nobody sees (platform/NobodyAnswers), under its
+    // name here (else its own), with the answer it takes.
+    void reportUnseen(const QWidget *window, const QString &answer) const;
+
     // Returns the handler that was set before; an empty handler restores the real modal loop.
     ModalHandler setModalHandler(ModalHandler handler);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/NoWindowWhileNobodyAnswers.h"
 #include "shell/StartupSequence.h"
 #include "shell/ui/ProgramNeighbours.h"
 
@@ -40,6 +41,8 @@ class ProgramWindows : public StartupTargets {
     void carryOutEnd();
     void startStepDone();
 
+    // First, so that it outlives every window of the program here.
+    const NoWindowWhileNobodyAnswers noWindowWhileNobodyAnswers_;
     ProgramNeighbours neighbours_;
     std::unique_ptr<frmQuillon> main_;
     // The steps of the start under way that the end waits for: the start

@@ -1,6 +1,7 @@
 #include "shell/ui/frmTip.h"
 
 #include "common/EventSounds.h"
+#include "common/ui/WindowHelpers.h"
 #include "platform/Colors.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
@@ -180,7 +181,10 @@ void frmTip::Form_Unload()
     if (unloaded_ || !loaded_)
         return;
     unloaded_ = true;
-    PlayEventSound(QStringLiteral("CloseSecondary"), 0);
+    // A tip nobody saw (the program ended from outside as it came up) goes
+    // without a sound.
+    if (IsOnScreen(this))
+        PlayEventSound(QStringLiteral("CloseSecondary"), 0);
     if (chkLoadTipsAtStartup->checkState() == Qt::PartiallyChecked)
         chkLoadTipsAtStartup->setCheckState(startupBoxAtLoad_);
     commonkeys::writeText(tipkeys::sTips, checkValue(chkLoadTipsAtStartup));
