@@ -72,6 +72,10 @@ class AtomicFileWriter {
     // Whether a write has failed so far; failure then receives the reason.
     bool failed(FileWriteFailure *failure = nullptr) const;
     [[nodiscard]] bool commit(FileWriteFailure *failure = nullptr);
+    // The file replaced, path or where its links lead, as open() found it:
+    // its temporary file lies in this file's folder, so the bytes land on
+    // that folder's disk, whatever disk the path's own folder lies on.
+    const QFileInfo &target() const { return target_; }
 
   private:
     class TemporaryFile;
