@@ -131,7 +131,8 @@ void removeStaleTemporariesOf(const QString &path);
 
 // Writes all of bytes at fd's position, again after an interruption or a
 // short write. False with errno set when it stopped: ENOSPC for a write that
-// took nothing without a reason.
+// took nothing without a reason, and for one refused with EPERM on a disk
+// that tells no room for what remained (a full vfat disk through fusefat).
 [[nodiscard]] bool writeWhole(int fd, QByteArrayView bytes);
 
 } // namespace orv

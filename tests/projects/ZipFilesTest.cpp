@@ -352,6 +352,45 @@ TEST_F(ZipFilesTest, OnAFuseDiskAnEntryEndingAClusterStillGivesTheWholeArchive)
     }
 }
 
+// Fills the disk that file lies on with it, but for less than a megabyte.
+void fillDisk(const QString &file)
+{
+    QFile filler(file);
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray chunk(1024 * 1024, 'f');
+    while (filler.write(chunk) == chunk.size()) {
+    }
+}
+
+// A full vfat stick through fusefat refuses a write with EPERM and tells no
+// room: the archive that does not fit is told as one on any full disk is,
+// and the earlier archive stays whole with nothing beside it.
+TEST_F(ZipFilesTest, AFullFuseDiskIsToldFullAndKeepsTheEarlierArchive)
+{
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    const PrivateFatDisk stick;
+    ASSERT_EQ(stick.failure(), "");
+    const QString temporary = ownTemporaryFolder();
+    const QString folder = tempPath("Designs");
+    // Larger than the room a write of a megabyte that did not fit leaves.
+    const QString design = writeFile(folder + "/Pack.ovp", noise(2 * 1024 * 1024, 5));
+    const QString archive = writeFile(stick.folder() + "/Pack.CTZ", "earlier");
+    fillDisk(stick.folder() + "/Filler");
+
+    EXPECT_EQ(ZipFiles(folder, archive, design).toStdString(),
+              ("Encountered ZIPPING file\nERROR: 61(101)\nDisk full\nThe file " + archive +
+               " could not be written: " + systemReason(ENOSPC) + ".")
+                  .toStdString());
+
+    QFile earlier(archive);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier");
+    EXPECT_EQ(QDir(stick.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"Filler", "Pack.CTZ"}));
+    EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
 // An archive's path that is no regular file is not written, and the user is
 // told why in plain words under the program's number for it: a pipe is not
 // written into, and nothing is written through a link but into a regular
