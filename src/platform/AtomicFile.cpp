@@ -19,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
@@ -105,6 +106,16 @@ std::optional<QString> fileToReplace(const QString &path, QString *refusal)
     return std::nullopt;
 }
 
+// Whether the disk that fd's file lies on tells of room for bytes more. fusefat
+// refuses a write with EPERM once the disk is full, and tells no room at
+// all: a write it refuses is then taken for a full disk, as it is on any
+// other disk.
+bool roomOnDiskOf(int fd, qint64 bytes)
+{
+    struct statvfs disk {};
+    return ::fstatvfs(fd, &disk) == 0 && qint64(disk.f_bavail) * qint64(disk.f_frsize) >= bytes;
+}
+
 int setPermissionBits(int fd, mode_t bits)
 {
     if (const int error = plantedModeError.load(std::memory_order_relaxed)) {
@@ -141,6 +152,8 @@ bool writeWhole(int fd, QByteArrayView bytes)
             continue;
         if (n == 0)
             errno = ENOSPC; // nothing written and no reason given: no room
+        if (n < 0 && errno == EPERM && !roomOnDiskOf(fd, bytes.size() - done))
+            errno = ENOSPC;
         if (n <= 0)
             return false;
         done += n;

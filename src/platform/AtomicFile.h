@@ -77,6 +77,10 @@ class AtomicFileWriter {
     // Whether a write has failed so far; failure then receives the reason.
     bool failed(FileWriteFailure *failure = nullptr) const;
     [[nodiscard]] bool commit(FileWriteFailure *failure = nullptr);
+    // The file replaced, path or where its links lead, as open() found it:
+    // its temporary file lies in this file's folder, so the bytes land on
+    // that folder's disk, whatever disk the path's own folder lies on.
+    const QFileInfo &target() const { return target_; }
 
   private:
     class TemporaryFile;
@@ -132,7 +136,8 @@ void removeStaleTemporariesOf(const QString &path);
 
 // Writes all of bytes at fd's position, again after an interruption or a
 // short write. False with errno set when it stopped: ENOSPC for a write that
-// took nothing without a reason.
+// took nothing without a reason, and for one refused with EPERM on a disk
+// that tells no room for what remained (a full vfat disk through fusefat).
 [[nodiscard]] bool writeWhole(int fd, QByteArrayView bytes);
 
 } // namespace orv

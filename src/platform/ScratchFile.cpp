@@ -30,13 +30,11 @@ QString ScratchFile::folder()
     return QDir::cleanPath(QDir(given.isEmpty() ? QStringLiteral("/tmp") : given).absolutePath());
 }
 
-bool ScratchFile::neededFor(const QString &path)
+bool ScratchFile::neededFor(const AtomicFileWriter &writer)
 {
     constexpr long kFuseMagic = 0x65735546;
-    const QFileInfo file(path);
     struct statfs disk {};
-    return ::statfs(QFile::encodeName(file.exists() ? file.absoluteFilePath() : file.absolutePath()).constData(),
-                    &disk) == 0 &&
+    return ::statfs(QFile::encodeName(writer.target().absolutePath()).constData(), &disk) != 0 ||
            long(disk.f_type) == kFuseMagic;
 }
 

@@ -30,11 +30,13 @@ class ScratchFile : public QIODevice {
     // The folder the file is made in: $TMPDIR, else /tmp, named as given
     // whether or not it exists.
     static QString folder();
-    // Whether a file made at path (or the file there) lies on a disk that
-    // may put a write after a write back in the wrong place without a word,
-    // so that a file is better made here and copied there in order: a FUSE
-    // mount (fusefat does so where a file's end meets a cluster's).
-    static bool neededFor(const QString &path);
+    // Whether the file the opened writer fills lies on a disk that may put
+    // a write after a write back in the wrong place without a word, so that
+    // a file is better made here and copied there in order: a FUSE mount
+    // (fusefat does so where a file's end meets a cluster's), or a disk that
+    // cannot be looked at. The disk is that of the writer's own file, where
+    // its links lead, not that of the folder its path names.
+    static bool neededFor(const AtomicFileWriter &writer);
 
   protected:
     qint64 readData(char *data, qint64 maxSize) override;

@@ -417,7 +417,7 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
     } : std::function<void(int)>();
     // A disk that may misplace what follows a write back without a word is
     // not tried at all.
-    const bool throughScratch = ScratchFile::neededFor(archive);
+    const bool throughScratch = ScratchFile::neededFor(archiveFile);
     const ArchiveRun run =
         throughScratch ? ArchiveRun{} : writeArchive(lib, files, sizes, archiveFile.device(), told, stopAsked);
     if (run.stopped)

@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -844,6 +845,74 @@ TEST_F(CaseProjectsBrowserTest, InputDuringZipAllActsAtOnceOrNotAtAll)
             EXPECT_EQ(fileContents(archive), "earlier");
         } else {
             EXPECT_EQ(archiveEntries(archive).size(), 60);
+        }
+    }
+}
+
+// Input that comes in Zip All's last moment, once the archive is through,
+// is taken with the last events before the export ends and acts no more
+// than the input before it: the browser stays open with its pick, a
+// written archive stays written, and an Escape that comes after the
+// archive failed stops nothing, so the failure is still told. On a disk
+// that refuses to write back, the archive is copied whole from the
+// temporary folder, and the bar's last step comes once its last byte is
+// written, after the export last asked whether to stop.
+TEST_F(CaseProjectsBrowserTest, InputInZipAllsLastMomentActsNotAfterItAndAFailureIsStillTold)
+{
+    noisyDesigns(3, 8 * 1024);
+    const QString archive = programPath("Export/All.CTZ");
+    frmCaseProjects *browser = showProjects("0");
+    const QPointer<frmCaseProjects> open(browser);
+    pressEntry(browser, 0);
+    const auto escape = [&] { queueKeyClick(browser->File1, Qt::Key_Escape); };
+    const struct {
+        const char *input;
+        std::function<void()> give;
+        bool lost = false; // whether the disk loses the archive
+    } cases[] = {
+        {"Escape", escape},
+        {"Enter", [&] { queueKeyClick(browser->File1, Qt::Key_Return, QStringLiteral("\r")); }},
+        {"a click on OK", [&] { queueMouseClick(browser->cmdoku, browser->cmdoku->rect().center()); }},
+        {"the close box", [&] { queueCloseBox(browser); }},
+        {"Escape once the disk lost the archive", escape, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.input);
+        browser->show();
+        QApplication::setActiveWindow(browser);
+        browser->File1->setFocus();
+        writeFile(archive, "earlier");
+        bool given = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(browser->zProgbar, &QProgressBar::valueChanged, [&](int percent) {
+                if (percent == 100 && !given) {
+                    given = true;
+                    c.give();
+                }
+            });
+        dialogs().queue({Answer::text(programPath("Export/All")), Answer::button(vbYes)});
+        if (c.lost)
+            dialogs().queue(Answer::button(vbOK));
+        {
+            const PlantedAtomicFileFaults faults({.syncError = c.lost ? EIO : 0, .writeBackError = EPERM});
+            browser->mnuZipAll[5]->trigger();
+        }
+        QObject::disconnect(watch);
+        // Whatever input still waits is taken now.
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(given);
+        ASSERT_TRUE(open && browser->isVisible());
+        EXPECT_EQ(browser->File1->currentRow(), 0);
+        if (c.lost) {
+            EXPECT_EQ(dialogs().last().text.toStdString(),
+                      ("Encountered ZIPPING file\nERROR: 57(101)\nDevice I/O error\nThe file " + archive +
+                       " could not be written: " + QString::fromLocal8Bit(std::strerror(EIO)) + ".")
+                          .toStdString());
+            EXPECT_EQ(fileContents(archive), "earlier");
+        } else {
+            EXPECT_EQ(dialogs().last().text, replaceQuestion(archive)) << "a box came after the export";
+            EXPECT_EQ(archiveEntries(archive).size(), 3);
         }
     }
 }

@@ -281,15 +281,18 @@ TEST_F(ZipFilesTest, ADiskThatRefusesTheWriteAfterAWriteBackGetsTheWholeArchive)
 
 // Where the first entry's end falls on the end of a cluster, fusefat takes
 // the header written back and puts the next entry's bytes elsewhere without
-// a word. On a FUSE disk the archive is never written back into: it is made
-// in the temporary folder and copied whole.
+// a word (clusters of 512 bytes), or refuses them (4096). On a FUSE disk the
+// archive is never written back into: it is made in the temporary folder
+// and copied whole, also where the archive's path is a link on another disk
+// to the stick, dangling as one made before the archive, or to an earlier
+// archive there; the link stays a link.
 TEST_F(ZipFilesTest, OnAFuseDiskAnEntryEndingAClusterStillGivesTheWholeArchive)
 {
     if (!PrivateFatDisk::unavailable().isEmpty())
         GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
-    const PrivateFatDisk stick;
-    ASSERT_EQ(stick.failure(), "");
-    ownTemporaryFolder();
+    // The sticks' own folders lie outside the archive's temporary folder.
+    const PrivateFatDisk sticks[] = {PrivateFatDisk(512), PrivateFatDisk(2048), PrivateFatDisk(4096)};
+    const QString temporary = ownTemporaryFolder();
     const QString folder = tempPath("Designs");
     const QString second = writeFile(folder + "/B.QLN", QByteArray(300, 'q'));
     const QString reference = tempPath("Reference.CTZ");
@@ -305,7 +308,7 @@ TEST_F(ZipFilesTest, OnAFuseDiskAnEntryEndingAClusterStillGivesTheWholeArchive)
         }
         return qsizetype(-1);
     };
-    // The disk's clusters are 2048 bytes: the first entry ends the second.
+    // The end of a cluster of every size tried: the first entry ends there.
     constexpr qsizetype kEnd = 4096;
     const QString first = folder + "/A.ovp";
     writeFile(first, noise(3900, 1));
@@ -314,12 +317,78 @@ TEST_F(ZipFilesTest, OnAFuseDiskAnEntryEndingAClusterStillGivesTheWholeArchive)
     ASSERT_EQ(firstEntryEnd({first, second}), kEnd);
     QFile theirs(reference);
     ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    const QByteArray whole = theirs.readAll();
 
-    const QString archive = stick.folder() + "/Pack.CTZ";
-    EXPECT_EQ(ZipFiles(folder, archive, first + "!" + second).toStdString(), "");
-    QFile ours(archive);
-    EXPECT_TRUE(ours.open(QIODevice::ReadOnly) && ours.readAll() == theirs.readAll());
-    EXPECT_EQ(QDir(stick.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
+    enum class Path { OnTheStick, DanglingLink, LinkToAnEarlierArchive };
+    const QString link = tempPath("Links/Pack.CTZ");
+    QDir().mkpath(tempPath("Links"));
+    for (const PrivateFatDisk &stick : sticks) {
+        ASSERT_EQ(stick.failure(), "");
+        const QString onStick = stick.folder() + "/Pack.CTZ";
+        for (const Path path : {Path::OnTheStick, Path::DanglingLink, Path::LinkToAnEarlierArchive}) {
+            SCOPED_TRACE(QStringLiteral("clusters of %1 bytes, %2")
+                             .arg(stick.clusterBytes())
+                             .arg(path == Path::OnTheStick     ? "on the stick"
+                                  : path == Path::DanglingLink ? "a dangling link"
+                                                               : "a link to an earlier archive")
+                             .toStdString());
+            QFile::remove(onStick);
+            QFile::remove(link);
+            if (path == Path::LinkToAnEarlierArchive)
+                writeFile(onStick, "earlier");
+            if (path != Path::OnTheStick) {
+                ASSERT_TRUE(QFile::link(onStick, link));
+            }
+            const QString archive = path == Path::OnTheStick ? onStick : link;
+
+            EXPECT_EQ(ZipFiles(folder, archive, first + "!" + second).toStdString(), "");
+
+            QFile ours(onStick);
+            EXPECT_TRUE(ours.open(QIODevice::ReadOnly) && ours.readAll() == whole);
+            EXPECT_EQ(QFileInfo(archive).isSymLink(), path != Path::OnTheStick);
+            EXPECT_EQ(QDir(stick.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
+            EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        }
+    }
+}
+
+// Fills the disk that file lies on with it, but for less than a megabyte.
+void fillDisk(const QString &file)
+{
+    QFile filler(file);
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray chunk(1024 * 1024, 'f');
+    while (filler.write(chunk) == chunk.size()) {
+    }
+}
+
+// A full vfat stick through fusefat refuses a write with EPERM and tells no
+// room: the archive that does not fit is told as one on any full disk is,
+// and the earlier archive stays whole with nothing beside it.
+TEST_F(ZipFilesTest, AFullFuseDiskIsToldFullAndKeepsTheEarlierArchive)
+{
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    const PrivateFatDisk stick;
+    ASSERT_EQ(stick.failure(), "");
+    const QString temporary = ownTemporaryFolder();
+    const QString folder = tempPath("Designs");
+    // Larger than the room a write of a megabyte that did not fit leaves.
+    const QString design = writeFile(folder + "/Pack.ovp", noise(2 * 1024 * 1024, 5));
+    const QString archive = writeFile(stick.folder() + "/Pack.CTZ", "earlier");
+    fillDisk(stick.folder() + "/Filler");
+
+    EXPECT_EQ(ZipFiles(folder, archive, design).toStdString(),
+              ("Encountered ZIPPING file\nERROR: 61(101)\nDisk full\nThe file " + archive +
+               " could not be written: " + systemReason(ENOSPC) + ".")
+                  .toStdString());
+
+    QFile earlier(archive);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier");
+    EXPECT_EQ(QDir(stick.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"Filler", "Pack.CTZ"}));
+    EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 // An archive's path that is no regular file is not written, and the user is

@@ -15,6 +15,7 @@ namespace orv::test {
 namespace {
 
 constexpr qint64 kDiskBytes = 32 * 1024 * 1024;
+constexpr int kSectorBytes = 512;
 constexpr int kToolMs = 30000;
 constexpr int kMountMs = 30000;
 constexpr long kFuseMagic = 0x65735546;
@@ -58,7 +59,7 @@ QString PrivateFatDisk::unavailable()
     return {};
 }
 
-PrivateFatDisk::PrivateFatDisk()
+PrivateFatDisk::PrivateFatDisk(int clusterBytes) : clusterBytes_(clusterBytes)
 {
     endWithThisProcess(fusefat_);
     fusefat_.setProcessChannelMode(QProcess::MergedChannels);
@@ -81,18 +82,25 @@ QString PrivateFatDisk::mount()
     file.close();
     const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.vfat"),
                                                         {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
-    if (QString made =
-            run(mkfs, {QStringLiteral("-S"), QStringLiteral("512"), QStringLiteral("-s"), QStringLiteral("4"), image});
+    if (QString made = run(mkfs, {QStringLiteral("-S"), QString::number(kSectorBytes), QStringLiteral("-s"),
+                                  QString::number(clusterBytes_ / kSectorBytes), image});
         !made.isEmpty())
         return made;
     // In the foreground, fusefat is the test's child and ends with it; its
-    // mount helper then unmounts the disk (auto_unmount).
+    // mount helper then unmounts the disk (auto_unmount). What it says goes
+    // to a file: it says much once the disk is full, and a pipe nobody reads
+    // while the test waits on a write would hold both for good.
+    const QString said = root_.filePath(QStringLiteral("fusefat.log"));
+    fusefat_.setStandardOutputFile(said);
     fusefat_.start(QStringLiteral("fusefat"),
                    {QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("rw+,auto_unmount"), image, folder()});
     const QDeadlineTimer deadline(kMountMs);
     while (!mounted(folder())) {
-        if (fusefat_.waitForFinished(20) || fusefat_.state() == QProcess::NotRunning || deadline.hasExpired())
-            return QStringLiteral("fusefat did not mount the disk: ") + QString::fromLocal8Bit(fusefat_.readAll());
+        if (fusefat_.waitForFinished(20) || fusefat_.state() == QProcess::NotRunning || deadline.hasExpired()) {
+            QFile log(said);
+            return QStringLiteral("fusefat did not mount the disk: ") +
+                   QString::fromLocal8Bit(log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray());
+        }
     }
     return {};
 }

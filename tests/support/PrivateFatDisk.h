@@ -7,14 +7,15 @@
 
 namespace orv::test {
 
-// A vfat disk of a test's own, a small image (FAT16, clusters of 2048 bytes)
-// mounted through fusefat as a stick is mounted on many desktops, where the machine lets a test mount one
+// A vfat disk of a test's own, a small image (FAT16, clusters of 2048 bytes
+// unless asked otherwise: a power of two from 512 to 32768) mounted through
+// fusefat as a stick is mounted on many desktops, where the machine lets a test mount one
 // (root, /dev/fuse, fusefat and mkfs.vfat). It is unmounted when it goes,
 // and also when the test is stopped or killed: fusefat ends with the test,
 // and its mount helper unmounts it then.
 class PrivateFatDisk {
   public:
-    PrivateFatDisk();
+    explicit PrivateFatDisk(int clusterBytes = 2048);
     ~PrivateFatDisk();
     PrivateFatDisk(const PrivateFatDisk &) = delete;
     PrivateFatDisk &operator=(const PrivateFatDisk &) = delete;
@@ -25,6 +26,7 @@ class PrivateFatDisk {
     const QString &failure() const { return failure_; }
     // The disk's root folder, while it is mounted.
     QString folder() const { return root_.filePath(QStringLiteral("disk")); }
+    int clusterBytes() const { return clusterBytes_; }
 
   private:
     QString mount();
@@ -33,6 +35,7 @@ class PrivateFatDisk {
     TemporaryFolder root_;
     QProcess fusefat_;
     QString failure_;
+    int clusterBytes_;
 };
 
 } // namespace orv::test

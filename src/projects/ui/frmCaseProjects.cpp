@@ -577,15 +577,18 @@ void frmCaseProjects::ZipAndExportProjects()
     // meanwhile is dropped, except Escape in the browser, which stops the
     // export. An end asked from outside stops it too, and the event loop
     // hears of it once the export is through. A stopped export keeps the
-    // earlier archive.
+    // earlier archive. An Escape that comes once the export has ended, as
+    // the last input is taken, stops nothing: what it ended with is told.
+    bool escaped = false;
     bool stopped = false;
     QString message;
     {
-        InputDuringJob input(this, [&stopped] { stopped = true; });
+        InputDuringJob input(this, [&escaped] { escaped = true; });
         RedrawPace pace;
         message = ZipFiles(
             listFolder_, chosen->path, list, [this](int percent) { zProgbar->setValue(percent); },
             [&] {
+                stopped = stopped || escaped;
                 if (stopped || platform::endWasAsked())
                     return true;
                 if (pace.due())
