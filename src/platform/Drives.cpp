@@ -49,10 +49,15 @@ std::optional<DriveType> mountedDriveType(const QString &device, const QString &
                                     QStringLiteral("smb3"),  QStringLiteral("smbfs"), QStringLiteral("fuse.sshfs"),
                                     QStringLiteral("davfs"), QStringLiteral("afs")};
     static const QStringList memory{QStringLiteral("tmpfs"), QStringLiteral("ramfs")};
+    // A FUSE file system names no device where the program behind it reads
+    // one (fusefat names itself or its image): a stick mounted that way is
+    // a drive all the same.
+    const bool fuse = fsType == QLatin1String("fuse") || fsType == QLatin1String("fuseblk") ||
+                      fsType.startsWith(QLatin1String("fuse."));
     if (optical.contains(fsType))
         return DriveType::CdRom;
     if (isUnder(mountPoint, "/run/media") || isUnder(mountPoint, "/media"))
-        return device.startsWith(QLatin1String("/dev/")) ? std::optional(DriveType::Removable) : std::nullopt;
+        return device.startsWith(QLatin1String("/dev/")) || fuse ? std::optional(DriveType::Removable) : std::nullopt;
     for (const char *system : {"/proc", "/sys", "/dev", "/run"}) {
         if (isUnder(mountPoint, system))
             return std::nullopt;
@@ -65,7 +70,7 @@ std::optional<DriveType> mountedDriveType(const QString &device, const QString &
     static const QStringList deviceless{QStringLiteral("overlay"), QStringLiteral("zfs")};
     if (device.startsWith(QLatin1String("/dev/")))
         return isRemovable && isRemovable(device) ? DriveType::Removable : DriveType::Fixed;
-    if (deviceless.contains(fsType))
+    if (deviceless.contains(fsType) || fuse)
         return DriveType::Fixed;
     return std::nullopt;
 }
@@ -145,7 +150,7 @@ DriveSpace fileSystemSpace(const QString &path)
     if (path.isEmpty() || statvfs(QFile::encodeName(path).constData(), &info) != 0)
         return {};
     const unsigned long long blockSize = info.f_frsize ? info.f_frsize : info.f_bsize;
-    return {clampedBytes(info.f_blocks, blockSize), clampedBytes(info.f_bavail, blockSize)};
+    return {clampedBytes(info.f_blocks, blockSize), clampedBytes(info.f_bavail, blockSize), info.f_blocks == 0};
 }
 
 qsizetype driveIndexHolding(const QList<Drive> &drives, const QString &path)

@@ -30,6 +30,9 @@ struct Drive {
 struct DriveSpace {
     qint64 total = 0;
     qint64 available = 0;
+    // The drive answered but told no size at all (fusefat with clusters
+    // smaller than its blocks): its room is unknown, which is not none.
+    bool untold = false;
 };
 
 // The drives of the machine, in the order of the mount table.
@@ -37,7 +40,8 @@ class Drives {
   public:
     virtual ~Drives() = default;
     virtual QList<Drive> drives() const = 0;
-    // Nothing valid (total 0) when the drive cannot be asked.
+    // Nothing valid (total 0) when the drive cannot be asked; untold when
+    // it answers without a size.
     virtual DriveSpace space(const QString &root) const = 0;
 };
 

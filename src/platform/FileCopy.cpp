@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/AtomicFileFaults.h"
 #include "platform/FileErrorNumbers.h"
+#include "platform/MisplacingDisk.h"
 #include "platform/VbRuntime.h"
 
 #include <QFile>
@@ -93,7 +94,7 @@ int copyChunks(int from, int to, const std::function<bool()> &goOn)
     }
 }
 
-// Fills the open temporary fd from in; the system's error code of the step
+// Fills the copy's open fd from in; the system's error code of the step
 // that failed, 0 when the copy is whole (and, for EachFile, on the disk).
 int fillCopy(QFile &in, int fd, const struct stat &source, CopySync sync, const std::function<bool()> &goOn)
 {
@@ -105,6 +106,21 @@ int fillCopy(QFile &in, int fd, const struct stat &source, CopySync sync, const 
     if (sync == CopySync::EachFile && ::fsync(fd) != 0)
         return errno;
     return 0;
+}
+
+// The copy's file made under target's own name, for a disk that botches a
+// rename (diskMayMisplaceWrites): an older file there goes first, and its
+// permissions carry over where the disk keeps any. -1, with errno set, when
+// none could be made; a failed setting of the permissions leaves the file
+// made, with its system code in modeError.
+int createInTargetsPlace(const QByteArray &target, const struct stat *old, int &modeError)
+{
+    if (old && ::unlink(target.constData()) != 0)
+        return -1;
+    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 && old && S_ISREG(old->st_mode) && ::fchmod(fd, old->st_mode & 07777) != 0)
+        modeError = errno;
+    return fd;
 }
 
 std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QString &target,
@@ -129,9 +145,13 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
     struct stat older {};
     const bool hadTarget = ::lstat(finalName.constData(), &older) == 0;
     removeStaleTemporariesOf(targetInfo.absoluteFilePath());
-    QByteArray temporary;
+    // Where a rename may land elsewhere, the copy is written once, in order,
+    // under its own name: whole, or once it failed not there at all.
+    const bool inPlace = diskMayMisplaceWrites(targetInfo.absolutePath());
+    QByteArray written = inPlace ? finalName : QByteArray();
     int modeError = 0;
-    const int fd = createFileBeside(targetInfo, temporary, hadTarget ? &older : nullptr, false, &modeError);
+    const int fd = inPlace ? createInTargetsPlace(finalName, hadTarget ? &older : nullptr, modeError)
+                           : createFileBeside(targetInfo, written, hadTarget ? &older : nullptr, false, &modeError);
     if (fd < 0)
         return fileFailure(target, errno, vb::FileAccess::Write);
     int cause = keepsNoPermissionBits(modeError) ? 0 : modeError;
@@ -140,11 +160,11 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
     // A network file system may report the lack of room only now.
     if (::close(fd) != 0 && cause == 0)
         cause = errno;
-    if (cause == 0 && ::rename(temporary.constData(), finalName.constData()) != 0)
+    if (cause == 0 && !inPlace && ::rename(written.constData(), finalName.constData()) != 0)
         cause = errno;
     if (cause == 0)
         return std::nullopt;
-    ::unlink(temporary.constData());
+    ::unlink(written.constData());
     return fileCopyFailure(target, cause, vb::FileAccess::Write);
 }
 

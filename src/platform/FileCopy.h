@@ -20,7 +20,10 @@ namespace orv {
 // runtime's 18 "User interrupt occurred". False when the source cannot be
 // read or the target not written; failure (when given) then receives the
 // runtime's error number for the reason (61 "Disk full", ...). Each copy
-// reaches the disk before it takes its name.
+// reaches the disk before it takes its name. On a disk where a rename may
+// land elsewhere (a FUSE mount, platform/MisplacingDisk) the copy is written
+// once, in order, under target's own name, an older target going first, and
+// a copy that failed or was stopped is removed: whole or not there.
 [[nodiscard]] bool copyFileReplacing(const QString &source, const QString &target, const std::function<bool()> &goOn = {},
                                      FileWriteFailure *failure = nullptr);
 

@@ -1,6 +1,7 @@
 #include "platform/ScratchFile.h"
 
 #include "platform/AtomicFileFaults.h"
+#include "platform/MisplacingDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace orv {
@@ -32,10 +32,7 @@ QString ScratchFile::folder()
 
 bool ScratchFile::neededFor(const AtomicFileWriter &writer)
 {
-    constexpr long kFuseMagic = 0x65735546;
-    struct statfs disk {};
-    return ::statfs(QFile::encodeName(writer.target().absolutePath()).constData(), &disk) != 0 ||
-           long(disk.f_type) == kFuseMagic;
+    return diskMayMisplaceWrites(writer.target().absolutePath());
 }
 
 bool ScratchFile::open(FileWriteFailure *failure)

@@ -6,9 +6,11 @@
 #include "backup/ui/frmPromtprevious.h"
 #include "common/StringTable.h"
 #include "common/ui/ExitAll.h"
+#include "platform/Drives.h"
 #include "platform/Settings.h"
 #include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
+#include "support/PrivateFatDisk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -298,6 +300,66 @@ TEST_F(BackupWindowTest, ABackupThatRunsOutOfRoomSaysSoAndIsNotKeptAsTheLastOne)
     EXPECT_EQ(QDir(copies).entryList(QDir::Files | QDir::Hidden), QStringList{"a.QLN"}) << "no half copy";
     EXPECT_EQ(window->inProg, 0);
     EXPECT_TRUE(window->cmd->isEnabled());
+}
+
+// The room asked about is the stick's own, whether the drive list names its
+// FUSE mount or leaves it out: a stick too small is refused before anything
+// is written on it.
+TEST_F(BackupWindowTest, AFuseStickTooSmallForTheBackupIsRefusedUpFront)
+{
+    const PrivateFatDisk stick(4096, 2 * 1024 * 1024);
+    if (!stick.failure().isEmpty())
+        GTEST_SKIP() << stick.failure().toStdString();
+    load();
+    for (int i = 0; i < 12; ++i)
+        dataFile(QStringLiteral("CaseProjects/p%1.ovp").arg(i), QByteArray(256 * 1024, 'p'));
+    choose({6});
+    const QList<Drive> mountLeftOut{{"/", DriveType::Fixed}};
+    for (const QList<Drive> &listed : {MountTableDrives().drives(), mountLeftOut}) {
+        drives().setDrives(listed);
+        dialogs().queue({Answer::text(stick.folder()), Answer::button(vbOK)});
+        window->cmd->click();
+        EXPECT_EQ(dialogs().last().title, QLatin1String("Not Enough Disk Space!"));
+        EXPECT_EQ(dialogs().last().text, "There is not enough disk space on drive:\r\n  \r\n" + stick.folder() + u'/');
+        EXPECT_EQ(QDir(stick.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList());
+    }
+}
+
+// fusefat with 512-byte clusters tells no size at all: such a stick is not
+// refused for it, and once it is full the backup says so, each copy left
+// whole under its name or not there.
+TEST_F(BackupWindowTest, AFuseStickThatTellsNoRoomTakesTheBackupUntilFullAndSaysSo)
+{
+    const PrivateFatDisk stick(512, 2 * 1024 * 1024);
+    if (!stick.failure().isEmpty())
+        GTEST_SKIP() << stick.failure().toStdString();
+    load();
+    QStringList names;
+    for (int i = 0; i < 12; ++i) {
+        names << QStringLiteral("p%1.ovp").arg(i, 2, 10, QLatin1Char('0'));
+        dataFile("CaseProjects/" + names.last(), QByteArray(256 * 1024, char('a' + i)));
+    }
+    choose({6});
+    drives().setDrives(MountTableDrives().drives());
+    dialogs().queue({Answer::text(stick.folder()), Answer::button(vbYes), Answer::button(vbOK)});
+    window->cmd->click();
+
+    EXPECT_EQ(window->status->lblStats[3]->text(), "Selected Drive:  " + stick.folder() + u'/');
+    EXPECT_EQ(window->status->lblStats[1]->text(), QLatin1String("Free Space:  unknown"));
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 61 4"));
+    EXPECT_FALSE(settings().contains("CColors", "BKUPTH"));
+    EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
+    EXPECT_TRUE(dialogs().last().text.startsWith(QLatin1String("These files could not be copied:")))
+        << dialogs().last().text.toStdString();
+    const QString copies = stick.folder() + QLatin1String("/OrvantaBackUp/CaseProjects/");
+    const QStringList copied = QDir(copies).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_FALSE(copied.isEmpty());
+    EXPECT_LT(copied.size(), names.size());
+    for (const QString &name : copied) {
+        EXPECT_TRUE(names.contains(name)) << "a stray file: " << name.toStdString();
+        EXPECT_TRUE(contents(copies + name) == contents(programPath("CaseProjects/" + name))) << name.toStdString();
+    }
 }
 
 TEST_F(BackupWindowTest, AShortDriveSaysSoOrOffersToDeleteThePreviousBackup)

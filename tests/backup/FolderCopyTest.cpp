@@ -3,6 +3,7 @@
 #include "platform/VbRuntime.h"
 #include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
+#include "support/PrivateFatDisk.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -185,6 +186,27 @@ TEST_F(FolderCopyTest, AFullDiskKeepsTheOlderCopyWholeAndLeavesNoHalfFile)
     EXPECT_EQ(read(tempPath("dst/a.txt")), "small");
     EXPECT_EQ(read(tempPath("dst/big.bin")), "older copy");
     EXPECT_EQ(QDir(tempPath("dst")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.txt", "big.bin"}));
+}
+
+// fusefat botches a rename whose folder entries cross one of the folder's
+// clusters: it writes into another file and leaves the old name behind. A
+// folder of this many files on 4 KiB clusters has such a crossing.
+TEST_F(FolderCopyTest, ManyFilesOntoAFuseStickAreEachWholeUnderTheirOwnNamesAlone)
+{
+    const test::PrivateFatDisk stick(4096, 4 * 1024 * 1024);
+    if (!stick.failure().isEmpty())
+        GTEST_SKIP() << stick.failure().toStdString();
+    QStringList names;
+    for (int i = 0; i < 60; ++i) {
+        names << QStringLiteral("CasB_D%1.ovp").arg(i, 4, 10, QLatin1Char('0'));
+        writeFile(tempPath("src/" + names.last()), QByteArray(5000 + i, char('a' + i % 26)));
+    }
+    const QString target = stick.folder() + "/CaseProjects/";
+    ASSERT_TRUE(test::copiedWhole(CopyFolderFiles(tempPath("src/"), target, "*.*", observer)));
+    for (const QString &name : names)
+        EXPECT_TRUE(read(target + name) == read(tempPath("src/" + name))) << name.toStdString();
+    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
+              names.join(' ').toStdString());
 }
 
 } // namespace

@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MountCase{"proc /proc proc rw 0 0", "", DriveType::Fixed},
                       MountCase{"cgroup /sys/fs/cgroup/cpu cgroup rw 0 0", "", DriveType::Fixed},
                       MountCase{"overlay /merged overlay rw 0 0", "/merged/", DriveType::Fixed},
+                      MountCase{"fusefat /media/a/STICK fuse.fusefat rw 0 0", "/media/a/STICK/", DriveType::Removable},
+                      MountCase{"/home/ann/stick.img /mnt/stick fuse.fusefat rw 0 0", "/mnt/stick/", DriveType::Fixed},
+                      MountCase{"stick /mnt/card fuse rw 0 0", "/mnt/card/", DriveType::Fixed},
                       MountCase{"sysfs /data sysfs rw 0 0", "", DriveType::Fixed},
                       MountCase{"/dev/sr0 relative iso9660 ro 0 0", "", DriveType::Fixed},
                       MountCase{"half a line", "", DriveType::Fixed}));

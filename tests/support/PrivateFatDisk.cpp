@@ -14,7 +14,6 @@
 namespace orv::test {
 namespace {
 
-constexpr qint64 kDiskBytes = 32 * 1024 * 1024;
 constexpr int kSectorBytes = 512;
 constexpr int kToolMs = 30000;
 constexpr int kMountMs = 30000;
@@ -59,7 +58,7 @@ QString PrivateFatDisk::unavailable()
     return {};
 }
 
-PrivateFatDisk::PrivateFatDisk(int clusterBytes) : clusterBytes_(clusterBytes)
+PrivateFatDisk::PrivateFatDisk(int clusterBytes, qint64 diskBytes) : clusterBytes_(clusterBytes), diskBytes_(diskBytes)
 {
     endWithThisProcess(fusefat_);
     fusefat_.setProcessChannelMode(QProcess::MergedChannels);
@@ -77,7 +76,7 @@ QString PrivateFatDisk::mount()
 {
     const QString image = root_.filePath(QStringLiteral("disk.img"));
     QFile file(image);
-    if (!root_.isValid() || !QDir().mkpath(folder()) || !file.open(QIODevice::WriteOnly) || !file.resize(kDiskBytes))
+    if (!root_.isValid() || !QDir().mkpath(folder()) || !file.open(QIODevice::WriteOnly) || !file.resize(diskBytes_))
         return QStringLiteral("no room for the disk's image in ") + root_.path();
     file.close();
     const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.vfat"),

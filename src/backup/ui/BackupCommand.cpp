@@ -25,7 +25,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -95,25 +94,12 @@ void deleteStagedFiles()
         QFile::remove(platform::programFolder().path(name));
 }
 
-// The drive the target is on; a folder no known drive holds is asked about itself.
-QString driveRootFor(const QString &target)
-{
-    const QList<Drive> drives = platform::drives().drives();
-    const qsizetype at = driveIndexHolding(drives, target);
-    if (at >= 0)
-        return drives[at].root;
-    QFileInfo existing(target);
-    while (!existing.exists() && !existing.isRoot())
-        existing.setFile(existing.absolutePath());
-    return backupTarget(existing.absoluteFilePath());
-}
-
 // Repeats the space check while the user deletes a previous backup to make
 // room. False when the backup cannot go on.
 std::optional<bool> spaceIsEnough(frmBackup &w, const QString &target)
 {
     for (;;) {
-        const QString root = driveRootFor(target);
+        const QString root = backupDriveRoot(platform::drives().drives(), target);
         SetBusyCursor();
         const BackupChoices now = w.choices();
         const std::optional<bool> isShort =

@@ -128,6 +128,15 @@ std::optional<bool> BackupStatusDisplay::ShowDriveStats(const QString &root, con
         bar->clear();
     lblStats[kDriveStat]->setText(QStringLiteral("Selected Drive:  ") + root);
     const DriveSpace space = platform::drives().space(root);
+    if (space.untold) {
+        // A disk that tells no size is not refused for it: a copy it cannot
+        // take fails, and is told, as on a full disk.
+        lblStats[kUsedStat]->setText(QStringLiteral("Used Space:  unknown"));
+        lblStats[kFreeStat]->setText(QStringLiteral("Free Space:  unknown"));
+        lblStats[kTotalStat]->setText(QStringLiteral("Total Bytes:  unknown"));
+        ShowRequiredSpace(1, chosen, threeAndHalfInchDisk);
+        return false;
+    }
     if (space.total <= 0)
         return std::nullopt;
     const qint64 used = space.total - space.available;

@@ -67,7 +67,7 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
 
     // Fills the statistics of the drive at root and the space the chosen
     // categories need. True when the space is short; nothing when the drive
-    // cannot be asked.
+    // cannot be asked; false when it tells no size.
     std::optional<bool> ShowDriveStats(const QString &root, const BackupCategories &chosen, bool threeAndHalfInchDisk);
     qint64 ShowRequiredSpace(int scaleFactor, const BackupCategories &chosen, bool threeAndHalfInchDisk);
     // Makes missing list files; a failure shows the "Missing files" warning.
