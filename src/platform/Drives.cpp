@@ -52,8 +52,10 @@ std::optional<DriveType> mountedDriveType(const QString &device, const QString &
     // A FUSE file system names no device where the program behind it reads
     // one (fusefat names itself or its image): a stick mounted that way is
     // a drive all the same.
-    const bool fuse = fsType == QLatin1String("fuse") || fsType == QLatin1String("fuseblk") ||
-                      fsType.startsWith(QLatin1String("fuse."));
+    // lxcfs is no disk: it shows a container its own share of /proc.
+    const bool fuse = (fsType == QLatin1String("fuse") || fsType == QLatin1String("fuseblk") ||
+                       fsType.startsWith(QLatin1String("fuse."))) &&
+                      fsType != QLatin1String("fuse.lxcfs");
     if (optical.contains(fsType))
         return DriveType::CdRom;
     if (isUnder(mountPoint, "/run/media") || isUnder(mountPoint, "/media"))

@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MountCase{"fusefat /media/a/STICK fuse.fusefat rw 0 0", "/media/a/STICK/", DriveType::Removable},
                       MountCase{"/home/ann/stick.img /mnt/stick fuse.fusefat rw 0 0", "/mnt/stick/", DriveType::Fixed},
                       MountCase{"stick /mnt/card fuse rw 0 0", "/mnt/card/", DriveType::Fixed},
+                      MountCase{"lxcfs /var/lib/lxcfs fuse.lxcfs rw 0 0", "", DriveType::Fixed},
                       MountCase{"sysfs /data sysfs rw 0 0", "", DriveType::Fixed},
                       MountCase{"/dev/sr0 relative iso9660 ro 0 0", "", DriveType::Fixed},
                       MountCase{"half a line", "", DriveType::Fixed}));
