@@ -28,7 +28,7 @@ const QString kCupsPdfConfigFolder = QStringLiteral("/etc/cups");
 // The scheduler's filters and back ends as installed.
 const QString kCupsServerBin = QStringLiteral("/usr/lib/cups");
 const QString kOwnBackEnd = QStringLiteral("orvanta-pdf");
-constexpr QFileDevice::Permissions kOwnerWritesAllRun =
+constexpr QFileDevice::Permissions kRunnableByAll =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
     QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
 constexpr int kStartWaitMs = 15000;
@@ -47,9 +47,9 @@ QString readText(const QString &file)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// A CUPS program by its name: Debian keeps the administrator's ones (cupsd,
+// A program by its name, also where Debian keeps the administrator's ones (cupsd,
 // lpadmin, cupsaccept, ...) in /usr/sbin, which an ordinary user's PATH lacks.
-QString cupsProgram(const QString &name)
+QString systemProgram(const QString &name)
 {
     QString found = QStandardPaths::findExecutable(name);
     if (found.isEmpty())
@@ -66,7 +66,7 @@ ToolRun runTool(const QString &tool, const QStringList &arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(cupsProgram(tool), arguments);
+    process.start(systemProgram(tool), arguments);
     if (!process.waitForFinished(kToolWaitMs)) {
         process.kill();
         process.waitForFinished();
@@ -110,10 +110,9 @@ QString PrivateCupsQueue::setUp()
     if (!root_.isValid())
         return QStringLiteral("no temporary folder: ") + root_.errorString();
     const bool asRoot = geteuid() == 0;
-    for (const QString &needed : {cupsProgram(QStringLiteral("cupsd")),
-                                  asRoot ? QStringLiteral("/usr/lib/cups/backend/cups-pdf")
-                                         : QStandardPaths::findExecutable(QStringLiteral("gs")),
-                                  kCupsPdfPpd})
+    for (const QString &needed :
+         {systemProgram(QStringLiteral("cupsd")),
+          asRoot ? QStringLiteral("/usr/lib/cups/backend/cups-pdf") : systemProgram(QStringLiteral("gs")), kCupsPdfPpd})
         if (!QFileInfo(needed).isAbsolute() || !QFileInfo::exists(needed))
             return needed +
                    QStringLiteral(" is missing: install cups and printer-driver-cups-pdf (scripts/install-deps.sh)");
@@ -156,7 +155,7 @@ QString PrivateCupsQueue::setUp()
 PrivateCupsQueue::BackEnd PrivateCupsQueue::useCupsPdf()
 {
     // The scheduler's filters run as the user lp, who must reach the folder.
-    QFile::setPermissions(root_.path(), kOwnerWritesAllRun);
+    QFile::setPermissions(root_.path(), kRunnableByAll);
     if (!QDir().mkpath(path(QStringLiteral("cups-pdf-spool"))))
         return BackEnd::failed(QStringLiteral("cannot make ") + path(QStringLiteral("cups-pdf-spool")));
     removeStaleCupsPdfConfigs();
@@ -189,7 +188,7 @@ PrivateCupsQueue::BackEnd PrivateCupsQueue::useOwnBackEnd()
             return BackEnd::failed(QStringLiteral("cannot link %1 into %2").arg(installed.filePath(), bin));
     const QString backEnd = bin + QStringLiteral("/backend/") + kOwnBackEnd;
     if (!QFile::copy(testDataPath(QStringLiteral("cups/orvanta-pdf-backend.sh")), backEnd) ||
-        !QFile::setPermissions(backEnd, kOwnerWritesAllRun))
+        !QFile::setPermissions(backEnd, kRunnableByAll))
         return BackEnd::failed(QStringLiteral("cannot place the queue's back end at ") + backEnd);
     return {{},
             QStringLiteral("ServerBin %1\nUser %2\nGroup %3\nSystemGroup %3\n")
@@ -208,7 +207,7 @@ QString PrivateCupsQueue::startScheduler()
     // A test killed on its time-out takes its scheduler with it; asked to
     // end, the scheduler ends its jobs' filters too.
     endWithThisProcess(scheduler_, SIGTERM);
-    scheduler_.start(cupsProgram(QStringLiteral("cupsd")),
+    scheduler_.start(systemProgram(QStringLiteral("cupsd")),
                      {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("etc/cupsd.conf")),
                       QStringLiteral("-s"), path(QStringLiteral("etc/cups-files.conf"))});
     if (!scheduler_.waitForStarted(kToolWaitMs))
