@@ -308,8 +308,9 @@ TEST_F(BackupWindowTest, ABackupThatRunsOutOfRoomSaysSoAndIsNotKeptAsTheLastOne)
 TEST_F(BackupWindowTest, AFuseStickTooSmallForTheBackupIsRefusedUpFront)
 {
     const PrivateFatDisk stick(4096, 2 * 1024 * 1024);
-    if (!stick.failure().isEmpty())
-        GTEST_SKIP() << stick.failure().toStdString();
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    ASSERT_EQ(stick.failure(), "");
     load();
     for (int i = 0; i < 12; ++i)
         dataFile(QStringLiteral("CaseProjects/p%1.ovp").arg(i), QByteArray(256 * 1024, 'p'));
@@ -332,8 +333,9 @@ TEST_F(BackupWindowTest, AFuseStickTooSmallForTheBackupIsRefusedUpFront)
 TEST_F(BackupWindowTest, AFuseStickThatTellsNoRoomTakesTheBackupUntilFullAndSaysSo)
 {
     const PrivateFatDisk stick(512, 2 * 1024 * 1024);
-    if (!stick.failure().isEmpty())
-        GTEST_SKIP() << stick.failure().toStdString();
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    ASSERT_EQ(stick.failure(), "");
     load();
     QStringList names;
     for (int i = 0; i < 12; ++i) {

@@ -194,8 +194,9 @@ TEST_F(FolderCopyTest, AFullDiskKeepsTheOlderCopyWholeAndLeavesNoHalfFile)
 TEST_F(FolderCopyTest, ManyFilesOntoAFuseStickAreEachWholeUnderTheirOwnNamesAlone)
 {
     const test::PrivateFatDisk stick(4096, 4 * 1024 * 1024);
-    if (!stick.failure().isEmpty())
-        GTEST_SKIP() << stick.failure().toStdString();
+    if (!test::PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << test::PrivateFatDisk::unavailable().toStdString();
+    ASSERT_EQ(stick.failure(), "");
     QStringList names;
     for (int i = 0; i < 60; ++i) {
         names << QStringLiteral("CasB_D%1.ovp").arg(i, 4, 10, QLatin1Char('0'));

@@ -44,10 +44,10 @@ QString run(const QString &tool, const QStringList &arguments)
 
 QString PrivateFatDisk::unavailable()
 {
-    if (::geteuid() != 0)
-        return QStringLiteral("not root");
+    // A desktop lets every user mount through FUSE; a container often keeps
+    // /dev/fuse to root.
     if (::access("/dev/fuse", R_OK | W_OK) != 0)
-        return QStringLiteral("no /dev/fuse");
+        return QStringLiteral("/dev/fuse cannot be opened by this user");
     for (const char *tool : {"fusefat", "mkfs.vfat", "fusermount"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty() &&
             QStandardPaths::findExecutable(QString::fromLatin1(tool),
