@@ -36,8 +36,8 @@ void NoWindowWhileNobodyAnswers::setOffScreen(QWidget *window)
     // Set on a window already shown, the attribute makes Qt hide the window
     // and show it again, and the show under way shows it once more: a modal
     // window would count twice among Qt's modal windows. A hide with the
-    // attribute takes both off, but Qt's colour, font and file dialogs clear
-    // it before they hide, and then only the window's end takes one off: the
+    // attribute takes both off, but Qt's colour and font dialogs clear it
+    // before they hide, and then only the window's end takes one off: the
     // other points to a window that is gone, and the next modal window
     // crashes Qt as it is compared with it. Not modal during that hide and
     // show, the window counts once, which its hide, or its end, takes off.
