@@ -6,6 +6,7 @@
 #include "platform/Printer.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/NoWindowWhileNobodyAnswers.h"
+#include "platform/ui/QtDialogs.h"
 #include "support/PlatformFixture.h"
 
 #include <QApplication>
@@ -14,7 +15,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <csignal>
 #include <functional>
@@ -117,7 +120,8 @@ TEST_F(NobodyAnswersTest, EveryOtherPromptIsCancelledUnseenAndIsLogged)
 
 // A window of the program's own shown modal after the end was asked is
 // never shown: a dialog is rejected, any other window closed as its close
-// box does, so that its own close handler still runs.
+// box does, so that its own close handler still runs. Each is logged under
+// the name it was loaded by, else its own.
 TEST_F(NobodyAnswersTest, AModalWindowIsAnsweredAsItsCloseBoxDoesWithoutBeingShown)
 {
     class Closing : public QWidget {
@@ -139,22 +143,22 @@ TEST_F(NobodyAnswersTest, AModalWindowIsAnsweredAsItsCloseBoxDoesWithoutBeingSho
     EXPECT_FALSE(dialog.isVisible());
 
     Closing window;
-    window.setObjectName(QStringLiteral("frmGradfrm"));
+    Forms::instance().load(&window, QStringLiteral("frmGradfrm"));
     EXPECT_EQ(Forms::instance().showModal(&window), 0);
     EXPECT_EQ(window.closes, 1);
     EXPECT_FALSE(window.isVisible());
 
-    EXPECT_EQ(reported(), (QStringList{QStringLiteral("Window frmTip \"Tip of the Day\"\nAnswered: its close box"),
-                                       QStringLiteral("Window frmGradfrm\nAnswered: its close box")}));
+    EXPECT_EQ(reported().join(u'|').toStdString(), "Window frmTip \"Tip of the Day\"\nAnswered: its close box|"
+                                                   "Window frmGradfrm\nAnswered: its close box");
 }
 
-// Raises SIGTERM at the last moment before the named window comes on
+// Raises SIGTERM at the last moment before the first window comes on
 // screen, its show event, ahead of the program's own look (installed later,
 // so asked first), and notes every window that comes on screen then: Qt shows
 // a window's native window after the widget's show event.
 class SignalAsItComesUp : public QObject {
   public:
-    explicit SignalAsItComesUp(const QString &name) : name_(name) { qApp->installEventFilter(this); }
+    SignalAsItComesUp() { qApp->installEventFilter(this); }
 
     QStringList mapped;
 
@@ -163,7 +167,7 @@ class SignalAsItComesUp : public QObject {
     {
         if (event->type() != QEvent::Show)
             return false;
-        if (watched->objectName() == name_ && watched->isWidgetType() && !raised_) {
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() && !raised_) {
             raised_ = true;
             ::raise(SIGTERM);
         }
@@ -175,9 +179,20 @@ class SignalAsItComesUp : public QObject {
     }
 
   private:
-    QString name_;
     bool raised_ = false;
 };
+
+// A box with a parent, shown after the signal: the question a window puts
+// once the dialog it opened has gone.
+bool aBoxWithAParentTakesItsEscapeAnswer()
+{
+    QWidget owner;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvanta"), QStringLiteral("Keep it?"),
+                    QMessageBox::Yes | QMessageBox::No, &owner);
+    box.setObjectName(QStringLiteral("box"));
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::No;
+}
 
 constexpr int kLeftWaitingMs = 3000;
 
@@ -186,7 +201,10 @@ constexpr int kLeftWaitingMs = 3000;
 // the look that comes before showing (Forms, the dialogs) and just before Qt
 // maps the window. What holds a loop of its own (a modal window, a box's own
 // exec, a popup menu) is answered as its close box does, which ends that
-// loop; any other window is left for the end. Each is reported.
+// loop; any other window is left for the end. Each is reported, but for a
+// tooltip. Qt's count of modal windows stays whole: a colour or font dialog
+// without an owner (none of the program's windows was active) is followed by
+// a box with an owner, which Qt compares with the modal windows it counts.
 TEST(NoWindowWhileNobodyAnswersTest, NoWindowComesOnScreenOnceASignalAsksToEnd)
 {
     const NoWindowWhileNobodyAnswers guard;
@@ -233,6 +251,28 @@ TEST(NoWindowWhileNobodyAnswersTest, NoWindowComesOnScreenOnceASignalAsksToEnd)
              return true;
          },
          "Window window \"Gradients\"\nAnswered: nothing, it goes with the program"},
+        {"a colour dialog, then a box",
+         [] {
+             return !QtDialogs().chooseColor(BgrColor{}, QStringLiteral("Background")) &&
+                    aBoxWithAParentTakesItsEscapeAnswer();
+         },
+         "Window QColorDialog \"Background\"\nAnswered: its close box|"
+         "Window box \"Orvanta\"\nAnswered: its close box"},
+        {"a font dialog, then a box",
+         [] {
+             return !QtDialogs().chooseFont(FontChoice{}, QStringLiteral("Title Font")) &&
+                    aBoxWithAParentTakesItsEscapeAnswer();
+         },
+         "Window QFontDialog \"Title Font\"\nAnswered: its close box|"
+         "Window box \"Orvanta\"\nAnswered: its close box"},
+        {"a tooltip",
+         [] {
+             QToolTip::showText(QPoint(10, 10), QStringLiteral("Cut"));
+             const bool shown = QToolTip::isVisible();
+             QToolTip::hideText();
+             return shown && QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+         },
+         ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,7 +281,7 @@ TEST(NoWindowWhileNobodyAnswersTest, NoWindowComesOnScreenOnceASignalAsksToEnd)
         {
             const ExitSignals watch([](int) {});
             platform::setReportOnceEndIsAsked(report);
-            SignalAsItComesUp signal(QStringLiteral("window"));
+            SignalAsItComesUp signal;
             QObject waitEnds;
             QTimer::singleShot(kLeftWaitingMs, &waitEnds, [&] {
                 leftWaiting = true;
@@ -252,6 +292,7 @@ TEST(NoWindowWhileNobodyAnswersTest, NoWindowComesOnScreenOnceASignalAsksToEnd)
             EXPECT_FALSE(leftWaiting) << "its loop waited for an answer";
             EXPECT_EQ(signal.mapped.join(u' ').toStdString(), "") << "on screen after the signal";
         }
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "Qt still counts a modal window";
         EXPECT_EQ(reported().join(u'|').toStdString(), c.reported);
         platform::clearNobodyAnswers();
     }

@@ -17,11 +17,11 @@ namespace orv {
 //
 // A window refused there stays off the screen, though Qt counts it shown, so
 // that whatever waits on it goes on as usual, and it is reported as not
-// shown. A modal window or a popup menu holds a loop of its own: it is
-// answered as its close box does (a dialog rejected) once the event loop
-// runs, which ends that loop. Any other window is left for the end, which
-// unloads it with the others; closing the main window while it still loads
-// would free it inside its own load.
+// shown, but for a tooltip, which asks nothing. A modal window or a popup
+// menu holds a loop of its own: it is answered as its close box does (a
+// dialog rejected) once the event loop runs, which ends that loop. Any other
+// window is left for the end, which unloads it with the others; closing the
+// main window while it still loads would free it inside its own load.
 //
 // One for the program, from before its first window on.
 class NoWindowWhileNobodyAnswers : public QObject {
@@ -36,6 +36,7 @@ class NoWindowWhileNobodyAnswers : public QObject {
 
   private:
     static void keepOffScreen(QWidget *window);
+    static void setOffScreen(QWidget *window);
 };
 
 } // namespace orv
