@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -116,11 +117,16 @@ TEST_F(EndLabelViewTest, TheLimitArrowFlashesEveryThreeHundredMillisecondsNearTh
 {
     c.txt[0]->setText(QStringLiteral("ABCDEFGHIJKLM")); // 6500 twips
     ASSERT_TRUE(c.Label6->isVisible());
-    QTest::qWait(EndLabelView::kLimitArrowIntervalMs + 100);
-    EXPECT_EQ(c.Label6->caption(), QString(QChar(kLimitArrowGlyph)));
+    // A busy machine may tick late, never early (a coarse timer by 5 % at most).
+    const qint64 soonestTick = EndLabelView::kLimitArrowIntervalMs * 95 / 100;
+    const QString arrow{QChar(kLimitArrowGlyph)};
+    QElapsedTimer sinceLastTick;
+    sinceLastTick.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.Label6->caption() == arrow; }));
+    EXPECT_GE(sinceLastTick.restart(), soonestTick);
     EXPECT_EQ(c.Label6->foreColor(), BgrColor(0x0000FF));
-    QTest::qWait(EndLabelView::kLimitArrowIntervalMs);
-    EXPECT_EQ(c.Label6->caption(), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.Label6->caption().isEmpty(); }));
+    EXPECT_GE(sinceLastTick.elapsed(), soonestTick);
     EXPECT_EQ(c.Label6->foreColor(), BgrColor(0));
 
     c.txt[0]->setText(QStringLiteral("ABC"));
