@@ -17,8 +17,10 @@ class SoundPlayer {
     // Stops the sound; the player's thread is waited for a limited time, and
     // left to the process's end when it is stuck in the sound server.
     virtual ~SoundPlayer() = default;
-    // The output devices, -1 while they are not known. The first call waits
-    // a limited time for the count.
+    // The output devices, -1 while they are not known. A call while none is
+    // known (none counted yet, or none found) looks again for the sound
+    // server, which may have been restarted, and waits a limited time for
+    // the count.
     virtual int outputDeviceCount() const = 0;
     // A sound is playing, or about to.
     virtual bool busy() const = 0;

@@ -2,7 +2,10 @@
 #include "options/ui/OptionsDriveSkipPage.h"
 #include "options/ui/OptionsFontSmootherPage.h"
 #include "options/ui/OptionsOtherPage.h"
+#include "platform/DesktopSound.h"
 #include "platform/Settings.h"
+#include "support/PrivateSoundServer.h"
+#include "support/SwappedService.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -11,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+
+#include <csignal>
 
 namespace orv::test {
 namespace {
@@ -51,6 +56,7 @@ TEST_F(OptionsOtherPagesTest, BoxesShowTheirSettingsAndTheFunSoundRange)
     EXPECT_EQ(p.wlCheck1[2]->text(), QStringLiteral("Show clean file path time && ask for confirmation"));
 }
 
+// One box says that all sound functions are off.
 TEST_F(OptionsOtherPagesTest, WithoutASoundDeviceOkTurnsBothSoundSwitchesOff)
 {
     save("evtsnds", "1");
@@ -58,13 +64,68 @@ TEST_F(OptionsOtherPagesTest, WithoutASoundDeviceOkTurnsBothSoundSwitchesOff)
     sound().setDeviceCount(0);
     dialogs().setDefault(Answer::button(vbOK));
     open().cmdOK->click();
-    EXPECT_EQ(promptsTitled(QStringLiteral("Sound Card Check . . .")), 2);
+    EXPECT_EQ(promptsTitled(QStringLiteral("Sound Card Check . . .")), 1);
     EXPECT_EQ(dialogs().last().text,
               QStringLiteral("Orvanta could not detect your sound card \nall sound functions have been turned off."));
     EXPECT_EQ(dialogs().last().icon(), int(vbCritical));
     EXPECT_EQ(setting("CColors", "evtsnds"), QStringLiteral("0"));
     EXPECT_EQ(setting("CColors", "funws"), QStringLiteral("0"));
     EXPECT_TRUE(host.soundRegistrations.isEmpty());
+}
+
+// The program's sound on a server of the test's own, counted once as the
+// program's start counts it; the server then ends (asked to, or killed,
+// which leaves its socket) and the program notices, a new one starts on its
+// socket or none does, and nothing is played meanwhile. A restarted server
+// is the sound card: OK with nothing changed told twice that there was none
+// and turned both sounds off, and ticking the fun sounds was refused the
+// same way; while none runs one box tells it.
+TEST_F(OptionsOtherPagesTest, TheSoundCardCheckFindsAServerRestartedWhileTheProgramRuns)
+{
+    constexpr int kServerWaitMs = 20000;
+    PrivateSoundServer server;
+    ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();
+    const SoundServerInUse inUse(server);
+    const SwappedService<&PlatformServices::sound> desktop(std::make_unique<DesktopSoundDevice>());
+    ASSERT_GE(platform::sound().outputDeviceCount(), 1);
+    dialogs().setDefault(Answer::button(vbOK));
+    const struct {
+        const char *name;
+        int signal;
+        bool startedAgain;
+        const char *soundsBefore; // evtsnds and funws
+        bool tickFunSounds;
+        const char *eventSoundsAfter;
+        const char *funSoundsAfter;
+        int boxes;
+    } cases[] = {
+        {"asked to end, OK", SIGTERM, true, "1", false, "1", "1", 0},
+        {"killed, OK", SIGKILL, true, "1", false, "1", "1", 0},
+        {"asked to end, fun sounds ticked", SIGTERM, true, "0", true, "0", "1", 0},
+        {"killed, fun sounds ticked", SIGKILL, true, "0", true, "0", "1", 0},
+        {"killed and none started, OK", SIGKILL, false, "1", false, "0", "0", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        save("evtsnds", c.soundsBefore);
+        save("funws", c.soundsBefore);
+        ASSERT_TRUE(server.end(c.signal));
+        ASSERT_TRUE(QTest::qWaitFor([] { return platform::sound().outputDeviceCount() == 0; }, kServerWaitMs))
+            << "the program never noticed that its server went";
+        if (c.startedAgain) {
+            ASSERT_EQ(server.startAgain().toStdString(), "");
+        }
+        const int boxesBefore = promptsTitled(QStringLiteral("Sound Card Check . . ."));
+        frmLUO &w = open();
+        if (c.tickFunSounds) {
+            showPage(frmLUO::OtherPage);
+            w.page3->wlCheck1[BoxFunSounds]->click();
+        }
+        w.cmdOK->click();
+        EXPECT_EQ(promptsTitled(QStringLiteral("Sound Card Check . . .")) - boxesBefore, c.boxes);
+        EXPECT_EQ(setting("CColors", "evtsnds"), QLatin1String(c.eventSoundsAfter));
+        EXPECT_EQ(setting("CColors", "funws"), QLatin1String(c.funSoundsAfter));
+    }
 }
 
 TEST_F(OptionsOtherPagesTest, ApplyWritesTheSwitchesAndChangesTheMainWindow)

@@ -360,14 +360,6 @@ std::optional<ThreadRun> soundThreadRun()
     return std::nullopt;
 }
 
-// The helper plays on a server of its own, which it ends and starts again.
-void playOn(const PrivateSoundServer &sound)
-{
-    const QProcessEnvironment own = sound.environment({});
-    for (const QString &name : own.keys())
-        qputenv(name.toLocal8Bit().constData(), own.value(name).toLocal8Bit());
-}
-
 // The server ends (by the signal the test names) and a new one starts on its
 // socket, as when a user or an update restarts it. While none runs, sounds
 // are told as failed at once, and the sound thread does not spin looking for
@@ -383,7 +375,8 @@ TEST(DesktopSoundOnAServer, RestartedServer)
     PrivateSoundServer sound;
     ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
     ASSERT_TRUE(sound.watchSounds());
-    playOn(sound);
+    // The helper plays on a server of its own, which it ends and starts again.
+    const SoundServerInUse inUse(sound);
     const QByteArray tone = waveFile({22050, 1, 16, 0.2}, true);
     QElapsedTimer ending;
     {
@@ -435,6 +428,47 @@ TEST(DesktopSoundOnAServer, RestartedServer)
         ending.start();
     }
     EXPECT_LT(ending.elapsed(), kAtOnceMs) << "the device's end waited for the server";
+    std::printf("%s\n", HasFailure() ? "" : kHelperPassed);
+    std::fflush(stdout);
+}
+
+// Asks the sound server what the arguments say through pactl; true once it
+// has done it.
+bool pactl(const QStringList &arguments)
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), arguments);
+    return pactl.waitForFinished(kStreamWaitMs) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+}
+
+// The server is lost while the device waits for its count of the sinks:
+// without a sink, a count asks the server again, which stands still
+// (SIGSTOP) and is killed before it answers. Started again, the server is
+// counted and played on.
+TEST(DesktopSoundOnAServer, ServerLostWhileCounting)
+{
+    if (!helperRun())
+        GTEST_SKIP() << "run by AServerLostWhileCountingIsCountedWhenItComesBack on its own sound server";
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
+    const SoundServerInUse inUse(sound);
+    {
+        DesktopSoundDevice device;
+        ASSERT_GE(device.outputDeviceCount(), 1);
+        ASSERT_TRUE(pactl({QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device.outputDeviceCount() == 0; }, kStreamWaitMs))
+            << "the sink's end was never counted";
+        ASSERT_EQ(::kill(pid_t(sound.processId()), SIGSTOP), 0);
+        // Unanswered, the count ends at its limit.
+        EXPECT_EQ(device.outputDeviceCount(), 0);
+        ASSERT_TRUE(sound.end(SIGKILL));
+        ASSERT_EQ(sound.startAgain().toStdString(), "");
+        ASSERT_TRUE(sound.watchSounds());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return device.outputDeviceCount() >= 1; }, kStreamWaitMs))
+            << "the server that came back was never counted";
+        EXPECT_TRUE(device.playData(waveFile({22050, 1, 16, 0.2}, true), SND_ASYNC));
+        EXPECT_GE(sound.soundsStarted(kStreamWaitMs), 1) << "no sound on the server that came back";
+    }
     std::printf("%s\n", HasFailure() ? "" : kHelperPassed);
     std::fflush(stdout);
 }
@@ -656,6 +690,14 @@ TEST(DesktopSoundTest, SoundsComeBackWhenTheServerIsRestarted)
         env.insert(QLatin1String(kEndSignalVariable), QString::number(signal));
         EXPECT_EQ(helperFailure(env, "RestartedServer"), "");
     }
+}
+
+// A server lost while a count of its sinks was under way left the count
+// under way for good: the server back, it was never counted again, and every
+// sound was told as failed.
+TEST(DesktopSoundTest, AServerLostWhileCountingIsCountedWhenItComesBack)
+{
+    EXPECT_EQ(helperFailure(QProcessEnvironment::systemEnvironment(), "ServerLostWhileCounting"), "");
 }
 
 } // namespace

@@ -248,4 +248,14 @@ void PrivateSoundServer::takeRecording()
     unheard_ = samples.mid(whole);
 }
 
+SoundServerInUse::SoundServerInUse(const PrivateSoundServer &server)
+{
+    const QProcessEnvironment own = server.environment({});
+    for (const QString &name : own.keys()) {
+        const QByteArray &variable = names_.emplace_back(name.toLocal8Bit());
+        kept_.emplace_back(variable.constData());
+        qputenv(variable.constData(), own.value(name).toLocal8Bit());
+    }
+}
+
 } // namespace orv::test

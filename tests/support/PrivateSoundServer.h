@@ -1,10 +1,14 @@
 #pragma once
 
+#include "support/EnvGuard.h"
+
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <list>
 
 namespace orv::test {
 
@@ -87,6 +91,19 @@ class PrivateSoundServer {
     int peak_ = 0;
     QList<HeardSound> sounds_;
     QString failure_;
+};
+
+// This process's sounds go to the server for as long as this lives: its
+// variables are set here, and put back as they were when it goes.
+class SoundServerInUse {
+  public:
+    explicit SoundServerInUse(const PrivateSoundServer &server);
+    SoundServerInUse(const SoundServerInUse &) = delete;
+    SoundServerInUse &operator=(const SoundServerInUse &) = delete;
+
+  private:
+    std::list<QByteArray> names_;
+    std::list<EnvGuard> kept_;
 };
 
 } // namespace orv::test

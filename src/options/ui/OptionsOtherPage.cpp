@@ -202,14 +202,17 @@ void OptionsOtherPage::save()
     saveMenuBox(BoxExitOnMenuBar, OptionsWindowHost::MenuGroup::ExitOnMenuBar);
     for (int box : {2, 3, 4})
         saveBox(box);
-    if (soundDeviceMissing()) {
+    // One look at the devices serves both sound switches, and its box
+    // says that all sound is off.
+    const bool noSoundDevice = soundDeviceMissing();
+    if (noSoundDevice) {
         wlCheck1[BoxEventSounds]->setCheckState(Qt::Unchecked);
         saveBox(BoxEventSounds);
     } else if (boxState(BoxEventSounds) != 2) {
         saveBox(BoxEventSounds);
         host_.registerSoundEvents(boxState(BoxEventSounds) == 1);
     }
-    if (soundDeviceMissing())
+    if (noSoundDevice)
         wlCheck1[BoxFunSounds]->setCheckState(Qt::Unchecked);
     saveBox(BoxFunSounds);
     for (int k = 0; k < kFunRangeCount; ++k)

@@ -27,7 +27,7 @@ class OptionsOtherPage : public QWidget {
 
     void load();
     // The other-options block of OK and Apply, with its menu changes and its
-    // test for a sound device.
+    // test for a sound device (one box when there is none).
     void save();
 
     void WLCommand4_Click(); // "Set Printer Codes"

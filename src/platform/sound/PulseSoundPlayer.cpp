@@ -20,8 +20,8 @@
 namespace orv {
 namespace {
 
-// The first count of the devices connects to the sound server, which takes
-// a moment; one that does not answer is waited for no longer than this.
+// A count of the devices may connect to the sound server, which takes a
+// moment; one that does not answer is waited for no longer than this.
 constexpr std::chrono::milliseconds kCountLimit{2000};
 // The sound thread ends within this at the player's end, or is left.
 constexpr int kEndLimitMs = 2000;
@@ -55,10 +55,16 @@ class PulseSoundPlayer : public SoundPlayer {
     int outputDeviceCount() const override
     {
         std::unique_lock lock(desk_->mutex);
-        if (desk_->devices < 0 && !countWaited_) {
-            countWaited_ = true;
-            desk_->counted.wait_for(lock, kCountLimit, [&] { return desk_->devices >= 0; });
-        }
+        // A count that found devices follows the server by itself. Without
+        // one the sound thread looks again (the server may have been
+        // restarted), as a sound does, and the count waits for what it
+        // finds; a server that let an earlier count go unanswered is not
+        // waited for again.
+        if (desk_->devices > 0 || desk_->countsAnswered < desk_->countsAsked)
+            return desk_->devices;
+        const quint64 asked = ++desk_->countsAsked;
+        desk_->wakeSpeaker();
+        desk_->counted.wait_for(lock, kCountLimit, [&] { return desk_->countsAnswered >= asked; });
         return desk_->devices;
     }
 
@@ -140,7 +146,6 @@ class PulseSoundPlayer : public SoundPlayer {
     quint64 lastRequest_ = 0;
     quint64 lastPlay_ = 0;
     quint64 lastStop_ = 0;
-    mutable bool countWaited_ = false;
 };
 
 } // namespace

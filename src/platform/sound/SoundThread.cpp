@@ -109,13 +109,17 @@ void Speaker::connectToServer()
 bool Speaker::serveDesk()
 {
     std::optional<SoundRequest> request;
+    quint64 countsAsked = 0;
     {
         const std::lock_guard lock(desk_->mutex);
         if (desk_->endAsked)
             return false;
         request.swap(desk_->pending);
         desk_->wakeSent = false;
+        countsAsked = desk_->countsAsked;
     }
+    if (countsAsked != countsSeen_)
+        lookAgain(countsAsked);
     if (request)
         carryOut(std::move(*request));
     return true;
@@ -214,6 +218,22 @@ void Speaker::dropServer()
     publishDevices(0);
 }
 
+void Speaker::lookAgain(quint64 countsAsked)
+{
+    // What a connection that failed would still say answers none of these
+    // counts: they are answered by the server as it runs now.
+    if (context_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
+        dropServer();
+    countsSeen_ = countsAsked;
+    // The window thread waits for the answer, so a connection that went is
+    // made again at once, not a second after the last try as for a sound. A
+    // connection on its way, or a count under way, answers when it is done.
+    if (!context_)
+        connectToServer();
+    else if (connected_ && !counting_)
+        recount_ = true;
+}
+
 void Speaker::countDevices()
 {
     recount_ = false;
@@ -241,6 +261,7 @@ void Speaker::publishDevices(int devices)
 {
     const std::lock_guard lock(desk_->mutex);
     desk_->devices = devices;
+    desk_->countsAnswered = countsSeen_;
     desk_->counted.notify_all();
 }
 

@@ -50,6 +50,10 @@ struct SoundDesk {
     bool wakeSent = false;
     // The output devices the sound thread counted last; -1 until it has.
     int devices = -1;
+    // The counts the window thread asked for, and the last of them that a
+    // count made after it was asked has answered.
+    quint64 countsAsked = 0;
+    quint64 countsAnswered = 0;
     // Every request up to this one is over: played out, stopped, failed or
     // replaced.
     quint64 settled = 0;
@@ -90,6 +94,9 @@ class Speaker {
     void followServer();
     // Lets go of a connection that failed or ended, and of its sounds.
     void dropServer();
+    // Counts were asked for, up to countsAsked, while no device was known:
+    // the server may have come back, or come with a device.
+    void lookAgain(quint64 countsAsked);
     void countDevices();
     void publishDevices(int devices);
     void settleEverything();
@@ -111,6 +118,8 @@ class Speaker {
     QDeadlineTimer nextConnect_;
     bool recount_ = false;
     bool counting_ = false;
+    // The last count asked for that this thread has begun to answer.
+    quint64 countsSeen_ = 0;
     int sinksSeen_ = 0;
     quint64 lastTaken_ = 0;
     // A sound not begun yet: held a moment, and while the connection is
