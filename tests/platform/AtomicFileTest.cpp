@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,7 +22,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -182,14 +183,15 @@ TEST(AtomicFile, ReplacesOnlyRegularFilesAndFollowsLinksToThem)
 }
 
 // The regular files under folder, its links not followed, with their bytes.
-QMap<QString, QByteArray> regularFilesUnder(const QString &folder)
+std::map<std::string, std::string> regularFilesUnder(const QString &folder)
 {
-    QMap<QString, QByteArray> files;
+    std::map<std::string, std::string> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo file = it.nextFileInfo();
         if (!file.isSymLink())
-            files.insert(QDir(folder).relativeFilePath(file.filePath()), test::fileContents(file.filePath()));
+            files[QDir(folder).relativeFilePath(file.filePath()).toStdString()] =
+                test::fileContents(file.filePath()).toStdString();
     }
     return files;
 }
@@ -225,9 +227,7 @@ TEST(AtomicFile, EachWriterWritesTheFileThePathLeadsToAsTheSystemFindsIt)
         return QDir().mkpath(QFileInfo(at).path()) && ::symlink(target, QFile::encodeName(at).constData()) == 0;
     };
     for (const auto &c : cases) {
-        for (const Writer &writer : writers) {
-            if (c.throughLinkAtEnd && &writer - writers.data() >= qsizetype(kSingleFileWriters.size()))
-                continue;
+        for (const Writer &writer : c.throughLinkAtEnd ? kSingleFileWriters : std::span<const Writer>(writers)) {
             SCOPED_TRACE(std::string(writer.name) + ", " + c.name);
             QTemporaryDir dir;
             const QString d = dir.path();
@@ -237,9 +237,9 @@ TEST(AtomicFile, EachWriterWritesTheFileThePathLeadsToAsTheSystemFindsIt)
             ASSERT_TRUE(link("../elsewhere/target", d + "/typed/LD") && link("newdir/", d + "/typed/L.CTZ"));
             ASSERT_TRUE(link("../../real/dir", d + "/a/b/via") && link("../../real/dir", d + "/c/d/via"));
             ASSERT_TRUE(link("../../target/f.txt", d + "/real/dir/file.txt"));
-            QMap<QString, QByteArray> expected = regularFilesUnder(d);
+            std::map<std::string, std::string> expected = regularFilesUnder(d);
             if (c.written)
-                expected.insert(QLatin1String(c.written), "new bytes");
+                expected[c.written] = "new bytes";
 
             FileWriteFailure failure;
             const bool written = writer.write(d + "/" + c.path, "new bytes", &failure);

@@ -119,8 +119,8 @@ TEST_F(DesignExportTest, AChoiceThatNamesAFolderIsRefusedAndWritesNothing)
 
         EXPECT_EQ(outcome.error, c.error);
         EXPECT_EQ(outcome.zipMessage.toStdString(), c.zipMessage.toStdString());
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
-        EXPECT_EQ(QDir(exportFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        for (const QString &where : {folder, exportFolder()})
+            EXPECT_EQ(QDir(where).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString(), "");
     }
 }
 

@@ -429,9 +429,9 @@ TEST_F(ZipFilesTest, TheArchiveGoesToTheFileItsPathLeadsToAsTheSystemFindsIt)
         SCOPED_TRACE(c.archive.toStdString());
         EXPECT_EQ(ZipFiles(folder, c.archive, design).toStdString(), c.message.toStdString());
         if (!c.written.isEmpty())
-            EXPECT_EQ(archiveEntries(c.written).value("Pack.QLN"), "design");
+            EXPECT_EQ(archiveEntries(c.written).value("Pack.QLN").toStdString(), "design");
         for (const QString &kept : seemingTargets)
-            EXPECT_EQ(fileContents(kept), "earlier") << kept.toStdString();
+            EXPECT_EQ(fileContents(kept).toStdString(), "earlier") << kept.toStdString();
     }
     EXPECT_EQ(QFileInfo(typed + "/L.CTZ").symLinkTarget(), typed + "/newdir");
     EXPECT_FALSE(QFileInfo::exists(typed + "/newdir"));
