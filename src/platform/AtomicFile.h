@@ -99,9 +99,10 @@ class AtomicFileWriter {
 // every file as it was and no temporary behind. A link at the end of a path
 // is replaced itself and the file it names is never written: paths read
 // from files may point anywhere; the folders on the way are taken as the
-// system takes them (platform/FileOfPath). The old file's permissions carry over. Nothing when every
-// file was replaced, else the index of the file that failed; failure (when
-// given) then receives the reason as writeFileAtomically gives it.
+// system takes them (platform/FileOfPath). The old file's permissions carry
+// over. Nothing when every file was replaced, else the index of the file
+// that failed; failure (when given) then receives the reason as
+// writeFileAtomically gives it.
 struct FileReplacement {
     QString path;
     QByteArray bytes;
