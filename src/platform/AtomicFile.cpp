@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFileFaults.h"
 #include "platform/FileErrorNumbers.h"
+#include "platform/FileOfPath.h"
 #include "platform/HiddenTemporaryName.h"
 #include "platform/VbRuntime.h"
 
@@ -63,9 +64,6 @@ void reportWriteFailure(FileWriteFailure *failure, const QString &path, int syst
         *failure = fileFailure(path, systemError);
 }
 
-// A link chain longer than this is taken for a loop.
-constexpr int kMaxLinksFollowed = 40;
-
 QString kindOfSpecialFile(mode_t mode)
 {
     if (S_ISFIFO(mode))
@@ -75,34 +73,29 @@ QString kindOfSpecialFile(mode_t mode)
     return QStringLiteral("a device");
 }
 
-// The file a write of path replaces: path itself, or the file its links lead
-// to, so that a link stays a link. Nothing, with errno set, when that is no
+// The file a write of path replaces: the file path leads to (fileOfPath),
+// so that a link stays a link. Nothing, with failure set, when that is no
 // regular file: a device or a pipe is never replaced by a file, nor written
-// into; refusal (when given) then says so in plain words.
-std::optional<QString> fileToReplace(const QString &path, QString *refusal)
+// into, and failure's cause then says so in plain words.
+std::optional<QString> fileToReplace(const QString &path, FileWriteFailure *failure)
 {
-    QString target = path;
-    for (int links = 0; links <= kMaxLinksFollowed; ++links) {
-        struct stat info {};
-        if (::lstat(QFile::encodeName(target).constData(), &info) != 0)
-            return errno == ENOENT ? std::optional(target) : std::nullopt;
-        if (S_ISREG(info.st_mode))
-            return target;
-        if (S_ISLNK(info.st_mode)) {
-            target = QFileInfo(target).symLinkTarget();
-            continue;
-        }
-        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-        if (errno == EINVAL && refusal)
-            *refusal = target == path
-                           ? QStringLiteral("it is %1, no regular file, so nothing is written into it")
-                                 .arg(kindOfSpecialFile(info.st_mode))
-                           : QStringLiteral("it is a link to %1, which is %2, no regular file, and nothing is "
-                                            "written through a link but into a regular file")
-                                 .arg(QDir::toNativeSeparators(target), kindOfSpecialFile(info.st_mode));
+    const std::optional<QString> target = fileOfPath(path, LinkAtEnd::Follow, failure);
+    if (!target)
         return std::nullopt;
-    }
-    errno = ELOOP;
+    struct stat info {};
+    if (::lstat(QFile::encodeName(*target).constData(), &info) != 0 && errno == ENOENT)
+        return target;
+    if (S_ISREG(info.st_mode))
+        return target;
+    const int cause = S_ISDIR(info.st_mode) ? EISDIR : info.st_mode ? EINVAL : errno;
+    reportWriteFailure(failure, path, cause);
+    if (cause == EINVAL && failure)
+        failure->cause = QFileInfo(path).isSymLink()
+                             ? QStringLiteral("it is a link to %1, which is %2, no regular file, and nothing is "
+                                              "written through a link but into a regular file")
+                                   .arg(QDir::toNativeSeparators(*target), kindOfSpecialFile(info.st_mode))
+                             : QStringLiteral("it is %1, no regular file, so nothing is written into it")
+                                   .arg(kindOfSpecialFile(info.st_mode));
     return std::nullopt;
 }
 
@@ -135,7 +128,8 @@ FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAcces
 
 bool namesNoFile(const QString &path, FileWriteFailure *failure)
 {
-    if (!QFileInfo(path).fileName().isEmpty())
+    const QString name = QFileInfo(path).fileName();
+    if (!name.isEmpty() && name != QLatin1String(".") && name != QLatin1String(".."))
         return false;
     if (failure)
         *failure = {vb::BadFileNameOrNumber, vb::errorText(vb::BadFileNameOrNumber), ENOENT,
@@ -347,20 +341,17 @@ bool AtomicFileWriter::open(FileWriteFailure *failure)
         return false;
     };
     file_.reset();
-    if (namesNoFile(path_, failure))
-        return false;
-    errno = 0;
-    if (folder_ == MissingFolder::Make && !QDir().mkpath(QFileInfo(path_).absolutePath()))
-        return failed(errno);
-    QString refusal;
-    const std::optional<QString> target = fileToReplace(path_, &refusal);
-    if (!target) {
-        failed(errno);
-        if (failure)
-            failure->cause = refusal;
-        return false;
+    // A writer opened again, as an archive made a second way, writes the
+    // file it found first, on the disk it was made for.
+    if (target_.filePath().isEmpty()) {
+        errno = 0;
+        if (folder_ == MissingFolder::Make && !QDir().mkpath(QFileInfo(path_).absolutePath()))
+            return failed(errno);
+        const std::optional<QString> target = fileToReplace(path_, failure);
+        if (!target)
+            return false;
+        target_ = QFileInfo(*target);
     }
-    target_ = QFileInfo(*target);
     removeStaleTemporariesOf(target_.absoluteFilePath());
     const QByteArray targetName = QFile::encodeName(target_.absoluteFilePath());
     struct stat old {};
@@ -439,10 +430,11 @@ struct StagedReplacement {
     QByteArray oldFile; // a second name of the file being replaced; empty when there is none
 };
 
-[[nodiscard]] bool stageReplacement(const FileReplacement &file, StagedReplacement &staged)
+// Writes file's bytes beside target, the file they are to replace.
+[[nodiscard]] bool stageReplacement(const QString &targetPath, const FileReplacement &file, StagedReplacement &staged)
 {
-    const QFileInfo target(file.path);
-    removeStaleTemporariesOf(file.path);
+    const QFileInfo target(targetPath);
+    removeStaleTemporariesOf(targetPath);
     staged.target = QFile::encodeName(target.absoluteFilePath());
     struct stat old {};
     staged.hadFile = ::lstat(staged.target.constData(), &old) == 0;
@@ -494,9 +486,12 @@ void undoReplacements(const std::vector<StagedReplacement> &staged, size_t count
 
 std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files, FileWriteFailure *failure)
 {
+    std::vector<QString> targets;
     for (size_t i = 0; i < files.size(); ++i) {
-        if (namesNoFile(files[i].path, failure))
+        const std::optional<QString> target = fileOfPath(files[i].path, LinkAtEnd::Replace, failure);
+        if (!target)
             return i;
+        targets.push_back(*target);
     }
     std::vector<StagedReplacement> staged(files.size());
     // The system's code is taken before the clean-up can replace it.
@@ -510,7 +505,7 @@ std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &f
     };
     errno = 0;
     for (size_t i = 0; i < files.size(); ++i) {
-        if (!stageReplacement(files[i], staged[i]))
+        if (!stageReplacement(targets[i], files[i], staged[i]))
             return failed(i);
     }
     // rename() replaces a link at the target rather than the file behind it.

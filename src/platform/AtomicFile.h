@@ -16,8 +16,9 @@ namespace orv {
 
 // Replaces the file at path with exactly these bytes, or leaves it as it was:
 // the bytes go to a temporary file beside it, which takes the old file's place
-// only once every byte has reached the disk. A link is followed, and the file
-// it leads to is replaced in its own folder, so the link stays; a path that is
+// only once every byte has reached the disk. The path is taken as the
+// system takes it (platform/FileOfPath): a link is followed, and the file it
+// leads to is replaced in its own folder, so the link stays; a path that is
 // or leads to anything but a regular file is refused (a device or a pipe is
 // never replaced by a file). False on any failure (full disk,
 // file-size limit, no permission, a missing folder that is not to be made).
@@ -33,10 +34,10 @@ struct FileWriteFailure {
 // The reason an operation on path failed with the system's code (errno), as
 // the writers here give it.
 FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAccess access = vb::FileAccess::Write);
-// Whether path names no file to write: it is empty or ends in a slash. Taken
-// as it stands it would name the working folder, and a name made of it and
-// an extension a hidden file there, so every writer refuses it; failure
-// (when given) then receives the reason (52 "Bad file name or number").
+// Whether path names no file to write: it is empty, ends in a slash or in
+// "." or "..". Taken as it stands it would name a folder, and a name made of
+// it and an extension a hidden file there, so every writer refuses it;
+// failure (when given) then receives the reason (52 "Bad file name or number").
 bool namesNoFile(const QString &path, FileWriteFailure *failure);
 [[nodiscard]] bool writeFileAtomically(const QString &path, QByteArrayView bytes,
                                        MissingFolder folder = MissingFolder::Fail, FileWriteFailure *failure = nullptr);
@@ -77,9 +78,10 @@ class AtomicFileWriter {
     // Whether a write has failed so far; failure then receives the reason.
     bool failed(FileWriteFailure *failure = nullptr) const;
     [[nodiscard]] bool commit(FileWriteFailure *failure = nullptr);
-    // The file replaced, path or where its links lead, as open() found it:
-    // its temporary file lies in this file's folder, so the bytes land on
-    // that folder's disk, whatever disk the path's own folder lies on.
+    // The file replaced, path or where its links lead, as the first open()
+    // found it (fileOfPath): its temporary file lies in this file's folder,
+    // so the bytes land on that folder's disk, whatever disk the path's own
+    // folder lies on.
     const QFileInfo &target() const { return target_; }
 
   private:
@@ -94,11 +96,13 @@ class AtomicFileWriter {
 // Replaces several files together: each file's bytes go to a new temporary
 // file beside it, and only once every one of them is on the disk do they
 // take their files' places, a rename each. A failure before that leaves
-// every file as it was and no temporary behind. A link at a path is replaced
-// itself and the file it names is never written: paths read from files may
-// point anywhere. The old file's permissions carry over. Nothing when every
-// file was replaced, else the index of the file that failed; failure (when
-// given) then receives the reason as writeFileAtomically gives it.
+// every file as it was and no temporary behind. A link at the end of a path
+// is replaced itself and the file it names is never written: paths read
+// from files may point anywhere; the folders on the way are taken as the
+// system takes them (platform/FileOfPath). The old file's permissions carry
+// over. Nothing when every file was replaced, else the index of the file
+// that failed; failure (when given) then receives the reason as
+// writeFileAtomically gives it.
 struct FileReplacement {
     QString path;
     QByteArray bytes;

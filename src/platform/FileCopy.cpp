@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/AtomicFileFaults.h"
 #include "platform/FileErrorNumbers.h"
+#include "platform/FileOfPath.h"
 #include "platform/MisplacingDisk.h"
 #include "platform/VbRuntime.h"
 
@@ -126,8 +127,10 @@ int createInTargetsPlace(const QByteArray &target, const struct stat *old, int &
 std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QString &target,
                                                 const std::function<bool()> &goOn, CopySync sync)
 {
-    if (FileWriteFailure unnamed; namesNoFile(target, &unnamed))
-        return unnamed;
+    FileWriteFailure unreached;
+    const std::optional<QString> targetFile = fileOfPath(target, LinkAtEnd::Replace, &unreached);
+    if (!targetFile)
+        return unreached;
     const QFileInfo sourceInfo(source);
     QFile in(source);
     errno = 0;
@@ -135,7 +138,7 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
         return fileFailure(source, errno, vb::FileAccess::Read);
     // Writing a file over itself through a temporary copy would cost a whole
     // copy and gain nothing.
-    const QFileInfo targetInfo(target);
+    const QFileInfo targetInfo(*targetFile);
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == sourceInfo.canonicalFilePath())
         return std::nullopt;
     struct stat sourceStat {};

@@ -1,5 +1,6 @@
 #include "projects/DesignExport.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FileErrorNumbers.h"
 #include "platform/Platform.h"
@@ -36,10 +37,12 @@ QString exportExtension(ExportType type)
 }
 
 // The chosen name with the type's extension (".QLN", ".OVT" or ".CTZ") added
-// when it lacks it in any letter case, as the export dialog gives it back.
+// when it lacks it in any letter case, as the export dialog gives it back. A
+// choice that names no file ("dir/.") stays one, for the writer to refuse:
+// an extension would make it a hidden file there.
 QString withExportExtension(ExportType type, const QString &chosen)
 {
-    return withSaveExtension(chosen, exportExtension(type).mid(1));
+    return namesNoFile(chosen, nullptr) ? chosen : withSaveExtension(chosen, exportExtension(type).mid(1));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "projects/DesignFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileOfPath.h"
 #include "platform/Images.h"
 #include "platform/ProfileFile.h"
 #include "platform/VbRuntime.h"
@@ -21,19 +22,24 @@ int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &re
                     const std::array<QImage, 3> &pictures, std::optional<DesignKind> warningKind,
                     const std::array<QString, 3> *pictureFiles)
 {
+    // The file is found once, as the system finds it: the one read is the one replaced.
+    FileWriteFailure failure;
+    const std::optional<QString> file = fileOfPath(path, LinkAtEnd::Replace, &failure);
+    if (!file)
+        return failure.number;
     std::optional<QByteArray> existing;
-    if (QFileInfo::exists(path)) {
+    if (QFileInfo::exists(*file)) {
         // A file that is there but cannot be read is not replaced: its other
         // sections would be lost.
-        existing = ProfileFile::readFileBytes(path);
+        existing = ProfileFile::readFileBytes(*file);
         if (!existing)
             return vb::PathFileAccessError;
     }
-    ProfileFile file(existing.value_or(QByteArray()));
-    writeDesignKeys(file, kind, record, warningKind);
+    ProfileFile design(existing.value_or(QByteArray()));
+    writeDesignKeys(design, kind, record, warningKind);
     // The design file and its pictures are one design: all four are written
     // in full before any of them takes its place.
-    std::vector<FileReplacement> files{{path, file.bytes()}};
+    std::vector<FileReplacement> files{{*file, design.bytes()}};
     for (size_t i = 0; i < 3; ++i) {
         const QString &picturePath = (pictureFiles ? *pictureFiles : record.picturePaths)[i];
         const std::optional<QByteArray> bytes = pictureFileBytes(pictures[i]);
@@ -42,7 +48,6 @@ int writeDesignFile(const QString &path, DesignKind kind, const DesignRecord &re
         files.push_back({picturePath, *bytes});
     }
     // The system's reason is kept: a full disk is "Disk full", not a refusal.
-    FileWriteFailure failure;
     if (replaceFilesTogether(files, &failure))
         return failure.number;
     return 0;

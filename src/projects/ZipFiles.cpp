@@ -400,15 +400,16 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
         }
     }
 
-    if (!QFileInfo(archive).absoluteDir().exists())
-        return zippingError(vb::PathNotFound, kZipStepWrite);
-    const LibZip &lib = libZip();
-    if (!lib.failure.isEmpty())
-        return zippingError(vb::FileNotFound, kZipStepWrite) + QStringLiteral("\n") + lib.failure;
+    // The folder is the one the system reaches, its links followed, as the
+    // writer finds it.
     AtomicFileWriter archiveFile(archive);
     FileWriteFailure failure;
     if (!archiveFile.open(&failure))
-        return archiveWriteFailure(archive, failure);
+        return failure.number == vb::PathNotFound ? zippingError(vb::PathNotFound, kZipStepWrite)
+                                                  : archiveWriteFailure(archive, failure);
+    const LibZip &lib = libZip();
+    if (!lib.failure.isEmpty())
+        return zippingError(vb::FileNotFound, kZipStepWrite) + QStringLiteral("\n") + lib.failure;
     // What a try given up shows stays until the archive made again gets past it.
     int shown = -1;
     const std::function<void(int)> told = progress ? [&](int percent) {

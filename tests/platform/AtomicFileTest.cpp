@@ -14,6 +14,7 @@
 #include "support/WorkingFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,7 +22,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -179,6 +182,80 @@ TEST(AtomicFile, ReplacesOnlyRegularFilesAndFollowsLinksToThem)
     }
 }
 
+// The regular files under folder, its links not followed, with their bytes.
+std::map<std::string, std::string> regularFilesUnder(const QString &folder)
+{
+    std::map<std::string, std::string> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file = it.nextFileInfo();
+        if (!file.isSymLink())
+            files[QDir(folder).relativeFilePath(file.filePath()).toStdString()] =
+                test::fileContents(file.filePath()).toStdString();
+    }
+    return files;
+}
+
+// A path is taken as the system takes it: a ".." after a link to a folder
+// goes up from where the link leads, and a relative link reached through a
+// link to a folder leads on from the folder it really lies in. The bytes go
+// to that file alone, and the file the path's text seems to name keeps its
+// own; a link to a folder's name ("newdir/") names no file and is refused.
+TEST(AtomicFile, EachWriterWritesTheFileThePathLeadsToAsTheSystemFindsIt)
+{
+    const struct {
+        const char *name;
+        const char *path;
+        const char *written;   // the file that receives the bytes; null when refused
+        bool throughLinkAtEnd; // only a writer that follows a link at the end takes it
+    } cases[] = {
+        {"a .. after a link to a folder, to a new file", "typed/LD/../y.CTZ", "elsewhere/y.CTZ", false},
+        {"a .. after a link to a folder, to a standing file", "typed/LD/../x.CTZ", "elsewhere/x.CTZ", false},
+        {"a relative link reached through a link to a folder", "a/b/via/file.txt", "target/f.txt", true},
+        {"the same where the folder its text names is missing", "c/d/via/file.txt", "target/f.txt", true},
+        {"a link to a missing folder's name", "typed/L.CTZ", nullptr, true},
+    };
+    QTemporaryDir outside;
+    const QString source = outside.filePath(QStringLiteral("source"));
+    ASSERT_TRUE(writeFileAtomically(source, "new bytes"));
+    std::vector<Writer> writers(std::begin(kWriters), std::end(kWriters));
+    writers.push_back(
+        {"copyFileReplacing", [&source](const QString &path, const QByteArray &, FileWriteFailure *failure) {
+             return copyFileReplacing(source, path, {}, failure);
+         }});
+    const auto link = [](const char *target, const QString &at) {
+        return QDir().mkpath(QFileInfo(at).path()) && ::symlink(target, QFile::encodeName(at).constData()) == 0;
+    };
+    for (const auto &c : cases) {
+        for (const Writer &writer : c.throughLinkAtEnd ? kSingleFileWriters : std::span<const Writer>(writers)) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + c.name);
+            QTemporaryDir dir;
+            const QString d = dir.path();
+            for (const char *standing : {"typed/y.CTZ", "elsewhere/x.CTZ", "target/f.txt", "a/target/f.txt"})
+                ASSERT_TRUE(writeFileAtomically(d + "/" + standing, "old", MissingFolder::Make));
+            ASSERT_TRUE(QDir().mkpath(d + "/elsewhere/target") && QDir().mkpath(d + "/real/dir"));
+            ASSERT_TRUE(link("../elsewhere/target", d + "/typed/LD") && link("newdir/", d + "/typed/L.CTZ"));
+            ASSERT_TRUE(link("../../real/dir", d + "/a/b/via") && link("../../real/dir", d + "/c/d/via"));
+            ASSERT_TRUE(link("../../target/f.txt", d + "/real/dir/file.txt"));
+            std::map<std::string, std::string> expected = regularFilesUnder(d);
+            if (c.written)
+                expected[c.written] = "new bytes";
+
+            FileWriteFailure failure;
+            const bool written = writer.write(d + "/" + c.path, "new bytes", &failure);
+
+            EXPECT_EQ(written, c.written != nullptr) << failure.number;
+            EXPECT_EQ(regularFilesUnder(d), expected);
+            if (!c.written) {
+                EXPECT_EQ(failure.number, vb::BadFileNameOrNumber);
+                EXPECT_EQ(failure.cause.toStdString(), "it is a link to newdir/, which names a folder, not a file");
+                EXPECT_EQ(QFileInfo(d + "/typed/L.CTZ").symLinkTarget(), d + "/typed/newdir");
+                EXPECT_FALSE(QFileInfo::exists(d + "/typed/newdir"));
+            }
+        }
+    }
+}
+
 TEST(AtomicFile, MakesAMissingFolderOnlyWhenAsked)
 {
     QTemporaryDir dir;
@@ -209,7 +286,8 @@ TEST(AtomicFile, EveryWriterRefusesAPathThatNamesNoFile)
              return copyFileReplacing(source, path, {}, failure);
          }});
     for (const Writer &writer : writers) {
-        for (const QString &path : {QString(), folder + QLatin1Char('/')}) {
+        for (const QString &path :
+             {QString(), folder + QLatin1Char('/'), folder + QStringLiteral("/."), folder + QStringLiteral("/..")}) {
             SCOPED_TRACE(std::string(writer.name) + " of \"" + path.toStdString() + '"');
             FileWriteFailure failure;
             EXPECT_FALSE(writer.write(path, "bytes", &failure));

@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace orv {
 namespace {
@@ -273,6 +274,44 @@ TEST(QtDialogsTest, SaveDialogTakesTheFirstOfSeveralNamesTypedAndAsksAboutThatFi
         EXPECT_EQ(asked.text.toStdString(), c.asked ? replaceQuestion(first).toStdString() : std::string());
         ASSERT_TRUE(chosen);
         EXPECT_EQ(chosen->path.toStdString(), first.toStdString());
+    }
+}
+
+// A name typed through a link to a folder ("LD/../y") names the file the
+// system finds, up from where the link leads: the question is asked about
+// that file when it stands, and that file is given back to be written, never
+// the one the typed text seems to name in the dialog's own folder.
+TEST(QtDialogsTest, SaveDialogAsksAboutAndGivesTheFileATypedPathLeadsTo)
+{
+    const struct {
+        const char *typed;
+        const char *leadsTo; // beside the link's target
+        bool asked;
+    } cases[] = {
+        {"LD/../y", "y.QLN", false}, // y.QLN stands in the dialog's folder alone
+        {"LD/../x", "x.QLN", true},  // x.QLN stands beside the link's target
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTemporaryDir root;
+        const QString typedIn = root.filePath(QStringLiteral("typed"));
+        const QString elsewhere = QFileInfo(root.path()).canonicalFilePath() + QStringLiteral("/elsewhere");
+        ASSERT_TRUE(QDir().mkpath(typedIn) && QDir().mkpath(elsewhere + QStringLiteral("/target")));
+        ASSERT_EQ(::symlink("../elsewhere/target", QFile::encodeName(typedIn + QStringLiteral("/LD")).constData()), 0);
+        for (const QString &standing : {typedIn + QStringLiteral("/y.QLN"), elsewhere + QStringLiteral("/x.QLN")})
+            ASSERT_TRUE(QFile(standing).open(QIODevice::WriteOnly));
+        const QString file = elsewhere + QLatin1Char('/') + QLatin1String(c.leadsTo);
+        ReplaceAsked asked;
+        test::whenUp<QFileDialog>([&](QFileDialog &dialog) {
+            asked = enterAndAnswer(dialog, QLatin1String(c.typed),
+                                   [](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
+            if (asked.stillOpen)
+                dialog.reject();
+        });
+        const std::optional<SaveFileChoice> chosen = QtDialogs().saveFile(exportRequest(typedIn));
+        EXPECT_EQ(asked.text.toStdString(), c.asked ? replaceQuestion(file).toStdString() : std::string());
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->path.toStdString(), file.toStdString());
     }
 }
 

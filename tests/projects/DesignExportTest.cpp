@@ -1,5 +1,6 @@
 #include "projects/DesignExport.h"
 #include "platform/ProfileFile.h"
+#include "platform/VbRuntime.h"
 #include "projects/ArchiveEntries.h"
 #include "projects/DesignRecord.h"
 #include "support/LimitedChild.h"
@@ -94,6 +95,33 @@ TEST_F(DesignExportTest, AnArchiveThatCannotBeWrittenLeavesNothing)
     EXPECT_TRUE(outcome.zipMessage.startsWith("Encountered ZIPPING file\nERROR: 76"));
     EXPECT_FALSE(QFileInfo::exists(chosen));
     EXPECT_TRUE(QDir(exportFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// A choice that names a folder ("dir/.") names no file: no extension makes
+// it one, and each kind of export refuses it and writes nothing anywhere.
+TEST_F(DesignExportTest, AChoiceThatNamesAFolderIsRefusedAndWritesNothing)
+{
+    const QString folder = tempPath("chosen");
+    QDir().mkpath(folder);
+    const struct {
+        ExportType type;
+        int error;
+        QString zipMessage;
+    } cases[] = {
+        {ExportType::Project, vb::BadFileNameOrNumber, ""},
+        {ExportType::ProjectZipped, 0,
+         "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\nThe file " + folder +
+             "/. could not be written: no file name was given.\nNo archive was written."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.type));
+        const ExportOutcome outcome = exportDesign(c.type, folder + "/.", DesignRecord{}, pictures());
+
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(outcome.zipMessage.toStdString(), c.zipMessage.toStdString());
+        for (const QString &where : {folder, exportFolder()})
+            EXPECT_EQ(QDir(where).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString(), "");
+    }
 }
 
 // Under a file-size limit that each of the four files fits and the archive

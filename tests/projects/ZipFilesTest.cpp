@@ -5,6 +5,7 @@
 #include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
 #include "support/PrivateFatDisk.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -389,6 +390,52 @@ TEST_F(ZipFilesTest, AFullFuseDiskIsToldFullAndKeepsTheEarlierArchive)
     EXPECT_EQ(QDir(stick.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               QStringList({"Filler", "Pack.CTZ"}));
     EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+// The archive goes to the file its path leads to as the system finds it: a
+// ".." after a link to a folder goes up from where the link leads, and a
+// relative link reached through a link to a folder leads on from the folder
+// it really lies in. The file the path's text seems to name keeps its
+// bytes, and a link to a folder's name ("newdir/") is refused, saying why.
+TEST_F(ZipFilesTest, TheArchiveGoesToTheFileItsPathLeadsToAsTheSystemFindsIt)
+{
+    const QString folder = tempPath("Export");
+    const QString design = writeFile(folder + "/Pack.QLN", "design");
+    const QString typed = tempPath("Typed");
+    const QStringList seemingTargets{writeFile(typed + "/y.CTZ", "earlier"),
+                                     writeFile(tempPath("a/target/f.txt"), "earlier")};
+    writeFile(tempPath("target/f.txt"), "earlier");
+    ASSERT_TRUE(QDir().mkpath(tempPath("Elsewhere/Target")) && QDir().mkpath(tempPath("real/dir")) &&
+                QDir().mkpath(tempPath("a/b")));
+    // Links as written, relative ones kept relative.
+    const auto link = [](const char *target, const QString &at) {
+        return ::symlink(target, QFile::encodeName(at).constData()) == 0;
+    };
+    ASSERT_TRUE(link("../Elsewhere/Target", typed + "/LD") && link("newdir/", typed + "/L.CTZ"));
+    ASSERT_TRUE(link("../../real/dir", tempPath("a/b/via")));
+    ASSERT_TRUE(link("../../target/f.txt", tempPath("real/dir/file.txt")));
+    const struct {
+        QString archive;
+        QString written; // where the archive lands; empty when refused
+        QString message;
+    } cases[] = {
+        {typed + "/LD/../y.CTZ", tempPath("Elsewhere/y.CTZ"), ""},
+        {tempPath("a/b/via/file.txt"), tempPath("target/f.txt"), ""},
+        {typed + "/L.CTZ", "",
+         "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\nThe file " + typed +
+             "/L.CTZ could not be written: it is a link to newdir/, which names a folder, not a file."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.archive.toStdString());
+        EXPECT_EQ(ZipFiles(folder, c.archive, design).toStdString(), c.message.toStdString());
+        if (!c.written.isEmpty()) {
+            EXPECT_EQ(archiveEntries(c.written).value("Pack.QLN").toStdString(), "design");
+        }
+        for (const QString &kept : seemingTargets)
+            EXPECT_EQ(fileContents(kept).toStdString(), "earlier") << kept.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(typed + "/L.CTZ").symLinkTarget(), typed + "/newdir");
+    EXPECT_FALSE(QFileInfo::exists(typed + "/newdir"));
 }
 
 // An archive's path that is no regular file is not written, and the user is

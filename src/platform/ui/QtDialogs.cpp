@@ -1,5 +1,6 @@
 #include "platform/ui/QtDialogs.h"
 
+#include "platform/FileOfPath.h"
 #include "platform/Platform.h"
 #include "platform/ui/DialogOwner.h"
 #include "platform/ui/PlainText.h"
@@ -128,9 +129,13 @@ class SaveDialog final : public QFileDialog {
             return;
         }
         const QString path = savedFilePath(request_, files.front(), pickedFilter(*this, request_));
-        if (request_.mustExist && QFileInfo::exists(path) && !replaceAgreed(path))
+        // The file the writer will write, found as the system finds it: the
+        // question is about that file, and it is what is given back. A path
+        // that leads to none is given as it is, for the writer to refuse.
+        const QString file = fileOfPath(path, LinkAtEnd::Follow).value_or(path);
+        if (request_.mustExist && QFileInfo::exists(file) && !replaceAgreed(file))
             return;
-        chosen_ = path;
+        chosen_ = file;
         QFileDialog::accept();
     }
 
