@@ -135,7 +135,7 @@ FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAcces
 
 bool namesNoFile(const QString &path, FileWriteFailure *failure)
 {
-    if (!QFileInfo(path).fileName().isEmpty())
+    if (!namesNoFile(path))
         return false;
     if (failure)
         *failure = {vb::BadFileNameOrNumber, vb::errorText(vb::BadFileNameOrNumber), ENOENT,

@@ -106,8 +106,10 @@ int pickedFilter(const QFileDialog &dialog, const FileDialogRequest &request)
 // which is the chosen name with the extension the program adds to it: Qt's
 // own dialog asks about the name as typed, and adds an extension only to a
 // name without a point. No, Escape and the close box keep the dialog open.
-// Of several names typed ("New1" "New2") the first is the one taken, as Qt's
-// own dialog takes it: the question and the path given back are both about it.
+// Of several names typed ("New1" "New2") the first is the one taken, the
+// question and the path given back both about it; a name with a quote in it
+// is one name. The typed text is read here: Qt's own reading splits a name
+// at its quote, and of several names lists those that stand first.
 class SaveDialog final : public QFileDialog {
   public:
     SaveDialog(QWidget *owner, const FileDialogRequest &request) : QFileDialog(owner), request_(request)
@@ -122,16 +124,19 @@ class SaveDialog final : public QFileDialog {
 
     void accept() override
     {
-        const QStringList files = selectedFiles();
-        if (files.isEmpty() || QFileInfo(files.front()).isDir()) {
+        const auto *field = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString typed = field ? field->text() : QString();
+        const QString file = typedFilePath(directory().absolutePath(), typed);
+        if (typed.isEmpty() || QFileInfo(file).isDir()) {
             QFileDialog::accept(); // a folder is opened, as the dialog does
             return;
         }
-        const QString path = savedFilePath(request_, files.front(), pickedFilter(*this, request_));
+        const QString path = savedFilePath(request_, file, pickedFilter(*this, request_));
         if (request_.mustExist && QFileInfo::exists(path) && !replaceAgreed(path))
             return;
         chosen_ = path;
-        QFileDialog::accept();
+        // Qt's own accept would read the typed text again, its own way.
+        QDialog::accept();
     }
 
   private:
