@@ -11,6 +11,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Images.h"
+#include "platform/NoFileNamed.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/PictureBox.h"
@@ -238,10 +239,12 @@ void PictureSearchPreviews::mnuBottom_Click()
     const std::optional<SaveFileChoice> chosen = platform::dialogs().saveFile(request);
     if (!chosen)
         return;
-    if (savePictureFile(picture, chosen->path) != PictureError::None)
-        platform::dialogs().msgBox(QStringLiteral("The picture could not be saved to") + QStringLiteral("\r\n") +
-                                       chosen->path,
-                                   vbExclamation, mnuBottom->text());
+    if (savePictureFile(picture, chosen->path) != PictureError::None) {
+        QString text = QStringLiteral("The picture could not be saved to") + QStringLiteral("\r\n") + chosen->path;
+        if (namesNoFile(chosen->path))
+            text += QStringLiteral("\r\n") + noFileNamedText(chosen->path);
+        platform::dialogs().msgBox(text, vbExclamation, mnuBottom->text());
+    }
 }
 
 PictureSearchPreviews::LoadGoAhead PictureSearchPreviews::askToSave()
