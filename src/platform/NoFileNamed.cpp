@@ -18,4 +18,9 @@ QString noFileNamedText(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString withWhyNoFileIsNamed(const QString &text, const QString &path)
+{
+    return namesNoFile(path) ? text + QStringLiteral("\r\n") + noFileNamedText(path) : text;
+}
+
 } // namespace orv

@@ -14,4 +14,8 @@ bool namesNoFile(const QString &path);
 // the name ends in a slash and so names a folder.
 QString noFileNamedText(const QString &path);
 
+// A box's text about a file that could not be written at path, followed on
+// a line of its own by why path names no file where it names none.
+QString withWhyNoFileIsNamed(const QString &text, const QString &path);
+
 } // namespace orv

@@ -239,12 +239,10 @@ void PictureSearchPreviews::mnuBottom_Click()
     const std::optional<SaveFileChoice> chosen = platform::dialogs().saveFile(request);
     if (!chosen)
         return;
-    if (savePictureFile(picture, chosen->path) != PictureError::None) {
-        QString text = QStringLiteral("The picture could not be saved to") + QStringLiteral("\r\n") + chosen->path;
-        if (namesNoFile(chosen->path))
-            text += QStringLiteral("\r\n") + noFileNamedText(chosen->path);
-        platform::dialogs().msgBox(text, vbExclamation, mnuBottom->text());
-    }
+    if (savePictureFile(picture, chosen->path) != PictureError::None)
+        platform::dialogs().msgBox(
+            withWhyNoFileIsNamed(QStringLiteral("The picture could not be saved to\r\n") + chosen->path, chosen->path),
+            vbExclamation, mnuBottom->text());
 }
 
 PictureSearchPreviews::LoadGoAhead PictureSearchPreviews::askToSave()

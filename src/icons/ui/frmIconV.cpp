@@ -579,10 +579,9 @@ void frmIconV::SaveIconList()
     const bool saved = orv::SaveIconList(path, listedFiles());
     RestoreCursor();
     if (!saved) {
-        QString text = QStringLiteral("The icon list could not be saved as\r\n%1").arg(path);
-        if (namesNoFile(path))
-            text += QStringLiteral("\r\n") + noFileNamedText(path);
-        platform::dialogs().msgBox(text, vbOKOnly + vbExclamation, QStringLiteral("Save icon file list"));
+        platform::dialogs().msgBox(
+            withWhyNoFileIsNamed(QStringLiteral("The icon list could not be saved as\r\n%1").arg(path), path),
+            vbOKOnly + vbExclamation, QStringLiteral("Save icon file list"));
         return;
     }
     PlayEventSound(QStringLiteral("Savefile"), 0);

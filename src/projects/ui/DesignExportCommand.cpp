@@ -37,12 +37,12 @@ void mnuExprt_Click(DesignControls &controls)
     const ExportOutcome outcome =
         exportDesign(type, chosen->path, takeDesignRecord(controls), takeDesignPictures(controls));
     RestoreCursor();
-    if (outcome.error != 0) {
-        QString text = QStringLiteral("Error: %1\r\n%2").arg(outcome.error).arg(vb::errorText(outcome.error));
-        if (outcome.error == vb::BadFileNameOrNumber && namesNoFile(chosen->path))
-            text += QStringLiteral("\r\n") + noFileNamedText(chosen->path);
-        platform::dialogs().msgBox(text, vbOKOnly, QStringLiteral("Orvanta"));
-    } else if (!outcome.zipMessage.isEmpty())
+    if (outcome.error != 0)
+        platform::dialogs().msgBox(
+            withWhyNoFileIsNamed(QStringLiteral("Error: %1\r\n%2").arg(outcome.error).arg(vb::errorText(outcome.error)),
+                                 chosen->path),
+            vbOKOnly, QStringLiteral("Orvanta"));
+    else if (!outcome.zipMessage.isEmpty())
         platform::dialogs().msgBox(outcome.zipMessage, vbExclamation + vbSystemModal, QStringLiteral("!"));
 }
 

@@ -165,10 +165,8 @@ void ProjectSaving::UpdateSaveMenu()
 
 void ProjectSaving::showSaveAsError(int number, const QString &path)
 {
-    QString text = QString::number(number);
-    if (number == vb::BadFileNameOrNumber && namesNoFile(path))
-        text += QStringLiteral("\r\n") + noFileNamedText(path);
-    platform::dialogs().msgBox(text, vbOKOnly, QStringLiteral("Orvanta"));
+    platform::dialogs().msgBox(withWhyNoFileIsNamed(QString::number(number), path), vbOKOnly,
+                               QStringLiteral("Orvanta"));
     RestoreCursor();
 }
 
