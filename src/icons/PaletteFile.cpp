@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/InputFile.h"
+#include "platform/NoFileNamed.h"
 #include "platform/TextFileEncoding.h"
 
 #include <QtEndian>
@@ -163,6 +164,8 @@ std::optional<Palette> readPaletteFile(const QString &path)
 
 QString writePaletteFile(const QString &path, const Palette &palette)
 {
+    if (namesNoFile(path))
+        return noFileNamedText(path);
     QByteArray existing;
     InputFile old(path, kPaletteFileLimit);
     if (old.isOpen()) {

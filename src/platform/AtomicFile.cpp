@@ -128,8 +128,7 @@ FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAcces
 
 bool namesNoFile(const QString &path, FileWriteFailure *failure)
 {
-    const QString name = QFileInfo(path).fileName();
-    if (!name.isEmpty() && name != QLatin1String(".") && name != QLatin1String(".."))
+    if (!namesNoFile(path))
         return false;
     if (failure)
         *failure = {vb::BadFileNameOrNumber, vb::errorText(vb::BadFileNameOrNumber), ENOENT,

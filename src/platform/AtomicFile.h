@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileErrorNumbers.h"
+#include "platform/NoFileNamed.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -34,10 +35,9 @@ struct FileWriteFailure {
 // The reason an operation on path failed with the system's code (errno), as
 // the writers here give it.
 FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAccess access = vb::FileAccess::Write);
-// Whether path names no file to write: it is empty, ends in a slash or in
-// "." or "..". Taken as it stands it would name a folder, and a name made of
-// it and an extension a hidden file there, so every writer refuses it;
-// failure (when given) then receives the reason (52 "Bad file name or number").
+// Whether path names no file to write (platform/NoFileNamed), which every
+// writer refuses; failure (when given) then receives the reason (52 "Bad
+// file name or number").
 bool namesNoFile(const QString &path, FileWriteFailure *failure);
 [[nodiscard]] bool writeFileAtomically(const QString &path, QByteArrayView bytes,
                                        MissingFolder folder = MissingFolder::Fail, FileWriteFailure *failure = nullptr);

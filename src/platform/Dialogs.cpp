@@ -1,5 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include "platform/NoFileNamed.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -82,7 +85,7 @@ QString withSaveExtension(const QString &chosen, const QString &extension)
 {
     // A path that names no file stays one: the extension alone would name a
     // hidden file in the working folder.
-    if (extension.isEmpty() || QFileInfo(chosen).fileName().isEmpty())
+    if (extension.isEmpty() || namesNoFile(chosen))
         return chosen;
     const QString suffix = QLatin1Char('.') + extension;
     return chosen.endsWith(suffix, Qt::CaseInsensitive) ? chosen : chosen + suffix;
@@ -100,6 +103,17 @@ QString savedFilePath(const FileDialogRequest &request, const QString &chosen, i
             extension = picked.captured(1);
     }
     return withSaveExtension(chosen, extension);
+}
+
+QString typedFilePath(const QString &folder, const QString &typed)
+{
+    static const QRegularExpression quotedNames(QStringLiteral(R"re(^\s*"([^"]*)"(\s*"[^"]*")*\s*$)re"));
+    const QRegularExpressionMatch list = quotedNames.match(typed);
+    QString name = list.hasMatch() ? list.captured(1) : typed;
+    const QDir in(folder);
+    if ((name == QLatin1String("~") || name.startsWith(QLatin1String("~/"))) && !QFileInfo::exists(in.filePath(name)))
+        name = QDir::homePath() + name.mid(1);
+    return in.filePath(name);
 }
 
 QString replaceQuestion(const QString &path)

@@ -122,6 +122,14 @@ QString withSaveExtension(const QString &chosen, const QString &extension);
 // of the filter picked (1-based), see FileDialogRequest::defaultExt.
 QString savedFilePath(const FileDialogRequest &request, const QString &chosen, int filterIndex);
 
+// The file a save dialog's name field names, typed in folder: the name as
+// typed, or where the text is a list of names each in double quotes ("New1"
+// "New2", as the dialog lists several files), the first of them, whether or
+// not a later one stands. A name with a quote in it (Bob"s) is one name. A
+// name that is no absolute path lies in folder; "~" begins the home folder
+// unless folder holds a file of that name.
+QString typedFilePath(const QString &folder, const QString &typed);
+
 // The question a save dialog asks before it replaces the file at path.
 QString replaceQuestion(const QString &path);
 

@@ -1,5 +1,7 @@
 #include "platform/VbRuntime.h"
 
+#include "platform/NoFileNamed.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -53,6 +55,9 @@ namespace {
 // where one stands.
 QString notWritten(int number, const QString &path)
 {
+    // Such a path has no name to show; why it is no file is told instead.
+    if (namesNoFile(path))
+        return errorText(number) + QLatin1Char('\n') + noFileNamedText(path);
     const bool kept = QFileInfo::exists(path);
     const QString why = number != PermissionDenied ? QString()
                         : kept                     ? QStringLiteral(" (it or its folder is read-only)")

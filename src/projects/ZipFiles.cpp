@@ -4,6 +4,7 @@
 #include "platform/FileErrorNumbers.h"
 #include "platform/InputFile.h"
 #include "platform/LoadedLibrary.h"
+#include "platform/NoFileNamed.h"
 #include "platform/PictureResult.h"
 #include "platform/ScratchFile.h"
 #include "platform/VbRuntime.h"
@@ -280,10 +281,7 @@ QString writeFailure(const QString &what, const FileWriteFailure &failure)
 
 QString archiveWriteFailure(const QString &archive, const FileWriteFailure &failure)
 {
-    // An empty path would show as a gap where the name goes.
-    return writeFailure(archive.isEmpty() ? QStringLiteral("The archive")
-                                          : QStringLiteral("The file ") + QDir::toNativeSeparators(archive),
-                        failure);
+    return writeFailure(QStringLiteral("The file ") + QDir::toNativeSeparators(archive), failure);
 }
 
 QString scratchWriteFailure(const FileWriteFailure &failure)
@@ -400,6 +398,8 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
         }
     }
 
+    if (namesNoFile(archive))
+        return zippingError(vb::BadFileNameOrNumber, kZipStepWrite) + QLatin1Char('\n') + noFileNamedText(archive);
     // The folder is the one the system reaches, its links followed, as the
     // writer finds it.
     AtomicFileWriter archiveFile(archive);

@@ -19,8 +19,9 @@ namespace orv {
 // once it says yes the archive is given up and an earlier one stays as it
 // was. Returns "" on success, else the message for the user ("Directory does
 // not exist.", "Encountered ZIPPING file ...", with "Cancel was selected"
-// for a stop, and for a failed write what could not be written and the
-// system's reason).
+// for a stop, for an archive path that names no file why it names none
+// (platform/NoFileNamed), and for a failed write what could not be written
+// and the system's reason).
 [[nodiscard]] QString ZipFiles(const QString &folder, const QString &archive, const QString &list,
                                const std::function<void(int)> &progress = {},
                                const std::function<bool()> &stopAsked = {});

@@ -565,6 +565,13 @@ TEST_F(PictureSearchWindowTest, CopyAndSaveTakeTheWholePreview)
     w.previews->mnuBottom->trigger();
     EXPECT_EQ(dialogs().last().kind, Prompt::MsgBox) << "a failed save says so";
     EXPECT_TRUE(dialogs().last().text.endsWith("x.bmp"));
+    // A name that names no file is told why, in the words every save command uses.
+    const QString slash = tempPath("newdir/");
+    dialogs().queue({Answer::saveAs(slash, 1), Answer::button(vbOK)});
+    w.previews->mnuBottom->trigger();
+    EXPECT_EQ(dialogs().last().text.toStdString(), ("The picture could not be saved to\r\n" + slash + "\r\nThe name " +
+                                                    slash + " ends in a slash, so it names a folder, not a file.")
+                                                       .toStdString());
 }
 
 TEST_F(PictureSearchWindowTest, ADriveThatCannotBeReadSaysSoAndTheFolderListStays)

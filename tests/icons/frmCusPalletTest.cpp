@@ -360,6 +360,13 @@ TEST_F(frmCusPalletTest, AFailedSaveIsToldAndSetDefaultOnlyChangesTheSetting)
     EXPECT_EQ(dialogs().last().title, QStringLiteral("Save Color Pallet As"));
     EXPECT_TRUE(dialogs().last().text.startsWith(QStringLiteral("The palette could not be saved as")));
     EXPECT_EQ(dialogs().last().kind, Prompt::MsgBox);
+    // A name that names no file is told why, in the words every save command uses.
+    const QString slash = programPath(QStringLiteral("Palettes/newdir/"));
+    dialogs().queue({Answer::saveAs(slash, 1), Answer::button(vbOK)});
+    w->wlNewSave_Click(1);
+    EXPECT_EQ(dialogs().last().text.toStdString(), ("The palette could not be saved as\r\n" + slash + "\r\nThe name " +
+                                                    slash + " ends in a slash, so it names a folder, not a file.")
+                                                       .toStdString());
 
     const QString other = programPath(QStringLiteral("Palettes/Other.ovcp"));
     dialogs().queue(Answer::text(other));

@@ -6,6 +6,8 @@
 #include "platform/Canvas.h"
 #include "platform/Units.h"
 #include "platform/ui/PictureBox.h"
+#include "support/DialogDriving.h"
+#include "support/SwappedService.h"
 
 #include <QDir>
 #include <QFile>
@@ -234,6 +236,35 @@ TEST_F(frmIconVTest, AFolderSearchTellsTheIconsItCouldNotList)
     EXPECT_EQ(dialogs().last().text,
               QStringLiteral("1 Icon files found\r\n1 more found, not listed: their names cannot be written"));
     EXPECT_EQ(dialogs().last().title, QStringLiteral("Maximum Limit 32,000"));
+}
+
+// Typed in the save dialog, a name with a quote in it is one name, saved
+// whole; a name ending in a slash names no file, and the box says why, in
+// the words every save command uses.
+TEST_F(frmIconVTest, AListNameWithAQuoteIsSavedWholeAndOneEndingInASlashIsToldNoFile)
+{
+    openViewer({QStringLiteral("/x/y.ico")});
+    const QString folder = programPath(QStringLiteral("Iconlsts"));
+    QDir().mkpath(folder);
+    const RealDialogs real;
+    const auto save = [this] { viewer->Toolbar1[frmIconV::SaveList]->click(); };
+
+    const ReplaceAsked quoted = answerReplace(QStringLiteral("Bob\"s"), QMessageBox::Ok, save);
+    EXPECT_EQ(quoted.boxes.join(QStringLiteral("\n--\n")).toStdString(), "");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).join(QStringLiteral(", ")).toStdString(), "Bob\"s.ovilst");
+    EXPECT_EQ(fileContents(folder + QStringLiteral("/Bob\"s.ovilst")), QByteArray("\"/x/y.ico\"\r\n"));
+
+    const QString slash = folder + QStringLiteral("/newdir/");
+    const ReplaceAsked told = answerReplace(QStringLiteral("newdir/"), QMessageBox::Ok, save);
+    EXPECT_EQ(told.boxes.join(QStringLiteral("\n--\n")).toStdString(),
+              ("The icon list could not be saved as\r\n" + slash + "\r\nThe name " + slash +
+               " ends in a slash, so it names a folder, not a file.")
+                  .toStdString());
+    EXPECT_EQ(QDir(folder)
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .join(QStringLiteral(", "))
+                  .toStdString(),
+              "Bob\"s.ovilst");
 }
 
 TEST_F(frmIconVTest, ListFilesAreSavedQuotedAndOpenFromTheFileList)

@@ -9,6 +9,7 @@
 #include "platform/VbRuntime.h"
 #include "support/LimitedChild.h"
 #include "support/OutsideFiles.h"
+#include "support/PrivateFatDisk.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
 #include "support/WorkingFolder.h"
@@ -297,6 +298,33 @@ TEST(AtomicFile, EveryWriterRefusesAPathThatNamesNoFile)
             EXPECT_EQ(filesIn(folder).join(", ").toStdString(), "");
         }
     }
+}
+
+// A vfat stick through fusefat refuses the write at a file's end once a
+// write went back into it (EPERM), with room to spare: that is no full disk,
+// and the failure tells the refusal, with nothing left beside the file.
+TEST(AtomicFile, AWriteRefusedOnADiskWithRoomIsNotToldAsAFullDisk)
+{
+    if (!test::PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << test::PrivateFatDisk::unavailable().toStdString();
+    const test::PrivateFatDisk stick;
+    ASSERT_EQ(stick.failure(), "");
+    const QString path = stick.folder() + QStringLiteral("/Pack.CTZ");
+    AtomicFileWriter file(path);
+    ASSERT_TRUE(file.open());
+    // Ends inside a cluster, which the write back then holds.
+    QIODevice &device = file.device();
+    ASSERT_EQ(device.write(QByteArray(1000, 'a')), 1000);
+    ASSERT_TRUE(device.seek(0));
+    ASSERT_EQ(device.write("HEAD", 4), 4);
+    ASSERT_TRUE(device.seek(1000));
+    device.write(QByteArray(100, 'b'));
+
+    FileWriteFailure failure;
+    EXPECT_FALSE(file.commit(&failure));
+    EXPECT_EQ(failure.systemError, EPERM);
+    EXPECT_EQ(failure.number, vb::PathFileAccessError);
+    EXPECT_EQ(filesIn(stick.folder()).join(", ").toStdString(), "");
 }
 
 TEST(AtomicFile, FilesReplacedTogetherKeepTheirPermissionsAndNameTheOneThatFailed)

@@ -1,4 +1,8 @@
 #include "platform/Dialogs.h"
+#include "support/TemporaryFolder.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,34 @@ TEST(SavedFilePathTest, TheChosenNameEndsInTheExtensionOfTheFilterPicked)
             << c.chosen << " with filter " << c.filter;
     request.defaultExt.clear();
     EXPECT_EQ(savedFilePath(request, QStringLiteral("/e/As typed"), 1), QStringLiteral("/e/As typed"));
+}
+
+// Of the text typed in a save dialog's name field, a list of quoted names
+// gives its first whatever files stand, and any other text is one name, a
+// quote in it too; a name lies in the dialog's folder unless it is absolute
+// or begins at the home folder.
+TEST(TypedFilePathTest, AQuotedListGivesItsFirstNameAndAnyOtherTextIsOneName)
+{
+    const test::TemporaryFolder folder;
+    const QString in = folder.path();
+    ASSERT_TRUE(QFile(folder.filePath(QStringLiteral("Pack.CTZ"))).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(folder.filePath(QStringLiteral("~standing"))).open(QIODevice::WriteOnly));
+    const struct {
+        QString typed;
+        QString path;
+    } cases[] = {
+        {QStringLiteral("Bob\"s"), in + QStringLiteral("/Bob\"s")},
+        {QStringLiteral("\"Bob\"s"), in + QStringLiteral("/\"Bob\"s")},
+        {QStringLiteral("\"New1\" \"Pack.CTZ\""), in + QStringLiteral("/New1")},
+        {QStringLiteral("\"Pack.CTZ\"\"New1\" "), in + QStringLiteral("/Pack.CTZ")},
+        {QStringLiteral("\"Rock v2\""), in + QStringLiteral("/Rock v2")},
+        {QStringLiteral("newdir/"), in + QStringLiteral("/newdir/")},
+        {QStringLiteral("/e/Pack"), QStringLiteral("/e/Pack")},
+        {QStringLiteral("~/Pack"), QDir::homePath() + QStringLiteral("/Pack")},
+        {QStringLiteral("~standing"), in + QStringLiteral("/~standing")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(typedFilePath(in, c.typed).toStdString(), c.path.toStdString()) << c.typed.toStdString();
 }
 
 } // namespace

@@ -244,17 +244,20 @@ FileDialogRequest exportRequest(const QString &folder)
 
 // Of two names typed the first is taken, with the program's extension: the
 // dialog asks about that file when it stands, and gives it back, never an
-// empty path.
+// empty path, also where the second stands as typed (Qt's own reading would
+// take that one).
 TEST(QtDialogsTest, SaveDialogTakesTheFirstOfSeveralNamesTypedAndAsksAboutThatFile)
 {
     const struct {
         const char *what;
         const char *standing; // a file already there, or none
         bool asked;
+        const char *second = "New2";
     } cases[] = {
         {"neither is there", nullptr, false},
         {"the first is there", "New1.QLN", true},
         {"the second is there", "New2.QLN", false},
+        {"the second is there as typed", "Pack.CTZ", false, "Pack.CTZ"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,7 +268,7 @@ TEST(QtDialogsTest, SaveDialogTakesTheFirstOfSeveralNamesTypedAndAsksAboutThatFi
         const QString first = folder.filePath(QStringLiteral("New1.QLN"));
         ReplaceAsked asked;
         test::whenUp<QFileDialog>([&](QFileDialog &dialog) {
-            asked = enterAndAnswer(dialog, QStringLiteral("\"New1\" \"New2\""),
+            asked = enterAndAnswer(dialog, QStringLiteral("\"New1\" \"%1\"").arg(QLatin1String(c.second)),
                                    [](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
             if (asked.stillOpen)
                 dialog.reject();

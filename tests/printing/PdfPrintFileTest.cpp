@@ -186,6 +186,42 @@ TEST_F(PdfPrintFileTest, AFileThatCouldNotBeWrittenIsToldAndLoggedAndTheOldOneSt
     }
 }
 
+// A file chosen without a name, empty or a folder's with its slash, is no
+// file: the print says why, in the words every save command uses, with no
+// gap where a name would stand, and writes nothing.
+TEST_F(PdfPrintFileTest, AFileChosenWithoutANameIsToldWhyItIsNoFile)
+{
+    useNoPrinter();
+    const QString folder = tempPath(QStringLiteral("out/"));
+    const struct {
+        QString chosen;
+        QString why;
+    } cases[] = {
+        {QString(), QStringLiteral("No file name was given.")},
+        {folder,
+         QStringLiteral("The name ") + folder + QStringLiteral(" ends in a slash, so it names a folder, not a file.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        const qsizetype promptsBefore = dialogs().prompts().size();
+        dialogs().queue({Answer::saveAs(c.chosen, 1), Answer::button(vbAbort)});
+        {
+            PdfPrintFile file(QStringLiteral("Orvanta fonts.pdf"), PdfPrintFile::Jobs::Several);
+            ASSERT_TRUE(file.choose());
+            printer().canvas().print(QStringLiteral("first"));
+            try {
+                endDocument();
+            } catch (const PrintAborted &) {
+            }
+        }
+        const QList<Prompt> told = boxesAfter(promptsBefore + 1);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].text.toStdString(),
+                  (QStringLiteral("Error 52: Bad file name or number\n") + c.why).toStdString());
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+}
+
 // A job streaming into the print dialog's file fails on a later page (a
 // nearly full disk): the pages in the file went with it. The rest of the job
 // goes nowhere, least of all to the printer, however its statements go on,

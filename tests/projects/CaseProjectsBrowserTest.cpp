@@ -514,63 +514,6 @@ TEST_F(CaseProjectsBrowserTest, ZipAllPacksEveryListedProjectWithItsPicturesFlat
     EXPECT_TRUE(browser->zProgbar->isHidden());
 }
 
-// What a save dialog asked before replacing a file (empty: nothing), every
-// box shown meanwhile, and whether the dialog was still open after the answer.
-struct ReplaceAsked {
-    QString question;
-    QStringList boxes;
-    bool stillOpen = false;
-};
-
-// Gives answer to every message box shown while it lives, and keeps their
-// texts: a box that has no such button (an error's) is closed, so that a
-// box nobody expected never waits for ever.
-class BoxAnswers : public QObject {
-  public:
-    explicit BoxAnswers(QMessageBox::StandardButton answer) : answer_(answer) { qApp->installEventFilter(this); }
-    ~BoxAnswers() override { qApp->removeEventFilter(this); }
-    const QStringList &texts() const { return texts_; }
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *box = qobject_cast<QMessageBox *>(watched);
-        if (box && event->type() == QEvent::Show) {
-            texts_.append(box->text());
-            QTimer::singleShot(0, box, [box, answer = answer_] {
-                if (QAbstractButton *button = box->button(answer))
-                    button->click();
-                else
-                    box->close();
-            });
-        }
-        return false;
-    }
-
-  private:
-    QMessageBox::StandardButton answer_;
-    QStringList texts_;
-};
-
-// Enters name (empty: the proposed one) in the real save dialog that run
-// brings up and gives the question before replacing a file that answer; a
-// dialog still open then is cancelled.
-ReplaceAsked answerReplace(const QString &name, QMessageBox::StandardButton answer, const std::function<void()> &run)
-{
-    ReplaceAsked asked;
-    BoxAnswers boxes(answer);
-    whenUp<QFileDialog>([&](QFileDialog &dialog) {
-        enterName(dialog, name);
-        asked.question = boxes.texts().value(0);
-        asked.stillOpen = dialog.isVisible();
-        if (asked.stillOpen)
-            dialog.reject();
-    });
-    run();
-    asked.boxes = boxes.texts();
-    return asked;
-}
-
 // Kept as proposed, "CasePjts" is written as CasePjts.CTZ: the dialog asks
 // before replacing that archive, No leaves it as it was with the dialog
 // open, and Yes replaces it.
@@ -662,6 +605,62 @@ TEST_F(CaseProjectsBrowserTest, ExportAndZipAllGivenTwoNamesWriteTheFirstAsAsked
     }
 }
 
+// Typed in the save dialog, a name with a quote in it is one name, written
+// whole without a question; a name ending in a slash names no file, and
+// every command writes nothing and tells why in the same words, under its
+// own first lines.
+TEST_F(CaseProjectsBrowserTest, TheSaveDialogsTakeANameWithAQuoteWholeAndTellWhyANameEndingInASlashIsNoFile)
+{
+    discProject();
+    QDir().mkpath(programPath("Templates"));
+    QDir().mkpath(programPath("Export"));
+    frmCaseProjects *browser = showProjects("0");
+    const QStringList exported{"Bob\"s.QLN", "CasB_Bob\"s.ovp", "CasE_Bob\"s.ovp", "CasT_Bob\"s.ovp"};
+    const struct {
+        const char *command;
+        QString folder;
+        QStringList written; // of Bob"s
+        QString told;        // above the reason, of newdir/
+        std::function<void()> run;
+    } cases[] = {
+        {"Save As", folder(), exported, "52\r\n", [this] { projects.saving.mnuSaveAs_Click(); }},
+        {"Save As template",
+         programPath("Templates"),
+         {"Bob\"s.OVT", "TplB_Bob\"s.ovptmp", "TplE_Bob\"s.ovptmp", "TplT_Bob\"s.ovptmp"},
+         "52\r\n",
+         [this] { projects.saving.SaveTemplateAs(); }},
+        {"Export", programPath("Export"), exported, "Error: 52\r\nBad file name or number\r\n",
+         [this] { mnuExprt_Click(c); }},
+        {"Zip All",
+         programPath("Export"),
+         {"Bob\"s.CTZ"},
+         "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\n",
+         [browser] { browser->mnuZipAll[5]->trigger(); }},
+    };
+    const RealDialogs real;
+    const auto entries = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.command);
+        const QStringList before = entries(k.folder);
+
+        const ReplaceAsked quoted = answerReplace("Bob\"s", QMessageBox::Ok, k.run);
+        EXPECT_EQ(quoted.boxes.join("\n--\n").toStdString(), "");
+        QStringList added = entries(k.folder);
+        added.removeIf([&before](const QString &entry) { return before.contains(entry); });
+        EXPECT_EQ(added.join(", ").toStdString(), k.written.join(", ").toStdString());
+        for (const QString &entry : k.written)
+            QFile::remove(k.folder + "/" + entry);
+
+        const ReplaceAsked slash = answerReplace("newdir/", QMessageBox::Ok, k.run);
+        EXPECT_EQ(slash.boxes.join("\n--\n").toStdString(),
+                  (k.told + "The name " + k.folder + "/newdir/ ends in a slash, so it names a folder, not a file.")
+                      .toStdString());
+        EXPECT_EQ(entries(k.folder).join(", ").toStdString(), before.join(", ").toStdString());
+    }
+}
+
 // A choice without a file name is no file in the working folder: Zip All
 // writes nothing and says so in one box.
 TEST_F(CaseProjectsBrowserTest, ZipAllGivenNoFileNameWritesNothingAndSaysSoOnce)
@@ -676,8 +675,8 @@ TEST_F(CaseProjectsBrowserTest, ZipAllGivenNoFileNameWritesNothingAndSaysSoOnce)
     browser->mnuZipAll[5]->trigger();
 
     ASSERT_EQ(dialogs().prompts().size(), 2);
-    EXPECT_EQ(dialogs().last().text.toStdString(), "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\n"
-                                                   "The archive could not be written: no file name was given.");
+    EXPECT_EQ(dialogs().last().text.toStdString(),
+              "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\nNo file name was given.");
     for (const QString &where : {working, programPath("Export")})
         EXPECT_EQ(
             QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", ").toStdString(), "")

@@ -110,8 +110,8 @@ TEST_F(DesignExportTest, AChoiceThatNamesAFolderIsRefusedAndWritesNothing)
     } cases[] = {
         {ExportType::Project, vb::BadFileNameOrNumber, ""},
         {ExportType::ProjectZipped, 0,
-         "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\nThe file " + folder +
-             "/. could not be written: no file name was given.\nNo archive was written."},
+         "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\nThe name " + folder +
+             "/. ends in \".\", so it names a folder, not a file.\nNo archive was written."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.type));

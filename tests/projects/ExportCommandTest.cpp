@@ -159,9 +159,9 @@ TEST_F(ExportCommandTest, AChoiceWithoutAFileNameWritesNothingAndIsToldOnce)
         int filter;
         const char *text;
     } cases[] = {
-        {1, "Error: 52\r\nBad file name or number"},
+        {1, "Error: 52\r\nBad file name or number\r\nNo file name was given."},
         {3, "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\n"
-            "The archive could not be written: no file name was given.\nNo archive was written."},
+            "No file name was given.\nNo archive was written."},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.filter);

@@ -149,6 +149,33 @@ TEST_F(ZipFilesTest, AnArchiveKeepsItsModeAndALinkToItStaysALink)
     }
 }
 
+// A new archive on a plain disk is made where it goes, as one over an
+// earlier archive is: the temporary folder is never needed, so one that is
+// missing fails nothing, also where the archive's path is a link that leads
+// to no file yet. The disk looked at is that of the folder the archive goes
+// into, which stands, not that of the archive, which does not yet.
+TEST_F(ZipFilesTest, ANewArchiveOnAPlainDiskNeedsNoTemporaryFolder)
+{
+    qputenv("TMPDIR", QFile::encodeName(tempPath("No Such Folder")));
+    const QString folder = tempPath("Export");
+    const QString design = writeFile(folder + "/Pack.QLN", "design");
+    const QString dangling = tempPath("Links/Pack.CTZ");
+    QDir().mkpath(tempPath("Links"));
+    ASSERT_TRUE(QFile::link(folder + "/Linked.CTZ", dangling));
+    const struct {
+        QString archive;
+        QString written;
+    } cases[] = {
+        {folder + "/New.CTZ", folder + "/New.CTZ"},
+        {dangling, folder + "/Linked.CTZ"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.archive.toStdString());
+        EXPECT_EQ(ZipFiles(folder, c.archive, design).toStdString(), "");
+        EXPECT_EQ(archiveEntries(c.written).value("Pack.QLN"), "design");
+    }
+}
+
 // The archive goes to the disk as libzip makes it, never whole into memory
 // first: half-way through, its temporary file beside the target (one with a
 // name here, to be seen) holds the entries written so far. Its bytes are

@@ -11,6 +11,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Images.h"
+#include "platform/NoFileNamed.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/PictureBox.h"
@@ -239,9 +240,9 @@ void PictureSearchPreviews::mnuBottom_Click()
     if (!chosen)
         return;
     if (savePictureFile(picture, chosen->path) != PictureError::None)
-        platform::dialogs().msgBox(QStringLiteral("The picture could not be saved to") + QStringLiteral("\r\n") +
-                                       chosen->path,
-                                   vbExclamation, mnuBottom->text());
+        platform::dialogs().msgBox(
+            withWhyNoFileIsNamed(QStringLiteral("The picture could not be saved to\r\n") + chosen->path, chosen->path),
+            vbExclamation, mnuBottom->text());
 }
 
 PictureSearchPreviews::LoadGoAhead PictureSearchPreviews::askToSave()

@@ -21,6 +21,7 @@
 #include "icons/ui/IconViewerCleaning.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/NoFileNamed.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Units.h"
@@ -578,8 +579,9 @@ void frmIconV::SaveIconList()
     const bool saved = orv::SaveIconList(path, listedFiles());
     RestoreCursor();
     if (!saved) {
-        platform::dialogs().msgBox(QStringLiteral("The icon list could not be saved as\r\n%1").arg(path),
-                                   vbOKOnly + vbExclamation, QStringLiteral("Save icon file list"));
+        platform::dialogs().msgBox(
+            withWhyNoFileIsNamed(QStringLiteral("The icon list could not be saved as\r\n%1").arg(path), path),
+            vbOKOnly + vbExclamation, QStringLiteral("Save icon file list"));
         return;
     }
     PlayEventSound(QStringLiteral("Savefile"), 0);

@@ -107,8 +107,10 @@ int pickedFilter(const QFileDialog &dialog, const FileDialogRequest &request)
 // which is the chosen name with the extension the program adds to it: Qt's
 // own dialog asks about the name as typed, and adds an extension only to a
 // name without a point. No, Escape and the close box keep the dialog open.
-// Of several names typed ("New1" "New2") the first is the one taken, as Qt's
-// own dialog takes it: the question and the path given back are both about it.
+// Of several names typed ("New1" "New2") the first is the one taken, the
+// question and the path given back both about it; a name with a quote in it
+// is one name. The typed text is read here: Qt's own reading splits a name
+// at its quote, and of several names lists those that stand first.
 class SaveDialog final : public QFileDialog {
   public:
     SaveDialog(QWidget *owner, const FileDialogRequest &request) : QFileDialog(owner), request_(request)
@@ -123,20 +125,23 @@ class SaveDialog final : public QFileDialog {
 
     void accept() override
     {
-        const QStringList files = selectedFiles();
-        if (files.isEmpty() || QFileInfo(files.front()).isDir()) {
+        const auto *field = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString typed = field ? field->text() : QString();
+        const QString file = typedFilePath(directory().absolutePath(), typed);
+        if (typed.isEmpty() || QFileInfo(file).isDir()) {
             QFileDialog::accept(); // a folder is opened, as the dialog does
             return;
         }
-        const QString path = savedFilePath(request_, files.front(), pickedFilter(*this, request_));
+        const QString path = savedFilePath(request_, file, pickedFilter(*this, request_));
         // The file the writer will write, found as the system finds it: the
         // question is about that file, and it is what is given back. A path
         // that leads to none is given as it is, for the writer to refuse.
-        const QString file = fileOfPath(path, LinkAtEnd::Follow).value_or(path);
-        if (request_.mustExist && QFileInfo::exists(file) && !replaceAgreed(file))
+        const QString target = fileOfPath(path, LinkAtEnd::Follow).value_or(path);
+        if (request_.mustExist && QFileInfo::exists(target) && !replaceAgreed(target))
             return;
-        chosen_ = file;
-        QFileDialog::accept();
+        chosen_ = target;
+        // Qt's own accept would read the typed text again, its own way.
+        QDialog::accept();
     }
 
   private:

@@ -3,6 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "designer/ui/EndLabelView.h"
 #include "platform/Dialogs.h"
+#include "platform/NoFileNamed.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
@@ -38,8 +39,9 @@ void mnuExprt_Click(DesignControls &controls)
     RestoreCursor();
     if (outcome.error != 0)
         platform::dialogs().msgBox(
-            QStringLiteral("Error: %1\r\n%2").arg(outcome.error).arg(vb::errorText(outcome.error)), vbOKOnly,
-            QStringLiteral("Orvanta"));
+            withWhyNoFileIsNamed(QStringLiteral("Error: %1\r\n%2").arg(outcome.error).arg(vb::errorText(outcome.error)),
+                                 chosen->path),
+            vbOKOnly, QStringLiteral("Orvanta"));
     else if (!outcome.zipMessage.isEmpty())
         platform::dialogs().msgBox(outcome.zipMessage, vbExclamation + vbSystemModal, QStringLiteral("!"));
 }

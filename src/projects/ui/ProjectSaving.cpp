@@ -5,6 +5,7 @@
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/EndLabelView.h"
 #include "platform/Dialogs.h"
+#include "platform/NoFileNamed.h"
 #include "platform/Platform.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
@@ -123,7 +124,7 @@ void ProjectSaving::mnuSaveAs_Click()
     open.Labpic_sav = record.picturePaths[2];
     const int error = writeDesignFile(*chosen, DesignKind::Project, record, takeDesignPictures(controls_));
     if (error != 0) {
-        showSaveAsError(error);
+        showSaveAsError(error, *chosen);
         return;
     }
     projectkeys::writeText(projectkeys::oRLock, QString::number(before + 1));
@@ -148,7 +149,7 @@ void ProjectSaving::SaveTemplateAs()
         record.picturePaths[size_t(i)] = newPicturePath(DesignKind::Template, DesignPicture(i), *chosen);
     const int error = writeDesignFile(*chosen, DesignKind::Template, record, takeDesignPictures(controls_));
     if (error != 0) {
-        showSaveAsError(error);
+        showSaveAsError(error, *chosen);
         return;
     }
     controls_.DirtyFlag = false;
@@ -162,9 +163,10 @@ void ProjectSaving::UpdateSaveMenu()
     mnuSave_->setEnabled(saveOffered(projectState().open, mnuSave_->isEnabled(), plainFileExists));
 }
 
-void ProjectSaving::showSaveAsError(int number)
+void ProjectSaving::showSaveAsError(int number, const QString &path)
 {
-    platform::dialogs().msgBox(QString::number(number), vbOKOnly, QStringLiteral("Orvanta"));
+    platform::dialogs().msgBox(withWhyNoFileIsNamed(QString::number(number), path), vbOKOnly,
+                               QStringLiteral("Orvanta"));
     RestoreCursor();
 }
 

@@ -34,7 +34,7 @@ class ProjectSaving {
     // After a save that wrote savedPath.
     void commonEnding(const QString &savedPath);
     void returnToPictureSearch();
-    void showSaveAsError(int number);
+    void showSaveAsError(int number, const QString &path);
 
     DesignControls &controls_;
     QAction *mnuSave_;
