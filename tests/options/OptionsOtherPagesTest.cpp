@@ -56,7 +56,7 @@ TEST_F(OptionsOtherPagesTest, BoxesShowTheirSettingsAndTheFunSoundRange)
     EXPECT_EQ(p.wlCheck1[2]->text(), QStringLiteral("Show clean file path time && ask for confirmation"));
 }
 
-// One box says that all sound functions are off.
+// The box says that all sound functions are off, once for each sound switch.
 TEST_F(OptionsOtherPagesTest, WithoutASoundDeviceOkTurnsBothSoundSwitchesOff)
 {
     save("evtsnds", "1");
@@ -64,7 +64,7 @@ TEST_F(OptionsOtherPagesTest, WithoutASoundDeviceOkTurnsBothSoundSwitchesOff)
     sound().setDeviceCount(0);
     dialogs().setDefault(Answer::button(vbOK));
     open().cmdOK->click();
-    EXPECT_EQ(promptsTitled(QStringLiteral("Sound Card Check . . .")), 1);
+    EXPECT_EQ(promptsTitled(QStringLiteral("Sound Card Check . . .")), 2);
     EXPECT_EQ(dialogs().last().text,
               QStringLiteral("Orvanta could not detect your sound card \nall sound functions have been turned off."));
     EXPECT_EQ(dialogs().last().icon(), int(vbCritical));
@@ -79,7 +79,7 @@ TEST_F(OptionsOtherPagesTest, WithoutASoundDeviceOkTurnsBothSoundSwitchesOff)
 // socket or none does, and nothing is played meanwhile. A restarted server
 // is the sound card: OK with nothing changed told twice that there was none
 // and turned both sounds off, and ticking the fun sounds was refused the
-// same way; while none runs one box tells it.
+// same way; while none runs the box tells it for each switch.
 TEST_F(OptionsOtherPagesTest, TheSoundCardCheckFindsAServerRestartedWhileTheProgramRuns)
 {
     constexpr int kServerWaitMs = 20000;
@@ -103,7 +103,7 @@ TEST_F(OptionsOtherPagesTest, TheSoundCardCheckFindsAServerRestartedWhileTheProg
         {"killed, OK", SIGKILL, true, "1", false, "1", "1", 0},
         {"asked to end, fun sounds ticked", SIGTERM, true, "0", true, "0", "1", 0},
         {"killed, fun sounds ticked", SIGKILL, true, "0", true, "0", "1", 0},
-        {"killed and none started, OK", SIGKILL, false, "1", false, "0", "0", 1},
+        {"killed and none started, OK", SIGKILL, false, "1", false, "0", "0", 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -188,12 +188,9 @@ void OptionsOtherPage::saveMenuBox(int box, OptionsWindowHost::MenuGroup group)
     saveBox(box);
 }
 
-bool OptionsOtherPage::soundDeviceMissing()
+void OptionsOtherPage::tellSoundCardMissing()
 {
-    if (platform::sound().outputDeviceCount() >= 1)
-        return false;
     platform::dialogs().msgBox(soundCardMessage(), vbCritical, soundCardTitle());
-    return true;
 }
 
 void OptionsOtherPage::save()
@@ -202,18 +199,22 @@ void OptionsOtherPage::save()
     saveMenuBox(BoxExitOnMenuBar, OptionsWindowHost::MenuGroup::ExitOnMenuBar);
     for (int box : {2, 3, 4})
         saveBox(box);
-    // One look at the devices serves both sound switches, and its box
-    // says that all sound is off.
-    const bool noSoundDevice = soundDeviceMissing();
+    // One count serves both sound switches, each telling its box: while no
+    // server runs a second count would keep the window waiting again, and
+    // a server that came between them would part the switches.
+    const bool noSoundDevice = platform::sound().outputDeviceCount() < 1;
     if (noSoundDevice) {
+        tellSoundCardMissing();
         wlCheck1[BoxEventSounds]->setCheckState(Qt::Unchecked);
         saveBox(BoxEventSounds);
     } else if (boxState(BoxEventSounds) != 2) {
         saveBox(BoxEventSounds);
         host_.registerSoundEvents(boxState(BoxEventSounds) == 1);
     }
-    if (noSoundDevice)
+    if (noSoundDevice) {
+        tellSoundCardMissing();
         wlCheck1[BoxFunSounds]->setCheckState(Qt::Unchecked);
+    }
     saveBox(BoxFunSounds);
     for (int k = 0; k < kFunRangeCount; ++k)
         if (WLfreg[size_t(k)]->isChecked()) {

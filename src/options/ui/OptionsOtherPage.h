@@ -27,7 +27,7 @@ class OptionsOtherPage : public QWidget {
 
     void load();
     // The other-options block of OK and Apply, with its menu changes and its
-    // test for a sound device (one box when there is none).
+    // test for a sound device.
     void save();
 
     void WLCommand4_Click(); // "Set Printer Codes"
@@ -68,7 +68,7 @@ class OptionsOtherPage : public QWidget {
     int boxState(int box) const;
     void saveBox(int box);
     void saveMenuBox(int box, OptionsWindowHost::MenuGroup group);
-    bool soundDeviceMissing();
+    void tellSoundCardMissing();
 
     OptionsWindowHost &host_;
 };
