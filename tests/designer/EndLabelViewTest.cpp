@@ -115,13 +115,14 @@ TEST_F(EndLabelViewTest, ATitleFromAProjectChangesNothingElse)
 
 TEST_F(EndLabelViewTest, TheLimitArrowFlashesEveryThreeHundredMillisecondsNearTheLimit)
 {
-    c.txt[0]->setText(QStringLiteral("ABCDEFGHIJKLM")); // 6500 twips
-    ASSERT_TRUE(c.Label6->isVisible());
-    // A busy machine may tick late, never early (a coarse timer by 5 % at most).
-    const qint64 soonestTick = EndLabelView::kLimitArrowIntervalMs * 95 / 100;
+    // A busy machine may tick late, never much early: a coarse timer by 5 %,
+    // and a flash is seen up to a poll late, which shortens the next one.
+    const qint64 soonestTick = EndLabelView::kLimitArrowIntervalMs * 8 / 10;
     const QString arrow{QChar(kLimitArrowGlyph)};
     QElapsedTimer sinceLastTick;
     sinceLastTick.start();
+    c.txt[0]->setText(QStringLiteral("ABCDEFGHIJKLM")); // 6500 twips
+    ASSERT_TRUE(c.Label6->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.Label6->caption() == arrow; }));
     EXPECT_GE(sinceLastTick.restart(), soonestTick);
     EXPECT_EQ(c.Label6->foreColor(), BgrColor(0x0000FF));
