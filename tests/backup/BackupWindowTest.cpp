@@ -8,6 +8,7 @@
 #include "common/ui/ExitAll.h"
 #include "platform/Drives.h"
 #include "platform/Settings.h"
+#include "support/EndFromOutside.h"
 #include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
 #include "support/PrivateFatDisk.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -222,16 +224,65 @@ TEST_F(BackupWindowTest, EscapeAndTheCloseBoxCloseItKeepingTheChoicesWhenAsked)
     }
 }
 
-TEST_F(BackupWindowTest, DuringTheFinalExitTheMainWindowStaysMinimised)
+// Once the program has begun to end, the window leaves the main window and
+// the icon bar minimised as it closes: in the program's own final exit, and
+// from the moment an end is asked from outside (a signal), before the event
+// loop has carried it out, with a backup under way or not. Nothing comes
+// back on screen just before the program goes.
+TEST_F(BackupWindowTest, OnceTheProgramEndsTheMainWindowStaysMinimised)
 {
-    QWidget owner;
-    owner.show();
-    onModal([](QWidget *shown) {
-        ExitAllFlag = -1;
-        shown->close();
-    });
-    frmBackup::showBackupWindow(&owner, {});
-    EXPECT_TRUE(owner.isMinimized());
+    dataFile("fontlst.ovfts", "\"Arial\"\r\n");
+    QDir().mkpath(tempPath("disk"));
+    enum class End { FinalExit, FromOutside, FromOutsideDuringABackup };
+    const std::pair<const char *, End> cases[] = {
+        {"final exit", End::FinalExit},
+        {"asked from outside", End::FromOutside},
+        {"asked from outside during a backup", End::FromOutsideDuringABackup},
+    };
+    for (const auto &[name, end] : cases) {
+        SCOPED_TRACE(name);
+        QWidget owner;
+        owner.show();
+        QWidget iconBar;
+        iconBar.setObjectName(QStringLiteral("frmicnViewer"));
+        Forms::instance().show(&iconBar);
+        EndFromOutside fromOutside;
+        QTimer asker;
+        onModal([&](QWidget *shown) {
+            auto *w = static_cast<frmBackup *>(shown);
+            showActive(w);
+            if (end == End::FinalExit) {
+                ExitAllFlag = -1;
+            } else if (end == End::FromOutside) {
+                fromOutside.ask();
+            } else {
+                w->removalPauseMs = 0;
+                w->optDisktype[3]->click();
+                for (int i = 1; i <= 10; ++i)
+                    w->chkReg[size_t(i)]->setChecked(i == 1);
+                QObject::connect(&asker, &QTimer::timeout, [&] {
+                    if (w->inProg == -1) {
+                        asker.stop();
+                        fromOutside.ask();
+                    }
+                });
+                asker.start(0);
+                dialogs().queue({Answer::text(tempPath("disk")), Answer::button(vbYes)});
+                w->cmd->click();
+                EXPECT_FALSE(asker.isActive()) << "the backup ended before the signal";
+            }
+            // As the end closes a modal window: its close box.
+            QCloseEvent close;
+            QApplication::sendEvent(w->windowHandle(), &close);
+            EXPECT_FALSE(w->isVisible());
+        });
+        frmBackup::showBackupWindow(&owner, {});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(owner.isMinimized());
+        EXPECT_TRUE(iconBar.isMinimized());
+        Forms::instance().remove(&iconBar);
+        ExitAllFlag = 0;
+    }
 }
 
 TEST_F(BackupWindowTest, AHardDiskBackupCopiesTheChosenFilesWithTheirTimes)
