@@ -364,6 +364,34 @@ TEST_F(BackupWindowTest, AFuseStickThatTellsNoRoomTakesTheBackupUntilFullAndSays
     }
 }
 
+// A stick's file system takes none of " * : < > ? \\ | in a name (vfat,
+// and fusefat by the same rules): a design named so is not backed up, and
+// the list of files not copied says why in words.
+TEST_F(BackupWindowTest, AFuseStickSaysWhichCharactersItsNamesCannotHold)
+{
+    const PrivateFatDisk stick;
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    ASSERT_EQ(stick.failure(), "");
+    load();
+    dataFile("CaseProjects/Bob\"s.QLN", "project");
+    dataFile("CaseProjects/Bob\"s.ovp", "design");
+    dataFile("CaseProjects/Plain.ovp", "design");
+    choose({6});
+    drives().setDrives(MountTableDrives().drives());
+    dialogs().queue({Answer::text(stick.folder()), Answer::button(vbYes), Answer::button(vbOK)});
+    window->cmd->click();
+
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 52 4"));
+    EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
+    const QString why = QStringLiteral("could not be copied (Bad file name or number: the disk's file system allows "
+                                       "none of \" * : < > ? \\ | in a name)");
+    EXPECT_EQ(dialogs().last().text.toStdString(),
+              ("These files could not be copied:\n\nBob\"s.QLN: " + why + "\nBob\"s.ovp: " + why).toStdString());
+    EXPECT_EQ(QDir(stick.folder() + "/OrvantaBackUp/CaseProjects").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Plain.ovp"});
+}
+
 TEST_F(BackupWindowTest, AShortDriveSaysSoOrOffersToDeleteThePreviousBackup)
 {
     load();
