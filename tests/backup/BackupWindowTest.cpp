@@ -364,6 +364,85 @@ TEST_F(BackupWindowTest, AFuseStickThatTellsNoRoomTakesTheBackupUntilFullAndSays
     }
 }
 
+// fusefat botches a rename or a deletion whose folder entries cross one of
+// the folder's clusters: a copy gets another file's bytes and old names stay
+// behind. That takes hundreds of files; here the same damage is planted once
+// the copies are made. A backup that replaced or removed files on such a
+// stick reads them back, names what the disk did not keep as written and is
+// not kept as the last backup; on a plain disk nothing is read back.
+TEST_F(BackupWindowTest, ABackupOverAnotherOnAFuseStickTellsWhatTheDiskDidNotKeep)
+{
+    const PrivateFatDisk stick(4096, 8 * 1024 * 1024);
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    ASSERT_EQ(stick.failure(), "");
+    load();
+    for (int i = 0; i < 8; ++i)
+        dataFile(QStringLiteral("CaseProjects/CasB_D%1.ovp").arg(i, 4, 10, QLatin1Char('0')),
+                 QByteArray(5000 + i, char('a' + i)));
+    choose({6});
+    drives().setDrives(MountTableDrives().drives());
+    const QString told = "This backup cannot be trusted: the disk did not keep what was written to it.\n\n"
+                         "These copies differ from the files they were copied from:\n"
+                         "CaseProjects/CasB_D0004.ovp\n\n"
+                         "These files are in the backup, but the backup did not write them:\n"
+                         "CaseProjects/CasT_D0027.ov\nCaseProjects/~85\n\n"
+                         "A restore from this backup would bring them back. Check the disk for errors and make the "
+                         "backup again, on another disk if you can.";
+    struct Way {
+        const char *what;
+        QString target;
+        int answer;
+        bool onStick;
+    };
+    const std::vector<Way> ways = {
+        {"appended on the stick", stick.folder() + "/appended", frmPromtprevious::kAppend, true},
+        {"previous deleted on the stick", stick.folder() + "/deleted", frmPromtprevious::kDeletePrevious, true},
+        {"appended on a plain disk", tempPath("plain"), frmPromtprevious::kAppend, false},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.what);
+        backUpTo(way.target);
+        ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+        settings().save("CColors", "BKUPTH", "elsewhere");
+
+        const QString copies = way.target + "/OrvantaBackUp/CaseProjects/";
+        bool checking = false;
+        QTimer planter;
+        QObject::connect(&planter, &QTimer::timeout, [&] {
+            if (checking || !window->status->statusLine().startsWith(QLatin1String("Checking")))
+                return;
+            checking = true;
+            QFile copy(copies + "CasB_D0004.ovp");
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            ASSERT_EQ(copy.write(QByteArray(5004, 'x')), 5004);
+            copy.close();
+            writeFile(copies + "CasT_D0027.ov", "the end of a removed entry");
+            writeFile(copies + "~85", "an old short name");
+        });
+        planter.start(0);
+        onModal([&way](QWidget *shown) { static_cast<frmPromtprevious *>(shown)->cmdprevious[way.answer]->click(); });
+        const int prompts = dialogs().prompts().size();
+        dialogs().queue({Answer::text(way.target), Answer::button(vbYes)});
+        if (way.onStick)
+            dialogs().queue(Answer::button(vbOK));
+        window->cmd->click();
+
+        EXPECT_EQ(checking, way.onStick);
+        if (way.onStick) {
+            EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 57 10"));
+            EXPECT_EQ(settings().get("CColors", "BKUPTH"), QLatin1String("elsewhere"));
+            ASSERT_EQ(dialogs().prompts().size(), prompts + 3);
+            EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
+            EXPECT_EQ(dialogs().last().text.toStdString(), told.toStdString());
+        } else {
+            EXPECT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+            EXPECT_EQ(settings().get("CColors", "BKUPTH"), way.target + u'/');
+            EXPECT_EQ(dialogs().prompts().size(), prompts + 2);
+        }
+    }
+}
+
 // A stick's file system takes none of " * : < > ? \\ | in a name (vfat,
 // and fusefat by the same rules): a design named so is not backed up, and
 // the list of files not copied says why in words.
