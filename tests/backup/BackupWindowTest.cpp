@@ -389,16 +389,21 @@ TEST_F(BackupWindowTest, ABackupOverAnotherOnAFuseStickTellsWhatTheDiskDidNotKee
                          "CaseProjects/CasT_D0027.ov\nCaseProjects/~85\n\n"
                          "A restore from this backup would bring them back. Check the disk for errors and make the "
                          "backup again, on another disk if you can.";
+    // Told: the box names the damage. Stopped: the window is closed while
+    // the backup reads back, which ends it as cancelled, unchecked.
+    enum class Outcome { Told, Stopped, NotReadBack };
     struct Way {
         const char *what;
         QString target;
         int answer;
-        bool onStick;
+        Outcome outcome;
     };
     const std::vector<Way> ways = {
-        {"appended on the stick", stick.folder() + "/appended", frmPromtprevious::kAppend, true},
-        {"previous deleted on the stick", stick.folder() + "/deleted", frmPromtprevious::kDeletePrevious, true},
-        {"appended on a plain disk", tempPath("plain"), frmPromtprevious::kAppend, false},
+        {"appended on the stick", stick.folder() + "/appended", frmPromtprevious::kAppend, Outcome::Told},
+        {"previous deleted on the stick", stick.folder() + "/deleted", frmPromtprevious::kDeletePrevious,
+         Outcome::Told},
+        {"closed while read back", stick.folder() + "/closed", frmPromtprevious::kAppend, Outcome::Stopped},
+        {"appended on a plain disk", tempPath("plain"), frmPromtprevious::kAppend, Outcome::NotReadBack},
     };
     for (const Way &way : ways) {
         SCOPED_TRACE(way.what);
@@ -419,22 +424,31 @@ TEST_F(BackupWindowTest, ABackupOverAnotherOnAFuseStickTellsWhatTheDiskDidNotKee
             copy.close();
             writeFile(copies + "CasT_D0027.ov", "the end of a removed entry");
             writeFile(copies + "~85", "an old short name");
+            if (way.outcome == Outcome::Stopped) {
+                dialogs().queue(Answer::button(vbYes));
+                window->close();
+            }
         });
         planter.start(0);
         onModal([&way](QWidget *shown) { static_cast<frmPromtprevious *>(shown)->cmdprevious[way.answer]->click(); });
         const int prompts = dialogs().prompts().size();
         dialogs().queue({Answer::text(way.target), Answer::button(vbYes)});
-        if (way.onStick)
+        if (way.outcome == Outcome::Told)
             dialogs().queue(Answer::button(vbOK));
         window->cmd->click();
 
-        EXPECT_EQ(checking, way.onStick);
-        if (way.onStick) {
+        EXPECT_EQ(checking, way.outcome != Outcome::NotReadBack);
+        if (way.outcome == Outcome::Told) {
             EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 57 10"));
             EXPECT_EQ(settings().get("CColors", "BKUPTH"), QLatin1String("elsewhere"));
             ASSERT_EQ(dialogs().prompts().size(), prompts + 3);
             EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
             EXPECT_EQ(dialogs().last().text.toStdString(), told.toStdString());
+        } else if (way.outcome == Outcome::Stopped) {
+            EXPECT_EQ(banner(), QLatin1String("BackUp Operation Canceled by User  Error: 0 0"));
+            EXPECT_EQ(settings().get("CColors", "BKUPTH"), QLatin1String("elsewhere"));
+            ASSERT_EQ(dialogs().prompts().size(), prompts + 3);
+            EXPECT_EQ(dialogs().last().title, QLatin1String("Abort or Continue?"));
         } else {
             EXPECT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
             EXPECT_EQ(settings().get("CColors", "BKUPTH"), way.target + u'/');
