@@ -382,13 +382,19 @@ TEST_F(BackupWindowTest, ABackupOverAnotherOnAFuseStickTellsWhatTheDiskDidNotKee
                  QByteArray(5000 + i, char('a' + i)));
     choose({6});
     drives().setDrives(MountTableDrives().drives());
-    const QString told = "This backup cannot be trusted: the disk did not keep what was written to it.\n\n"
-                         "These copies differ from the files they were copied from:\n"
-                         "CaseProjects/CasB_D0004.ovp\n\n"
-                         "These files are in the backup, but the backup did not write them:\n"
-                         "CaseProjects/CasT_D0027.ov\nCaseProjects/~85\n\n"
-                         "A restore from this backup would bring them back. Check the disk for errors and make the "
-                         "backup again, on another disk if you can.";
+    // Old short names by the dozen: the box names 15 and counts the rest.
+    QStringList strays{"CasT_D0027.ov", "~85"};
+    for (int i = 0; i < 16; ++i)
+        strays << QStringLiteral("~9%1").arg(i, 2, 10, QLatin1Char('0'));
+    QString told = "This backup cannot be trusted: the disk did not keep what was written to it.\n\n"
+                   "These copies differ from the files they were copied from:\n"
+                   "CaseProjects/CasB_D0004.ovp\n\n"
+                   "These files are in the backup, but the backup did not write them:\n";
+    for (const QString &stray : strays.mid(0, 15))
+        told += "CaseProjects/" + stray + u'\n';
+    told += "... and 3 more.\n\n"
+            "A restore from this backup would bring them back. Check the disk for errors and make the "
+            "backup again, on another disk if you can.";
     // Told: the box names the damage. Stopped: the window is closed while
     // the backup reads back, which ends it as cancelled, unchecked.
     enum class Outcome { Told, Stopped, NotReadBack };
@@ -422,8 +428,8 @@ TEST_F(BackupWindowTest, ABackupOverAnotherOnAFuseStickTellsWhatTheDiskDidNotKee
             ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
             ASSERT_EQ(copy.write(QByteArray(5004, 'x')), 5004);
             copy.close();
-            writeFile(copies + "CasT_D0027.ov", "the end of a removed entry");
-            writeFile(copies + "~85", "an old short name");
+            for (const QString &stray : strays)
+                writeFile(copies + stray, "what a removed entry held");
             if (way.outcome == Outcome::Stopped) {
                 dialogs().queue(Answer::button(vbYes));
                 window->close();

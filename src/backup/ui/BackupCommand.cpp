@@ -199,7 +199,7 @@ void finishBackup(frmBackup &w, const QString &target, const std::optional<Backu
 // The names shown of many, with how many more there are.
 QStringList namesUpTo(const QStringList &names)
 {
-    QStringList lines = names.mid(0);
+    QStringList lines = names.mid(0, kNamesShown);
     if (names.size() > kNamesShown)
         lines << QStringLiteral("... and %1 more.").arg(names.size() - kNamesShown);
     return lines;
