@@ -4,6 +4,7 @@
 #include "platform/FileErrorNumbers.h"
 #include "platform/FileOfPath.h"
 #include "platform/HiddenTemporaryName.h"
+#include "platform/RefusedNameCharacters.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
@@ -122,8 +123,15 @@ int setPermissionBits(int fd, mode_t bits)
 
 FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAccess access)
 {
-    const int number = vb::fileErrorNumber(path, systemError, access);
-    return {number, vb::errorText(number), systemError};
+    // As the runtime tells a name the system refuses: 52, not an access error.
+    const QString cause = access == vb::FileAccess::Write ? refusedNameCharactersCause(path, systemError) : QString();
+    const int number = cause.isEmpty() ? vb::fileErrorNumber(path, systemError, access) : vb::BadFileNameOrNumber;
+    return {number, vb::errorText(number), systemError, cause};
+}
+
+QString failureInWords(const FileWriteFailure &failure)
+{
+    return failure.cause.isEmpty() ? failure.description : failure.description + QLatin1String(": ") + failure.cause;
 }
 
 bool namesNoFile(const QString &path, FileWriteFailure *failure)

@@ -415,6 +415,133 @@ TEST_F(BackupWindowTest, AFuseStickThatTellsNoRoomTakesTheBackupUntilFullAndSays
     }
 }
 
+// fusefat botches a rename or a deletion whose folder entries cross one of
+// the folder's clusters: a copy gets another file's bytes and old names stay
+// behind. That takes hundreds of files; here the same damage is planted once
+// the copies are made. A backup that replaced or removed files on such a
+// stick reads them back, names what the disk did not keep as written and is
+// not kept as the last backup; on a plain disk nothing is read back.
+TEST_F(BackupWindowTest, ABackupOverAnotherOnAFuseStickTellsWhatTheDiskDidNotKeep)
+{
+    const PrivateFatDisk stick(4096, 8 * 1024 * 1024);
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    ASSERT_EQ(stick.failure(), "");
+    load();
+    for (int i = 0; i < 8; ++i)
+        dataFile(QStringLiteral("CaseProjects/CasB_D%1.ovp").arg(i, 4, 10, QLatin1Char('0')),
+                 QByteArray(5000 + i, char('a' + i)));
+    choose({6});
+    drives().setDrives(MountTableDrives().drives());
+    // Old short names by the dozen: the box names 15 and counts the rest.
+    QStringList strays{"CasT_D0027.ov", "~85"};
+    for (int i = 0; i < 16; ++i)
+        strays << QStringLiteral("~9%1").arg(i, 2, 10, QLatin1Char('0'));
+    QString told = "This backup cannot be trusted: the disk did not keep what was written to it.\n\n"
+                   "These copies differ from the files they were copied from:\n"
+                   "CaseProjects/CasB_D0004.ovp\n\n"
+                   "These files are in the backup, but the backup did not write them:\n";
+    for (const QString &stray : strays.mid(0, 15))
+        told += "CaseProjects/" + stray + u'\n';
+    told += "... and 3 more.\n\n"
+            "A restore from this backup would bring them back. Check the disk for errors and make the "
+            "backup again, on another disk if you can.";
+    // Told: the box names the damage. Stopped: the window is closed while
+    // the backup reads back, which ends it as cancelled, unchecked.
+    enum class Outcome { Told, Stopped, NotReadBack };
+    struct Way {
+        const char *what;
+        QString target;
+        int answer;
+        Outcome outcome;
+    };
+    const std::vector<Way> ways = {
+        {"appended on the stick", stick.folder() + "/appended", frmPromtprevious::kAppend, Outcome::Told},
+        {"previous deleted on the stick", stick.folder() + "/deleted", frmPromtprevious::kDeletePrevious,
+         Outcome::Told},
+        {"closed while read back", stick.folder() + "/closed", frmPromtprevious::kAppend, Outcome::Stopped},
+        {"appended on a plain disk", tempPath("plain"), frmPromtprevious::kAppend, Outcome::NotReadBack},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.what);
+        backUpTo(way.target);
+        ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+        settings().save("CColors", "BKUPTH", "elsewhere");
+
+        const QString copies = way.target + "/OrvantaBackUp/CaseProjects/";
+        bool checking = false;
+        QTimer planter;
+        QObject::connect(&planter, &QTimer::timeout, [&] {
+            if (checking || !window->status->statusLine().startsWith(QLatin1String("Checking")))
+                return;
+            checking = true;
+            QFile copy(copies + "CasB_D0004.ovp");
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            ASSERT_EQ(copy.write(QByteArray(5004, 'x')), 5004);
+            copy.close();
+            for (const QString &stray : strays)
+                writeFile(copies + stray, "what a removed entry held");
+            if (way.outcome == Outcome::Stopped) {
+                dialogs().queue(Answer::button(vbYes));
+                window->close();
+            }
+        });
+        planter.start(0);
+        onModal([&way](QWidget *shown) { static_cast<frmPromtprevious *>(shown)->cmdprevious[way.answer]->click(); });
+        const int prompts = dialogs().prompts().size();
+        dialogs().queue({Answer::text(way.target), Answer::button(vbYes)});
+        if (way.outcome == Outcome::Told)
+            dialogs().queue(Answer::button(vbOK));
+        window->cmd->click();
+
+        EXPECT_EQ(checking, way.outcome != Outcome::NotReadBack);
+        if (way.outcome == Outcome::Told) {
+            EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 57 10"));
+            EXPECT_EQ(settings().get("CColors", "BKUPTH"), QLatin1String("elsewhere"));
+            ASSERT_EQ(dialogs().prompts().size(), prompts + 3);
+            EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
+            EXPECT_EQ(dialogs().last().text.toStdString(), told.toStdString());
+        } else if (way.outcome == Outcome::Stopped) {
+            EXPECT_EQ(banner(), QLatin1String("BackUp Operation Canceled by User  Error: 0 0"));
+            EXPECT_EQ(settings().get("CColors", "BKUPTH"), QLatin1String("elsewhere"));
+            ASSERT_EQ(dialogs().prompts().size(), prompts + 3);
+            EXPECT_EQ(dialogs().last().title, QLatin1String("Abort or Continue?"));
+        } else {
+            EXPECT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+            EXPECT_EQ(settings().get("CColors", "BKUPTH"), way.target + u'/');
+            EXPECT_EQ(dialogs().prompts().size(), prompts + 2);
+        }
+    }
+}
+
+// A stick's file system takes none of " * : < > ? \\ | in a name (vfat,
+// and fusefat by the same rules): a design named so is not backed up, and
+// the list of files not copied says why in words.
+TEST_F(BackupWindowTest, AFuseStickSaysWhichCharactersItsNamesCannotHold)
+{
+    const PrivateFatDisk stick;
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    ASSERT_EQ(stick.failure(), "");
+    load();
+    dataFile("CaseProjects/Bob\"s.QLN", "project");
+    dataFile("CaseProjects/Bob\"s.ovp", "design");
+    dataFile("CaseProjects/Plain.ovp", "design");
+    choose({6});
+    drives().setDrives(MountTableDrives().drives());
+    dialogs().queue({Answer::text(stick.folder()), Answer::button(vbYes), Answer::button(vbOK)});
+    window->cmd->click();
+
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 52 4"));
+    EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
+    const QString why = QStringLiteral("could not be copied (Bad file name or number: the disk's file system allows "
+                                       "none of \" * : < > ? \\ | in a name)");
+    EXPECT_EQ(dialogs().last().text.toStdString(),
+              ("These files could not be copied:\n\nBob\"s.QLN: " + why + "\nBob\"s.ovp: " + why).toStdString());
+    EXPECT_EQ(QDir(stick.folder() + "/OrvantaBackUp/CaseProjects").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Plain.ovp"});
+}
+
 TEST_F(BackupWindowTest, AShortDriveSaysSoOrOffersToDeleteThePreviousBackup)
 {
     load();
