@@ -39,12 +39,19 @@ QString copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderC
     stopped = failure && failure->number == vb::UserInterrupt;
     if (failure && !stopped) {
         errorNumber = failure->number;
-        return QStringLiteral("could not be copied (%1)").arg(failure->description);
+        return notCopiedReason(*failure);
     }
     return {};
 }
 
 } // namespace
+
+QString notCopiedReason(const FileWriteFailure &failure)
+{
+    const QString words =
+        failure.cause.isEmpty() ? failure.description : failure.description + QLatin1String("; ") + failure.cause;
+    return QStringLiteral("could not be copied (%1)").arg(words);
+}
 
 bool MakeFolderIfMissing(const QString &path)
 {
@@ -75,8 +82,10 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
     for (qint64 i = 0; i < FolderListing::kDotEntries; ++i)
         observer.entryFinished();
     for (const QFileInfo &entry : listing->entries) {
-        if (!observer.goesOn())
+        if (!observer.goesOn()) {
+            result.stopped = true;
             break;
+        }
         const QString name = entry.fileName();
         if (!name.startsWith(QLatin1Char('.')) && (entry.isFile() || entry.isSymLink())) {
             observer.entryStarted(name);
@@ -85,8 +94,10 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
             const QString why = targetUsable
                                     ? copyOneFolderFile(entry, targetFolder + name, observer, errorNumber, stopped)
                                     : QStringLiteral("the folder %1 cannot take it").arg(targetFolder);
-            if (stopped)
+            if (stopped) {
+                result.stopped = true;
                 break;
+            }
             if (why.isEmpty())
                 observer.fileHandled(entry.filePath());
             else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,12 +42,19 @@ class FolderCopyObserver {
 // was not copied although it should have been, naming it and the reason.
 // errorNumber is the runtime's number of the first copy that failed (a full
 // disk gives 61); 0 when every failure was a link left alone by the rule.
+// stopped tells a copy the observer stopped before its last file.
 struct FolderCopyResult {
     bool sourceFound = true;
     qint64 entries = 0;
     QStringList failures;
     int errorNumber = 0;
+    bool stopped = false;
 };
+
+// A failed copy as a line of the files not copied tells it, after the
+// file's name: "could not be copied (" the reason's text, and what the
+// failure cost beside (an earlier copy of the file lost), ")".
+QString notCopiedReason(const FileWriteFailure &failure);
 
 // Creates the folder when nothing of that path exists; false when it is
 // still not a folder afterwards.
@@ -59,17 +68,20 @@ struct FolderCopyResult {
 // the source nor one that stands at the target's place of a file, nor a
 // target folder that is itself a link. A file that fails is reported and the
 // copy goes on with the next; one the observer stops is not reported, and
-// nothing after it is copied.
+// nothing after it is copied: the result tells the stop. (On a disk where
+// a copy is written in place, platform/FileCopy ends the file under way
+// whole first.)
 [[nodiscard]] FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, const QString &pattern,
-                                 FolderCopyObserver &observer);
+                                               FolderCopyObserver &observer);
 
 // The same, with the progress bar started from 0.
-[[nodiscard]] FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target, const QString &pattern,
-                                        FolderCopyObserver &observer);
+[[nodiscard]] FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target,
+                                                      const QString &pattern, FolderCopyObserver &observer);
 
 // A data folder of a backup or of the program folder: source without a
 // trailing "/", target with one. A source that is no folder copies nothing
 // and gives sourceFound false.
-[[nodiscard]] FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &target, FolderCopyObserver &observer);
+[[nodiscard]] FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &target,
+                                                   FolderCopyObserver &observer);
 
 } // namespace orv

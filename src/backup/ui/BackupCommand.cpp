@@ -56,6 +56,15 @@ int backupCopyErrorNumber(const FileWriteFailure &failure)
     return failure.number == vb::UserInterrupt ? 0 : backupErrorNumber(failure.number);
 }
 
+// A copy that failed once its earlier copy in the backup had gone is named
+// among the files not copied, with that loss; its number ends the backup.
+int copyFailed(const QString &name, const FileWriteFailure &failure, QStringList &notCopied)
+{
+    if (!failure.cause.isEmpty())
+        notCopied << name + QLatin1String(": ") + notCopiedReason(failure);
+    return backupCopyErrorNumber(failure);
+}
+
 QString stagedPath(const char *name)
 {
     return platform::programFolder().path(QLatin1String(name));
@@ -270,7 +279,7 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
                 QCoreApplication::processEvents();
                 return w.workGoesOn();
             }))
-            return backupCopyErrorNumber(*failure);
+            return copyFailed(staged[i], *failure, notCopied);
         s.CountCopiedFile(source);
         s.marks->DrawProgressMark();
         s.prgB->setValue(i + 1);
@@ -289,7 +298,7 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
             s.prgB->setValue(0);
             if (QFile::exists(source))
                 if (const auto failure = copyFileOfMany(source, backup + name, [&w] { return w.workGoesOn(); }))
-                    return backupCopyErrorNumber(*failure);
+                    return copyFailed(name, *failure, notCopied);
             s.prgB->setValue(s.prgB->maximum());
             s.CountCopiedFile(source);
         } else {
