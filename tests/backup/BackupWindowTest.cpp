@@ -415,6 +415,42 @@ TEST_F(BackupWindowTest, AFuseStickThatTellsNoRoomTakesTheBackupUntilFullAndSays
     }
 }
 
+// On a stick that tells no room, a backup appended to an earlier one writes
+// each file in place of its earlier copy; one that fills the stick has lost
+// that copy, and the list of files not copied says so.
+TEST_F(BackupWindowTest, AnEarlierCopyLostOnAFuseStickThatFillsIsNamedAsLost)
+{
+    const PrivateFatDisk stick(512, 4 * 1024 * 1024);
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    ASSERT_EQ(stick.failure(), "");
+    load();
+    dataFile("CaseProjects/p.ovp", QByteArray(200 * 1024, 'o'));
+    choose({6});
+    drives().setDrives(MountTableDrives().drives());
+    backUpTo(stick.folder());
+    ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+    dataFile("CaseProjects/p.ovp", QByteArray(3 * 1024 * 1024, 'n'));
+    {
+        // Full but for half a megabyte: room for the backup's own small files.
+        QFile filler(stick.folder() + "/Filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(64 * 1024, 'f')) > 0) {
+        }
+        ASSERT_TRUE(filler.resize(filler.size() - 512 * 1024));
+    }
+    onModal([](QWidget *shown) {
+        static_cast<frmPromtprevious *>(shown)->cmdprevious[frmPromtprevious::kAppend]->click();
+    });
+    dialogs().queue({Answer::text(stick.folder()), Answer::button(vbYes), Answer::button(vbOK)});
+    window->cmd->click();
+
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 61 4"));
+    EXPECT_EQ(dialogs().last().text.toStdString(),
+              "These files could not be copied:\n\np.ovp: could not be copied (Disk full; the earlier copy of this "
+              "file was lost)");
+}
+
 TEST_F(BackupWindowTest, AShortDriveSaysSoOrOffersToDeleteThePreviousBackup)
 {
     load();
