@@ -126,14 +126,23 @@ QString withClosingSlash(const QString &path)
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-// A path as the mount table names what holds it: links resolved while it
-// exists, ending in "/".
+// A path as the mount table names what holds it, ending in "/": the
+// nearest folder of it that exists as the system reaches it, links
+// resolved, and the rest as written.
 QString resolvedFolderPath(const QString &path)
 {
-    QString full = QFileInfo(toSlashes(path)).canonicalFilePath();
-    if (full.isEmpty())
-        full = QDir::cleanPath(QDir(toSlashes(path)).absolutePath());
-    return withClosingSlash(full);
+    QString existing = toSlashes(path);
+    if (!existing.startsWith(QLatin1Char('/')))
+        existing = QDir::currentPath() + QLatin1Char('/') + existing;
+    QString rest;
+    for (;;) {
+        const QString found = QFileInfo(existing).canonicalFilePath();
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (!found.isEmpty() || slash <= 0)
+            return withClosingSlash(QDir::cleanPath((found.isEmpty() ? existing : found) + rest));
+        rest.prepend(existing.mid(slash));
+        existing.truncate(slash);
+    }
 }
 
 QByteArray runningMountTable()
