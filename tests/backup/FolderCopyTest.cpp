@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <iostream>
+
 namespace orv {
 namespace {
 
@@ -202,12 +204,15 @@ TEST_F(FolderCopyTest, AFolderCopyOverOlderCopiesKeepsEachUntilItsNewOneIsWholeO
     const QByteArray newer(3 * 1024 * 1024, 'n');
     writeFile(tempPath("src/a.bin"), newer);
     writeFile(tempPath("src/b.txt"), "after");
+    QStringList skipped;
     for (const test::CopyDisk kind : {test::CopyDisk::Plain, test::CopyDisk::Bindfs, test::CopyDisk::Fusefat}) {
         for (const bool full : {false, true}) {
             SCOPED_TRACE(std::string(test::copyDiskName(kind)) + (full ? ", full" : ", stopped half way"));
             const test::DiskOfTest disk(kind);
-            if (!disk.unavailable().isEmpty())
+            if (!disk.unavailable().isEmpty()) {
+                skipped << QString::fromLatin1(test::copyDiskName(kind)) + ": " + disk.unavailable();
                 continue;
+            }
             ASSERT_EQ(disk.failure(), "");
             const QString target = disk.folder() + "/Backup/";
             ASSERT_TRUE(QDir().mkpath(target));
@@ -230,6 +235,8 @@ TEST_F(FolderCopyTest, AFolderCopyOverOlderCopiesKeepsEachUntilItsNewOneIsWholeO
                       full ? "a.bin b.txt" : "a.bin");
         }
     }
+    if (!skipped.isEmpty())
+        std::cout << "Not tried here: " << skipped.join(QStringLiteral("; ")).toStdString() << '\n';
 }
 
 // A stick that tells no room (fusefat with 512-byte clusters) is given the
