@@ -235,6 +235,7 @@ TEST_F(FolderCopyTest, AFolderCopyOverOlderCopiesKeepsEachUntilItsNewOneIsWholeO
                       full ? "a.bin b.txt" : "a.bin");
         }
     }
+    skipped.removeDuplicates();
     if (!skipped.isEmpty())
         std::cout << "Not tried here: " << skipped.join(QStringLiteral("; ")).toStdString() << '\n';
 }

@@ -135,6 +135,7 @@ TEST(FileCopy, ACopyOverAnOlderOneKeepsItUntilTheNewOneIsWholeOnEveryDisk)
             }
         }
     }
+    skipped.removeDuplicates();
     if (!skipped.isEmpty())
         std::cout << "Not tried here: " << skipped.join(QStringLiteral("; ")).toStdString() << '\n';
 }
