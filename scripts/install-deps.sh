@@ -13,7 +13,7 @@ packages=(
   poppler-utils pulseaudio pulseaudio-utils libpulse-dev
   libcups2-dev cups printer-driver-cups-pdf
   libxcb1-dev xvfb x11-utils
-  qt6-base-private-dev fusefat dosfstools
+  qt6-base-private-dev fusefat dosfstools bindfs
 )
 
 missing=()

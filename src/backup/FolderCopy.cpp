@@ -47,11 +47,15 @@ OneFileCopy copyOneFolderFile(const QFileInfo &entry, const QString &target, Fol
         return {.copied = true};
     if (failure->number == vb::UserInterrupt)
         return {.stopped = true};
-    return {.why = QStringLiteral("could not be copied (%1)").arg(failureInWords(*failure)),
-            .errorNumber = failure->number};
+    return {.why = notCopiedReason(*failure), .errorNumber = failure->number};
 }
 
 } // namespace
+
+QString notCopiedReason(const FileWriteFailure &failure)
+{
+    return QStringLiteral("could not be copied (%1)").arg(failureInWords(failure));
+}
 
 bool MakeFolderIfMissing(const QString &path)
 {
@@ -82,8 +86,10 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
     for (qint64 i = 0; i < FolderListing::kDotEntries; ++i)
         observer.entryFinished();
     for (const QFileInfo &entry : listing->entries) {
-        if (!observer.goesOn())
+        if (!observer.goesOn()) {
+            result.stopped = true;
             break;
+        }
         const QString name = entry.fileName();
         if (!name.startsWith(QLatin1Char('.')) && (entry.isFile() || entry.isSymLink())) {
             observer.entryStarted(name);
@@ -91,8 +97,10 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
                 targetUsable ? copyOneFolderFile(entry, targetFolder + name, observer)
                              : OneFileCopy{.why = QStringLiteral("the folder %1 cannot take it").arg(targetFolder),
                                            .errorNumber = vb::PathNotFound};
-            if (one.stopped)
+            if (one.stopped) {
+                result.stopped = true;
                 break;
+            }
             if (one.copied)
                 result.copied.append(name);
             if (one.why.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,13 +43,20 @@ class FolderCopyObserver {
 // naming it and the reason.
 // errorNumber is the runtime's number of the first copy that failed (a full
 // disk gives 61); 0 when every failure was a link left alone by the rule.
+// stopped tells a copy the observer stopped before its last file.
 struct FolderCopyResult {
     bool sourceFound = true;
     qint64 entries = 0;
     QStringList copied;
     QStringList failures;
     int errorNumber = 0;
+    bool stopped = false;
 };
+
+// A failed copy as a line of the files not copied tells it, after the
+// file's name: "could not be copied (" the reason in words (failureInWords:
+// its text, then its cause, such as an earlier copy of the file lost), ")".
+QString notCopiedReason(const FileWriteFailure &failure);
 
 // Creates the folder when nothing of that path exists; false when it is
 // still not a folder afterwards.
@@ -61,7 +70,9 @@ struct FolderCopyResult {
 // the source nor one that stands at the target's place of a file, nor a
 // target folder that is itself a link. A file that fails is reported and the
 // copy goes on with the next; one the observer stops is not reported, and
-// nothing after it is copied.
+// nothing after it is copied: the result tells the stop. (On a disk where
+// a copy is written in place, platform/FileCopy ends the file under way
+// whole first.)
 [[nodiscard]] FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, const QString &pattern,
                                                FolderCopyObserver &observer);
 

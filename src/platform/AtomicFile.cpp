@@ -5,6 +5,7 @@
 #include "platform/FileOfPath.h"
 #include "platform/HiddenTemporaryName.h"
 #include "platform/RefusedNameCharacters.h"
+#include "platform/RemovedFile.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
@@ -238,7 +239,7 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
         if (fd_ >= 0)
             ::close(fd_);
         if (!placed_ && !name_.isEmpty())
-            ::unlink(name_.constData());
+            (void)removeFileAndItsRemains(name_);
     }
     bool seek(qint64 pos) override
     {
@@ -297,7 +298,11 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
             if (errno != EEXIST || !makeHiddenName(target, name_, linkAs))
                 return false;
         }
+        struct stat replaced {};
+        const bool hadFile = ::lstat(to.constData(), &replaced) == 0;
         placed_ = ::rename(name_.constData(), to.constData()) == 0;
+        if (placed_ && hadFile)
+            waitForRemainsOf(QFile::encodeName(target.absolutePath()), replaced);
         return placed_;
     }
 
@@ -474,7 +479,7 @@ struct StagedReplacement {
 void removeName(const QByteArray &name)
 {
     if (!name.isEmpty())
-        ::unlink(name.constData());
+        (void)removeFileAndItsRemains(name);
 }
 
 // Puts the old files of the first count targets back in their places, as

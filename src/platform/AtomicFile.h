@@ -30,7 +30,9 @@ struct FileWriteFailure {
     int number = 0;
     QString description;
     int systemError = 0; // the system's code (errno) of the reason, where one was given
-    QString cause = {};  // the reason in plain words where the system's code would mislead; else empty
+    // The reason in plain words where the system's code would mislead, or
+    // what the failure cost beside (an earlier copy lost); else empty.
+    QString cause = {};
 };
 // The reason an operation on path failed with the system's code (errno), as
 // the writers here give it; a file refused for its name's characters is 52

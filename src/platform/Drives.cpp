@@ -126,6 +126,32 @@ QString withClosingSlash(const QString &path)
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
+// A path as the mount table names what holds it, ending in "/": the
+// nearest folder of it that exists as the system reaches it, links
+// resolved, and the rest as written.
+QString resolvedFolderPath(const QString &path)
+{
+    QString existing = toSlashes(path);
+    if (!existing.startsWith(QLatin1Char('/')))
+        existing = QDir::currentPath() + QLatin1Char('/') + existing;
+    QString rest;
+    for (;;) {
+        const QString found = QFileInfo(existing).canonicalFilePath();
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (!found.isEmpty() || slash <= 0)
+            return withClosingSlash(QDir::cleanPath((found.isEmpty() ? existing : found) + rest));
+        rest.prepend(existing.mid(slash));
+        existing.truncate(slash);
+    }
+}
+
+QByteArray runningMountTable()
+{
+    // The mount table is a virtual file of unknown size: read it whole.
+    QFile table(QStringLiteral("/proc/self/mounts"));
+    return table.open(QIODevice::ReadOnly) ? table.readAll() : QByteArray();
+}
+
 } // namespace
 
 QList<Drive> drivesFromMountTable(const QByteArray &table, const RemovableDeviceLookup &isRemovable)
@@ -181,10 +207,7 @@ DriveSpace fileSystemSpace(const QString &path)
 
 qsizetype driveIndexHolding(const QList<Drive> &drives, const QString &path)
 {
-    QString full = QFileInfo(toSlashes(path)).canonicalFilePath();
-    if (full.isEmpty())
-        full = QDir::cleanPath(QDir(toSlashes(path)).absolutePath());
-    full = withClosingSlash(full);
+    const QString full = resolvedFolderPath(path);
     qsizetype best = -1;
     for (qsizetype i = 0; i < drives.size(); ++i) {
         const QString root = withClosingSlash(drives[i].root);
@@ -192,6 +215,30 @@ qsizetype driveIndexHolding(const QList<Drive> &drives, const QString &path)
             best = i;
     }
     return best;
+}
+
+QString fileSystemTypeIn(const QByteArray &table, const QString &path)
+{
+    const QString full = resolvedFolderPath(path);
+    QString type;
+    qsizetype deepest = -1;
+    for (const QByteArray &line : table.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 3)
+            continue;
+        const QString root = withClosingSlash(unescapedMountField(fields[1]));
+        // A later mount on the same point hides the earlier one.
+        if (root.startsWith(QLatin1Char('/')) && full.startsWith(root) && root.size() >= deepest) {
+            deepest = root.size();
+            type = QString::fromLatin1(fields[2]);
+        }
+    }
+    return type;
+}
+
+QString fileSystemTypeHolding(const QString &path)
+{
+    return fileSystemTypeIn(runningMountTable(), path);
 }
 
 QStringList driveRoots(const QList<Drive> &drives, DriveType type)
@@ -206,11 +253,7 @@ QStringList driveRoots(const QList<Drive> &drives, DriveType type)
 
 QList<Drive> MountTableDrives::drives() const
 {
-    // The mount table is a virtual file of unknown size: read it whole.
-    QFile table(QStringLiteral("/proc/self/mounts"));
-    if (!table.open(QIODevice::ReadOnly))
-        return {};
-    return drivesFromMountTable(table.readAll(), [](const QString &device) { return kernelSaysRemovable(device); });
+    return drivesFromMountTable(runningMountTable(), [](const QString &device) { return kernelSaysRemovable(device); });
 }
 
 DriveSpace MountTableDrives::space(const QString &root) const

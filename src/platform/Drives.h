@@ -69,6 +69,15 @@ DriveSpace fileSystemSpace(const QString &path);
 // the path lies under, links resolved while the path exists; -1 for none.
 qsizetype driveIndexHolding(const QList<Drive> &drives, const QString &path);
 
+// The type of the file system that holds path as a mount table (the text of
+// /proc/self/mounts) names it ("ext4", "fuse.fusefat", ...): that of the
+// deepest mount point the path lies under, links resolved while the path
+// exists, and of the latest mount there; empty for none.
+QString fileSystemTypeIn(const QByteArray &table, const QString &path);
+
+// The same in the running system's mount table, read at each call.
+QString fileSystemTypeHolding(const QString &path);
+
 // The roots of the drives of one kind, in their order.
 QStringList driveRoots(const QList<Drive> &drives, DriveType type);
 

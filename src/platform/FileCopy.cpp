@@ -2,9 +2,11 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/AtomicFileFaults.h"
+#include "platform/Drives.h"
 #include "platform/FileErrorNumbers.h"
 #include "platform/FileOfPath.h"
 #include "platform/MisplacingDisk.h"
+#include "platform/RemovedFile.h"
 #include "platform/VbRuntime.h"
 
 #include <QFile>
@@ -109,6 +111,15 @@ int fillCopy(QFile &in, int fd, const struct stat &source, CopySync sync, const 
     return 0;
 }
 
+// Whether the disk that holds folder tells its room and has too little for
+// a copy of bytes, with what the older copy it replaces gives back. A disk
+// that tells none (fusefat with 512-byte clusters) is given the try.
+bool tellsTooLittleRoom(const QString &folder, qint64 bytes, qint64 givenBack)
+{
+    const DriveSpace space = fileSystemSpace(folder);
+    return space.total > 0 && !space.untold && bytes > space.available + givenBack;
+}
+
 // The copy's file made under target's own name, for a disk that botches a
 // rename (diskMayMisplaceWrites): an older file there goes first, and its
 // permissions carry over where the disk keeps any. -1, with errno set, when
@@ -116,7 +127,7 @@ int fillCopy(QFile &in, int fd, const struct stat &source, CopySync sync, const 
 // made, with its system code in modeError.
 int createInTargetsPlace(const QByteArray &target, const struct stat *old, int &modeError)
 {
-    if (old && ::unlink(target.constData()) != 0)
+    if (old && !removeFileAndItsRemains(target))
         return -1;
     const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 && old && S_ISREG(old->st_mode) && ::fchmod(fd, old->st_mode & 07777) != 0)
@@ -149,17 +160,39 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
     const bool hadTarget = ::lstat(finalName.constData(), &older) == 0;
     removeStaleTemporariesOf(targetInfo.absoluteFilePath());
     // Where a rename may land elsewhere, the copy is written once, in order,
-    // under its own name: whole, or once it failed not there at all.
+    // under its own name: whole, or once it failed not there at all. The
+    // older copy goes first there, so only for a copy not stopped before it
+    // begins and that the room the disk tells takes.
     const bool inPlace = diskMayMisplaceWrites(targetInfo.absolutePath());
+    if (inPlace && goOn && !goOn())
+        return fileCopyFailure(target, kCopyStopped, vb::FileAccess::Write);
+    if (inPlace && tellsTooLittleRoom(targetInfo.absolutePath(), sourceStat.st_size,
+                                      hadTarget && S_ISREG(older.st_mode) ? older.st_size : 0))
+        return fileFailure(target, ENOSPC, vb::FileAccess::Write);
+    // Begun there, a copy stopped half way would lose both: a stop asked
+    // meanwhile takes effect once it is whole, at the caller's next question.
+    const std::function<bool()> goOnWhileCopying = inPlace && goOn ? std::function<bool()>([&goOn] {
+        (void)goOn();
+        return true;
+    })
+                                                                   : goOn;
     QByteArray written = inPlace ? finalName : QByteArray();
     int modeError = 0;
     const int fd = inPlace ? createInTargetsPlace(finalName, hadTarget ? &older : nullptr, modeError)
                            : createFileBeside(targetInfo, written, hadTarget ? &older : nullptr, false, &modeError);
+    // Once gone, the older copy is told lost with any failure after.
+    const auto failed = [&](int systemError) {
+        FileWriteFailure failure = fileCopyFailure(target, systemError, vb::FileAccess::Write);
+        struct stat left {};
+        if (inPlace && hadTarget && ::lstat(finalName.constData(), &left) != 0)
+            failure.cause = QStringLiteral("the earlier copy of this file was lost");
+        return failure;
+    };
     if (fd < 0)
-        return fileFailure(target, errno, vb::FileAccess::Write);
+        return failed(errno);
     int cause = keepsNoPermissionBits(modeError) ? 0 : modeError;
     if (cause == 0)
-        cause = fillCopy(in, fd, sourceStat, sync, goOn);
+        cause = fillCopy(in, fd, sourceStat, sync, goOnWhileCopying);
     // A network file system may report the lack of room only now.
     if (::close(fd) != 0 && cause == 0)
         cause = errno;
@@ -167,8 +200,8 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
         cause = errno;
     if (cause == 0)
         return std::nullopt;
-    ::unlink(written.constData());
-    return fileCopyFailure(target, cause, vb::FileAccess::Write);
+    (void)removeFileAndItsRemains(written);
+    return failed(cause);
 }
 
 } // namespace

@@ -20,12 +20,19 @@ namespace orv {
 // runtime's 18 "User interrupt occurred". False when the source cannot be
 // read or the target not written; failure (when given) then receives the
 // runtime's error number for the reason (61 "Disk full", ...). Each copy
-// reaches the disk before it takes its name. On a disk where a rename may
-// land elsewhere (a FUSE mount, platform/MisplacingDisk) the copy is written
-// once, in order, under target's own name, an older target going first, and
-// a copy that failed or was stopped is removed: whole or not there.
-[[nodiscard]] bool copyFileReplacing(const QString &source, const QString &target, const std::function<bool()> &goOn = {},
-                                     FileWriteFailure *failure = nullptr);
+// reaches the disk before it takes its name. All this holds on every disk,
+// FUSE mounts that rename as a disk should among them, but one known to put
+// a rename elsewhere (fusefat, platform/MisplacingDisk): there the copy is
+// written once, in order, under target's own name, and a copy that failed
+// is removed, whole or not there. An older target goes first there, and so
+// only once the copy can begin: not when goOn, asked once before, stops it
+// (the same 18), nor when the disk tells too little room (61, the older
+// target whole). Begun there, a copy is not stopped half way, which would lose
+// both: a stop asked meanwhile lets it end whole, as copied. An older
+// target lost all the same (a disk that tells no room and fills) is named
+// in the failure's cause.
+[[nodiscard]] bool copyFileReplacing(const QString &source, const QString &target,
+                                     const std::function<bool()> &goOn = {}, FileWriteFailure *failure = nullptr);
 
 // The same copy for one of many (a backup, a restore): it does not wait for
 // the disk, so the caller ends the run with one syncFileSystemOf(target

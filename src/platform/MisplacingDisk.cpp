@@ -1,16 +1,12 @@
 #include "platform/MisplacingDisk.h"
 
-#include <QFile>
-
-#include <sys/statfs.h>
+#include "platform/Drives.h"
 
 namespace orv {
 
 bool diskMayMisplaceWrites(const QString &folder)
 {
-    constexpr long kFuseMagic = 0x65735546;
-    struct statfs disk {};
-    return ::statfs(QFile::encodeName(folder).constData(), &disk) != 0 || long(disk.f_type) == kFuseMagic;
+    return fileSystemTypeHolding(folder) == QLatin1String("fuse.fusefat");
 }
 
 } // namespace orv

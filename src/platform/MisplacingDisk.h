@@ -4,12 +4,15 @@
 
 namespace orv {
 
-// Whether the disk that holds folder may put a write in the wrong place
-// without a word: a FUSE mount, or a disk that cannot be looked at. fusefat
-// puts a write after a write back into a file at a cluster's end elsewhere,
-// and a rename or a deletion whose entries cross a cluster of their folder
-// writes into another file or leaves the old name behind (a stray "~42").
-// What lands on such a disk is written once, in order, under its own name.
+// Whether the disk that holds folder (links resolved: the deepest mount the
+// mount table names above it) is a vfat disk mounted through fusefat, which
+// puts a write without a word in the wrong place: a write after a write back
+// into a file at a cluster's end lands elsewhere, and a rename or a deletion
+// whose entries cross a cluster of their folder writes into another file or
+// leaves the old name behind (a stray "~42"). What lands on such a disk is
+// written once, in order, under its own name. Any other disk, FUSE mounts
+// that rename as a disk should among them (sshfs, gocryptfs, bindfs), is
+// written as every disk is.
 bool diskMayMisplaceWrites(const QString &folder);
 
 } // namespace orv

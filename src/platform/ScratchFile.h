@@ -32,10 +32,10 @@ class ScratchFile : public QIODevice {
     static QString folder();
     // Whether the file the opened writer fills lies on a disk that may put
     // a write after a write back in the wrong place without a word, so that
-    // a file is better made here and copied there in order: a FUSE mount
-    // (fusefat does so where a file's end meets a cluster's), or a disk that
-    // cannot be looked at. The disk is that of the writer's own file, where
-    // its links lead, not that of the folder its path names.
+    // a file is better made here and copied there in order: a vfat disk
+    // through fusefat, which does so where a file's end meets a cluster's
+    // (platform/MisplacingDisk). The disk is that of the writer's own file,
+    // where its links lead, not that of the folder its path names.
     static bool neededFor(const AtomicFileWriter &writer);
 
   protected:

@@ -542,6 +542,49 @@ TEST_F(BackupWindowTest, AFuseStickSaysWhichCharactersItsNamesCannotHold)
               QStringList{"Plain.ovp"});
 }
 
+// On a stick that tells no room, a backup appended to an earlier one writes
+// each file in place of its earlier copy; one that fills the stick has lost
+// that copy, and the list of files not copied says so.
+TEST_F(BackupWindowTest, AnEarlierCopyLostOnAFuseStickThatFillsIsNamedAsLost)
+{
+    const PrivateFatDisk stick(512, 4 * 1024 * 1024);
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    ASSERT_EQ(stick.failure(), "");
+    load();
+    dataFile("CaseProjects/p.ovp", QByteArray(200 * 1024, 'o'));
+    choose({6});
+    drives().setDrives(MountTableDrives().drives());
+    backUpTo(stick.folder());
+    ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+    dataFile("CaseProjects/p.ovp", QByteArray(3 * 1024 * 1024, 'n'));
+    {
+        // Full but for half a megabyte: room for the backup's own small files.
+        QFile filler(stick.folder() + "/Filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(64 * 1024, 'f')) > 0) {
+        }
+        ASSERT_TRUE(filler.resize(filler.size() - 512 * 1024));
+    }
+    onModal([](QWidget *shown) {
+        static_cast<frmPromtprevious *>(shown)->cmdprevious[frmPromtprevious::kAppend]->click();
+    });
+    // The stick filled to its end also garbles what was written on it before
+    // (fusefat), which the read-back of the appended backup names last.
+    dialogs().queue(
+        {Answer::text(stick.folder()), Answer::button(vbYes), Answer::button(vbOK), Answer::button(vbOK)});
+    window->cmd->click();
+
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 61 4"));
+    const QList<Prompt> boxes = dialogs().promptsOf(Prompt::MsgBox);
+    ASSERT_GE(boxes.size(), 2);
+    EXPECT_EQ(boxes[boxes.size() - 2].text.toStdString(),
+              "These files could not be copied:\n\np.ovp: could not be copied (Disk full: the earlier copy of this "
+              "file was lost)");
+    EXPECT_TRUE(boxes.last().text.startsWith(QLatin1String("This backup cannot be trusted")));
+}
+
+
 TEST_F(BackupWindowTest, AShortDriveSaysSoOrOffersToDeleteThePreviousBackup)
 {
     load();

@@ -10,10 +10,11 @@ namespace orv::test {
 // test stops there instead of failing later on files that were never made.
 inline ::testing::AssertionResult copiedWhole(const FolderCopyResult &result)
 {
-    if (result.sourceFound && result.failures.isEmpty() && result.errorNumber == 0)
+    if (result.sourceFound && result.failures.isEmpty() && result.errorNumber == 0 && !result.stopped)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the copy failed" << (result.sourceFound ? "" : ": no source folder")
-                                         << " (error " << result.errorNumber << ")\n"
+                                         << (result.stopped ? ": stopped" : "") << " (error " << result.errorNumber
+                                         << ")\n"
                                          << result.failures.join(u'\n').toStdString();
 }
 

@@ -1,6 +1,7 @@
 #include "backup/FolderCopy.h"
 #include "backup/CopiedWhole.h"
 #include "platform/VbRuntime.h"
+#include "support/CopyDisks.h"
 #include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
 #include "support/PrivateFatDisk.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <iostream>
 
 namespace orv {
 namespace {
@@ -165,6 +168,7 @@ TEST_F(FolderCopyTest, AFileStoppedHalfWayIsNotReportedAndEndsTheCopy)
 
     EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join('\n').toStdString();
     EXPECT_EQ(result.errorNumber, 0);
+    EXPECT_TRUE(result.stopped);
     EXPECT_EQ(observer.events, (QStringList{"listed 4", "start a.bin"}));
     EXPECT_TRUE(QDir(tempPath("dst")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
@@ -186,6 +190,81 @@ TEST_F(FolderCopyTest, AFullDiskKeepsTheOlderCopyWholeAndLeavesNoHalfFile)
     EXPECT_EQ(read(tempPath("dst/a.txt")), "small");
     EXPECT_EQ(read(tempPath("dst/big.bin")), "older copy");
     EXPECT_EQ(QDir(tempPath("dst")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.txt", "big.bin"}));
+}
+
+// A folder copy whose first file, of 3 MB, replaces an older copy of 200 KB,
+// stopped half way through it or meeting a disk with room for 1 MB more: on
+// every disk the older copy stays whole until the new one is, and a stop is
+// told as one. On a fusefat stick, where a copy is written in place, the
+// file under way ends whole before the stop, and a disk that tells too
+// little room refuses it before the older copy goes.
+TEST_F(FolderCopyTest, AFolderCopyOverOlderCopiesKeepsEachUntilItsNewOneIsWholeOnEveryDisk)
+{
+    const QByteArray older(200 * 1024, 'o');
+    const QByteArray newer(3 * 1024 * 1024, 'n');
+    writeFile(tempPath("src/a.bin"), newer);
+    writeFile(tempPath("src/b.txt"), "after");
+    QStringList skipped;
+    for (const test::CopyDisk kind : {test::CopyDisk::Plain, test::CopyDisk::Bindfs, test::CopyDisk::Fusefat}) {
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(std::string(test::copyDiskName(kind)) + (full ? ", full" : ", stopped half way"));
+            const test::DiskOfTest disk(kind);
+            if (!disk.unavailable().isEmpty()) {
+                skipped << QString::fromLatin1(test::copyDiskName(kind)) + ": " + disk.unavailable();
+                continue;
+            }
+            ASSERT_EQ(disk.failure(), "");
+            const QString target = disk.folder() + "/Backup/";
+            ASSERT_TRUE(QDir().mkpath(target));
+            ASSERT_FALSE(disk.put("Backup/a.bin", older).isEmpty());
+            observer = RecordingCopyObserver();
+            observer.stopAfterChunks = full ? -1 : 2;
+            FolderCopyResult result;
+            {
+                const auto filled = full ? disk.fillButFor(1024 * 1024) : nullptr;
+                result = CopyFolderFiles(tempPath("src/"), target, "*.*", observer);
+            }
+
+            const bool endsWhole = !full && kind == test::CopyDisk::Fusefat;
+            EXPECT_EQ(result.stopped, !full);
+            EXPECT_EQ(result.errorNumber, full ? vb::DiskFull : 0);
+            EXPECT_EQ(result.failures.join('\n').toStdString(), full ? "a.bin: could not be copied (Disk full)" : "");
+            EXPECT_TRUE(read(target + "a.bin") == (endsWhole ? newer : older));
+            EXPECT_EQ(read(target + "b.txt").toStdString(), full ? "after" : "<missing>");
+            EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
+                      full ? "a.bin b.txt" : "a.bin");
+        }
+    }
+    skipped.removeDuplicates();
+    if (!skipped.isEmpty())
+        std::cout << "Not tried here: " << skipped.join(QStringLiteral("; ")).toStdString() << '\n';
+}
+
+// A stick that tells no room (fusefat with 512-byte clusters) is given the
+// copy, and where it fills, the older copy, gone before the copy began, is
+// named as lost beside the full disk.
+TEST_F(FolderCopyTest, AnOlderCopyLostOnAStickThatTellsNoRoomIsNamedAsLost)
+{
+    if (!test::PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << test::PrivateFatDisk::unavailable().toStdString();
+    const test::PrivateFatDisk stick(512, 4 * 1024 * 1024);
+    ASSERT_EQ(stick.failure(), "");
+    writeFile(tempPath("src/a.bin"), QByteArray(3 * 1024 * 1024, 'n'));
+    const QString target = stick.folder() + "/";
+    writeFile(target + "a.bin", QByteArray(200 * 1024, 'o'));
+    {
+        QFile filler(target + "Filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(1024 * 1024, 'f')) > 0) {
+        }
+    }
+
+    const FolderCopyResult result = CopyFolderFiles(tempPath("src/"), target, "*.*", observer);
+
+    EXPECT_EQ(result.errorNumber, vb::DiskFull);
+    EXPECT_EQ(result.failures.join('\n').toStdString(),
+              "a.bin: could not be copied (Disk full: the earlier copy of this file was lost)");
+    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(), "Filler");
 }
 
 // fusefat botches a rename whose folder entries cross one of the folder's

@@ -189,6 +189,44 @@ TEST(Drives, APathBelongsToTheDeepestDriveHoldingIt)
     EXPECT_EQ(driveIndexHolding(drives.mid(1), base + "media"), -1);
 }
 
+// Whatever kind of drive it makes, the file system that holds a path is the
+// table's latest mount on the deepest point above it, links resolved.
+TEST(Drives, TheFileSystemOfAPathIsThatOfTheLatestMountOnTheDeepestPointAboveIt)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + '/';
+    for (const char *folder : {"media/stick/backups", "media/sticker", "media/card", "media/my stick"})
+        ASSERT_TRUE(QDir().mkpath(base + folder));
+    ASSERT_TRUE(QFile::link(base + "media/stick", base + "shortcut"));
+    const QByteArray at = QFile::encodeName(base);
+    const QByteArray table = "/dev/vda / ext4 rw 0 0\n"
+                             "/dev/sdb1 " +
+                             at +
+                             "media/card vfat rw 0 0\n"
+                             "/dev/sdc1 " +
+                             at +
+                             "media/stick fuse.fusefat rw 0 0\n"
+                             "/srv " +
+                             at +
+                             "media/sticker fuse.bindfs rw 0 0\n"
+                             "/dev/sdd1 " +
+                             at +
+                             "media/card fuse.fusefat rw 0 0\n"
+                             "/dev/sde1 " +
+                             at + "media/my\\040stick fuse.fusefat rw 0 0\n";
+    const struct {
+        QString path;
+        const char *type;
+    } cases[] = {
+        {base + "shortcut/backups/a.ovp", "fuse.fusefat"}, {base + "media/stick/not made yet/x.bmp", "fuse.fusefat"},
+        {base + "media/sticker/a.ovp", "fuse.bindfs"},     {base + "media/card", "fuse.fusefat"},
+        {base + "media/my stick/a.ovp", "fuse.fusefat"},   {base + "media", "ext4"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fileSystemTypeIn(table, c.path).toStdString(), c.type) << c.path.toStdString();
+    EXPECT_EQ(fileSystemTypeIn(QByteArray(), base + "media"), "");
+}
+
 TEST(Drives, TheKernelsRemovableMarkIsReadFromTheDiskOfAPartition)
 {
     // A small copy of the kernel's layout: partitions sit in the folder of

@@ -2,13 +2,16 @@
 #include "platform/AtomicFileFaults.h"
 #include "platform/FileErrorNumbers.h"
 #include "platform/VbRuntime.h"
+#include "support/CopyDisks.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <iostream>
 
 namespace orv {
 namespace {
@@ -74,6 +77,93 @@ TEST(FileCopy, AStopBetweenChunksEndsTheCopyEitherWayItGoes)
         EXPECT_EQ(test::fileContents(target).toStdString(), "old");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "big.bin copy.bin");
     }
+}
+
+// A copy of 3 MB over an older copy of 200 KB, by each of the two copiers:
+// on every disk the older copy stays whole until the new one is. On a
+// fusefat stick, where the copy is written in place, the older copy goes
+// only once the copy begins: a stop before it, or a disk that tells too
+// little room, leaves it; a stop asked half way lets the copy end whole.
+TEST(FileCopy, ACopyOverAnOlderOneKeepsItUntilTheNewOneIsWholeOnEveryDisk)
+{
+    enum class Run { Whole, StoppedHalfWay, StoppedBeforeItBegins, MeetingAFullDisk };
+    const QByteArray older(200 * 1024, 'o');
+    const QByteArray newer(3 * 1024 * 1024, 'n');
+    test::TemporaryFolder sources;
+    const QString source = sources.filePath(QStringLiteral("big.bin"));
+    ASSERT_TRUE(test::placeFile(source, newer));
+    QStringList skipped;
+    for (const test::CopyDisk kind : {test::CopyDisk::Plain, test::CopyDisk::Bindfs, test::CopyDisk::Fusefat}) {
+        for (const Run run : {Run::Whole, Run::StoppedHalfWay, Run::StoppedBeforeItBegins, Run::MeetingAFullDisk}) {
+            for (const bool ofMany : {false, true}) {
+                SCOPED_TRACE(std::string(test::copyDiskName(kind)) + ", run " + std::to_string(int(run)) +
+                             (ofMany ? ", one of many" : ", one file"));
+                const test::DiskOfTest disk(kind);
+                if (!disk.unavailable().isEmpty()) {
+                    skipped << QString::fromLatin1(test::copyDiskName(kind)) + ": " + disk.unavailable();
+                    continue;
+                }
+                ASSERT_EQ(disk.failure(), "");
+                const QString target = disk.put(QStringLiteral("copy.bin"), older);
+                ASSERT_FALSE(target.isEmpty());
+                int asked = 0;
+                const std::function<bool()> goOn = [&] {
+                    ++asked;
+                    return run == Run::StoppedHalfWay ? asked < 2 : run != Run::StoppedBeforeItBegins;
+                };
+                std::optional<FileWriteFailure> failure;
+                {
+                    const auto full = run == Run::MeetingAFullDisk ? disk.fillButFor(1024 * 1024) : nullptr;
+                    FileWriteFailure failed;
+                    if (ofMany)
+                        failure = copyFileOfMany(source, target, goOn);
+                    else if (!copyFileReplacing(source, target, goOn, &failed))
+                        failure = failed;
+                }
+
+                const bool endsWhole =
+                    run == Run::Whole || (run == Run::StoppedHalfWay && kind == test::CopyDisk::Fusefat);
+                EXPECT_EQ(failure.has_value(), !endsWhole);
+                if (failure) {
+                    EXPECT_EQ(failure->number, run == Run::MeetingAFullDisk ? vb::DiskFull : vb::UserInterrupt);
+                    EXPECT_EQ(failure->cause, "");
+                }
+                EXPECT_TRUE(test::fileContents(target) == (endsWhole ? newer : older));
+                QStringList left = QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+                left.removeOne(QStringLiteral("Filler"));
+                EXPECT_EQ(left.join(u' ').toStdString(), "copy.bin");
+            }
+        }
+    }
+    skipped.removeDuplicates();
+    if (!skipped.isEmpty())
+        std::cout << "Not tried here: " << skipped.join(QStringLiteral("; ")).toStdString() << '\n';
+}
+
+// A link at the copy's target is replaced by the copy, as every writer that
+// takes its path from a file replaces one: the file it names keeps its
+// bytes, and a dangling one makes no file where it points.
+TEST(FileCopy, ALinkAtTheTargetIsReplacedAndWhatItNamesIsLeftAlone)
+{
+    test::TemporaryFolder dir;
+    const QString source = dir.filePath(QStringLiteral("new.ini"));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.ini"));
+    ASSERT_TRUE(test::placeFile(source, "new"));
+    ASSERT_TRUE(test::placeFile(theirs, "theirs"));
+    const QString toTheirs = dir.filePath(QStringLiteral("settings.ini"));
+    const QString dangling = dir.filePath(QStringLiteral("list.ini"));
+    ASSERT_TRUE(QFile::link(theirs, toTheirs));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.ini")), dangling));
+
+    for (const QString &target : {toTheirs, dangling}) {
+        SCOPED_TRACE(target.toStdString());
+        EXPECT_TRUE(copyFileReplacing(source, target));
+        EXPECT_FALSE(QFileInfo(target).isSymLink());
+        EXPECT_EQ(test::fileContents(target).toStdString(), "new");
+    }
+    EXPECT_EQ(test::fileContents(theirs).toStdString(), "theirs");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).join(u' ').toStdString(),
+              "list.ini new.ini settings.ini theirs.ini");
 }
 
 } // namespace

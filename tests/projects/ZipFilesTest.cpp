@@ -1,5 +1,6 @@
 #include "projects/ZipFiles.h"
 #include "platform/AtomicFileFaults.h"
+#include "platform/RemovedFile.h"
 #include "projects/ArchiveEntries.h"
 #include "support/EnvGuard.h"
 #include "support/LimitedChild.h"
@@ -360,7 +361,9 @@ TEST_F(ZipFilesTest, OnAFuseDiskAnEntryEndingAClusterStillGivesTheWholeArchive)
                                   : path == Path::DanglingLink ? "a dangling link"
                                                                : "a link to an earlier archive")
                              .toStdString());
-            QFile::remove(onStick);
+            // The archive just read goes as the program removes a file: a
+            // FUSE disk that has not yet heard of its close would keep it.
+            (void)removeFileAndItsRemains(QFile::encodeName(onStick));
             QFile::remove(link);
             if (path == Path::LinkToAnEarlierArchive)
                 writeFile(onStick, "earlier");

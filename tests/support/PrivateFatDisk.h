@@ -31,7 +31,6 @@ class PrivateFatDisk {
 
   private:
     QString mount();
-    void unmount();
 
     TemporaryFolder root_;
     QProcess fusefat_;

@@ -61,6 +61,15 @@ int backupCopyErrorNumber(const FileWriteFailure &failure)
     return failure.number == vb::UserInterrupt ? 0 : backupErrorNumber(failure.number);
 }
 
+// A copy that failed once its earlier copy in the backup had gone is named
+// among the files not copied, with that loss; its number ends the backup.
+int copyFailed(const QString &name, const FileWriteFailure &failure, QStringList &notCopied)
+{
+    if (!failure.cause.isEmpty())
+        notCopied << name + QLatin1String(": ") + notCopiedReason(failure);
+    return backupCopyErrorNumber(failure);
+}
+
 QString stagedPath(const char *name)
 {
     return platform::programFolder().path(QLatin1String(name));
@@ -344,7 +353,7 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
                 QCoreApplication::processEvents();
                 return w.workGoesOn();
             }))
-            return backupCopyErrorNumber(*failure);
+            return copyFailed(staged[i], *failure, notCopied);
         copies.push_back({source, staged[i]});
         s.CountCopiedFile(source);
         s.marks->DrawProgressMark();
@@ -364,7 +373,7 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
             s.prgB->setValue(0);
             if (QFile::exists(source)) {
                 if (const auto failure = copyFileOfMany(source, backup + name, [&w] { return w.workGoesOn(); }))
-                    return backupCopyErrorNumber(*failure);
+                    return copyFailed(name, *failure, notCopied);
                 copies.push_back({source, name});
             }
             s.prgB->setValue(s.prgB->maximum());

@@ -82,7 +82,7 @@ void restoreCategories(frmBackup &w, const QString &backupFolder, QStringList &n
             if (found) {
                 s.setStatusLine(kRestoreProcessing + name);
                 if (const auto failure = copyFileOfMany(source, current))
-                    notCopied << name + QLatin1String(": ") + failure->description;
+                    notCopied << name + QLatin1String(": ") + notCopiedReason(*failure);
                 s.prgB->setValue(s.prgB->value() + 1);
             }
         } else {
