@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orv {
@@ -44,45 +45,69 @@ QByteArray linkTargetOf(const QByteArray &file)
     return length > 0 && length < ssize_t(sizeof target) ? QByteArray(target, length) : QByteArray();
 }
 
+// The reason a path that leads to a folder names no file; link is where the
+// link the path ends in leads, as it stands, or empty when it ends in none.
+FileWriteFailure leadsToAFolder(const QByteArray &link)
+{
+    return {vb::BadFileNameOrNumber, vb::errorText(vb::BadFileNameOrNumber), EISDIR,
+            link.isEmpty() ? QStringLiteral("it is a folder, not a file")
+                           : QStringLiteral("it is a link to %1, which names a folder, not a file")
+                                 .arg(QDir::toNativeSeparators(QFile::decodeName(link)))};
+}
+
 } // namespace
+
+std::optional<QByteArray> fileOfPathBytes(const QByteArray &path, LinkAtEnd atEnd, FileWriteFailure *failure)
+{
+    const QString shown = QFile::decodeName(path);
+    if (namesNoFile(shown, failure))
+        return std::nullopt;
+    const auto refused = [&](const FileWriteFailure &why) -> std::optional<QByteArray> {
+        if (failure)
+            *failure = why;
+        return std::nullopt;
+    };
+    QByteArray at = path;
+    QByteArray firstLink; // where the link the path ends in leads, as it stands
+    for (int links = 0; links <= kMaxLinksOnTheWay; ++links) {
+        const std::optional<QByteArray> folder = realFolderOf(at);
+        if (!folder)
+            return refused(fileFailure(shown, errno));
+        const QByteArray file = (*folder == "/" ? QByteArray() : *folder) + '/' + lastNameOf(at);
+        errno = 0;
+        const QByteArray target = atEnd == LinkAtEnd::Follow ? linkTargetOf(file) : QByteArray();
+        if (target.isEmpty() && errno == ENAMETOOLONG)
+            return refused(fileFailure(shown, errno));
+        if (target.isEmpty()) {
+            // No link (or none to follow): the file is there or is to be
+            // made there, unless a folder stands there or the name cannot
+            // be; what else stops a write there, the write tells.
+            struct stat info {};
+            if (::lstat(file.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+                return refused(leadsToAFolder(firstLink));
+            if (errno == ENAMETOOLONG)
+                return refused(fileFailure(shown, errno));
+            return file;
+        }
+        if (firstLink.isEmpty())
+            firstLink = target;
+        at = target.startsWith('/') ? target : *folder + '/' + target;
+        const QByteArray name = lastNameOf(at);
+        if (name.isEmpty() || name == "." || name == "..")
+            return refused(leadsToAFolder(firstLink));
+    }
+    return refused(fileFailure(shown, ELOOP));
+}
 
 std::optional<QString> fileOfPath(const QString &path, LinkAtEnd atEnd, FileWriteFailure *failure)
 {
     if (namesNoFile(path, failure))
         return std::nullopt;
-    QByteArray at = QFile::encodeName(path);
-    for (int links = 0; links <= kMaxLinksOnTheWay; ++links) {
-        const std::optional<QByteArray> folder = realFolderOf(at);
-        if (!folder) {
-            if (failure)
-                *failure = fileFailure(path, errno);
-            return std::nullopt;
-        }
-        const QByteArray file = (*folder == "/" ? QByteArray() : *folder) + '/' + lastNameOf(at);
-        errno = 0;
-        const QByteArray target = atEnd == LinkAtEnd::Follow ? linkTargetOf(file) : QByteArray();
-        // No link (or none to follow): the file is there or is to be made
-        // there; what else stops a write there, the write tells.
-        if (target.isEmpty() && errno != ENAMETOOLONG)
-            return QFile::decodeName(file);
-        if (target.isEmpty()) {
-            if (failure)
-                *failure = fileFailure(path, errno);
-            return std::nullopt;
-        }
-        at = target.startsWith('/') ? target : *folder + '/' + target;
-        const QByteArray name = lastNameOf(at);
-        if (name.isEmpty() || name == "." || name == "..") {
-            if (failure)
-                *failure = {vb::BadFileNameOrNumber, vb::errorText(vb::BadFileNameOrNumber), EISDIR,
-                            QStringLiteral("it is a link to %1, which names a folder, not a file")
-                                .arg(QDir::toNativeSeparators(QFile::decodeName(target)))};
-            return std::nullopt;
-        }
-    }
-    if (failure)
-        *failure = fileFailure(path, ELOOP);
-    return std::nullopt;
+    const std::optional<QByteArray> file = fileOfPathBytes(QFile::encodeName(path), atEnd, failure);
+    if (!file)
+        return std::nullopt;
+    const QString name = QFile::decodeName(*file);
+    return QFile::encodeName(name) == *file ? name : path;
 }
 
 } // namespace orv

@@ -606,9 +606,8 @@ TEST_F(CaseProjectsBrowserTest, ExportAndZipAllGivenTwoNamesWriteTheFirstAsAsked
 }
 
 // Typed in the save dialog, a name with a quote in it is one name, written
-// whole without a question; a name ending in a slash names no file, and
-// every command writes nothing and tells why in the same words, under its
-// own first lines.
+// whole without a question; a name ending in a slash names no file: the
+// dialog of every command tells why, in the same words, and hands nothing on.
 TEST_F(CaseProjectsBrowserTest, TheSaveDialogsTakeANameWithAQuoteWholeAndTellWhyANameEndingInASlashIsNoFile)
 {
     discProject();
@@ -620,22 +619,15 @@ TEST_F(CaseProjectsBrowserTest, TheSaveDialogsTakeANameWithAQuoteWholeAndTellWhy
         const char *command;
         QString folder;
         QStringList written; // of Bob"s
-        QString told;        // above the reason, of newdir/
         std::function<void()> run;
     } cases[] = {
-        {"Save As", folder(), exported, "52\r\n", [this] { projects.saving.mnuSaveAs_Click(); }},
+        {"Save As", folder(), exported, [this] { projects.saving.mnuSaveAs_Click(); }},
         {"Save As template",
          programPath("Templates"),
          {"Bob\"s.OVT", "TplB_Bob\"s.ovptmp", "TplE_Bob\"s.ovptmp", "TplT_Bob\"s.ovptmp"},
-         "52\r\n",
          [this] { projects.saving.SaveTemplateAs(); }},
-        {"Export", programPath("Export"), exported, "Error: 52\r\nBad file name or number\r\n",
-         [this] { mnuExprt_Click(c); }},
-        {"Zip All",
-         programPath("Export"),
-         {"Bob\"s.CTZ"},
-         "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\n",
-         [browser] { browser->mnuZipAll[5]->trigger(); }},
+        {"Export", programPath("Export"), exported, [this] { mnuExprt_Click(c); }},
+        {"Zip All", programPath("Export"), {"Bob\"s.CTZ"}, [browser] { browser->mnuZipAll[5]->trigger(); }},
     };
     const RealDialogs real;
     const auto entries = [](const QString &folder) {
@@ -655,8 +647,8 @@ TEST_F(CaseProjectsBrowserTest, TheSaveDialogsTakeANameWithAQuoteWholeAndTellWhy
 
         const ReplaceAsked slash = answerReplace("newdir/", QMessageBox::Ok, k.run);
         EXPECT_EQ(slash.boxes.join("\n--\n").toStdString(),
-                  (k.told + "The name " + k.folder + "/newdir/ ends in a slash, so it names a folder, not a file.")
-                      .toStdString());
+                  ("The name " + k.folder + "/newdir/ ends in a slash, so it names a folder, not a file.").toStdString());
+        EXPECT_TRUE(slash.stillOpen);
         EXPECT_EQ(entries(k.folder).join(", ").toStdString(), before.join(", ").toStdString());
     }
 }

@@ -72,7 +72,7 @@ TEST_F(DesignFileTest, WhatIsWrittenReadsBackAndWritesTheSameBytesAgain)
 {
     const QString path = programPath(QStringLiteral("Templates/Rock.OVT"));
     const DesignRecord written = sampleRecord(programPath(QStringLiteral("Templates")));
-    ASSERT_EQ(writeDesignFile(path, DesignKind::Template, written, pictures()), 0);
+    ASSERT_EQ(writeDesignFile(path, DesignKind::Template, written, pictures()).number, 0);
     const QByteArray first = *ProfileFile::readFileBytes(path);
 
     const DesignReading reading = readDesignFile(path, DesignKind::Template);
@@ -94,7 +94,7 @@ TEST_F(DesignFileTest, WhatIsWrittenReadsBackAndWritesTheSameBytesAgain)
     EXPECT_EQ(r.gradient.GradientHDirection, 1);
     EXPECT_EQ(r.picturePaths, written.picturePaths);
 
-    ASSERT_EQ(writeDesignFile(path, DesignKind::Template, r, pictures()), 0);
+    ASSERT_EQ(writeDesignFile(path, DesignKind::Template, r, pictures()).number, 0);
     EXPECT_EQ(*ProfileFile::readFileBytes(path), first);
     EXPECT_TRUE(
         first.startsWith("[ORVANTA_TEMPLATE_FILE]\r\ncrums0=If you modify or edit this file your Computer could "
@@ -115,7 +115,7 @@ TEST_F(DesignFileTest, TextIsWrittenInTheCodePageAndReadsBack)
         DesignRecord written = sampleRecord(programPath(QStringLiteral("Templates")));
         written.title = kCodePageText;
         written.fontName = QStringLiteral(u"Noël Sans");
-        ASSERT_EQ(writeDesignFile(path, kind, written, pictures()), 0);
+        ASSERT_EQ(writeDesignFile(path, kind, written, pictures()).number, 0);
 
         const QByteArray bytes = fileContents(path);
         EXPECT_TRUE(bytes.startsWith("[Other]\r\nnote=D\xe9j\xe0 vu\r\n")) << bytes.toStdString();
@@ -176,11 +176,11 @@ TEST_F(DesignFileTest, MissingUnwritableAndUnreadableFilesAreReported)
     EXPECT_EQ(readDesignFile(tempPath(), DesignKind::Project).errorNumber, 53);
 
     DesignRecord record = sampleRecord(programPath(QStringLiteral("Templates")));
-    EXPECT_EQ(writeDesignFile(tempPath(QStringLiteral("no/folder/x.OVT")), DesignKind::Template, record, pictures()),
+    EXPECT_EQ(writeDesignFile(tempPath(QStringLiteral("no/folder/x.OVT")), DesignKind::Template, record, pictures()).number,
               76);
     record.picturePaths[2] = tempPath(QStringLiteral("gone/TplE_x.ovptmp"));
     const QString path = tempPath(QStringLiteral("x.OVT"));
-    EXPECT_EQ(writeDesignFile(path, DesignKind::Template, record, pictures()), 76);
+    EXPECT_EQ(writeDesignFile(path, DesignKind::Template, record, pictures()).number, 76);
     EXPECT_FALSE(QFile::exists(path)); // nothing of a design that could not be written whole
 }
 
@@ -195,7 +195,7 @@ TEST_F(DesignFileTest, APictureThatIsALinkIsReplacedNotTheFileItNames)
     const QString outside = writeFile(tempPath(QStringLiteral("elsewhere/notes.txt")), "keep me");
     ASSERT_TRUE(QFile::link(outside, record.picturePaths[1]));
 
-    ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, pictures()), 0);
+    ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, pictures()).number, 0);
 
     EXPECT_TRUE(fileContents(outside) == "keep me");
     EXPECT_FALSE(QFileInfo(record.picturePaths[1]).isSymLink());
@@ -215,7 +215,7 @@ TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
     for (QImage &image : old)
         image.fill(Qt::black);
     record.title = QStringLiteral("Old");
-    ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, old), 0);
+    ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, old).number, 0);
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     QList<QByteArray> before;
     for (const QString &file : files)
@@ -223,7 +223,7 @@ TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
 
     record.title = QStringLiteral("New");
     const auto failed = runWithFileSizeLimit(
-        230000, [&] { return writeDesignFile(design, DesignKind::Project, record, pictures()) == 61; });
+        230000, [&] { return writeDesignFile(design, DesignKind::Project, record, pictures()).number == 61; });
 
     EXPECT_EQ(failed, true);
     ASSERT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
@@ -267,7 +267,7 @@ TEST_F(DesignFileTest, ASaveOrAnOpeningRemovesOnlyTheStaleTemporariesOfItsOwnFil
     } visits[] = {
         {"save", programPath(QStringLiteral("CaseProjects")),
          [&](const QString &design) {
-             ASSERT_EQ(writeDesignFile(design, DesignKind::Project, projectRecord(design), pictures()), 0);
+             ASSERT_EQ(writeDesignFile(design, DesignKind::Project, projectRecord(design), pictures()).number, 0);
          }},
         {"opening", tempPath(QStringLiteral("Opened")),
          [](const QString &design) { ASSERT_EQ(readDesignFile(design, DesignKind::Project).errorNumber, 0); }},
