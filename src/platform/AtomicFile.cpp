@@ -101,13 +101,13 @@ std::optional<QByteArray> fileToReplace(const QString &path, FileWriteFailure *f
     const int cause = S_ISDIR(info.st_mode) ? EISDIR : info.st_mode ? EINVAL : errno;
     reportWriteFailure(failure, path, cause);
     if (cause == EINVAL && failure)
-        failure->cause = QFileInfo(path).isSymLink()
-                             ? QStringLiteral("it is a link to %1, which is %2, no regular file, and nothing is "
-                                              "written through a link but into a regular file")
-                                   .arg(QDir::toNativeSeparators(QFile::decodeName(*target)),
-                                        kindOfSpecialFile(info.st_mode))
-                             : QStringLiteral("it is %1, no regular file, so nothing is written into it")
-                                   .arg(kindOfSpecialFile(info.st_mode));
+        failure->cause =
+            QFileInfo(path).isSymLink()
+                ? QStringLiteral("it is a link to %1, which is %2, no regular file, and nothing is "
+                                 "written through a link but into a regular file")
+                      .arg(QDir::toNativeSeparators(QFile::decodeName(*target)), kindOfSpecialFile(info.st_mode))
+                : QStringLiteral("it is %1, no regular file, so nothing is written into it")
+                      .arg(kindOfSpecialFile(info.st_mode));
     return std::nullopt;
 }
 
@@ -138,7 +138,9 @@ FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAcces
     // "Path not found" would send the user looking for a folder that is there.
     const QString cause = systemError == ENAMETOOLONG ? QStringLiteral("the name is too long for the disk")
                           : systemError == ELOOP      ? QStringLiteral("its links lead round in a loop to no file")
-                                                      : QString();
+                          : systemError == ENOENT && access == vb::FileAccess::Write
+                              ? QStringLiteral("the folder it goes into is not there")
+                              : QString();
     return {number, vb::errorText(number), systemError, cause};
 }
 

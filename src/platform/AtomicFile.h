@@ -99,7 +99,7 @@ class AtomicFileWriter {
     class TemporaryFile;
     QString path_;
     MissingFolder folder_;
-    QFileInfo target_;    // the file replaced: path, or where its links lead
+    QFileInfo target_;      // the file replaced: path, or where its links lead
     QByteArray targetFile_; // the same as the file system holds its name
     std::optional<unsigned> permissionBits_;
     std::unique_ptr<TemporaryFile> file_;
@@ -113,9 +113,8 @@ class AtomicFileWriter {
 // from files may point anywhere), but where the file is marked to be
 // followed through it, as a file the user chose and was asked about; the
 // folders on the way are taken as the system takes them
-// (platform/FileOfPath). The old file's permissions carry over. Nothing when every file was replaced, else the index of the file
-// that failed; failure (when given) then receives the reason as
-// writeFileAtomically gives it.
+// (platform/FileOfPath). The old file's permissions carry over. Nothing when every file was replaced, else the index of
+// the file that failed; failure (when given) then receives the reason as writeFileAtomically gives it.
 struct FileReplacement {
     QString path;
     QByteArray bytes;

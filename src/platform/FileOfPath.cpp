@@ -46,13 +46,18 @@ QByteArray linkTargetOf(const QByteArray &file)
 }
 
 // The reason a path that leads to a folder names no file; link is where the
-// link the path ends in leads, as it stands, or empty when it ends in none.
-FileWriteFailure leadsToAFolder(const QByteArray &link)
+// link the path ends in leads, as it stands, or empty when it ends in none
+// (then the runtime's number for a folder in the way, 75).
+FileWriteFailure leadsToAFolder(const QString &path, const QByteArray &link)
 {
+    if (link.isEmpty()) {
+        FileWriteFailure failure = fileFailure(path, EISDIR);
+        failure.cause = QStringLiteral("it is a folder, not a file");
+        return failure;
+    }
     return {vb::BadFileNameOrNumber, vb::errorText(vb::BadFileNameOrNumber), EISDIR,
-            link.isEmpty() ? QStringLiteral("it is a folder, not a file")
-                           : QStringLiteral("it is a link to %1, which names a folder, not a file")
-                                 .arg(QDir::toNativeSeparators(QFile::decodeName(link)))};
+            QStringLiteral("it is a link to %1, which names a folder, not a file")
+                .arg(QDir::toNativeSeparators(QFile::decodeName(link)))};
 }
 
 } // namespace
@@ -84,7 +89,7 @@ std::optional<QByteArray> fileOfPathBytes(const QByteArray &path, LinkAtEnd atEn
             // be; what else stops a write there, the write tells.
             struct stat info {};
             if (::lstat(file.constData(), &info) == 0 && S_ISDIR(info.st_mode))
-                return refused(leadsToAFolder(firstLink));
+                return refused(leadsToAFolder(shown, firstLink));
             if (errno == ENAMETOOLONG)
                 return refused(fileFailure(shown, errno));
             return file;
@@ -94,7 +99,7 @@ std::optional<QByteArray> fileOfPathBytes(const QByteArray &path, LinkAtEnd atEn
         at = target.startsWith('/') ? target : *folder + '/' + target;
         const QByteArray name = lastNameOf(at);
         if (name.isEmpty() || name == "." || name == "..")
-            return refused(leadsToAFolder(firstLink));
+            return refused(leadsToAFolder(shown, firstLink));
     }
     return refused(fileFailure(shown, ELOOP));
 }

@@ -21,8 +21,7 @@ namespace orv {
 // or a link's cannot be reached (76 "Path not found" for one that is
 // missing), or the links run in a loop; failure (when given) then receives
 // the reason, in words.
-std::optional<QByteArray> fileOfPathBytes(const QByteArray &path, LinkAtEnd atEnd,
-                                          FileWriteFailure *failure = nullptr);
+std::optional<QByteArray> fileOfPathBytes(const QByteArray &path, LinkAtEnd atEnd, FileWriteFailure *failure = nullptr);
 
 // The same for a path as the program holds names. Where the file's path
 // cannot be held as such a name without losing bytes (a folder on the way

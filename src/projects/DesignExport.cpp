@@ -98,9 +98,10 @@ ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignR
     // The zip puts its archive in place only when complete, so an archive
     // of that name is still the user's earlier one; a pipe or a device of
     // that name was never one.
-    return {{}, message + (QFileInfo(archive).isFile()
-                              ? QStringLiteral("\nNo new archive was written; the earlier one is kept.")
-                              : QStringLiteral("\nNo archive was written."))};
+    return {{},
+            message + (QFileInfo(archive).isFile()
+                           ? QStringLiteral("\nNo new archive was written; the earlier one is kept.")
+                           : QStringLiteral("\nNo archive was written."))};
 }
 
 } // namespace orv

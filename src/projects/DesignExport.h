@@ -18,7 +18,7 @@ QString exportDialogFilter();
 
 struct ExportOutcome {
     FileWriteFailure failure; // a failed write, its runtime's number and why; number 0 when none
-    QString zipMessage; // what the zip reported; empty when it worked or did not run
+    QString zipMessage;       // what the zip reported; empty when it worked or did not run
 };
 
 // Writes the design as the type asks. A plain export writes the design file

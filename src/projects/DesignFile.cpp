@@ -38,8 +38,8 @@ FileWriteFailure writeDesignFile(const QString &path, DesignKind kind, const Des
         const QString &picturePath = (pictureFiles ? *pictureFiles : record.picturePaths)[i];
         const std::optional<QByteArray> bytes = pictureFileBytes(pictures[i]);
         if (!bytes) {
-            const int number = QFileInfo(QFileInfo(picturePath).absolutePath()).isDir() ? vb::PathFileAccessError
-                                                                                         : vb::PathNotFound;
+            const int number =
+                QFileInfo(QFileInfo(picturePath).absolutePath()).isDir() ? vb::PathFileAccessError : vb::PathNotFound;
             return {number, vb::errorText(number), 0, QStringLiteral("a picture of the design could not be made")};
         }
         files.push_back({picturePath, *bytes});

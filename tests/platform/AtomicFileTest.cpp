@@ -89,7 +89,8 @@ const NamedFile kLongNames[] = {
 // The name of a temporary a writer of the file named fileName makes.
 QString temporaryNameOf(const QString &fileName)
 {
-    return QFileInfo(QFile::decodeName(hiddenNameBeside(QFile::encodeName(QDir::temp().filePath(fileName))))).fileName();
+    return QFileInfo(QFile::decodeName(hiddenNameBeside(QFile::encodeName(QDir::temp().filePath(fileName)))))
+        .fileName();
 }
 
 // Under a file-size limit standing in for a full disk, the new bytes either

@@ -2,8 +2,8 @@
 
 #include "common/CursorHandOver.h"
 #include "designer/ui/EndLabelView.h"
-#include "platform/Dialogs.h"
 #include "platform/AtomicFile.h"
+#include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"

@@ -4,8 +4,8 @@
 #include "common/EventSounds.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/EndLabelView.h"
-#include "platform/Dialogs.h"
 #include "platform/AtomicFile.h"
+#include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
@@ -123,7 +123,8 @@ void ProjectSaving::mnuSaveAs_Click()
     open.Toppic_sav = record.picturePaths[0];
     open.Botpic_sav = record.picturePaths[1];
     open.Labpic_sav = record.picturePaths[2];
-    const FileWriteFailure failure = writeDesignFile(*chosen, DesignKind::Project, record, takeDesignPictures(controls_));
+    const FileWriteFailure failure =
+        writeDesignFile(*chosen, DesignKind::Project, record, takeDesignPictures(controls_));
     if (failure.number != 0) {
         showSaveAsError(failure, *chosen);
         return;
