@@ -106,8 +106,6 @@ std::optional<QByteArray> fileOfPathBytes(const QByteArray &path, LinkAtEnd atEn
 
 std::optional<QString> fileOfPath(const QString &path, LinkAtEnd atEnd, FileWriteFailure *failure)
 {
-    if (namesNoFile(path, failure))
-        return std::nullopt;
     const std::optional<QByteArray> file = fileOfPathBytes(QFile::encodeName(path), atEnd, failure);
     if (!file)
         return std::nullopt;

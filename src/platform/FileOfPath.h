@@ -17,10 +17,11 @@ namespace orv {
 // it is no link itself: it is there, or is to be made there. The question
 // before a file is replaced, the look at its disk and the write all take
 // this one file. Nothing when path names no file (namesNoFile), it leads to
-// a folder (a link to "newdir/", to "..", to an existing folder), its folder
-// or a link's cannot be reached (76 "Path not found" for one that is
-// missing), or the links run in a loop; failure (when given) then receives
-// the reason, in words.
+// a folder (52 for a link to "newdir/", to "..", to an existing folder; 75
+// for a folder itself), its folder or a link's cannot be reached (76 "Path
+// not found" for one that is missing), the name is too long for the disk,
+// or the links run in a loop; failure (when given) then receives the
+// reason, in words.
 std::optional<QByteArray> fileOfPathBytes(const QByteArray &path, LinkAtEnd atEnd, FileWriteFailure *failure = nullptr);
 
 // The same for a path as the program holds names. Where the file's path
