@@ -24,15 +24,20 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null; then
   as_root=(sudo)
 else
-  echo "Please install these packages as root: apt-get install ${missing[*]}" >&2
+  # Nothing is installed here: what is missing and how to get it, once.
+  {
+    echo "Missing packages: ${missing[*]}"
+    echo "Install them as root, then start again:"
+    echo "  apt-get update && apt-get install ${missing[*]}"
+  } >&2
   exit 1
 fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
 "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

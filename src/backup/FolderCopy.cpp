@@ -19,29 +19,36 @@ QString folderWithSlash(const QString &folder)
     return path;
 }
 
-// Why one file is not copied; empty when it was or when the observer
-// stopped its copy, which sets stopped. A copy that failed sets errorNumber
-// to the reason's number.
-QString copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer, int &errorNumber,
-                          bool &stopped)
+// What became of one file: why it is not copied (empty when it was, when
+// the observer kept it or when the observer stopped its copy), whether it
+// was copied, whether the copy was stopped, and the number of the reason of
+// a copy that failed.
+struct OneFileCopy {
+    QString why = {};
+    bool copied = false;
+    bool stopped = false;
+    int errorNumber = 0;
+};
+
+OneFileCopy copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer)
 {
     if (entry.isSymLink())
-        return QStringLiteral("a link, not followed");
+        return {QStringLiteral("a link, not followed")};
     const QFileInfo targetInfo(target);
     if (targetInfo.isSymLink())
-        return QStringLiteral("the file it would replace is a link");
+        return {QStringLiteral("the file it would replace is a link")};
     if (!observer.shouldCopy(entry.filePath(), target))
         return {};
     const auto failure = copyFileOfMany(entry.filePath(), target, [&] {
         observer.copying();
         return observer.goesOn();
     });
-    stopped = failure && failure->number == vb::UserInterrupt;
-    if (failure && !stopped) {
-        errorNumber = failure->number;
-        return QStringLiteral("could not be copied (%1)").arg(failure->description);
-    }
-    return {};
+    if (!failure)
+        return {.copied = true};
+    if (failure->number == vb::UserInterrupt)
+        return {.stopped = true};
+    return {.why = QStringLiteral("could not be copied (%1)").arg(failureInWords(*failure)),
+            .errorNumber = failure->number};
 }
 
 } // namespace
@@ -80,21 +87,20 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
         const QString name = entry.fileName();
         if (!name.startsWith(QLatin1Char('.')) && (entry.isFile() || entry.isSymLink())) {
             observer.entryStarted(name);
-            int errorNumber = 0;
-            bool stopped = false;
-            const QString why = targetUsable
-                                    ? copyOneFolderFile(entry, targetFolder + name, observer, errorNumber, stopped)
-                                    : QStringLiteral("the folder %1 cannot take it").arg(targetFolder);
-            if (stopped)
+            const OneFileCopy one =
+                targetUsable ? copyOneFolderFile(entry, targetFolder + name, observer)
+                             : OneFileCopy{.why = QStringLiteral("the folder %1 cannot take it").arg(targetFolder),
+                                           .errorNumber = vb::PathNotFound};
+            if (one.stopped)
                 break;
-            if (why.isEmpty())
+            if (one.copied)
+                result.copied.append(name);
+            if (one.why.isEmpty())
                 observer.fileHandled(entry.filePath());
             else
-                result.failures.append(name + QLatin1String(": ") + why);
-            if (!targetUsable)
-                errorNumber = vb::PathNotFound;
+                result.failures.append(name + QLatin1String(": ") + one.why);
             if (result.errorNumber == 0)
-                result.errorNumber = errorNumber;
+                result.errorNumber = one.errorNumber;
         }
         observer.entryFinished();
     }

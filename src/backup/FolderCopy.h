@@ -36,13 +36,15 @@ class FolderCopyObserver {
 };
 
 // The outcome of a folder copy: the listing's entries ("." and ".." counted,
-// 0 when the folder could not be listed) and one line for each entry that
-// was not copied although it should have been, naming it and the reason.
+// 0 when the folder could not be listed), the names of the files copied, and
+// one line for each entry that was not copied although it should have been,
+// naming it and the reason.
 // errorNumber is the runtime's number of the first copy that failed (a full
 // disk gives 61); 0 when every failure was a link left alone by the rule.
 struct FolderCopyResult {
     bool sourceFound = true;
     qint64 entries = 0;
+    QStringList copied;
     QStringList failures;
     int errorNumber = 0;
 };
@@ -61,15 +63,16 @@ struct FolderCopyResult {
 // copy goes on with the next; one the observer stops is not reported, and
 // nothing after it is copied.
 [[nodiscard]] FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, const QString &pattern,
-                                 FolderCopyObserver &observer);
+                                               FolderCopyObserver &observer);
 
 // The same, with the progress bar started from 0.
-[[nodiscard]] FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target, const QString &pattern,
-                                        FolderCopyObserver &observer);
+[[nodiscard]] FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target,
+                                                      const QString &pattern, FolderCopyObserver &observer);
 
 // A data folder of a backup or of the program folder: source without a
 // trailing "/", target with one. A source that is no folder copies nothing
 // and gives sourceFound false.
-[[nodiscard]] FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &target, FolderCopyObserver &observer);
+[[nodiscard]] FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &target,
+                                                   FolderCopyObserver &observer);
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "platform/FileErrorNumbers.h"
 #include "platform/FileOfPath.h"
 #include "platform/HiddenTemporaryName.h"
+#include "platform/RefusedNameCharacters.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
@@ -134,6 +135,10 @@ int setPermissionBits(int fd, mode_t bits)
 
 FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAccess access)
 {
+    // As the runtime tells a name the system refuses: 52, not an access error.
+    const QString refused = access == vb::FileAccess::Write ? refusedNameCharactersCause(path, systemError) : QString();
+    if (!refused.isEmpty())
+        return {vb::BadFileNameOrNumber, vb::errorText(vb::BadFileNameOrNumber), systemError, refused};
     const int number = vb::fileErrorNumber(path, systemError, access);
     // "Path not found" would send the user looking for a folder that is there.
     const QString cause = systemError == ENAMETOOLONG ? QStringLiteral("the name is too long for the disk")
@@ -142,6 +147,11 @@ FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAcces
                               ? QStringLiteral("the folder it goes into is not there")
                               : QString();
     return {number, vb::errorText(number), systemError, cause};
+}
+
+QString failureInWords(const FileWriteFailure &failure)
+{
+    return failure.cause.isEmpty() ? failure.description : failure.description + QLatin1String(": ") + failure.cause;
 }
 
 QString whyNotWritten(const FileWriteFailure &failure)

@@ -37,8 +37,11 @@ struct FileWriteFailure {
     QString cause = {};  // the reason in plain words where the system's code would mislead; else empty
 };
 // The reason an operation on path failed with the system's code (errno), as
-// the writers here give it.
+// the writers here give it; a file refused for its name's characters is 52
+// "Bad file name or number" and says so in the cause.
 FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAccess access = vb::FileAccess::Write);
+// The reason's text and, where there is one, its cause in words after it.
+QString failureInWords(const FileWriteFailure &failure);
 // Why a write failed, in words: the cause where one was given, else the
 // system's words for its code; empty when neither was given.
 QString whyNotWritten(const FileWriteFailure &failure);

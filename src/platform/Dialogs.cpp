@@ -111,7 +111,10 @@ QString typedFilePath(const QString &folder, const QString &typed)
     const QRegularExpressionMatch list = quotedNames.match(typed);
     QString name = list.hasMatch() ? list.captured(1) : typed;
     const QDir in(folder);
-    if ((name == QLatin1String("~") || name.startsWith(QLatin1String("~/"))) && !QFileInfo::exists(in.filePath(name)))
+    // A file or folder named "~" that the dialog lists is the one meant, also
+    // for a new name typed into that folder.
+    if ((name == QLatin1String("~") || name.startsWith(QLatin1String("~/"))) &&
+        !QFileInfo::exists(in.filePath(QStringLiteral("~"))))
         name = QDir::homePath() + name.mid(1);
     return in.filePath(name);
 }

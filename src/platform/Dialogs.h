@@ -128,7 +128,7 @@ QString savedFilePath(const FileDialogRequest &request, const QString &chosen, i
 // "New2", as the dialog lists several files), the first of them, whether or
 // not a later one stands. A name with a quote in it (Bob"s) is one name. A
 // name that is no absolute path lies in folder; "~" begins the home folder
-// unless folder holds a file of that name.
+// unless folder holds a file or folder named "~".
 QString typedFilePath(const QString &folder, const QString &typed);
 
 // The question a save dialog asks before it replaces the file at path.

@@ -41,38 +41,62 @@ bool isUnder(const QString &mountPoint, const char *folder)
 }
 
 // The kind of a mounted file system; empty for the ones that are no drive.
+//
+// A FUSE file system is a drive by what it shows. One that reads a stick or
+// a disk is a drive as a kernel mount of that disk would be: any that names
+// the device it reads (fuseblk, as ntfs-3g and exfat-fuse mount a disk,
+// always does), and those that name themselves or an image instead
+// (fusefat, exfat). One that reaches over the network is a remote drive
+// wherever it is mounted, as an nfs share is. An encrypted store shows the
+// user's own files, readable nowhere else, and the picture search walks
+// each drive without leaving its file system, so such a store (a kernel one
+// too) is a fixed drive. Every other FUSE kind is no drive: a program's own
+// mount (an AppImage under /tmp/.mount_*, snapfuse, gvfsd-fuse, the
+// document portal, lxcfs) holds nothing the user keeps, and a view of
+// folders that lie on a drive already (bindfs) would be searched twice. A
+// backup onto such a folder still has its room checked: no drive holds it
+// on its own file system, so the folder itself is asked.
 std::optional<DriveType> mountedDriveType(const QString &device, const QString &mountPoint, const QString &fsType,
                                           const RemovableDeviceLookup &isRemovable)
 {
     static const QStringList optical{QStringLiteral("iso9660"), QStringLiteral("udf")};
-    static const QStringList remote{QStringLiteral("nfs"),   QStringLiteral("nfs4"),  QStringLiteral("cifs"),
-                                    QStringLiteral("smb3"),  QStringLiteral("smbfs"), QStringLiteral("fuse.sshfs"),
-                                    QStringLiteral("davfs"), QStringLiteral("afs")};
+    static const QStringList remote{
+        QStringLiteral("nfs"),       QStringLiteral("nfs4"),          QStringLiteral("cifs"),
+        QStringLiteral("smb3"),      QStringLiteral("smbfs"),         QStringLiteral("davfs"),
+        QStringLiteral("afs"),       QStringLiteral("fuse.sshfs"),    QStringLiteral("fuse.rclone"),
+        QStringLiteral("fuse.s3fs"), QStringLiteral("fuse.curlftpfs")};
+    static const QStringList encrypted{QStringLiteral("fuse.gocryptfs"), QStringLiteral("fuse.encfs"),
+                                       QStringLiteral("fuse.cryfs"), QStringLiteral("ecryptfs")};
+    static const QStringList namelessDiskReaders{QStringLiteral("fuse.fusefat"), QStringLiteral("fuse.exfat")};
     static const QStringList memory{QStringLiteral("tmpfs"), QStringLiteral("ramfs")};
-    // A FUSE file system names no device where the program behind it reads
-    // one (fusefat names itself or its image): a stick mounted that way is
-    // a drive all the same.
-    // lxcfs is no disk: it shows a container its own share of /proc.
-    const bool fuse = (fsType == QLatin1String("fuse") || fsType == QLatin1String("fuseblk") ||
-                       fsType.startsWith(QLatin1String("fuse."))) &&
-                      fsType != QLatin1String("fuse.lxcfs");
+    // Containers and pooled disks name no device file.
+    static const QStringList deviceless{QStringLiteral("overlay"), QStringLiteral("zfs")};
     if (optical.contains(fsType))
         return DriveType::CdRom;
-    if (isUnder(mountPoint, "/run/media") || isUnder(mountPoint, "/media"))
-        return device.startsWith(QLatin1String("/dev/")) || fuse ? std::optional(DriveType::Removable) : std::nullopt;
-    for (const char *system : {"/proc", "/sys", "/dev", "/run"}) {
-        if (isUnder(mountPoint, system))
+    const bool media = isUnder(mountPoint, "/run/media") || isUnder(mountPoint, "/media");
+    // The system's own mounts, and the packages snap mounts.
+    for (const char *system : {"/proc", "/sys", "/dev", "/run", "/snap", "/var/lib/snapd/snap"}) {
+        if (isUnder(mountPoint, system) && !media)
             return std::nullopt;
     }
     if (remote.contains(fsType))
         return DriveType::Remote;
+    if (encrypted.contains(fsType))
+        return DriveType::Fixed;
+    // A FUSE program is reached through /dev/fuse, which some name as their
+    // source: that is no disk.
+    const bool namesDevice = device.startsWith(QLatin1String("/dev/")) && device != QLatin1String("/dev/fuse");
+    const bool fuse = fsType == QLatin1String("fuse") || fsType.startsWith(QLatin1String("fuse."));
+    const bool readsDisk = namesDevice || namelessDiskReaders.contains(fsType);
+    if (media)
+        return readsDisk ? std::optional(DriveType::Removable) : std::nullopt;
+    if (fuse && !readsDisk)
+        return std::nullopt;
     if (memory.contains(fsType))
         return DriveType::RamDisk;
-    // Containers and pooled disks name no device file.
-    static const QStringList deviceless{QStringLiteral("overlay"), QStringLiteral("zfs")};
-    if (device.startsWith(QLatin1String("/dev/")))
+    if (namesDevice)
         return isRemovable && isRemovable(device) ? DriveType::Removable : DriveType::Fixed;
-    if (deviceless.contains(fsType) || fuse)
+    if (deviceless.contains(fsType) || readsDisk)
         return DriveType::Fixed;
     return std::nullopt;
 }

@@ -50,10 +50,12 @@ class Drives {
 using RemovableDeviceLookup = std::function<bool(const QString &device)>;
 
 // The drives a mount table (the text of /proc/self/mounts) names. Pseudo
-// file systems and the system's own mounts under /proc, /sys, /dev and /run
-// are left out; a file system mounted again on the same point hides the
-// earlier one, which is left out too. A device mounted at more than one
-// point (bind mounts) is one drive, at the first point the table names.
+// file systems, the system's own mounts under /proc, /sys, /dev and /run,
+// snap's packages, and FUSE mounts that show no disk, network share or
+// encrypted store are left out; a file system mounted again on the same
+// point hides the earlier one, which is left out too. A device mounted at
+// more than one point (bind mounts) is one drive, at the first point the
+// table names.
 QList<Drive> drivesFromMountTable(const QByteArray &table, const RemovableDeviceLookup &isRemovable);
 
 // The kernel's removable mark of the disk a device file belongs to (the

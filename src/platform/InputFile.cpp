@@ -27,7 +27,12 @@ class SizeBoundDevice final : public QIODevice {
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return size_; }
-    bool seek(qint64 pos) override { return pos <= size_ && file_.seek(pos) && QIODevice::seek(pos); }
+    // A file that did not open is empty here, and is never seeked itself
+    // (which Qt would warn of on the terminal).
+    bool seek(qint64 pos) override
+    {
+        return pos <= size_ && (!file_.isOpen() || file_.seek(pos)) && QIODevice::seek(pos);
+    }
 
   protected:
     qint64 readData(char *data, qint64 maxSize) override

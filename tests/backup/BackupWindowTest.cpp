@@ -8,6 +8,7 @@
 #include "common/ui/ExitAll.h"
 #include "platform/Drives.h"
 #include "platform/Settings.h"
+#include "support/EndFromOutside.h"
 #include "support/FileSizeLimit.h"
 #include "support/PlatformFixture.h"
 #include "support/PrivateFatDisk.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -222,16 +224,65 @@ TEST_F(BackupWindowTest, EscapeAndTheCloseBoxCloseItKeepingTheChoicesWhenAsked)
     }
 }
 
-TEST_F(BackupWindowTest, DuringTheFinalExitTheMainWindowStaysMinimised)
+// Once the program has begun to end, the window leaves the main window and
+// the icon bar minimised as it closes: in the program's own final exit, and
+// from the moment an end is asked from outside (a signal), before the event
+// loop has carried it out, with a backup under way or not. Nothing comes
+// back on screen just before the program goes.
+TEST_F(BackupWindowTest, OnceTheProgramEndsTheMainWindowStaysMinimised)
 {
-    QWidget owner;
-    owner.show();
-    onModal([](QWidget *shown) {
-        ExitAllFlag = -1;
-        shown->close();
-    });
-    frmBackup::showBackupWindow(&owner, {});
-    EXPECT_TRUE(owner.isMinimized());
+    dataFile("fontlst.ovfts", "\"Arial\"\r\n");
+    QDir().mkpath(tempPath("disk"));
+    enum class End { FinalExit, FromOutside, FromOutsideDuringABackup };
+    const std::pair<const char *, End> cases[] = {
+        {"final exit", End::FinalExit},
+        {"asked from outside", End::FromOutside},
+        {"asked from outside during a backup", End::FromOutsideDuringABackup},
+    };
+    for (const auto &[name, end] : cases) {
+        SCOPED_TRACE(name);
+        QWidget owner;
+        owner.show();
+        QWidget iconBar;
+        iconBar.setObjectName(QStringLiteral("frmicnViewer"));
+        Forms::instance().show(&iconBar);
+        EndFromOutside fromOutside;
+        QTimer asker;
+        onModal([&](QWidget *shown) {
+            auto *w = static_cast<frmBackup *>(shown);
+            showActive(w);
+            if (end == End::FinalExit) {
+                ExitAllFlag = -1;
+            } else if (end == End::FromOutside) {
+                fromOutside.ask();
+            } else {
+                w->removalPauseMs = 0;
+                w->optDisktype[3]->click();
+                for (int i = 1; i <= 10; ++i)
+                    w->chkReg[size_t(i)]->setChecked(i == 1);
+                QObject::connect(&asker, &QTimer::timeout, [&] {
+                    if (w->inProg == -1) {
+                        asker.stop();
+                        fromOutside.ask();
+                    }
+                });
+                asker.start(0);
+                dialogs().queue({Answer::text(tempPath("disk")), Answer::button(vbYes)});
+                w->cmd->click();
+                EXPECT_FALSE(asker.isActive()) << "the backup ended before the signal";
+            }
+            // As the end closes a modal window: its close box.
+            QCloseEvent close;
+            QApplication::sendEvent(w->windowHandle(), &close);
+            EXPECT_FALSE(w->isVisible());
+        });
+        frmBackup::showBackupWindow(&owner, {});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(owner.isMinimized());
+        EXPECT_TRUE(iconBar.isMinimized());
+        Forms::instance().remove(&iconBar);
+        ExitAllFlag = 0;
+    }
 }
 
 TEST_F(BackupWindowTest, AHardDiskBackupCopiesTheChosenFilesWithTheirTimes)
@@ -362,6 +413,133 @@ TEST_F(BackupWindowTest, AFuseStickThatTellsNoRoomTakesTheBackupUntilFullAndSays
         EXPECT_TRUE(names.contains(name)) << "a stray file: " << name.toStdString();
         EXPECT_TRUE(contents(copies + name) == contents(programPath("CaseProjects/" + name))) << name.toStdString();
     }
+}
+
+// fusefat botches a rename or a deletion whose folder entries cross one of
+// the folder's clusters: a copy gets another file's bytes and old names stay
+// behind. That takes hundreds of files; here the same damage is planted once
+// the copies are made. A backup that replaced or removed files on such a
+// stick reads them back, names what the disk did not keep as written and is
+// not kept as the last backup; on a plain disk nothing is read back.
+TEST_F(BackupWindowTest, ABackupOverAnotherOnAFuseStickTellsWhatTheDiskDidNotKeep)
+{
+    const PrivateFatDisk stick(4096, 8 * 1024 * 1024);
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    ASSERT_EQ(stick.failure(), "");
+    load();
+    for (int i = 0; i < 8; ++i)
+        dataFile(QStringLiteral("CaseProjects/CasB_D%1.ovp").arg(i, 4, 10, QLatin1Char('0')),
+                 QByteArray(5000 + i, char('a' + i)));
+    choose({6});
+    drives().setDrives(MountTableDrives().drives());
+    // Old short names by the dozen: the box names 15 and counts the rest.
+    QStringList strays{"CasT_D0027.ov", "~85"};
+    for (int i = 0; i < 16; ++i)
+        strays << QStringLiteral("~9%1").arg(i, 2, 10, QLatin1Char('0'));
+    QString told = "This backup cannot be trusted: the disk did not keep what was written to it.\n\n"
+                   "These copies differ from the files they were copied from:\n"
+                   "CaseProjects/CasB_D0004.ovp\n\n"
+                   "These files are in the backup, but the backup did not write them:\n";
+    for (const QString &stray : strays.mid(0, 15))
+        told += "CaseProjects/" + stray + u'\n';
+    told += "... and 3 more.\n\n"
+            "A restore from this backup would bring them back. Check the disk for errors and make the "
+            "backup again, on another disk if you can.";
+    // Told: the box names the damage. Stopped: the window is closed while
+    // the backup reads back, which ends it as cancelled, unchecked.
+    enum class Outcome { Told, Stopped, NotReadBack };
+    struct Way {
+        const char *what;
+        QString target;
+        int answer;
+        Outcome outcome;
+    };
+    const std::vector<Way> ways = {
+        {"appended on the stick", stick.folder() + "/appended", frmPromtprevious::kAppend, Outcome::Told},
+        {"previous deleted on the stick", stick.folder() + "/deleted", frmPromtprevious::kDeletePrevious,
+         Outcome::Told},
+        {"closed while read back", stick.folder() + "/closed", frmPromtprevious::kAppend, Outcome::Stopped},
+        {"appended on a plain disk", tempPath("plain"), frmPromtprevious::kAppend, Outcome::NotReadBack},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.what);
+        backUpTo(way.target);
+        ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+        settings().save("CColors", "BKUPTH", "elsewhere");
+
+        const QString copies = way.target + "/OrvantaBackUp/CaseProjects/";
+        bool checking = false;
+        QTimer planter;
+        QObject::connect(&planter, &QTimer::timeout, [&] {
+            if (checking || !window->status->statusLine().startsWith(QLatin1String("Checking")))
+                return;
+            checking = true;
+            QFile copy(copies + "CasB_D0004.ovp");
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            ASSERT_EQ(copy.write(QByteArray(5004, 'x')), 5004);
+            copy.close();
+            for (const QString &stray : strays)
+                writeFile(copies + stray, "what a removed entry held");
+            if (way.outcome == Outcome::Stopped) {
+                dialogs().queue(Answer::button(vbYes));
+                window->close();
+            }
+        });
+        planter.start(0);
+        onModal([&way](QWidget *shown) { static_cast<frmPromtprevious *>(shown)->cmdprevious[way.answer]->click(); });
+        const int prompts = dialogs().prompts().size();
+        dialogs().queue({Answer::text(way.target), Answer::button(vbYes)});
+        if (way.outcome == Outcome::Told)
+            dialogs().queue(Answer::button(vbOK));
+        window->cmd->click();
+
+        EXPECT_EQ(checking, way.outcome != Outcome::NotReadBack);
+        if (way.outcome == Outcome::Told) {
+            EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 57 10"));
+            EXPECT_EQ(settings().get("CColors", "BKUPTH"), QLatin1String("elsewhere"));
+            ASSERT_EQ(dialogs().prompts().size(), prompts + 3);
+            EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
+            EXPECT_EQ(dialogs().last().text.toStdString(), told.toStdString());
+        } else if (way.outcome == Outcome::Stopped) {
+            EXPECT_EQ(banner(), QLatin1String("BackUp Operation Canceled by User  Error: 0 0"));
+            EXPECT_EQ(settings().get("CColors", "BKUPTH"), QLatin1String("elsewhere"));
+            ASSERT_EQ(dialogs().prompts().size(), prompts + 3);
+            EXPECT_EQ(dialogs().last().title, QLatin1String("Abort or Continue?"));
+        } else {
+            EXPECT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+            EXPECT_EQ(settings().get("CColors", "BKUPTH"), way.target + u'/');
+            EXPECT_EQ(dialogs().prompts().size(), prompts + 2);
+        }
+    }
+}
+
+// A stick's file system takes none of " * : < > ? \\ | in a name (vfat,
+// and fusefat by the same rules): a design named so is not backed up, and
+// the list of files not copied says why in words.
+TEST_F(BackupWindowTest, AFuseStickSaysWhichCharactersItsNamesCannotHold)
+{
+    const PrivateFatDisk stick;
+    if (!PrivateFatDisk::unavailable().isEmpty())
+        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
+    ASSERT_EQ(stick.failure(), "");
+    load();
+    dataFile("CaseProjects/Bob\"s.QLN", "project");
+    dataFile("CaseProjects/Bob\"s.ovp", "design");
+    dataFile("CaseProjects/Plain.ovp", "design");
+    choose({6});
+    drives().setDrives(MountTableDrives().drives());
+    dialogs().queue({Answer::text(stick.folder()), Answer::button(vbYes), Answer::button(vbOK)});
+    window->cmd->click();
+
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 52 4"));
+    EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
+    const QString why = QStringLiteral("could not be copied (Bad file name or number: the disk's file system allows "
+                                       "none of \" * : < > ? \\ | in a name)");
+    EXPECT_EQ(dialogs().last().text.toStdString(),
+              ("These files could not be copied:\n\nBob\"s.QLN: " + why + "\nBob\"s.ovp: " + why).toStdString());
+    EXPECT_EQ(QDir(stick.folder() + "/OrvantaBackUp/CaseProjects").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Plain.ovp"});
 }
 
 TEST_F(BackupWindowTest, AShortDriveSaysSoOrOffersToDeleteThePreviousBackup)

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
 #include "projects/ProjectState.h"
+#include "support/EndFromOutside.h"
 #include "support/MarkupNames.h"
 #include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
@@ -496,6 +497,25 @@ TEST_F(PictureSearchWindowTest, TheLoadButtonsAskBeforeReplacingAChangedDesign)
         EXPECT_EQ(projectState().ReturnToPictureSearch, 0) << k.name;
         EXPECT_FALSE(w.isMinimized()) << k.name << ": the search comes back either way";
     }
+}
+
+// An end asked from outside (a signal) while the save runs leaves the search
+// minimised: nothing comes back on screen just before the program goes.
+TEST_F(PictureSearchWindowTest, ASaveThatAnEndFromOutsideCutsShortLeavesTheSearchMinimised)
+{
+    picture("p.bmp", twoHalves({10, 10}));
+    c.DirtyFlag = true;
+    EndFromOutside end;
+    saveAs = [&] { end.ask(); };
+    frmDvPicQLN &w = open();
+    w.previews->setButtonsEnabled(true);
+    w.Wserengine->setCurrentIndex(1);
+    searchFolder(1);
+    w.resultList(0)->setCurrentIndex(w.resultList(0)->model()->index(0, 0));
+    dialogs().queue(Answer::button(vbYes));
+    QTest::mouseClick(w.previews->Command8, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isMinimized());
 }
 
 TEST_F(PictureSearchWindowTest, EmptyPreviewsLoadAndCopyNothing)

@@ -1,10 +1,12 @@
 #include "icons/ui/frmICSERCH.h"
 #include "SearchResultTree.h"
+#include "common/ui/ExitAll.h"
 #include "designer/ui/DesignControls.h"
 #include "icons/IconListFile.h"
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/VbLabel.h"
+#include "support/EndFromOutside.h"
 #include "support/PlatformFixture.h"
 
 #include <QApplication>
@@ -268,6 +270,31 @@ TEST_F(IconSearchWindowTest, StartOnLoadSearchesAndOpensTheViewerAfterwards)
     waitForTheEnd();
     EXPECT_EQ(c.List3->count(), 5);
     EXPECT_EQ(viewerOpened, 1);
+}
+
+// A search that ends once the program has begun to end opens no viewer: in
+// the program's own final exit, and from the moment an end is asked from
+// outside (a signal), before the event loop has carried it out.
+TEST_F(IconSearchWindowTest, ASearchThatEndsOnceTheProgramEndsOpensNoViewer)
+{
+    iconDrive(400);
+    setting("ICSV", "1");
+    for (const bool fromOutside : {false, true}) {
+        SCOPED_TRACE(fromOutside ? "asked from outside" : "final exit");
+        EndFromOutside end;
+        open();
+        QTest::mouseClick(window->Command1[2], Qt::LeftButton);
+        ASSERT_TRUE(window->search().running());
+        if (fromOutside)
+            end.ask();
+        else
+            ExitAllFlag = -1;
+        waitForTheEnd();
+        EXPECT_EQ(viewerOpened, 0);
+        window->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+        ExitAllFlag = 0;
+    }
 }
 
 TEST_F(IconSearchWindowTest, AutoIncrementNumbersTheFilesUnderTheTypedName)

@@ -10,9 +10,12 @@
 #include "paint/ui/ZoomToolControls.h"
 #include "platform/ui/VbLabel.h"
 #include "platform/ui/VbShape.h"
+#include "support/EndFromOutside.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -650,12 +653,26 @@ TEST_F(ZoomWindowTest, ChangingTheLookWhileABoxFloatsKeepsTheKeysOnTheBox)
     EXPECT_EQ(window->focusWidget(), window->selection->picCCP[0]);
 }
 
-TEST_F(ZoomWindowTest, DuringTheProgramsExitTheDesignerStaysHidden)
+// Once the program has begun to end, the designer stays hidden as the window
+// closes: in the program's own final exit, and from the moment an end is
+// asked from outside (a signal), before the event loop has carried it out.
+TEST_F(ZoomWindowTest, OnceTheProgramEndsTheDesignerStaysHidden)
 {
-    open();
-    ExitAllFlag = -1;
-    window->close();
-    EXPECT_FALSE(owner.isVisible());
+    for (const bool fromOutside : {false, true}) {
+        SCOPED_TRACE(fromOutside ? "asked from outside" : "final exit");
+        test::EndFromOutside end;
+        open();
+        if (fromOutside)
+            end.ask();
+        else
+            ExitAllFlag = -1;
+        QCloseEvent close;
+        QApplication::sendEvent(window->windowHandle(), &close);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(picScroll::loaded(), nullptr);
+        EXPECT_FALSE(owner.isVisible());
+        ExitAllFlag = 0;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -432,6 +433,11 @@ TEST(DesktopSoundOnAServer, RestartedServer)
     std::fflush(stdout);
 }
 
+// The server's one sink taken away, and put back as it was.
+const QStringList kUnloadSink{QStringLiteral("unload-module"), QStringLiteral("module-null-sink")};
+const QStringList kLoadSink{QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                            QStringLiteral("sink_name=null")};
+
 // Asks the sound server what the arguments say through pactl; true once it
 // has done it.
 bool pactl(const QStringList &arguments)
@@ -441,10 +447,23 @@ bool pactl(const QStringList &arguments)
     return pactl.waitForFinished(kStreamWaitMs) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
 }
 
+// The player waits no longer than this for a count of the devices.
+constexpr qint64 kCountBoundMs = 2000;
+
+// A count of the device's outputs, the time it took added to spentMs.
+int timedCount(const DesktopSoundDevice &device, qint64 &spentMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int count = device.outputDeviceCount();
+    spentMs += clock.elapsed();
+    return count;
+}
+
 // The server is lost while the device waits for its count of the sinks:
 // without a sink, a count asks the server again, which stands still
-// (SIGSTOP) and is killed before it answers. Started again, the server is
-// counted and played on.
+// (SIGSTOP) and is killed before it answers; no count asked meanwhile waits
+// for it again. Started again, the server is counted and played on.
 TEST(DesktopSoundOnAServer, ServerLostWhileCounting)
 {
     if (!helperRun())
@@ -455,12 +474,18 @@ TEST(DesktopSoundOnAServer, ServerLostWhileCounting)
     {
         DesktopSoundDevice device;
         ASSERT_GE(device.outputDeviceCount(), 1);
-        ASSERT_TRUE(pactl({QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}));
+        ASSERT_TRUE(pactl(kUnloadSink));
         ASSERT_TRUE(QTest::qWaitFor([&] { return device.outputDeviceCount() == 0; }, kStreamWaitMs))
             << "the sink's end was never counted";
         ASSERT_EQ(::kill(pid_t(sound.processId()), SIGSTOP), 0);
-        // Unanswered, the count ends at its limit.
+        // Unanswered, the count ends at its limit. Each count waited for
+        // again would take the whole bound: two of them twice as long as
+        // this allows.
         EXPECT_EQ(device.outputDeviceCount(), 0);
+        qint64 againMs = 0;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(timedCount(device, againMs), 0);
+        EXPECT_LT(againMs, kCountBoundMs) << "a count waited again for a server that let the last one go unanswered";
         ASSERT_TRUE(sound.end(SIGKILL));
         ASSERT_EQ(sound.startAgain().toStdString(), "");
         ASSERT_TRUE(sound.watchSounds());
@@ -468,6 +493,59 @@ TEST(DesktopSoundOnAServer, ServerLostWhileCounting)
             << "the server that came back was never counted";
         EXPECT_TRUE(device.playData(waveFile({22050, 1, 16, 0.2}, true), SND_ASYNC));
         EXPECT_GE(sound.soundsStarted(kStreamWaitMs), 1) << "no sound on the server that came back";
+    }
+    std::printf("%s\n", HasFailure() ? "" : kHelperPassed);
+    std::fflush(stdout);
+}
+
+// The connections this program holds to the sound server, by the server's
+// numbers for them.
+QStringList programsConnections()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("clients")});
+    if (!pactl.waitForFinished(kStreamWaitMs))
+        return {};
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QStringList numbers;
+    for (const QString &line : QString::fromLocal8Bit(pactl.readAllStandardOutput()).split(u'\n')) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() >= 3 && fields[2] == program)
+            numbers << fields[0];
+    }
+    return numbers;
+}
+
+// The server runs on with its sink unloaded: each count is answered on the
+// connection there is, none waits out its bound, and a sink loaded again is
+// counted on that same connection.
+TEST(DesktopSoundOnAServer, CountsWithoutASink)
+{
+    if (!helperRun())
+        GTEST_SKIP() << "run by ACountOnAServerWithoutASinkIsAnsweredAndFindsASinkLoadedAgain on its own sound server";
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.failure().isEmpty()) << sound.failure().toStdString();
+    const SoundServerInUse inUse(sound);
+    {
+        DesktopSoundDevice device;
+        ASSERT_GE(device.outputDeviceCount(), 1);
+        const QStringList connection = programsConnections();
+        ASSERT_EQ(connection.size(), 1);
+        // Left unanswered, the first count of each round would wait the whole
+        // bound: two rounds twice as long as this allows for all counts.
+        qint64 spentMs = 0;
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(pactl(kUnloadSink));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return timedCount(device, spentMs) == 0; }, kStreamWaitMs))
+                << "the sink's end was never counted";
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(timedCount(device, spentMs), 0);
+            ASSERT_TRUE(pactl(kLoadSink));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return timedCount(device, spentMs) >= 1; }, kStreamWaitMs))
+                << "the sink loaded again was never counted";
+        }
+        EXPECT_LT(spentMs, kCountBoundMs) << "counts on a server without a sink were left to run out their bound";
+        EXPECT_EQ(programsConnections(), connection) << "the server was connected to again";
     }
     std::printf("%s\n", HasFailure() ? "" : kHelperPassed);
     std::fflush(stdout);
@@ -694,10 +772,18 @@ TEST(DesktopSoundTest, SoundsComeBackWhenTheServerIsRestarted)
 
 // A server lost while a count of its sinks was under way left the count
 // under way for good: the server back, it was never counted again, and every
-// sound was told as failed.
+// sound was told as failed. While it hangs, only the first count waits.
 TEST(DesktopSoundTest, AServerLostWhileCountingIsCountedWhenItComesBack)
 {
     EXPECT_EQ(helperFailure(QProcessEnvironment::systemEnvironment(), "ServerLostWhileCounting"), "");
+}
+
+// A count asked while the server runs without a sink (each OK of the
+// options checks the sound card) is answered on the connection there is,
+// not left to run out its bound, and a sink loaded again is found there.
+TEST(DesktopSoundTest, ACountOnAServerWithoutASinkIsAnsweredAndFindsASinkLoadedAgain)
+{
+    EXPECT_EQ(helperFailure(QProcessEnvironment::systemEnvironment(), "CountsWithoutASink"), "");
 }
 
 } // namespace

@@ -38,27 +38,86 @@ TEST_P(DrivesFromMountTable, GivesEachMountItsKindOrLeavesItOut)
 
 INSTANTIATE_TEST_SUITE_P(
     Mounts, DrivesFromMountTable,
-    ::testing::Values(MountCase{"/dev/sr0 /media/cdrom0 iso9660 ro,nosuid 0 0", "/media/cdrom0/", DriveType::CdRom},
-                      MountCase{"/dev/sr1 /run/media/ann/ORVANTA\\040CD udf ro 0 0", "/run/media/ann/ORVANTA CD/",
-                                DriveType::CdRom},
-                      MountCase{"/dev/sdb1 /media/ann/STICK vfat rw 0 0", "/media/ann/STICK/", DriveType::Removable},
-                      MountCase{"/dev/sdc1 /mnt/usb vfat rw 0 0", "/mnt/usb/", DriveType::Removable},
-                      MountCase{"/dev/sdc /srv/card ext4 rw 0 0", "/srv/card/", DriveType::Removable},
-                      MountCase{"/dev/sr0 /mnt/disc udf ro 0 0", "/mnt/disc/", DriveType::CdRom},
-                      MountCase{"/dev/vda / ext4 rw,relatime 0 0", "/", DriveType::Fixed},
-                      MountCase{"server:/home /home nfs4 rw 0 0", "/home/", DriveType::Remote},
-                      MountCase{"tmpfs /scratch tmpfs rw 0 0", "/scratch/", DriveType::RamDisk},
-                      MountCase{"tmpfs /dev/shm tmpfs rw 0 0", "", DriveType::Fixed},
-                      MountCase{"proc /proc proc rw 0 0", "", DriveType::Fixed},
-                      MountCase{"cgroup /sys/fs/cgroup/cpu cgroup rw 0 0", "", DriveType::Fixed},
-                      MountCase{"overlay /merged overlay rw 0 0", "/merged/", DriveType::Fixed},
-                      MountCase{"fusefat /media/a/STICK fuse.fusefat rw 0 0", "/media/a/STICK/", DriveType::Removable},
-                      MountCase{"/home/ann/stick.img /mnt/stick fuse.fusefat rw 0 0", "/mnt/stick/", DriveType::Fixed},
-                      MountCase{"stick /mnt/card fuse rw 0 0", "/mnt/card/", DriveType::Fixed},
-                      MountCase{"lxcfs /var/lib/lxcfs fuse.lxcfs rw 0 0", "", DriveType::Fixed},
-                      MountCase{"sysfs /data sysfs rw 0 0", "", DriveType::Fixed},
-                      MountCase{"/dev/sr0 relative iso9660 ro 0 0", "", DriveType::Fixed},
-                      MountCase{"half a line", "", DriveType::Fixed}));
+    ::testing::Values(
+        MountCase{"/dev/sr0 /media/cdrom0 iso9660 ro,nosuid 0 0", "/media/cdrom0/", DriveType::CdRom},
+        MountCase{"/dev/sr1 /run/media/ann/ORVANTA\\040CD udf ro 0 0", "/run/media/ann/ORVANTA CD/", DriveType::CdRom},
+        MountCase{"/dev/sdb1 /media/ann/STICK vfat rw 0 0", "/media/ann/STICK/", DriveType::Removable},
+        MountCase{"/dev/sdc1 /mnt/usb vfat rw 0 0", "/mnt/usb/", DriveType::Removable},
+        MountCase{"/dev/sdc /srv/card ext4 rw 0 0", "/srv/card/", DriveType::Removable},
+        MountCase{"/dev/sr0 /mnt/disc udf ro 0 0", "/mnt/disc/", DriveType::CdRom},
+        MountCase{"/dev/vda / ext4 rw,relatime 0 0", "/", DriveType::Fixed},
+        MountCase{"server:/home /home nfs4 rw 0 0", "/home/", DriveType::Remote},
+        MountCase{"tmpfs /scratch tmpfs rw 0 0", "/scratch/", DriveType::RamDisk},
+        MountCase{"tmpfs /dev/shm tmpfs rw 0 0", "", DriveType::Fixed},
+        MountCase{"proc /proc proc rw 0 0", "", DriveType::Fixed},
+        MountCase{"cgroup /sys/fs/cgroup/cpu cgroup rw 0 0", "", DriveType::Fixed},
+        MountCase{"overlay /merged overlay rw 0 0", "/merged/", DriveType::Fixed},
+        // FUSE file systems that read a stick or a disk.
+        MountCase{"fusefat /media/a/STICK fuse.fusefat rw 0 0", "/media/a/STICK/", DriveType::Removable},
+        MountCase{"/tmp/stick.img /media/me/STICK fuse.fusefat rw,nosuid,nodev,relatime,user_id=1000,"
+                  "group_id=1000 0 0",
+                  "/media/me/STICK/", DriveType::Removable},
+        MountCase{"/home/ann/stick.img /mnt/stick fuse.fusefat rw 0 0", "/mnt/stick/", DriveType::Fixed},
+        MountCase{"/dev/sdb1 /media/me/STICK fuseblk rw,nosuid,nodev,relatime,user_id=0,group_id=0,"
+                  "default_permissions,allow_other,blksize=4096 0 0",
+                  "/media/me/STICK/", DriveType::Removable},
+        MountCase{"/dev/sda3 /mnt/windows fuseblk rw,relatime,user_id=0,group_id=0,allow_other 0 0", "/mnt/windows/",
+                  DriveType::Fixed},
+        MountCase{"/dev/sdc1 /mnt/card fuse.exfat rw,user_id=0,group_id=0 0 0", "/mnt/card/", DriveType::Removable},
+        MountCase{"/home/me/card.img /mnt/card fuse.exfat rw,user_id=1000,group_id=1000 0 0", "/mnt/card/",
+                  DriveType::Fixed},
+        // Network file systems, wherever they are mounted.
+        MountCase{"me@host:/ /media/me/host fuse.sshfs rw,nosuid,nodev,relatime,user_id=1000,"
+                  "group_id=1000 0 0",
+                  "/media/me/host/", DriveType::Remote},
+        MountCase{"me@host:/srv /home/me/srv fuse.sshfs rw,nosuid,nodev,relatime,user_id=1000,"
+                  "group_id=1000 0 0",
+                  "/home/me/srv/", DriveType::Remote},
+        MountCase{"remote: /media/me/cloud fuse.rclone rw,nosuid,nodev,relatime,user_id=1000,"
+                  "group_id=1000 0 0",
+                  "/media/me/cloud/", DriveType::Remote},
+        MountCase{"gdrive: /home/me/Drive fuse.rclone rw,nosuid,nodev,relatime,user_id=1000,"
+                  "group_id=1000 0 0",
+                  "/home/me/Drive/", DriveType::Remote},
+        MountCase{"nas:/photos /run/media/me/photos nfs4 rw,relatime,vers=4.2 0 0", "/run/media/me/photos/",
+                  DriveType::Remote},
+        // Encrypted stores of the user's own files.
+        MountCase{"gocryptfs@/home/me/.cipher /home/me/Private fuse.gocryptfs rw,nosuid,nodev,"
+                  "relatime,user_id=1000,group_id=1000 0 0",
+                  "/home/me/Private/", DriveType::Fixed},
+        MountCase{"encfs /home/me/Vault fuse.encfs rw,nosuid,nodev,relatime,user_id=1000,"
+                  "group_id=1000,default_permissions 0 0",
+                  "/home/me/Vault/", DriveType::Fixed},
+        MountCase{"/home/me/.Private /home/me ecryptfs rw,nosuid,nodev,relatime,ecryptfs_fnek_sig="
+                  "0123456789abcdef,ecryptfs_sig=fedcba9876543210,ecryptfs_cipher=aes 0 0",
+                  "/home/me/", DriveType::Fixed},
+        // Programs' own mounts, views of other folders, and FUSE kinds that
+        // tell nothing of what they show.
+        MountCase{"MyApp.AppImage /tmp/.mount_MyAppXYZ fuse.MyApp.AppImage ro,nosuid,nodev,relatime,"
+                  "user_id=1000,group_id=1000 0 0",
+                  "", DriveType::Fixed},
+        MountCase{"/dev/loop3 /snap/core22/1234 squashfs ro,nodev,relatime,errors=continue 0 0", "", DriveType::Fixed},
+        MountCase{"/dev/loop4 /var/lib/snapd/snap/firefox/4848 squashfs ro,nodev,relatime 0 0", "", DriveType::Fixed},
+        MountCase{"snapfuse /snap/core22/1234 fuse.snapfuse ro,nodev,relatime,user_id=0,group_id=0,"
+                  "allow_other 0 0",
+                  "", DriveType::Fixed},
+        MountCase{"gvfsd-fuse /home/me/.gvfs fuse.gvfsd-fuse rw,nosuid,nodev,relatime,user_id=1000,"
+                  "group_id=1000 0 0",
+                  "", DriveType::Fixed},
+        MountCase{"portal /run/user/1000/doc fuse.portal rw,nosuid,nodev,relatime,user_id=1000,"
+                  "group_id=1000 0 0",
+                  "", DriveType::Fixed},
+        MountCase{"/dev/fuse /home/me/.cache/doc fuse rw,nosuid,nodev,relatime,user_id=1000,"
+                  "group_id=1000 0 0",
+                  "", DriveType::Fixed},
+        MountCase{"lxcfs /var/lib/lxcfs fuse.lxcfs rw 0 0", "", DriveType::Fixed},
+        MountCase{"/srv/shared /home/me/shared fuse.bindfs rw,nosuid,nodev,relatime,user_id=0,"
+                  "group_id=0,default_permissions,allow_other 0 0",
+                  "", DriveType::Fixed},
+        MountCase{"stick /mnt/card fuse rw 0 0", "", DriveType::Fixed},
+        MountCase{"sysfs /data sysfs rw 0 0", "", DriveType::Fixed},
+        MountCase{"/dev/sr0 relative iso9660 ro 0 0", "", DriveType::Fixed},
+        MountCase{"half a line", "", DriveType::Fixed}));
 
 QString listed(const QList<Drive> &drives)
 {

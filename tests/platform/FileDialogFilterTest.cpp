@@ -94,5 +94,25 @@ TEST(TypedFilePathTest, AQuotedListGivesItsFirstNameAndAnyOtherTextIsOneName)
         EXPECT_EQ(typedFilePath(in, c.typed).toStdString(), c.path.toStdString()) << c.typed.toStdString();
 }
 
+// "~" begins the home folder, unless the dialog's folder lists a folder
+// named "~": that one is meant, also for a new name typed into it.
+TEST(TypedFilePathTest, ATildeIsTheHomeFolderUnlessTheDialogsFolderHoldsOne)
+{
+    for (const bool standing : {false, true}) {
+        SCOPED_TRACE(standing ? "a folder named ~ stands" : "no folder named ~");
+        const test::TemporaryFolder folder;
+        const QString in = folder.path();
+        ASSERT_TRUE(!standing || QDir(in).mkdir(QStringLiteral("~")));
+        const QString tilde = standing ? in + QStringLiteral("/~") : QDir::homePath();
+        const std::pair<QString, QString> cases[] = {
+            {QStringLiteral("~"), tilde},
+            {QStringLiteral("~/x"), tilde + QStringLiteral("/x")},
+            {QStringLiteral("~x"), in + QStringLiteral("/~x")},
+        };
+        for (const auto &[typed, path] : cases)
+            EXPECT_EQ(typedFilePath(in, typed).toStdString(), path.toStdString()) << typed.toStdString();
+    }
+}
+
 } // namespace
 } // namespace orv

@@ -85,5 +85,52 @@ TEST(ReaderInputFiles, AFileIsReadOnlyAsFarAsItWasWhenItOpened)
     }
 }
 
+// What Qt prints on the terminal while it lives.
+class QtMessages {
+  public:
+    QtMessages() : previous_(qInstallMessageHandler(&take)) { printed().clear(); }
+    ~QtMessages() { qInstallMessageHandler(previous_); }
+    QtMessages(const QtMessages &) = delete;
+    QtMessages &operator=(const QtMessages &) = delete;
+
+    static QStringList &printed()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+  private:
+    static void take(QtMsgType, const QMessageLogContext &, const QString &message) { printed().append(message); }
+
+    QtMessageHandler previous_;
+};
+
+// A file that did not open reads as empty by every way its reader may take,
+// and leaves nothing on the terminal: its reader tells the failure.
+TEST(ReaderInputFiles, AFileThatDidNotOpenReadsAsEmptyAndPrintsNothing)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString large = dir.filePath(QStringLiteral("large"));
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("more than four") > 4);
+    file.close();
+    const QString cases[] = {dir.filePath(QStringLiteral("missing")), dir.path(), pipe, large};
+    for (const QString &path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        const QtMessages messages;
+        InputFile input(path, 4);
+        EXPECT_FALSE(input.isOpen());
+        QIODevice &device = input.device();
+        EXPECT_EQ(device.readAll(), QByteArray());
+        EXPECT_TRUE(device.seek(0));
+        EXPECT_FALSE(device.seek(1));
+        EXPECT_FALSE(input.head(4));
+        EXPECT_FALSE(input.readFailed());
+        EXPECT_EQ(QtMessages::printed().join(u'\n').toStdString(), "");
+    }
+}
+
 } // namespace
 } // namespace orv

@@ -3,7 +3,6 @@
 #include "designer/ui/DesignControls.h"
 #include "platform/AtomicFileFaults.h"
 #include "platform/EndRequest.h"
-#include "platform/ExitSignals.h"
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
 #include "projects/ArchiveEntries.h"
@@ -14,6 +13,7 @@
 #include "projects/ui/frmSaveOpt.h"
 #include "support/ByteNamedFiles.h"
 #include "support/DialogDriving.h"
+#include "support/EndFromOutside.h"
 #include "support/EnvGuard.h"
 #include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
@@ -999,28 +999,6 @@ TEST_F(CaseProjectsBrowserTest, InputInZipAllsLastMomentActsNotAfterItAndAFailur
         }
     }
 }
-
-// A SIGTERM under the watch the program's start sets up, as a desktop that
-// ends its session sends it. The request it leaves is taken back at the end,
-// by a watch of its own that sees none, so that no later test is ended.
-class EndFromOutside {
-  public:
-    EndFromOutside() : watch_(std::make_unique<ExitSignals>([this](int signal) { carriedOut = signal; })) {}
-    ~EndFromOutside()
-    {
-        watch_.reset();
-        const ExitSignals next([](int) {});
-    }
-    EndFromOutside(const EndFromOutside &) = delete;
-    EndFromOutside &operator=(const EndFromOutside &) = delete;
-
-    void ask() { ::raise(SIGTERM); }
-
-    int carriedOut = 0; // the signal the event loop handed to the exit
-
-  private:
-    std::unique_ptr<ExitSignals> watch_;
-};
 
 // An end asked while the archive is written stops it as it goes, whether its
 // temporary file has a name or not: the earlier archive stays byte for byte

@@ -12,6 +12,7 @@
 #include "platform/ui/VbLabel.h"
 #include "projects/ProjectState.h"
 #include "projects/ui/frmSaveOpt.h"
+#include "support/EndFromOutside.h"
 #include "support/PlatformFixture.h"
 
 #include <QAction>
@@ -231,6 +232,25 @@ TEST_F(ProjectCommandsTest, FailedOrCancelledSavesLeaveTheDesignChanged)
     EXPECT_EQ(projectState().open.PathPrj_sav, QStringLiteral("/p/a.QLN"));
     EXPECT_TRUE(c.DirtyFlag);
     EXPECT_EQ(projectState().ReturnToPictureSearch, 0);
+}
+
+// A save that the picture search asked for, cut short by an end asked from
+// outside (a signal: its dialog is cancelled unseen), leaves the search
+// minimised: nothing comes back on screen just before the program goes.
+TEST_F(ProjectCommandsTest, ASaveCutShortByAnEndFromOutsideLeavesThePictureSearchMinimised)
+{
+    QWidget search;
+    search.setObjectName(QStringLiteral("frmDvPicQLN"));
+    Forms::instance().show(&search);
+    search.showMinimized();
+    projectState().ReturnToPictureSearch = -1;
+    EndFromOutside end;
+    end.ask();
+    projects.saving.mnuSaveAs_Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(search.isMinimized());
+    EXPECT_EQ(projectState().ReturnToPictureSearch, 0);
+    Forms::instance().remove(&search);
 }
 
 TEST_F(ProjectCommandsTest, SaveAsTemplateWritesTheTemplateAndLeavesTheOpenProject)

@@ -327,12 +327,36 @@ class BackupStart : public QuickStart {
 constexpr int kPicturesCategory = 9;
 constexpr int kSlowChunkMs = 25;
 
+// Whether the main window, minimised under the backup window, was put back
+// or activated from the signal on.
+class MainWindowComesBack : public QObject {
+  public:
+    MainWindowComesBack() { qApp->installEventFilter(this); }
+
+    bool signalled = false;
+    QStringList seen;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *main = qobject_cast<frmQuillon *>(watched);
+        if (!signalled || !main)
+            return false;
+        if (event->type() == QEvent::WindowStateChange && !main->isMinimized())
+            seen.append(QStringLiteral("put back"));
+        if (event->type() == QEvent::WindowActivate)
+            seen.append(QStringLiteral("activated"));
+        return false;
+    }
+};
+
 // SIGTERM while a backup copies a folder onto a slow disk (a stick through
 // FUSE) stops the copy there, between two files or between two chunks of a
 // large one, as the backup's Cancel does but without its question, and the
-// program then ends through its ordinary exit with 128 + the signal. What
-// was copied is whole; the file under way is left neither under its name
-// nor under a temporary one.
+// program then ends through its ordinary exit with 128 + the signal, the
+// main window left minimised as it was under the backup window. What was
+// copied is whole; the file under way is left neither under its name nor
+// under a temporary one.
 TEST_F(ProgramWindowsTest, ASignalDuringABackupStopsItsCopyAndEndsTheProgram)
 {
     const PrivateRuntimeFolder runtime;
@@ -363,6 +387,7 @@ TEST_F(ProgramWindowsTest, ASignalDuringABackupStopsItsCopyAndEndsTheProgram)
 
         QTimer starter;
         QTimer signaller;
+        MainWindowComesBack comesBack;
         QObject::connect(&starter, &QTimer::timeout, [&] {
             auto *backup = qobject_cast<frmBackup *>(QApplication::activeModalWidget());
             if (!backup)
@@ -378,6 +403,7 @@ TEST_F(ProgramWindowsTest, ASignalDuringABackupStopsItsCopyAndEndsTheProgram)
         QObject::connect(&signaller, &QTimer::timeout, [&] {
             if (!QDir(copies).entryList(QDir::Files | QDir::Hidden).isEmpty()) {
                 signaller.stop();
+                comesBack.signalled = true;
                 ::raise(SIGTERM);
             }
         });
@@ -394,6 +420,7 @@ TEST_F(ProgramWindowsTest, ASignalDuringABackupStopsItsCopyAndEndsTheProgram)
             << "the exit's settings were not written";
         for (const Prompt &prompt : dialogs().prompts())
             EXPECT_NE(prompt.title, QLatin1String("Abort or Continue?"));
+        EXPECT_EQ(comesBack.seen.join(u' ').toStdString(), "") << "the main window came back after the signal";
 
         const QFileInfoList copied = QDir(copies).entryInfoList(QDir::Files | QDir::Hidden);
         EXPECT_LT(copied.size(), c.files) << "the copy did not stop";

@@ -8,6 +8,7 @@
 #include "backup/DriveSpace.h"
 #include "backup/FolderCopy.h"
 #include "backup/PreviousBackup.h"
+#include "backup/WrittenFilesCheck.h"
 #include "backup/ui/BackupCommands.h"
 #include "backup/ui/BackupMarks.h"
 #include "backup/ui/BackupStatusDisplay.h"
@@ -15,9 +16,11 @@
 #include "backup/ui/frmPromtprevious.h"
 #include "common/CursorHandOver.h"
 #include "common/FileHelpers.h"
+#include "common/RedrawPace.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
 #include "platform/FileCopy.h"
+#include "platform/MisplacingDisk.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
@@ -32,10 +35,12 @@ namespace orv {
 namespace {
 
 const QString kBackupProcessing = QStringLiteral("Processing;  ");
+const QString kBackupChecking = QStringLiteral("Checking;  ");
+constexpr qsizetype kNamesShown = 15;
 const QString kBrowseTitle = QStringLiteral("Save Orvanta Registry Settings to Folder;\r\n"
                                             "The Folder OrvantaBackUp will be created.");
 // Statement numbers for the failure banner: the step of the backup that failed.
-enum BackupStep : int { kStepSpaceCheck = 5, kStepWriteSettings = 8, kStepCopy = 4 };
+enum BackupStep : int { kStepSpaceCheck = 5, kStepWriteSettings = 8, kStepCopy = 4, kStepReadBack = 10 };
 
 struct BackupFailure {
     int number = 0;
@@ -95,8 +100,8 @@ void deleteStagedFiles()
 }
 
 // Repeats the space check while the user deletes a previous backup to make
-// room. False when the backup cannot go on.
-std::optional<bool> spaceIsEnough(frmBackup &w, const QString &target)
+// room (which sets removed). False when the backup cannot go on.
+std::optional<bool> spaceIsEnough(frmBackup &w, const QString &target, bool &removed)
 {
     for (;;) {
         const QString root = backupDriveRoot(platform::drives().drives(), target);
@@ -121,6 +126,7 @@ std::optional<bool> spaceIsEnough(frmBackup &w, const QString &target)
                                        QStringLiteral("Disk Space...")) != vbYes)
             return false;
         w.DeletePreviousBackup(target);
+        removed = true;
     }
 }
 
@@ -133,9 +139,9 @@ bool pathConfirmed(const QString &target)
                                       QStringLiteral("Path Confirmation?")) == vbYes;
 }
 
-// A backup already in target: delete it, append to it (only its categories)
-// or stop. False when the backup stops.
-bool previousBackupSettled(frmBackup &w, const QString &target)
+// A backup already in target: delete it (which sets removed), append to it
+// (only its categories) or stop. False when the backup stops.
+bool previousBackupSettled(frmBackup &w, const QString &target, bool &removed)
 {
     const QString manifest = backupManifestIn(target);
     if (!FileExists(manifest))
@@ -148,6 +154,7 @@ bool previousBackupSettled(frmBackup &w, const QString &target)
     QCoreApplication::processEvents();
     if (answer == frmPromtprevious::kDeletePrevious) {
         w.DeletePreviousBackup(target, false);
+        removed = true;
         return true;
     }
     if (answer == frmPromtprevious::kAppend) {
@@ -189,9 +196,67 @@ void finishBackup(frmBackup &w, const QString &target, const std::optional<Backu
         commonkeys::writeText(backupkeys::BKUPTH, target);
 }
 
-void runBackupWork(frmBackup &w, const QString &target)
+// The names shown of many, with how many more there are.
+QStringList namesUpTo(const QStringList &names)
+{
+    QStringList lines = names.mid(0, kNamesShown);
+    if (names.size() > kNamesShown)
+        lines << QStringLiteral("... and %1 more.").arg(names.size() - kNamesShown);
+    return lines;
+}
+
+// What a backup is read back against: what it wrote, and what stood in its
+// folder before it that it may leave (nothing once the previous backup was
+// to be removed). Nothing where the disk puts what it is given where it was
+// meant to go, or where the backup replaces and removes nothing there: only
+// a rename or a deletion makes fusefat write into another file or leave a
+// stray name behind.
+std::optional<WrittenFiles> filesToReadBack(const QString &target, bool previousRemoved)
+{
+    if (!diskMayMisplaceWrites(target))
+        return std::nullopt;
+    const QString backup = backupFolderIn(target);
+    const QStringList before = previousRemoved ? QStringList() : namesUnder(backup);
+    if (!previousRemoved && before.isEmpty())
+        return std::nullopt;
+    return WrittenFiles{backup, {}, QSet<QString>(before.begin(), before.end())};
+}
+
+WrittenFilesVerdict readBackBackup(frmBackup &w, const WrittenFiles &written)
 {
     BackupStatusDisplay &s = *w.status;
+    s.setStatusLine(kBackupChecking);
+    RedrawPace pace;
+    return checkWrittenFiles(
+        written, [&s](const QString &name) { s.setStatusLine(kBackupChecking + name); },
+        [&w, &pace] {
+            if (pace.due())
+                QCoreApplication::processEvents();
+            return w.workGoesOn();
+        });
+}
+
+// A backup that the disk did not keep as it was written is no backup: what
+// differs or stands there unasked would come back with a restore.
+void reportUntrusted(const WrittenFilesVerdict &verdict)
+{
+    QStringList lines{QStringLiteral("This backup cannot be trusted: the disk did not keep what was written to it.")};
+    if (!verdict.differing.isEmpty())
+        lines << QString() << QStringLiteral("These copies differ from the files they were copied from:")
+              << namesUpTo(verdict.differing);
+    if (!verdict.strays.isEmpty())
+        lines << QString() << QStringLiteral("These files are in the backup, but the backup did not write them:")
+              << namesUpTo(verdict.strays);
+    lines << QString()
+          << QStringLiteral("A restore from this backup would bring them back. Check the disk for errors and make "
+                            "the backup again, on another disk if you can.");
+    platform::dialogs().msgBox(lines.join(u'\n'), vbExclamation, QStringLiteral("BackUp"));
+}
+
+void runBackupWork(frmBackup &w, const QString &target, bool previousRemoved)
+{
+    BackupStatusDisplay &s = *w.status;
+    std::optional<WrittenFiles> written = filesToReadBack(target, previousRemoved);
     w.inProg = -1;
     s.BytesCopied = 0;
     s.startRateMeter();
@@ -203,19 +268,30 @@ void runBackupWork(frmBackup &w, const QString &target)
     if (const auto error = writeStagedFiles(w.choices().chosenCategories()))
         failure = BackupFailure{error->number, kStepWriteSettings};
     QStringList notCopied;
+    std::vector<WrittenCopy> copies;
     if (!failure && w.inProg == -1)
-        if (const int number = CopyBackupToTarget(w, target, notCopied))
+        if (const int number = CopyBackupToTarget(w, target, notCopied, copies))
             failure = BackupFailure{number, kStepCopy};
     // The copies are a backup only once they are on the disk: one sync of the
     // target's file system for all of them, before success is shown.
     if (!failure && w.inProg == -1)
         if (const auto unsynced = syncFileSystemOf(backupFolderIn(target)))
             failure = BackupFailure{backupErrorNumber(unsynced->number), kStepCopy};
+    // Read back while the staged files, the copies' sources, are still there.
+    std::optional<WrittenFilesVerdict> verdict;
+    if (written && w.inProg == -1) {
+        written->copies = std::move(copies);
+        verdict = readBackBackup(w, *written);
+        if (!verdict->trusted() && !failure)
+            failure = BackupFailure{vb::DeviceIoError, kStepReadBack};
+    }
     deleteStagedFiles();
     if (commonkeys::readNumber(commonkeys::evtsnds) == 1 && FileExists(stagedPath(kBackupWaveFile)))
         platform::sound().playFile(stagedPath(kBackupWaveFile), SND_PURGE);
     finishBackup(w, target, failure);
     reportNotCopied(notCopied, QStringLiteral("BackUp"));
+    if (verdict && !verdict->stopped && !verdict->trusted())
+        reportUntrusted(*verdict);
 }
 
 } // namespace
@@ -224,11 +300,8 @@ void reportNotCopied(const QStringList &notCopied, const QString &title)
 {
     if (notCopied.isEmpty())
         return;
-    constexpr qsizetype kNamesShown = 15;
     QStringList lines{QStringLiteral("These files could not be copied:"), QString()};
-    lines << notCopied.mid(0, kNamesShown);
-    if (notCopied.size() > kNamesShown)
-        lines << QStringLiteral("... and %1 more.").arg(notCopied.size() - kNamesShown);
+    lines << namesUpTo(notCopied);
     platform::dialogs().msgBox(lines.join(u'\n'), vbExclamation, title);
 }
 
@@ -244,19 +317,20 @@ void runBackupCommand(frmBackup &w)
     const QString target = backupTarget(*chosen);
     w.txtDest->setText(backupFolderIn(target));
     w.answers = {kRestoreAsk, 0};
-    const std::optional<bool> enough = spaceIsEnough(w, target);
+    bool previousRemoved = false;
+    const std::optional<bool> enough = spaceIsEnough(w, target, previousRemoved);
     if (!enough) {
         finishBackup(w, target, BackupFailure{vb::DiskNotReady, kStepSpaceCheck});
         return;
     }
     if (!*enough)
         return;
-    if (!pathConfirmed(target) || !previousBackupSettled(w, target))
+    if (!pathConfirmed(target) || !previousBackupSettled(w, target, previousRemoved))
         return endQuietly(w);
-    runBackupWork(w, target);
+    runBackupWork(w, target, previousRemoved);
 }
 
-int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopied)
+int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopied, std::vector<WrittenCopy> &copies)
 {
     BackupStatusDisplay &s = *w.status;
     const QString backup = backupFolderIn(target);
@@ -271,6 +345,7 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
                 return w.workGoesOn();
             }))
             return backupCopyErrorNumber(*failure);
+        copies.push_back({source, staged[i]});
         s.CountCopiedFile(source);
         s.marks->DrawProgressMark();
         s.prgB->setValue(i + 1);
@@ -287,15 +362,19 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
         const QString source = platform::programFolder().path(name);
         if (isListFileCategory(i)) {
             s.prgB->setValue(0);
-            if (QFile::exists(source))
+            if (QFile::exists(source)) {
                 if (const auto failure = copyFileOfMany(source, backup + name, [&w] { return w.workGoesOn(); }))
                     return backupCopyErrorNumber(*failure);
+                copies.push_back({source, name});
+            }
             s.prgB->setValue(s.prgB->maximum());
             s.CountCopiedFile(source);
         } else {
             const FolderCopyResult copied =
                 s.CopyFolderWithProgress(source + u'/', backup + name + u'/', QStringLiteral("*.*"));
             notCopied << copied.failures;
+            for (const QString &file : copied.copied)
+                copies.push_back({source + u'/' + file, name + u'/' + file});
             if (firstFailure == 0)
                 firstFailure = backupErrorNumber(copied.errorNumber);
             if (!w.workGoesOn())

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "backup/WrittenFilesCheck.h"
+
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace orv {
 
@@ -12,12 +15,14 @@ class frmBackup;
 void runBackupCommand(frmBackup &window);
 
 // Copies the staged settings files and the chosen list files and data
-// folders into target's OrvantaBackUp folder. The runtime's error number
+// folders into target's OrvantaBackUp folder, adding each copy made to
+// copies. The runtime's error number
 // on failure, 0 on success; files of a folder that could not be copied are
 // added to notCopied and the copy goes on, and the number of the first such
 // failure is returned at the end (a backup that lacks a file is no good
 // backup). The copies are not yet on the disk: the caller syncs the target.
-[[nodiscard]] int CopyBackupToTarget(frmBackup &window, const QString &target, QStringList &notCopied);
+[[nodiscard]] int CopyBackupToTarget(frmBackup &window, const QString &target, QStringList &notCopied,
+                                     std::vector<WrittenCopy> &copies);
 
 // Names the files a backup or restore could not copy, after its banner, so
 // that an incomplete copy is never taken for a whole one.

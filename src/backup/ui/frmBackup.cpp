@@ -217,8 +217,9 @@ void frmBackup::showBackupWindow(QWidget *owner, std::function<void()> reloadCol
     if (guard)
         Forms::instance().unload(guard);
     // Put back once the window is gone: a window manager may keep the owner
-    // iconified while its dialog is still up.
-    if (ExitAllFlag != -1) {
+    // iconified while its dialog is still up. A program that is ending keeps
+    // them down.
+    if (!ProgramIsEnding()) {
         setNormalState(owner);
         setNormalState(iconBar());
     }

@@ -11,6 +11,11 @@ namespace orv {
 
 int ExitAllFlag = 0;
 
+bool ProgramIsEnding()
+{
+    return ExitAllFlag == -1 || platform::nobodyAnswers();
+}
+
 void ExitWithoutQuestionsFromNowOn()
 {
     platform::setNobodyAnswers(LogUnanswered);

@@ -4,9 +4,16 @@
 
 namespace orv {
 
-// -1 while the program makes its final exit: windows that would show the main
-// window again when they close skip that then.
+// -1 while the program makes its final exit (ExitAll(-1)).
 extern int ExitAllFlag;
+
+// Whether the program has begun to end: its final exit, or an end asked from
+// outside (a signal), from that moment on, before the event loop has carried
+// it out. A window that would bring another back on screen as it closes (the
+// main window it minimised or hid, a viewer) leaves it where it is then: a
+// window mapped, raised and activated just before the program goes would
+// flash up in front of whatever the user does next.
+bool ProgramIsEnding();
 
 // The program ends from outside (a signal), where nobody is there to answer:
 // from now on every prompt takes its escape or default answer unseen, what it

@@ -3,6 +3,7 @@
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
 #include "common/TextFitting.h"
+#include "common/ui/ExitAll.h"
 #include "common/ui/WindowHelpers.h"
 #include "designer/PictureOps.h"
 #include "designer/ui/DesignControls.h"
@@ -269,7 +270,8 @@ PictureSearchPreviews::LoadGoAhead PictureSearchPreviews::askToSave()
     // failed save it does not, so it comes back here.
     if (state.ReturnToPictureSearch == -1) {
         state.ReturnToPictureSearch = 0;
-        w_.showNormal();
+        if (!ProgramIsEnding())
+            w_.showNormal();
     }
     return LoadGoAhead::Saved;
 }

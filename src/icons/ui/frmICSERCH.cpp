@@ -486,7 +486,7 @@ void frmICSERCH::closeEvent(QCloseEvent *event)
                                   optSPstatus[i]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     iconsearchkeys::writeText(iconsearchkeys::IncLmt, QString::number(updnLmt->value()));
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
-    if (ExitAllFlag != -1) {
+    if (!ProgramIsEnding()) {
         c_.chkSearchStop->setChecked(false);
         RestoreCursor();
     }
@@ -664,7 +664,7 @@ void frmICSERCH::searchEnded()
 
 void frmICSERCH::searchClosed()
 {
-    if (Check2->isChecked() && !closing_ && ExitAllFlag != -1 && showViewer_)
+    if (Check2->isChecked() && !closing_ && !ProgramIsEnding() && showViewer_)
         showViewer_();
 }
 

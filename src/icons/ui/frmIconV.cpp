@@ -661,7 +661,7 @@ void frmIconV::Form_Unload()
 {
     power_->save();
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
-    if (ExitAllFlag == -1 || !designerWindow_)
+    if (ProgramIsEnding() || !designerWindow_)
         return;
     SetAppStartCursor();
     List32->hide();

@@ -739,7 +739,7 @@ void picScroll::Form_Unload()
     commonkeys::writeText(paintkeys::Zmpwr, QString::fromLatin1(zoomPower(zoomPowerItem()).setting));
     writePboardValues(selectionLook->values());
     PlayEventSound(QStringLiteral("CloseSecondary"), 0);
-    if (ExitAllFlag != -1 && designer_)
+    if (!ProgramIsEnding() && designer_)
         designer_->show();
     HandPointerToDesigner();
     RestoreCursor();

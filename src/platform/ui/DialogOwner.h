@@ -8,7 +8,8 @@ namespace orv {
 // The window a box or dialog is shown for: the active window when it opens,
 // which owns the box. When the box has closed, that window gets the keyboard
 // back; left to itself the window system hands it to another window (the
-// main window, or none), and the next keys typed would land there.
+// main window, or none), and the next keys typed would land there. Not
+// while nobody answers (platform/NobodyAnswers): the program is ending.
 class DialogOwner {
   public:
     DialogOwner();

@@ -2,6 +2,7 @@
 
 #include "common/CursorHandOver.h"
 #include "common/EventSounds.h"
+#include "common/ui/ExitAll.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/EndLabelView.h"
 #include "platform/AtomicFile.h"
@@ -179,13 +180,15 @@ void ProjectSaving::commonEnding(const QString &savedPath)
     returnToPictureSearch();
 }
 
-// The picture search that asked for this save comes back.
+// The picture search that asked for this save comes back, unless the
+// program is ending.
 void ProjectSaving::returnToPictureSearch()
 {
     ProjectState &state = projectState();
     if (state.ReturnToPictureSearch != -1)
         return;
-    if (QWidget *search = Forms::instance().find(QStringLiteral("frmDvPicQLN")))
+    QWidget *search = Forms::instance().find(QStringLiteral("frmDvPicQLN"));
+    if (search && !ProgramIsEnding())
         search->showNormal();
     state.ReturnToPictureSearch = 0;
 }
