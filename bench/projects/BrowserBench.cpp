@@ -43,7 +43,7 @@ bool writeCaseProjects(const ProjectBenchHome &home, int count, bool ownPictures
         orv::DesignRecord record;
         for (int p = 0; p < 3; ++p)
             record.picturePaths[size_t(p)] = newPicturePath(orv::DesignKind::Project, orv::DesignPicture(p), file);
-        if (orv::writeDesignFile(file, orv::DesignKind::Project, record, pictures) != 0)
+        if (orv::writeDesignFile(file, orv::DesignKind::Project, record, pictures).number != 0)
             return false;
     }
     return true;

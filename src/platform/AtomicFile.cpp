@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -51,13 +52,22 @@ int syncToDisk(int fd)
     return ::fsync(fd);
 }
 
-int openUnnamedFileIn(const QString &folder)
+int openUnnamedFileIn(const QByteArray &folder)
 {
     if (unnamedFilesPlantedAway()) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    return ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+void removeStaleTemporariesOfFile(const QByteArray &file);
+
+// The folder file lies in, file given as the file system holds its name, absolute.
+QByteArray folderOf(const QByteArray &file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    return slash == 0 ? QByteArray("/") : file.left(slash);
 }
 
 void reportWriteFailure(FileWriteFailure *failure, const QString &path, int systemError)
@@ -76,28 +86,30 @@ QString kindOfSpecialFile(mode_t mode)
 }
 
 // The file a write of path replaces: the file path leads to (fileOfPath),
-// so that a link stays a link. Nothing, with failure set, when that is no
-// regular file: a device or a pipe is never replaced by a file, nor written
-// into, and failure's cause then says so in plain words.
-std::optional<QString> fileToReplace(const QString &path, FileWriteFailure *failure)
+// so that a link stays a link, as the file system holds its name. Nothing,
+// with failure set, when that is no regular file: a device or a pipe is
+// never replaced by a file, nor written into, and failure's cause then says
+// so in plain words.
+std::optional<QByteArray> fileToReplace(const QString &path, FileWriteFailure *failure)
 {
-    const std::optional<QString> target = fileOfPath(path, LinkAtEnd::Follow, failure);
+    const std::optional<QByteArray> target = fileOfPathBytes(QFile::encodeName(path), LinkAtEnd::Follow, failure);
     if (!target)
         return std::nullopt;
     struct stat info {};
-    if (::lstat(QFile::encodeName(*target).constData(), &info) != 0 && errno == ENOENT)
+    if (::lstat(target->constData(), &info) != 0 && errno == ENOENT)
         return target;
     if (S_ISREG(info.st_mode))
         return target;
     const int cause = S_ISDIR(info.st_mode) ? EISDIR : info.st_mode ? EINVAL : errno;
     reportWriteFailure(failure, path, cause);
     if (cause == EINVAL && failure)
-        failure->cause = QFileInfo(path).isSymLink()
-                             ? QStringLiteral("it is a link to %1, which is %2, no regular file, and nothing is "
-                                              "written through a link but into a regular file")
-                                   .arg(QDir::toNativeSeparators(*target), kindOfSpecialFile(info.st_mode))
-                             : QStringLiteral("it is %1, no regular file, so nothing is written into it")
-                                   .arg(kindOfSpecialFile(info.st_mode));
+        failure->cause =
+            QFileInfo(path).isSymLink()
+                ? QStringLiteral("it is a link to %1, which is %2, no regular file, and nothing is "
+                                 "written through a link but into a regular file")
+                      .arg(QDir::toNativeSeparators(QFile::decodeName(*target)), kindOfSpecialFile(info.st_mode))
+                : QStringLiteral("it is %1, no regular file, so nothing is written into it")
+                      .arg(kindOfSpecialFile(info.st_mode));
     return std::nullopt;
 }
 
@@ -125,14 +137,38 @@ int setPermissionBits(int fd, mode_t bits)
 FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAccess access)
 {
     // As the runtime tells a name the system refuses: 52, not an access error.
-    const QString cause = access == vb::FileAccess::Write ? refusedNameCharactersCause(path, systemError) : QString();
-    const int number = cause.isEmpty() ? vb::fileErrorNumber(path, systemError, access) : vb::BadFileNameOrNumber;
+    const QString refused = access == vb::FileAccess::Write ? refusedNameCharactersCause(path, systemError) : QString();
+    if (!refused.isEmpty())
+        return {vb::BadFileNameOrNumber, vb::errorText(vb::BadFileNameOrNumber), systemError, refused};
+    const int number = vb::fileErrorNumber(path, systemError, access);
+    // "Path not found" would send the user looking for a folder that is there.
+    const QString cause = systemError == ENAMETOOLONG ? QStringLiteral("the name is too long for the disk")
+                          : systemError == ELOOP      ? QStringLiteral("its links lead round in a loop to no file")
+                          : systemError == ENOENT && access == vb::FileAccess::Write
+                              ? QStringLiteral("the folder it goes into is not there")
+                              : QString();
     return {number, vb::errorText(number), systemError, cause};
 }
 
 QString failureInWords(const FileWriteFailure &failure)
 {
     return failure.cause.isEmpty() ? failure.description : failure.description + QLatin1String(": ") + failure.cause;
+}
+
+QString whyNotWritten(const FileWriteFailure &failure)
+{
+    if (!failure.cause.isEmpty())
+        return failure.cause;
+    return failure.systemError ? QString::fromLocal8Bit(std::strerror(failure.systemError)) : QString();
+}
+
+QString withWhyNotWritten(const QString &text, const QString &path, const FileWriteFailure &failure)
+{
+    const QString why = whyNotWritten(failure);
+    if (namesNoFile(path) || why.isEmpty())
+        return withWhyNoFileIsNamed(text, path);
+    return text + QStringLiteral("\r\n") +
+           QStringLiteral("The file %1 could not be written: %2.").arg(QDir::toNativeSeparators(path), why);
 }
 
 bool namesNoFile(const QString &path, FileWriteFailure *failure)
@@ -205,12 +241,17 @@ bool unnamedFilesPlantedAway()
 
 int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed, int *modeError)
 {
+    return createFileBeside(QFile::encodeName(target.absoluteFilePath()), name, old, unnamed, modeError);
+}
+
+int createFileBeside(const QByteArray &target, QByteArray &name, const struct stat *old, bool unnamed, int *modeError)
+{
     if (const int error = plantedCreateError.load(std::memory_order_relaxed)) {
         errno = error;
         return -1;
     }
     static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
-    int fd = unnamed && canName ? openUnnamedFileIn(target.absolutePath()) : -1;
+    int fd = unnamed && canName ? openUnnamedFileIn(folderOf(target)) : -1;
     if (fd < 0 && !makeHiddenName(target, name, [&fd](const QByteArray &candidate) {
             fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             return fd >= 0;
@@ -257,7 +298,7 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
 
     // Puts the file, whole and on the disk, in target's place. False, with
     // errno set, when any write failed or it could not be put there.
-    bool replace(const QFileInfo &target)
+    bool replace(const QByteArray &target)
     {
         const bool placed = drain() && syncToDisk(fd_) == 0 && putInPlace(target);
         const int cause = placed ? 0 : error_ ? error_ : errno;
@@ -285,9 +326,8 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
 
     // A file without a name is linked in where none stands; in place of
     // another it is first linked beside it under a hidden name.
-    bool putInPlace(const QFileInfo &target)
+    bool putInPlace(const QByteArray &to)
     {
-        const QByteArray to = QFile::encodeName(target.absoluteFilePath());
         if (name_.isEmpty()) {
             const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
             const auto linkAs = [&self](const QByteArray &name) {
@@ -295,7 +335,7 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
             };
             if (linkAs(to))
                 return placed_ = true;
-            if (errno != EEXIST || !makeHiddenName(target, name_, linkAs))
+            if (errno != EEXIST || !makeHiddenName(to, name_, linkAs))
                 return false;
         }
         struct stat replaced {};
@@ -355,24 +395,28 @@ bool AtomicFileWriter::open(FileWriteFailure *failure)
     file_.reset();
     // A writer opened again, as an archive made a second way, writes the
     // file it found first, on the disk it was made for.
-    if (target_.filePath().isEmpty()) {
+    if (targetFile_.isEmpty()) {
         errno = 0;
         if (folder_ == MissingFolder::Make && !QDir().mkpath(QFileInfo(path_).absolutePath()))
             return failed(errno);
-        const std::optional<QString> target = fileToReplace(path_, failure);
+        const std::optional<QByteArray> target = fileToReplace(path_, failure);
         if (!target)
             return false;
-        target_ = QFileInfo(*target);
+        targetFile_ = *target;
+        // A name that cannot be held without losing bytes is looked at
+        // through the path, which the system takes to the same file.
+        const QString name = QFile::decodeName(targetFile_);
+        target_ = QFileInfo(QFile::encodeName(name) == targetFile_ ? name : QFileInfo(path_).absoluteFilePath());
     }
-    removeStaleTemporariesOf(target_.absoluteFilePath());
-    const QByteArray targetName = QFile::encodeName(target_.absoluteFilePath());
+    removeStaleTemporariesOfFile(targetFile_);
+    const QByteArray &targetName = targetFile_;
     struct stat old {};
     const bool hadFile = ::stat(targetName.constData(), &old) == 0;
     // A file the user may not write is not replaced either.
     if (hadFile && ::access(targetName.constData(), W_OK) != 0)
         return failed(errno);
     QByteArray name;
-    const int fd = createFileBeside(target_, name, hadFile ? &old : nullptr, true);
+    const int fd = createFileBeside(targetFile_, name, hadFile ? &old : nullptr, true);
     if (fd < 0)
         return failed(errno);
     file_ = std::make_unique<TemporaryFile>(fd, std::move(name));
@@ -401,7 +445,7 @@ bool AtomicFileWriter::failed(FileWriteFailure *failure) const
 bool AtomicFileWriter::commit(FileWriteFailure *failure)
 {
     const std::unique_ptr<TemporaryFile> file = std::move(file_);
-    if (file && file->replace(target_))
+    if (file && file->replace(targetFile_))
         return true;
     reportWriteFailure(failure, path_, file ? errno : EBADF);
     return false;
@@ -443,11 +487,10 @@ struct StagedReplacement {
 };
 
 // Writes file's bytes beside target, the file they are to replace.
-[[nodiscard]] bool stageReplacement(const QString &targetPath, const FileReplacement &file, StagedReplacement &staged)
+[[nodiscard]] bool stageReplacement(const QByteArray &target, const FileReplacement &file, StagedReplacement &staged)
 {
-    const QFileInfo target(targetPath);
-    removeStaleTemporariesOf(targetPath);
-    staged.target = QFile::encodeName(target.absoluteFilePath());
+    removeStaleTemporariesOfFile(target);
+    staged.target = target;
     struct stat old {};
     staged.hadFile = ::lstat(staged.target.constData(), &old) == 0;
     if (staged.hadFile && S_ISDIR(old.st_mode)) {
@@ -498,9 +541,10 @@ void undoReplacements(const std::vector<StagedReplacement> &staged, size_t count
 
 std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files, FileWriteFailure *failure)
 {
-    std::vector<QString> targets;
+    std::vector<QByteArray> targets;
     for (size_t i = 0; i < files.size(); ++i) {
-        const std::optional<QString> target = fileOfPath(files[i].path, LinkAtEnd::Replace, failure);
+        const std::optional<QByteArray> target =
+            fileOfPathBytes(QFile::encodeName(files[i].path), files[i].atEnd, failure);
         if (!target)
             return i;
         targets.push_back(*target);
@@ -572,16 +616,19 @@ std::vector<std::string> staleTemporariesIn(const QByteArray &folder)
 
 } // namespace
 
-void removeStaleTemporariesOf(const QString &path)
+namespace {
+
+// The work of removeStaleTemporariesOf, for a file given as the file system
+// holds its name, absolute.
+void removeStaleTemporariesOfFile(const QByteArray &file)
 {
     // A folder is read once in a run, however many files are written into
     // it (a backup writes thousands): what it held then is kept here until
     // the file it belongs to is written.
     static std::mutex mutex;
     static std::unordered_map<std::string, std::vector<std::string>> leftoversOfFolders;
-    const QFileInfo file(path);
-    const QByteArray folder = QFile::encodeName(file.absolutePath());
-    const QByteArray name = QFile::encodeName(file.fileName());
+    const QByteArray folder = folderOf(file);
+    const QByteArray name = file.mid(file.lastIndexOf('/') + 1);
     const std::string_view targetName(name.constData(), size_t(name.size()));
     const std::lock_guard lock(mutex);
     auto seen = leftoversOfFolders.find(folder.toStdString());
@@ -599,7 +646,7 @@ void removeStaleTemporariesOf(const QString &path)
     const time_t staleBefore = ::time(nullptr) - kStaleTemporaryAgeSeconds;
     // Where what stands in place cannot be told, nothing goes.
     struct stat inPlace {};
-    const bool hasFile = ::lstat(QFile::encodeName(file.absoluteFilePath()).constData(), &inPlace) == 0;
+    const bool hasFile = ::lstat(file.constData(), &inPlace) == 0;
     const int fd = hasFile || errno == ENOENT ? ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     for (auto leftover = own; fd >= 0 && leftover != leftovers.end(); ++leftover) {
         if (isStaleTemporary(fd, leftover->c_str(), staleBefore, hasFile ? &inPlace : nullptr))
@@ -608,6 +655,13 @@ void removeStaleTemporariesOf(const QString &path)
     if (fd >= 0)
         ::close(fd);
     leftovers.erase(own, leftovers.end());
+}
+
+} // namespace
+
+void removeStaleTemporariesOf(const QString &path)
+{
+    removeStaleTemporariesOfFile(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
 }
 
 } // namespace orv

@@ -26,6 +26,10 @@ namespace orv {
 // On failure, failure (when given) receives the runtime's error number for
 // the reason (61 "Disk full", 76 "Path not found", ...) and its text.
 enum class MissingFolder { Fail, Make };
+// What becomes of a link that a path ends in: followed to the file it names
+// (a file that is replaced in place, the link staying a link), or taken as
+// the file itself (the writers of paths read from files replace the link).
+enum class LinkAtEnd { Follow, Replace };
 struct FileWriteFailure {
     int number = 0;
     QString description;
@@ -40,6 +44,13 @@ struct FileWriteFailure {
 FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAccess access = vb::FileAccess::Write);
 // The reason's text and, where there is one, its cause in words after it.
 QString failureInWords(const FileWriteFailure &failure);
+// Why a write failed, in words: the cause where one was given, else the
+// system's words for its code; empty when neither was given.
+QString whyNotWritten(const FileWriteFailure &failure);
+// A box's text about a file that could not be written at path, followed on a
+// line of its own by why (as withWhyNoFileIsNamed tells it for a path that
+// names no file).
+QString withWhyNotWritten(const QString &text, const QString &path, const FileWriteFailure &failure);
 // Whether path names no file to write (platform/NoFileNamed), which every
 // writer refuses; failure (when given) then receives the reason (52 "Bad
 // file name or number").
@@ -93,7 +104,8 @@ class AtomicFileWriter {
     class TemporaryFile;
     QString path_;
     MissingFolder folder_;
-    QFileInfo target_; // the file replaced: path, or where its links lead
+    QFileInfo target_;      // the file replaced: path, or where its links lead
+    QByteArray targetFile_; // the same as the file system holds its name
     std::optional<unsigned> permissionBits_;
     std::unique_ptr<TemporaryFile> file_;
 };
@@ -102,15 +114,16 @@ class AtomicFileWriter {
 // file beside it, and only once every one of them is on the disk do they
 // take their files' places, a rename each. A failure before that leaves
 // every file as it was and no temporary behind. A link at the end of a path
-// is replaced itself and the file it names is never written: paths read
-// from files may point anywhere; the folders on the way are taken as the
-// system takes them (platform/FileOfPath). The old file's permissions carry
-// over. Nothing when every file was replaced, else the index of the file
-// that failed; failure (when given) then receives the reason as
-// writeFileAtomically gives it.
+// is replaced itself and the file it names is never written (paths read
+// from files may point anywhere), but where the file is marked to be
+// followed through it, as a file the user chose and was asked about; the
+// folders on the way are taken as the system takes them
+// (platform/FileOfPath). The old file's permissions carry over. Nothing when every file was replaced, else the index of
+// the file that failed; failure (when given) then receives the reason as writeFileAtomically gives it.
 struct FileReplacement {
     QString path;
     QByteArray bytes;
+    LinkAtEnd atEnd = LinkAtEnd::Replace;
 };
 [[nodiscard]] std::optional<size_t> replaceFilesTogether(const std::vector<FileReplacement> &files,
                                                          FileWriteFailure *failure = nullptr);
@@ -141,6 +154,9 @@ void removeStaleTemporariesOf(const QString &path);
 // a file without one. A failed setting of the permissions leaves the file
 // made: modeError (when given) receives its system code, else 0.
 [[nodiscard]] int createFileBeside(const QFileInfo &target, QByteArray &name, const struct stat *old, bool unnamed,
+                                   int *modeError = nullptr);
+// The same for a target given as the file system holds its name, absolute.
+[[nodiscard]] int createFileBeside(const QByteArray &target, QByteArray &name, const struct stat *old, bool unnamed,
                                    int *modeError = nullptr);
 
 // Writes all of bytes at fd's position, again after an interruption or a

@@ -124,4 +124,11 @@ QString replaceQuestion(const QString &path)
     return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
 }
 
+QString refusedNameText(const QString &path, const FileWriteFailure &failure)
+{
+    if (namesNoFile(path))
+        return noFileNamedText(path);
+    return QStringLiteral("%1 cannot be written: %2.").arg(QFileInfo(path).fileName(), whyNotWritten(failure));
+}
+
 } // namespace orv

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/AtomicFile.h"
 #include "platform/Colors.h"
 #include "platform/Help.h"
 
@@ -132,5 +133,10 @@ QString typedFilePath(const QString &folder, const QString &typed);
 
 // The question a save dialog asks before it replaces the file at path.
 QString replaceQuestion(const QString &path);
+
+// What a save dialog tells, keeping itself open, of a chosen path that names
+// no file that could be written (a link to a folder, a loop, a name too long
+// for the disk): the name, and why in words.
+QString refusedNameText(const QString &path, const FileWriteFailure &failure);
 
 } // namespace orv

@@ -1,7 +1,6 @@
 #include "platform/HiddenTemporaryName.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -42,13 +41,14 @@ std::string temporaryStem(std::string_view targetName)
 
 } // namespace
 
-QByteArray hiddenNameBeside(const QFileInfo &target)
+QByteArray hiddenNameBeside(const QByteArray &target)
 {
-    const QByteArray name = QFile::encodeName(target.fileName());
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray name = target.mid(slash + 1);
     const std::string stem = temporaryStem(std::string_view(name.constData(), size_t(name.size())));
     const QByteArray digits =
         QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(kTemporaryHexDigits, '0');
-    return QFile::encodeName(target.absolutePath()) + "/." + QByteArray::fromStdString(stem) + '.' + digits +
+    return target.left(slash) + "/." + QByteArray::fromStdString(stem) + '.' + digits +
            QByteArray(kTemporarySuffix.data(), qsizetype(kTemporarySuffix.size()));
 }
 
@@ -63,7 +63,7 @@ bool isHiddenTemporaryNameOf(std::string_view name, std::string_view targetName)
     return std::all_of(hex.begin(), hex.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-bool makeHiddenName(const QFileInfo &target, QByteArray &name, const std::function<bool(const QByteArray &)> &make)
+bool makeHiddenName(const QByteArray &target, QByteArray &name, const std::function<bool(const QByteArray &)> &make)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QByteArray candidate = hiddenNameBeside(target);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileInfo>
 #include <functional>
 #include <string_view>
 
@@ -15,7 +14,8 @@ namespace orv {
 // digest of the whole name after a dot: a file whose name is as long as a
 // name may be is replaced as any other, its temporary still begins with its
 // name, and two long names that begin alike never share a temporary's name.
-QByteArray hiddenNameBeside(const QFileInfo &target);
+// The target is given as the file system holds its name, absolute.
+QByteArray hiddenNameBeside(const QByteArray &target);
 // Whether name (a name in a folder, without it) is one that hiddenNameBeside
 // makes for a file named targetName (encoded as the file system holds it).
 bool isHiddenTemporaryNameOf(std::string_view name, std::string_view targetName);
@@ -23,6 +23,6 @@ bool isHiddenTemporaryNameOf(std::string_view name, std::string_view targetName)
 // Makes name a fresh hidden name beside target through make (an open with
 // O_EXCL, a link), which fails with EEXIST when the name is taken. False with
 // errno set when no name could be made.
-bool makeHiddenName(const QFileInfo &target, QByteArray &name, const std::function<bool(const QByteArray &)> &make);
+bool makeHiddenName(const QByteArray &target, QByteArray &name, const std::function<bool(const QByteArray &)> &make);
 
 } // namespace orv

@@ -2,7 +2,6 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
-#include "platform/FileErrorNumbers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
@@ -65,8 +64,12 @@ ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignR
     // A zipped export writes its files where nobody else looks and drops them with the folder.
     errno = 0;
     QTemporaryDir staging;
-    if (isZippedExport(type) && !staging.isValid())
-        return {vb::fileErrorNumber(QDir::tempPath(), errno, vb::FileAccess::Write), {}};
+    if (isZippedExport(type) && !staging.isValid()) {
+        FileWriteFailure failure = fileFailure(QDir::tempPath(), errno);
+        failure.cause = QStringLiteral("no folder could be made in %1 to gather the files (%2)")
+                            .arg(QDir::toNativeSeparators(QDir::tempPath()), whyNotWritten(failure));
+        return {failure, {}};
+    }
     const QString pictureFolder = isZippedExport(type) ? staging.path() : exportFolder;
     const QString designPath = isZippedExport(type) ? staging.filePath(base + QLatin1String(files.extension)) : archive;
 
@@ -78,11 +81,14 @@ ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignR
         written[i] = QDir(pictureFolder).filePath(name);
     }
     if (!isZippedExport(type) && !QDir().mkpath(exportFolder))
-        return {vb::PathNotFound, {}};
+        return {{vb::PathNotFound, vb::errorText(vb::PathNotFound), 0,
+                 QStringLiteral("the folder %1 for its pictures could not be made")
+                     .arg(QDir::toNativeSeparators(exportFolder))},
+                {}};
     // Every export type names the case projects in crums0.
-    const int error = writeDesignFile(designPath, kind, record, pictures, DesignKind::Project, &written);
-    if (error != 0)
-        return {error, {}};
+    const FileWriteFailure failure = writeDesignFile(designPath, kind, record, pictures, DesignKind::Project, &written);
+    if (failure.number != 0)
+        return {failure, {}};
     if (!isZippedExport(type))
         return {};
     const QString message = ZipFiles(
@@ -92,9 +98,10 @@ ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignR
     // The zip puts its archive in place only when complete, so an archive
     // of that name is still the user's earlier one; a pipe or a device of
     // that name was never one.
-    return {0, message + (QFileInfo(archive).isFile()
-                              ? QStringLiteral("\nNo new archive was written; the earlier one is kept.")
-                              : QStringLiteral("\nNo archive was written."))};
+    return {{},
+            message + (QFileInfo(archive).isFile()
+                           ? QStringLiteral("\nNo new archive was written; the earlier one is kept.")
+                           : QStringLiteral("\nNo archive was written."))};
 }
 
 } // namespace orv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QImage>
 #include <QString>
 #include <array>
@@ -15,8 +17,8 @@ enum class ExportType : int { Project = 1, Template = 2, ProjectZipped = 3, Temp
 QString exportDialogFilter();
 
 struct ExportOutcome {
-    int error = 0;      // the runtime's number of a failed write; 0 when none
-    QString zipMessage; // what the zip reported; empty when it worked or did not run
+    FileWriteFailure failure; // a failed write, its runtime's number and why; number 0 when none
+    QString zipMessage;       // what the zip reported; empty when it worked or did not run
 };
 
 // Writes the design as the type asks. A plain export writes the design file

@@ -273,9 +273,7 @@ QString writeFailure(const QString &what, const FileWriteFailure &failure)
 {
     QString message = zippingError(failure.number, kZipStepWrite);
     if (failure.systemError != 0)
-        message += QStringLiteral("\n%1 could not be written: %2.")
-                       .arg(what, failure.cause.isEmpty() ? QString::fromLocal8Bit(std::strerror(failure.systemError))
-                                                          : failure.cause);
+        message += QStringLiteral("\n%1 could not be written: %2.").arg(what, whyNotWritten(failure));
     return message;
 }
 

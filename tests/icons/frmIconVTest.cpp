@@ -239,8 +239,8 @@ TEST_F(frmIconVTest, AFolderSearchTellsTheIconsItCouldNotList)
 }
 
 // Typed in the save dialog, a name with a quote in it is one name, saved
-// whole; a name ending in a slash names no file, and the box says why, in
-// the words every save command uses.
+// whole; a name ending in a slash names no file, and the dialog says why, in
+// the words every save dialog uses, and hands nothing on.
 TEST_F(frmIconVTest, AListNameWithAQuoteIsSavedWholeAndOneEndingInASlashIsToldNoFile)
 {
     openViewer({QStringLiteral("/x/y.ico")});
@@ -257,9 +257,8 @@ TEST_F(frmIconVTest, AListNameWithAQuoteIsSavedWholeAndOneEndingInASlashIsToldNo
     const QString slash = folder + QStringLiteral("/newdir/");
     const ReplaceAsked told = answerReplace(QStringLiteral("newdir/"), QMessageBox::Ok, save);
     EXPECT_EQ(told.boxes.join(QStringLiteral("\n--\n")).toStdString(),
-              ("The icon list could not be saved as\r\n" + slash + "\r\nThe name " + slash +
-               " ends in a slash, so it names a folder, not a file.")
-                  .toStdString());
+              ("The name " + slash + " ends in a slash, so it names a folder, not a file.").toStdString());
+    EXPECT_TRUE(told.stillOpen);
     EXPECT_EQ(QDir(folder)
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                   .join(QStringLiteral(", "))

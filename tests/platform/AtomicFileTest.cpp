@@ -7,9 +7,11 @@
 #include "platform/PdfPrintBackEnd.h"
 #include "platform/Settings.h"
 #include "platform/VbRuntime.h"
+#include "support/ByteNamedFiles.h"
 #include "support/LimitedChild.h"
 #include "support/OutsideFiles.h"
 #include "support/PrivateFatDisk.h"
+#include "support/RemoveTree.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
 #include "support/WorkingFolder.h"
@@ -89,7 +91,8 @@ const NamedFile kLongNames[] = {
 // The name of a temporary a writer of the file named fileName makes.
 QString temporaryNameOf(const QString &fileName)
 {
-    return QFileInfo(QFile::decodeName(hiddenNameBeside(QFileInfo(QDir::temp(), fileName)))).fileName();
+    return QFileInfo(QFile::decodeName(hiddenNameBeside(QFile::encodeName(QDir::temp().filePath(fileName)))))
+        .fileName();
 }
 
 // Under a file-size limit standing in for a full disk, the new bytes either
@@ -253,6 +256,52 @@ TEST(AtomicFile, EachWriterWritesTheFileThePathLeadsToAsTheSystemFindsIt)
                 EXPECT_EQ(QFileInfo(d + "/typed/L.CTZ").symLinkTarget(), d + "/typed/newdir");
                 EXPECT_FALSE(QFileInfo::exists(d + "/typed/newdir"));
             }
+        }
+    }
+}
+
+// A file whose name, or whose folder's, is no UTF-8 is written through the
+// link that leads to it, by each writer that follows one: the file itself
+// gets the bytes, the link stays, nothing is left beside it and no file of a
+// name with a replaced character is made.
+TEST(AtomicFile, AFileOfANameInNoUtf8IsWrittenThroughTheLinkThatLeadsToIt)
+{
+    std::vector<Writer> writers(kSingleFileWriters.begin(), kSingleFileWriters.end());
+    writers.push_back(
+        {"replaceFilesTogether", [](const QString &path, const QByteArray &bytes, FileWriteFailure *failure) {
+             return !replaceFilesTogether({{path, bytes, LinkAtEnd::Follow}}, failure);
+         }});
+    const struct {
+        const char *link;
+        const char *target;
+        const char *path;
+        const char *written;
+    } cases[] = {
+        {"LL.CTZ", "\xe9t\xe9.CTZ", "LL.CTZ", "\xe9t\xe9.CTZ"},
+        {"DL", "\xff", "DL/Old.CTZ", "\xff/Old.CTZ"},
+    };
+    for (const auto &c : cases) {
+        for (const Writer &writer : writers) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + c.path);
+            QTemporaryDir dir;
+            const struct RemovedFirst {
+                QString tree;
+                ~RemovedFirst() { test::removeTree(tree); }
+            } removed{dir.path()};
+            const QByteArray d = QFile::encodeName(dir.path());
+            ASSERT_EQ(::mkdir(QByteArray(d + "/\xff").constData(), 0755), 0);
+            ASSERT_TRUE(test::putBytes(d + "/\xe9t\xe9.CTZ", "old") && test::putBytes(d + "/\xff/Old.CTZ", "old"));
+            ASSERT_EQ(::symlink(c.target, QByteArray(d + '/' + c.link).constData()), 0);
+            const QByteArrayList before = test::entryNames(d);
+            const QByteArrayList beforeInside = test::entryNames(d + "/\xff");
+
+            FileWriteFailure failure;
+            EXPECT_TRUE(writer.write(QFile::decodeName(d + '/' + c.path), "new bytes", &failure)) << failure.number;
+
+            EXPECT_EQ(test::bytesAt(d + '/' + c.written), "new bytes");
+            EXPECT_EQ(test::linkTarget(d + '/' + c.link).toStdString(), c.target);
+            EXPECT_EQ(test::entryNames(d), before);
+            EXPECT_EQ(test::entryNames(d + "/\xff"), beforeInside);
         }
     }
 }

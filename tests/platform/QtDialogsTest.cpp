@@ -371,6 +371,47 @@ TEST(QtDialogsTest, OnlyYesToTheReplaceQuestionTakesTheFileAndTheQuestionShowsIt
     }
 }
 
+// A typed name that names no file (here a link to a missing folder) is
+// refused over the dialog, why told; however the box is closed (Return,
+// Escape, its close box, OK), the dialog stays open with the keyboard, and
+// the next name typed is taken. Nothing was asked about the link, and it stays.
+TEST(QtDialogsTest, ANameThatNamesNoFileIsRefusedOverTheDialogWhichStaysOpenForTheNextName)
+{
+    QTemporaryDir folder;
+    const QByteArray link = QFile::encodeName(folder.filePath(QStringLiteral("nd.QLN")));
+    ASSERT_EQ(::symlink("newdir/", link.constData()), 0);
+    const struct {
+        const char *close;
+        std::function<void(QMessageBox &)> give;
+    } closes[] = {
+        {"Return", [](QMessageBox &box) { press(box, Qt::Key_Return); }},
+        {"Escape", [](QMessageBox &box) { press(box, Qt::Key_Escape); }},
+        {"close box", [](QMessageBox &box) { box.close(); }},
+        {"OK", [](QMessageBox &box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); }},
+    };
+    test::whenUp<QFileDialog>([&](QFileDialog &dialog) {
+        for (const auto &c : closes) {
+            SCOPED_TRACE(c.close);
+            const ReplaceAsked told = enterAndAnswer(dialog, QStringLiteral("nd"), c.give);
+            EXPECT_EQ(told.text.toStdString(),
+                      "nd.QLN cannot be written: it is a link to newdir/, which names a folder, not a file.");
+            EXPECT_GE(told.width, told.needed);
+            ASSERT_TRUE(told.stillOpen);
+        }
+        enterAndAnswer(dialog, QStringLiteral("Other"), [](QMessageBox &box) { box.reject(); });
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            dialog.reject();
+        }
+    });
+    const std::optional<SaveFileChoice> chosen = QtDialogs().saveFile(exportRequest(folder.path()));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->path.toStdString(), folder.filePath(QStringLiteral("Other.QLN")).toStdString());
+    char target[16] = {};
+    EXPECT_EQ(::readlink(link.constData(), target, sizeof target - 1), 7);
+    EXPECT_STREQ(target, "newdir/");
+}
+
 // Acts on the print dialog once it is up.
 void answerPrintDialog(const std::function<void(QPrintDialog &)> &act)
 {

@@ -11,12 +11,14 @@
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/frmCaseProjects.h"
 #include "projects/ui/frmSaveOpt.h"
+#include "support/ByteNamedFiles.h"
 #include "support/DialogDriving.h"
 #include "support/EndFromOutside.h"
 #include "support/EnvGuard.h"
 #include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
 #include "support/QueuedInput.h"
+#include "support/RemoveTree.h"
 #include "support/SwappedService.h"
 #include "support/TestData.h"
 #include "support/WorkingFolder.h"
@@ -569,6 +571,95 @@ TEST_F(CaseProjectsBrowserTest, TheSaveDialogsAskAboutTheFileTheyWriteNotTheName
     }
 }
 
+// The save dialogs of Save As, Save As template and Export take a typed
+// name by the one rule their writers write by. A name that names no file (a
+// link to a missing or an existing folder, to "..", a loop, a name too long
+// for the disk) is refused in the dialog, why told, and the dialog stays
+// open: nothing is asked, written or replaced, and a link stays. A link to
+// a file, or through a link to a folder, whose name is no UTF-8 is asked
+// about by the name typed, and that very file is written, keeping its other
+// keys; no file of a name with a replaced character is made.
+TEST_F(CaseProjectsBrowserTest, TheSaveDialogsTakeANameThroughALinkAsTheirWritersDoAndTellWhyOneNamesNoFile)
+{
+    const struct RemovedAfter {
+        QString tree;
+        ~RemovedAfter() { removeTree(tree); }
+    } removed{tempPath("Orvanta")};
+    QDir().mkpath(programPath("Templates"));
+    QDir().mkpath(programPath("Export"));
+    const struct {
+        const char *command;
+        QString folder;
+        const char *extension;
+        std::function<void()> run;
+    } commands[] = {
+        {"Save As", folder(), ".QLN", [this] { projects.saving.mnuSaveAs_Click(); }},
+        {"Save As template", programPath("Templates"), ".OVT", [this] { projects.saving.SaveTemplateAs(); }},
+        {"Export", programPath("Export"), ".QLN", [this] { mnuExprt_Click(c); }},
+    };
+    const QByteArray longName(260, 'n');
+    const QByteArray kept = "[Other]\r\nkeep=1\r\n";
+    const struct {
+        QByteArray typed;
+        QByteArray link; // a star stands for the command's extension
+        QByteArray target;
+        QByteArray told; // the refusal after the name and its extension; empty: the file is written
+        QByteArray written = {};
+    } kinds[] = {
+        {"nd", "nd.*", "newdir/", " cannot be written: it is a link to newdir/, which names a folder, not a file."},
+        {"L", "L.*", "Sub", " cannot be written: it is a link to Sub, which names a folder, not a file."},
+        {"up", "up.*", "..", " cannot be written: it is a link to .., which names a folder, not a file."},
+        {"Loop", "Loop.*", "Loop.*", " cannot be written: its links lead round in a loop to no file."},
+        {longName, {}, {}, " cannot be written: the name is too long for the disk."},
+        {"LL", "LL.*", "\xe9t\xe9.*", {}, "\xe9t\xe9.*"},
+        {"DL/Old", "DL", "\xff", {}, "\xff/Old.*"},
+    };
+    const RealDialogs real;
+    int made = 0;
+    for (const auto &k : commands) {
+        const QByteArray extension(k.extension + 1);
+        const auto withExtension = [&extension](QByteArray name) { return name.replace('*', extension); };
+        for (const auto &kind : kinds) {
+            SCOPED_TRACE(std::string(k.command) + " " + kind.typed.left(20).toStdString());
+            // Each case in a folder of its own, typed before the name.
+            const QByteArray within = "case" + QByteArray::number(++made);
+            const QByteArray folder = QFile::encodeName(k.folder) + '/' + within;
+            ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+            ASSERT_EQ(::mkdir(QByteArray(folder + "/Sub").constData(), 0755), 0);
+            ASSERT_EQ(::mkdir(QByteArray(folder + "/\xff").constData(), 0755), 0);
+            ASSERT_TRUE(putBytes(folder + "/\xe9t\xe9." + extension, kept));
+            ASSERT_TRUE(putBytes(folder + "/\xff/Old." + extension, kept));
+            const QByteArray link = folder + '/' + withExtension(kind.link);
+            if (!kind.link.isEmpty())
+                ASSERT_EQ(::symlink(withExtension(kind.target).constData(), link.constData()), 0);
+            const QByteArrayList before = entryNames(folder);
+
+            const ReplaceAsked asked =
+                answerReplace(QString::fromLatin1(within + '/' + kind.typed), QMessageBox::Yes, k.run);
+
+            const QString shownName =
+                QFileInfo(QString::fromLatin1(kind.typed)).fileName() + QLatin1String(k.extension);
+            if (kind.told.isEmpty()) {
+                EXPECT_EQ(asked.boxes.join("\n--\n").toStdString(), replaceQuestion(shownName).toStdString());
+                EXPECT_FALSE(asked.stillOpen);
+                const QByteArray written = bytesAt(folder + '/' + withExtension(kind.written));
+                EXPECT_TRUE(written.startsWith(kept) && written.size() > kept.size()) << written.toStdString();
+            } else {
+                EXPECT_EQ(asked.boxes.join("\n--\n").toStdString(),
+                          (shownName + QLatin1String(kind.told)).toStdString());
+                EXPECT_TRUE(asked.stillOpen);
+                EXPECT_EQ(entryNames(folder), before);
+            }
+            if (!kind.link.isEmpty())
+                EXPECT_EQ(linkTarget(link).toStdString(), withExtension(kind.target).toStdString());
+            for (const QByteArray &inside : {folder, QByteArray(folder + "/\xff")})
+                for (const QByteArray &name : entryNames(inside))
+                    EXPECT_FALSE(name.contains("\xef\xbf\xbd")) << name.toStdString();
+            ASSERT_TRUE(removeTree(QFile::decodeName(folder)));
+        }
+    }
+}
+
 // Given two names ("New1" "New2") Export and Zip All ask about the first
 // one's file, and Yes writes it, in Export and nowhere else.
 TEST_F(CaseProjectsBrowserTest, ExportAndZipAllGivenTwoNamesWriteTheFirstAsAsked)
@@ -606,9 +697,8 @@ TEST_F(CaseProjectsBrowserTest, ExportAndZipAllGivenTwoNamesWriteTheFirstAsAsked
 }
 
 // Typed in the save dialog, a name with a quote in it is one name, written
-// whole without a question; a name ending in a slash names no file, and
-// every command writes nothing and tells why in the same words, under its
-// own first lines.
+// whole without a question; a name ending in a slash names no file: the
+// dialog of every command tells why, in the same words, and hands nothing on.
 TEST_F(CaseProjectsBrowserTest, TheSaveDialogsTakeANameWithAQuoteWholeAndTellWhyANameEndingInASlashIsNoFile)
 {
     discProject();
@@ -620,22 +710,15 @@ TEST_F(CaseProjectsBrowserTest, TheSaveDialogsTakeANameWithAQuoteWholeAndTellWhy
         const char *command;
         QString folder;
         QStringList written; // of Bob"s
-        QString told;        // above the reason, of newdir/
         std::function<void()> run;
     } cases[] = {
-        {"Save As", folder(), exported, "52\r\n", [this] { projects.saving.mnuSaveAs_Click(); }},
+        {"Save As", folder(), exported, [this] { projects.saving.mnuSaveAs_Click(); }},
         {"Save As template",
          programPath("Templates"),
          {"Bob\"s.OVT", "TplB_Bob\"s.ovptmp", "TplE_Bob\"s.ovptmp", "TplT_Bob\"s.ovptmp"},
-         "52\r\n",
          [this] { projects.saving.SaveTemplateAs(); }},
-        {"Export", programPath("Export"), exported, "Error: 52\r\nBad file name or number\r\n",
-         [this] { mnuExprt_Click(c); }},
-        {"Zip All",
-         programPath("Export"),
-         {"Bob\"s.CTZ"},
-         "Encountered ZIPPING file\nERROR: 52(101)\nBad file name or number\n",
-         [browser] { browser->mnuZipAll[5]->trigger(); }},
+        {"Export", programPath("Export"), exported, [this] { mnuExprt_Click(c); }},
+        {"Zip All", programPath("Export"), {"Bob\"s.CTZ"}, [browser] { browser->mnuZipAll[5]->trigger(); }},
     };
     const RealDialogs real;
     const auto entries = [](const QString &folder) {
@@ -654,9 +737,10 @@ TEST_F(CaseProjectsBrowserTest, TheSaveDialogsTakeANameWithAQuoteWholeAndTellWhy
             QFile::remove(k.folder + "/" + entry);
 
         const ReplaceAsked slash = answerReplace("newdir/", QMessageBox::Ok, k.run);
-        EXPECT_EQ(slash.boxes.join("\n--\n").toStdString(),
-                  (k.told + "The name " + k.folder + "/newdir/ ends in a slash, so it names a folder, not a file.")
-                      .toStdString());
+        EXPECT_EQ(
+            slash.boxes.join("\n--\n").toStdString(),
+            ("The name " + k.folder + "/newdir/ ends in a slash, so it names a folder, not a file.").toStdString());
+        EXPECT_TRUE(slash.stillOpen);
         EXPECT_EQ(entries(k.folder).join(", ").toStdString(), before.join(", ").toStdString());
     }
 }

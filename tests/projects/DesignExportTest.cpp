@@ -58,7 +58,7 @@ TEST_F(DesignExportTest, AZippedExportHoldsTheFourFilesAndLeavesNoneLoose)
         QDir().mkpath(exportFolder());
         const ExportOutcome outcome = exportDesign(c.type, exportFolder() + "/" + c.chosen, DesignRecord{}, pictures());
 
-        EXPECT_EQ(outcome.error, 0);
+        EXPECT_EQ(outcome.failure.number, 0);
         EXPECT_EQ(outcome.zipMessage, "");
         const QString archive = exportFolder() + "/" + (c.chosen.endsWith(".ctz") ? c.chosen : c.chosen + ".CTZ");
         EXPECT_EQ(QDir(exportFolder()).entryList(QDir::Files), QStringList{QFileInfo(archive).fileName()});
@@ -76,7 +76,7 @@ TEST_F(DesignExportTest, APlainExportElsewhereKeepsItsPicturesInExport)
     const QString chosen = tempPath("elsewhere/Disc.QLN");
     QDir().mkpath(tempPath("elsewhere"));
 
-    EXPECT_EQ(exportDesign(ExportType::Project, chosen, DesignRecord{}, pictures()).error, 0);
+    EXPECT_EQ(exportDesign(ExportType::Project, chosen, DesignRecord{}, pictures()).failure.number, 0);
 
     ASSERT_TRUE(QFileInfo::exists(chosen));
     EXPECT_EQ(QDir(tempPath("elsewhere")).entryList(QDir::Files), QStringList{"Disc.QLN"});
@@ -117,7 +117,7 @@ TEST_F(DesignExportTest, AChoiceThatNamesAFolderIsRefusedAndWritesNothing)
         SCOPED_TRACE(int(c.type));
         const ExportOutcome outcome = exportDesign(c.type, folder + "/.", DesignRecord{}, pictures());
 
-        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(outcome.failure.number, c.error);
         EXPECT_EQ(outcome.zipMessage.toStdString(), c.zipMessage.toStdString());
         for (const QString &where : {folder, exportFolder()})
             EXPECT_EQ(QDir(where).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString(), "");

@@ -3,10 +3,12 @@
 #include "platform/Settings.h"
 #include "projects/DesignPicturePaths.h"
 #include "projects/NextNumberedName.h"
+#include "support/ByteNamedFiles.h"
 #include "support/CodePageText.h"
 #include "support/LimitedChild.h"
 #include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
+#include "support/RemoveTree.h"
 #include "support/TestData.h"
 
 #include <QDir>
@@ -72,7 +74,7 @@ TEST_F(DesignFileTest, WhatIsWrittenReadsBackAndWritesTheSameBytesAgain)
 {
     const QString path = programPath(QStringLiteral("Templates/Rock.OVT"));
     const DesignRecord written = sampleRecord(programPath(QStringLiteral("Templates")));
-    ASSERT_EQ(writeDesignFile(path, DesignKind::Template, written, pictures()), 0);
+    ASSERT_EQ(writeDesignFile(path, DesignKind::Template, written, pictures()).number, 0);
     const QByteArray first = *ProfileFile::readFileBytes(path);
 
     const DesignReading reading = readDesignFile(path, DesignKind::Template);
@@ -94,7 +96,7 @@ TEST_F(DesignFileTest, WhatIsWrittenReadsBackAndWritesTheSameBytesAgain)
     EXPECT_EQ(r.gradient.GradientHDirection, 1);
     EXPECT_EQ(r.picturePaths, written.picturePaths);
 
-    ASSERT_EQ(writeDesignFile(path, DesignKind::Template, r, pictures()), 0);
+    ASSERT_EQ(writeDesignFile(path, DesignKind::Template, r, pictures()).number, 0);
     EXPECT_EQ(*ProfileFile::readFileBytes(path), first);
     EXPECT_TRUE(
         first.startsWith("[ORVANTA_TEMPLATE_FILE]\r\ncrums0=If you modify or edit this file your Computer could "
@@ -115,7 +117,7 @@ TEST_F(DesignFileTest, TextIsWrittenInTheCodePageAndReadsBack)
         DesignRecord written = sampleRecord(programPath(QStringLiteral("Templates")));
         written.title = kCodePageText;
         written.fontName = QStringLiteral(u"Noël Sans");
-        ASSERT_EQ(writeDesignFile(path, kind, written, pictures()), 0);
+        ASSERT_EQ(writeDesignFile(path, kind, written, pictures()).number, 0);
 
         const QByteArray bytes = fileContents(path);
         EXPECT_TRUE(bytes.startsWith("[Other]\r\nnote=D\xe9j\xe0 vu\r\n")) << bytes.toStdString();
@@ -176,11 +178,12 @@ TEST_F(DesignFileTest, MissingUnwritableAndUnreadableFilesAreReported)
     EXPECT_EQ(readDesignFile(tempPath(), DesignKind::Project).errorNumber, 53);
 
     DesignRecord record = sampleRecord(programPath(QStringLiteral("Templates")));
-    EXPECT_EQ(writeDesignFile(tempPath(QStringLiteral("no/folder/x.OVT")), DesignKind::Template, record, pictures()),
-              76);
+    EXPECT_EQ(
+        writeDesignFile(tempPath(QStringLiteral("no/folder/x.OVT")), DesignKind::Template, record, pictures()).number,
+        76);
     record.picturePaths[2] = tempPath(QStringLiteral("gone/TplE_x.ovptmp"));
     const QString path = tempPath(QStringLiteral("x.OVT"));
-    EXPECT_EQ(writeDesignFile(path, DesignKind::Template, record, pictures()), 76);
+    EXPECT_EQ(writeDesignFile(path, DesignKind::Template, record, pictures()).number, 76);
     EXPECT_FALSE(QFile::exists(path)); // nothing of a design that could not be written whole
 }
 
@@ -195,7 +198,7 @@ TEST_F(DesignFileTest, APictureThatIsALinkIsReplacedNotTheFileItNames)
     const QString outside = writeFile(tempPath(QStringLiteral("elsewhere/notes.txt")), "keep me");
     ASSERT_TRUE(QFile::link(outside, record.picturePaths[1]));
 
-    ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, pictures()), 0);
+    ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, pictures()).number, 0);
 
     EXPECT_TRUE(fileContents(outside) == "keep me");
     EXPECT_FALSE(QFileInfo(record.picturePaths[1]).isSymLink());
@@ -215,7 +218,7 @@ TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
     for (QImage &image : old)
         image.fill(Qt::black);
     record.title = QStringLiteral("Old");
-    ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, old), 0);
+    ASSERT_EQ(writeDesignFile(design, DesignKind::Project, record, old).number, 0);
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     QList<QByteArray> before;
     for (const QString &file : files)
@@ -223,7 +226,7 @@ TEST_F(DesignFileTest, ASaveThatFailsPartWayLeavesTheWholeOldDesign)
 
     record.title = QStringLiteral("New");
     const auto failed = runWithFileSizeLimit(
-        230000, [&] { return writeDesignFile(design, DesignKind::Project, record, pictures()) == 61; });
+        230000, [&] { return writeDesignFile(design, DesignKind::Project, record, pictures()).number == 61; });
 
     EXPECT_EQ(failed, true);
     ASSERT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
@@ -267,7 +270,7 @@ TEST_F(DesignFileTest, ASaveOrAnOpeningRemovesOnlyTheStaleTemporariesOfItsOwnFil
     } visits[] = {
         {"save", programPath(QStringLiteral("CaseProjects")),
          [&](const QString &design) {
-             ASSERT_EQ(writeDesignFile(design, DesignKind::Project, projectRecord(design), pictures()), 0);
+             ASSERT_EQ(writeDesignFile(design, DesignKind::Project, projectRecord(design), pictures()).number, 0);
          }},
         {"opening", tempPath(QStringLiteral("Opened")),
          [](const QString &design) { ASSERT_EQ(readDesignFile(design, DesignKind::Project).errorNumber, 0); }},
@@ -396,6 +399,66 @@ TEST_F(DesignFileTest, WindowsPicturePathsAreFoundBesideTheDesignThenInThePictur
     };
     for (const Case &c : cases)
         EXPECT_EQ(locateStoredPicture(DesignKind::Project, c.stored, design), c.expected) << c.stored.toStdString();
+}
+
+// A design's path is taken by the one rule the save dialog asks by. A link
+// at its end that names no file is refused, why told, and stays a link; a
+// link to a file, or through a link to a folder, whose name is no UTF-8 has
+// that very file written (what else it held kept), as a plain path gets it,
+// and no file of a name with a replaced character is made.
+TEST_F(DesignFileTest, ADesignPathThroughALinkIsWrittenOrRefusedAsTheSaveDialogTakesIt)
+{
+    const QByteArray folder = QFile::encodeName(tempPath(QStringLiteral("links")));
+    const struct RemovedAfter {
+        QByteArray tree;
+        ~RemovedAfter() { removeTree(QFile::decodeName(tree)); }
+    } removed{folder};
+    const QByteArray kept = "[Other]\r\nkeep=1\r\n";
+    const struct {
+        const char *link;
+        const char *target;
+        const char *path; // from the folder
+        int number;
+        const char *cause;
+        const char *written = nullptr; // the file written, from the folder
+    } cases[] = {
+        {"nd.QLN", "newdir/", "nd.QLN", 52, "it is a link to newdir/, which names a folder, not a file"},
+        {"L.QLN", "Sub", "L.QLN", 52, "it is a link to Sub, which names a folder, not a file"},
+        {"up.QLN", "..", "up.QLN", 52, "it is a link to .., which names a folder, not a file"},
+        {"Loop.QLN", "Loop.QLN", "Loop.QLN", 76, "its links lead round in a loop to no file"},
+        {"LL.QLN", "\xe9t\xe9.QLN", "LL.QLN", 0, "", "\xe9t\xe9.QLN"},
+        {"DL", "\xff", "DL/Old.QLN", 0, "", "\xff/Old.QLN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(removeTree(QFile::decodeName(folder)));
+        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+        ASSERT_EQ(::mkdir(QByteArray(folder + "/Sub").constData(), 0755), 0);
+        ASSERT_EQ(::mkdir(QByteArray(folder + "/\xff").constData(), 0755), 0);
+        ASSERT_TRUE(putBytes(folder + "/\xe9t\xe9.QLN", kept) && putBytes(folder + "/\xff/Old.QLN", kept));
+        ASSERT_EQ(::symlink(c.target, QByteArray(folder + '/' + c.link).constData()), 0);
+        const QString path = QFile::decodeName(folder + '/' + c.path);
+        const DesignRecord record = projectRecord(path);
+        // What a plain path of the same record and earlier keys gets.
+        const QString plain = QFile::decodeName(folder + "/Plain.QLN");
+        ASSERT_TRUE(putBytes(QFile::encodeName(plain), kept));
+        ASSERT_EQ(writeDesignFile(plain, DesignKind::Project, record, pictures()).number, 0);
+        const QByteArray expected = bytesAt(QFile::encodeName(plain));
+        const QByteArrayList before = entryNames(folder);
+
+        const FileWriteFailure failure = writeDesignFile(path, DesignKind::Project, record, pictures());
+
+        EXPECT_EQ(failure.number, c.number);
+        EXPECT_EQ(failure.cause.toStdString(), c.cause);
+        EXPECT_EQ(linkTarget(folder + '/' + c.link).toStdString(), c.target);
+        if (c.written)
+            EXPECT_EQ(bytesAt(folder + '/' + c.written).toStdString(), expected.toStdString());
+        else
+            EXPECT_EQ(entryNames(folder), before);
+        for (const QByteArray &inside : {folder, QByteArray(folder + "/\xff")})
+            for (const QByteArray &name : entryNames(inside))
+                EXPECT_FALSE(name.contains("\xef\xbf\xbd")) << name.toStdString();
+    }
 }
 
 } // namespace

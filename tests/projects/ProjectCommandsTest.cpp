@@ -214,10 +214,12 @@ TEST_F(ProjectCommandsTest, FailedOrCancelledSavesLeaveTheDesignChanged)
     projects.saving.UpdateSaveMenu();
     EXPECT_FALSE(mnuSave.isEnabled());
 
-    // Save As into a folder that is not there: the number alone.
+    // Save As into a folder that is not there: the number, and why under it.
     dialogs().queue({Answer::text(tempPath("no/such/x.QLN")), Answer::button(vbOK)});
     projects.saving.mnuSaveAs_Click();
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("76"));
+    EXPECT_EQ(dialogs().last().text.toStdString(), ("76\r\nThe file " + tempPath("no/such/x.QLN") +
+                                                    " could not be written: the folder it goes into is not there.")
+                                                       .toStdString());
     EXPECT_TRUE(c.DirtyFlag);
     EXPECT_EQ(settings().get("CColors", "oRLock"), QStringLiteral("1")); // as the proposal left it
 

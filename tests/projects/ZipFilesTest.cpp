@@ -551,7 +551,7 @@ TEST_F(ZipFilesTest, DiskFailuresKeepTheEarlierArchiveWhole)
              return std::optional(told);
          },
          "Encountered ZIPPING file\nERROR: 76(101)\nPath not found\nA temporary file in " + missingTemporary +
-             " could not be written: " + systemReason(ENOENT) + "."},
+             " could not be written: the folder it goes into is not there."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.disk);

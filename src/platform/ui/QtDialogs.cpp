@@ -135,16 +135,31 @@ class SaveDialog final : public QFileDialog {
         const QString path = savedFilePath(request_, file, pickedFilter(*this, request_));
         // The file the writer will write, found as the system finds it: the
         // question is about that file, and it is what is given back. A path
-        // that leads to none is given as it is, for the writer to refuse.
-        const QString target = fileOfPath(path, LinkAtEnd::Follow).value_or(path);
-        if (request_.mustExist && QFileInfo::exists(target) && !replaceAgreed(target))
+        // that leads to none is refused here, why told, and never given on.
+        FileWriteFailure failure;
+        const std::optional<QString> target = fileOfPath(path, LinkAtEnd::Follow, &failure);
+        if (!target) {
+            tell(refusedNameText(path, failure));
             return;
-        chosen_ = target;
+        }
+        if (request_.mustExist && QFileInfo::exists(*target) && !replaceAgreed(*target))
+            return;
+        chosen_ = *target;
         // Qt's own accept would read the typed text again, its own way.
         QDialog::accept();
     }
 
   private:
+    void tell(const QString &text)
+    {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
+        // The text names a file from the disk.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
+        widenForTitle(box);
+        box.exec();
+    }
+
     bool replaceAgreed(const QString &path)
     {
         QMessageBox question(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Yes | QMessageBox::No, this);

@@ -2,8 +2,8 @@
 
 #include "common/CursorHandOver.h"
 #include "designer/ui/EndLabelView.h"
+#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
-#include "platform/NoFileNamed.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VbRuntime.h"
@@ -37,10 +37,11 @@ void mnuExprt_Click(DesignControls &controls)
     const ExportOutcome outcome =
         exportDesign(type, chosen->path, takeDesignRecord(controls), takeDesignPictures(controls));
     RestoreCursor();
-    if (outcome.error != 0)
+    const FileWriteFailure &failure = outcome.failure;
+    if (failure.number != 0)
         platform::dialogs().msgBox(
-            withWhyNoFileIsNamed(QStringLiteral("Error: %1\r\n%2").arg(outcome.error).arg(vb::errorText(outcome.error)),
-                                 chosen->path),
+            withWhyNotWritten(QStringLiteral("Error: %1\r\n%2").arg(failure.number).arg(vb::errorText(failure.number)),
+                              chosen->path, failure),
             vbOKOnly, QStringLiteral("Orvanta"));
     else if (!outcome.zipMessage.isEmpty())
         platform::dialogs().msgBox(outcome.zipMessage, vbExclamation + vbSystemModal, QStringLiteral("!"));

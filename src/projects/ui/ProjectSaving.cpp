@@ -5,8 +5,8 @@
 #include "common/ui/ExitAll.h"
 #include "designer/ui/DesignControls.h"
 #include "designer/ui/EndLabelView.h"
+#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
-#include "platform/NoFileNamed.h"
 #include "platform/Platform.h"
 #include "platform/VbRuntime.h"
 #include "platform/ui/Forms.h"
@@ -81,7 +81,8 @@ int ProjectSaving::rewriteOpenProject()
             picturePathToWrite(DesignKind::Project, DesignPicture(i), *stored[size_t(i)], open.PathPrj_sav);
         record.picturePaths[size_t(i)] = *stored[size_t(i)];
     }
-    const int error = writeDesignFile(open.PathPrj_sav, DesignKind::Project, record, takeDesignPictures(controls_));
+    const int error =
+        writeDesignFile(open.PathPrj_sav, DesignKind::Project, record, takeDesignPictures(controls_)).number;
     if (error == 0)
         controls_.DirtyFlag = false;
     return error;
@@ -123,9 +124,10 @@ void ProjectSaving::mnuSaveAs_Click()
     open.Toppic_sav = record.picturePaths[0];
     open.Botpic_sav = record.picturePaths[1];
     open.Labpic_sav = record.picturePaths[2];
-    const int error = writeDesignFile(*chosen, DesignKind::Project, record, takeDesignPictures(controls_));
-    if (error != 0) {
-        showSaveAsError(error, *chosen);
+    const FileWriteFailure failure =
+        writeDesignFile(*chosen, DesignKind::Project, record, takeDesignPictures(controls_));
+    if (failure.number != 0) {
+        showSaveAsError(failure, *chosen);
         return;
     }
     projectkeys::writeText(projectkeys::oRLock, QString::number(before + 1));
@@ -148,9 +150,10 @@ void ProjectSaving::SaveTemplateAs()
     DesignRecord record = takeDesignRecord(controls_);
     for (int i = 0; i < 3; ++i)
         record.picturePaths[size_t(i)] = newPicturePath(DesignKind::Template, DesignPicture(i), *chosen);
-    const int error = writeDesignFile(*chosen, DesignKind::Template, record, takeDesignPictures(controls_));
-    if (error != 0) {
-        showSaveAsError(error, *chosen);
+    const FileWriteFailure failure =
+        writeDesignFile(*chosen, DesignKind::Template, record, takeDesignPictures(controls_));
+    if (failure.number != 0) {
+        showSaveAsError(failure, *chosen);
         return;
     }
     controls_.DirtyFlag = false;
@@ -164,9 +167,9 @@ void ProjectSaving::UpdateSaveMenu()
     mnuSave_->setEnabled(saveOffered(projectState().open, mnuSave_->isEnabled(), plainFileExists));
 }
 
-void ProjectSaving::showSaveAsError(int number, const QString &path)
+void ProjectSaving::showSaveAsError(const FileWriteFailure &failure, const QString &path)
 {
-    platform::dialogs().msgBox(withWhyNoFileIsNamed(QString::number(number), path), vbOKOnly,
+    platform::dialogs().msgBox(withWhyNotWritten(QString::number(failure.number), path, failure), vbOKOnly,
                                QStringLiteral("Orvanta"));
     RestoreCursor();
 }

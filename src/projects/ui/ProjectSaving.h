@@ -7,6 +7,7 @@ class QAction;
 namespace orv {
 
 struct DesignControls;
+struct FileWriteFailure;
 
 // File > Save, Save As and Save as template, and whether Save is offered.
 // Each writes the design file and its three pictures; a failure is shown and
@@ -34,7 +35,7 @@ class ProjectSaving {
     // After a save that wrote savedPath.
     void commonEnding(const QString &savedPath);
     void returnToPictureSearch();
-    void showSaveAsError(int number, const QString &path);
+    void showSaveAsError(const FileWriteFailure &failure, const QString &path);
 
     DesignControls &controls_;
     QAction *mnuSave_;
