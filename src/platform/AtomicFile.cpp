@@ -342,7 +342,7 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
         const bool hadFile = ::lstat(to.constData(), &replaced) == 0;
         placed_ = ::rename(name_.constData(), to.constData()) == 0;
         if (placed_ && hadFile)
-            waitForRemainsOf(QFile::encodeName(target.absolutePath()), replaced);
+            waitForRemainsOf(to.left(to.lastIndexOf('/')), replaced);
         return placed_;
     }
 

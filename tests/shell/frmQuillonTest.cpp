@@ -98,7 +98,10 @@ class MainWindowTest : public PlatformFixture {
   protected:
     MainWindowTest()
     {
-        // The designer's run state outlives a window: each test starts it afresh.
+        // The designer's run state outlives a window, and so does the final
+        // exit's mark, which a window closing would take for an end under
+        // way: each test starts them afresh.
+        ExitAllFlag = 0;
         undoStore().ClearUndoHistory();
         paintToolState() = PaintToolState{};
         fonts().setFamilies({{QStringLiteral("Liberation Sans"), true},
