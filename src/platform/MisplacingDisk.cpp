@@ -2,11 +2,20 @@
 
 #include "platform/Drives.h"
 
+#include <sys/statfs.h>
+
 namespace orv {
 
 bool diskMayMisplaceWrites(const QString &folder)
 {
     return fileSystemTypeHolding(folder) == QLatin1String("fuse.fusefat");
+}
+
+bool onFuseMount(const QByteArray &folder)
+{
+    constexpr long kFuseMagic = 0x65735546;
+    struct statfs disk {};
+    return ::statfs(folder.constData(), &disk) == 0 && long(disk.f_type) == kFuseMagic;
 }
 
 } // namespace orv

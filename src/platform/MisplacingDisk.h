@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace orv {
@@ -14,5 +15,9 @@ namespace orv {
 // that rename as a disk should among them (sshfs, gocryptfs, bindfs), is
 // written as every disk is.
 bool diskMayMisplaceWrites(const QString &folder);
+
+// Whether folder (as the file system holds its name) lies on a FUSE mount of
+// any kind, as the kernel tells it.
+bool onFuseMount(const QByteArray &folder);
 
 } // namespace orv

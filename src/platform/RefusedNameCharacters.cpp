@@ -1,23 +1,17 @@
 #include "platform/RefusedNameCharacters.h"
 
+#include "platform/MisplacingDisk.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
-#include <sys/statfs.h>
 
 namespace orv {
 namespace {
 
 const QString kNeverInAName = QStringLiteral("\"*:<>?\\|");
-
-bool onFuseMount(const QString &folder)
-{
-    constexpr long kFuseMagic = 0x65735546;
-    struct statfs disk {};
-    return ::statfs(QFile::encodeName(folder).constData(), &disk) == 0 && long(disk.f_type) == kFuseMagic;
-}
 
 } // namespace
 
@@ -31,7 +25,7 @@ QString refusedNameCharactersCause(const QString &path, int systemError)
     if (file.exists() || file.isSymLink() ||
         std::none_of(name.begin(), name.end(), [](QChar c) { return kNeverInAName.contains(c); }))
         return {};
-    if (systemError == EPERM && !onFuseMount(file.absolutePath()))
+    if (systemError == EPERM && !onFuseMount(QFile::encodeName(file.absolutePath())))
         return {};
     return QStringLiteral("the disk's file system allows none of \" * : < > ? \\ | in a name");
 }

@@ -1,25 +1,19 @@
 #include "platform/RemovedFile.h"
 
+#include "platform/MisplacingDisk.h"
+
 #include <QDeadlineTimer>
 
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/statfs.h>
 #include <time.h>
 #include <unistd.h>
 
 namespace orv {
 namespace {
 
-constexpr long kFuseSuperMagic = 0x65735546;
 constexpr int kRemainsWaitMs = 5000;
-
-bool onFuse(const QByteArray &folder)
-{
-    struct statfs disk {};
-    return ::statfs(folder.constData(), &disk) == 0 && long(disk.f_type) == kFuseSuperMagic;
-}
 
 // Whether folder holds gone under a hidden name of FUSE's.
 bool remainsIn(const QByteArray &folder, const struct stat &gone)
@@ -51,7 +45,7 @@ QByteArray folderOf(const QByteArray &name)
 
 void waitForRemainsOf(const QByteArray &folder, const struct stat &gone)
 {
-    if (!onFuse(folder))
+    if (!onFuseMount(folder))
         return;
     const QDeadlineTimer deadline(kRemainsWaitMs);
     while (remainsIn(folder, gone) && !deadline.hasExpired()) {
