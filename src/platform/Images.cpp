@@ -178,7 +178,8 @@ PictureError savePictureFile(const QImage &image, const QString &path)
     const std::optional<QByteArray> bytes = pictureFileBytes(image);
     if (!bytes)
         return PictureError::NotAPicture;
-    return replaceFilesTogether({{path, *bytes}}) ? PictureError::Unwritable : PictureError::None;
+    // The path is the user's choice, asked about as the file it leads to.
+    return replaceFilesTogether({{path, *bytes, LinkAtEnd::Follow}}) ? PictureError::Unwritable : PictureError::None;
 }
 
 void setMetafileRenderer(MetafileRenderer renderer)

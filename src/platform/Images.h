@@ -25,8 +25,10 @@ PictureResult loadPicture(const QByteArray &data);
 PictureResult loadPictureFile(const QString &path);
 
 // SavePicture: always a 24-bit bitmap, whatever the name. Written through a
-// temporary file, so a failure leaves an existing file whole; a link at the
-// path is replaced, not the file it names.
+// temporary file, so a failure leaves an existing file whole. The path is
+// one a user chose: a link at its end is followed to the file it names,
+// which is written and the link kept, as the save dialog asks about that
+// file; a link to a folder or into a missing one is refused.
 [[nodiscard]] PictureError savePictureFile(const QImage &image, const QString &path);
 // The bytes SavePicture writes; nothing for an empty image.
 std::optional<QByteArray> pictureFileBytes(const QImage &image);

@@ -93,6 +93,7 @@ ExportOutcome exportDesign(ExportType type, const QString &chosen, const DesignR
         return {};
     const QString message = ZipFiles(
         staging.path(), archive, QStringList{designPath, written[0], written[1], written[2]}.join(QLatin1Char('!')));
+    // The four files are named by path, so any message is of an archive not written.
     if (message.isEmpty())
         return {};
     // The zip puts its archive in place only when complete, so an archive

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include <zip.h>
 
@@ -35,23 +37,100 @@ QString zippingError(int number, int step)
         .arg(vb::errorText(number));
 }
 
+bool isPattern(const QString &part)
+{
+    const QString name = QFileInfo(part).fileName();
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
 // The files one part of the list names; a plain path that is missing gives
 // itself, so that adding it reports it.
 QStringList expandListPart(const QString &part)
 {
     const QFileInfo info(part);
-    const QString name = info.fileName();
-    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
+    if (!isPattern(part))
         return {info.absoluteFilePath()};
-    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(name),
+    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(info.fileName()),
                                      QRegularExpression::CaseInsensitiveOption);
     QStringList found;
     const QDir dir = info.absoluteDir();
+    // A link to nothing or a pipe is found too, so that the message names
+    // what was not taken.
     for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         if (pattern.match(entry).hasMatch())
             found.append(dir.filePath(entry));
     }
     return found;
+}
+
+// The files that go into the archive, each with the size it had when it was
+// looked at, and those a pattern found that could not be read then, each
+// with the error number and the reason for it.
+struct ArchivedFiles {
+    struct LeftOut {
+        QString path;
+        int number;
+        QString why;
+    };
+    QStringList files;
+    QList<qint64> sizes;
+    QSet<QString> named; // the files the list names by path, which must go in
+    QList<LeftOut> leftOut;
+};
+
+int readFailureNumber(InputFile::Failure failure)
+{
+    switch (failure) {
+    case InputFile::Failure::None:
+        return 0;
+    case InputFile::Failure::Missing:
+        return vb::FileNotFound;
+    case InputFile::Failure::NotARegularFile:
+    case InputFile::Failure::TooLarge:
+        return vb::PathFileAccessError;
+    case InputFile::Failure::Unreadable:
+        return vb::PermissionDenied;
+    }
+    return vb::PathFileAccessError;
+}
+
+// Looks at each of the files, as they are now: only regular files of a
+// project's sizes go in, each as long as it is now, since a pipe or a device
+// would stall or fill the archive. One a pattern found that cannot be read
+// is left out; one named by path fails the archive, and the message for it
+// is given.
+[[nodiscard]] std::optional<QString> keepReadable(ArchivedFiles &archived)
+{
+    const QStringList files = std::exchange(archived.files, {});
+    archived.sizes.clear();
+    for (const QString &file : files) {
+        const InputFile input(file, kMaxPictureFileBytes);
+        const int number = readFailureNumber(input.failure());
+        if (number == 0) {
+            archived.files.append(file);
+            archived.sizes.append(input.size());
+        } else if (archived.named.contains(file)) {
+            return zippingError(number, kZipStepWrite);
+        } else {
+            archived.leftOut.append({file, number, input.errorString()});
+        }
+    }
+    return std::nullopt;
+}
+
+// The message for files a pattern found and could not read: the first one's
+// number and text, then each with why, and whether the archive was written
+// with the rest.
+QString leftOutMessage(const QList<ArchivedFiles::LeftOut> &leftOut, bool written)
+{
+    QString message = zippingError(leftOut.front().number, kZipStepWrite);
+    for (const ArchivedFiles::LeftOut &file : leftOut)
+        message +=
+            QStringLiteral("\nThe file %1 could not be read: %2.").arg(QDir::toNativeSeparators(file.path), file.why);
+    if (!written)
+        return message + QStringLiteral("\nNo archive was written.");
+    return message + (leftOut.size() == 1 ? QStringLiteral("\nThe archive was written without it.")
+                                          : QStringLiteral("\nThe archive was written without them."));
 }
 
 // libzip and the compression and crypto libraries it brings are loaded with
@@ -335,7 +414,7 @@ constexpr qint64 kCopyChunk = 1 << 20;
 [[nodiscard]] QString zipThroughScratch(const LibZip &lib, const QStringList &files, const QList<qint64> &sizes,
                                         AtomicFileWriter &archiveFile, const QString &archive,
                                         const std::function<void(int)> &progress,
-                                        const std::function<bool()> &stopAsked)
+                                        const std::function<bool()> &stopAsked, bool &inputFailed)
 {
     // The writer's file starts again, which gives back the room the part
     // written there took.
@@ -352,9 +431,37 @@ constexpr qint64 kCopyChunk = 1 << 20;
         return zippingError(vb::CancelSelected, kZipStepWrite);
     if (scratch.failed(&failure))
         return scratchWriteFailure(failure);
-    if (!run.written)
+    if (!run.written) {
+        inputFailed = true;
         return run.failure;
+    }
     return copyWholeArchive(scratch, archiveFile, archive, progress, stopAsked);
+}
+
+// One try at the archive in archiveFile, up to its commit: "" when it is
+// there whole, else the message. inputFailed tells of a try that failed on
+// the read of a listed file (or in libzip itself), as a file gone since it
+// was looked at makes it fail.
+[[nodiscard]] QString tryArchive(const LibZip &lib, const ArchivedFiles &archived, AtomicFileWriter &archiveFile,
+                                 const QString &archive, const std::function<void(int)> &progress,
+                                 const std::function<bool()> &stopAsked, bool &inputFailed)
+{
+    // A disk that may misplace what follows a write back without a word is
+    // not tried at all.
+    const bool throughScratch = ScratchFile::neededFor(archiveFile);
+    const ArchiveRun run =
+        throughScratch ? ArchiveRun{}
+                       : writeArchive(lib, archived.files, archived.sizes, archiveFile.device(), progress, stopAsked);
+    if (run.stopped)
+        return zippingError(vb::CancelSelected, kZipStepWrite);
+    if (throughScratch || (run.refusedAfterWriteBack && !noRoomFor(archiveFile)))
+        return zipThroughScratch(lib, archived.files, archived.sizes, archiveFile, archive, progress, stopAsked,
+                                 inputFailed);
+    FileWriteFailure failure;
+    if (archiveFile.failed(&failure))
+        return archiveWriteFailure(archive, failure);
+    inputFailed = !run.written;
+    return run.failure;
 }
 
 } // namespace
@@ -365,36 +472,24 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
     if (!QFileInfo(folder).isDir())
         return folder + QStringLiteral("\nDirectory does not exist.");
 
-    QStringList files;
+    ArchivedFiles archived;
     QSet<QString> seen;
     for (const QString &part : list.split(QLatin1Char('!'), Qt::SkipEmptyParts)) {
         for (const QString &file : expandListPart(part)) {
             if (!seen.contains(file)) {
                 seen.insert(file);
-                files.append(file);
+                archived.files.append(file);
+                if (!isPattern(part))
+                    archived.named.insert(file);
             }
         }
     }
-    if (files.isEmpty())
+    if (archived.files.isEmpty())
         return zippingError(vb::FileNotFound, kZipStepWrite);
-    // Only regular files of a project's sizes go in, each as long as it was
-    // when looked at: a pipe or a device would stall or fill the archive.
-    QList<qint64> sizes;
-    for (const QString &file : files) {
-        const InputFile input(file, kMaxPictureFileBytes);
-        switch (input.failure()) {
-        case InputFile::Failure::None:
-            sizes.append(input.size());
-            break;
-        case InputFile::Failure::Missing:
-            return zippingError(vb::FileNotFound, kZipStepWrite);
-        case InputFile::Failure::NotARegularFile:
-        case InputFile::Failure::TooLarge:
-            return zippingError(vb::PathFileAccessError, kZipStepWrite);
-        case InputFile::Failure::Unreadable:
-            return zippingError(vb::PermissionDenied, kZipStepWrite);
-        }
-    }
+    if (const std::optional<QString> failed = keepReadable(archived))
+        return *failed;
+    if (archived.files.isEmpty())
+        return leftOutMessage(archived.leftOut, false);
 
     if (namesNoFile(archive))
         return zippingError(vb::BadFileNameOrNumber, kZipStepWrite) + QLatin1Char('\n') + noFileNamedText(archive);
@@ -414,27 +509,31 @@ QString ZipFiles(const QString &folder, const QString &archive, const QString &l
         if (percent > shown)
             progress(shown = percent);
     } : std::function<void(int)>();
-    // A disk that may misplace what follows a write back without a word is
-    // not tried at all.
-    const bool throughScratch = ScratchFile::neededFor(archiveFile);
-    const ArchiveRun run =
-        throughScratch ? ArchiveRun{} : writeArchive(lib, files, sizes, archiveFile.device(), told, stopAsked);
-    if (run.stopped)
-        return zippingError(vb::CancelSelected, kZipStepWrite);
-    if (throughScratch || (run.refusedAfterWriteBack && !noRoomFor(archiveFile))) {
-        const QString message = zipThroughScratch(lib, files, sizes, archiveFile, archive, told, stopAsked);
-        if (!message.isEmpty())
+    // A file a pattern found that cannot be read once the archive takes it
+    // in (gone, or a link to nothing now) is left out, and the archive made
+    // again without it; each try leaves out one more, or is the last.
+    for (;;) {
+        bool inputFailed = false;
+        const QString message = tryArchive(lib, archived, archiveFile, archive, told, stopAsked, inputFailed);
+        if (message.isEmpty())
+            break;
+        if (!inputFailed)
             return message;
-    } else if (archiveFile.failed(&failure)) {
-        return archiveWriteFailure(archive, failure);
-    } else if (!run.written) {
-        return run.failure;
+        const qsizetype leftOutBefore = archived.leftOut.size();
+        if (const std::optional<QString> failed = keepReadable(archived))
+            return *failed;
+        if (archived.leftOut.size() == leftOutBefore)
+            return message;
+        if (archived.files.isEmpty())
+            return leftOutMessage(archived.leftOut, false);
+        if (!archiveFile.open(&failure))
+            return archiveWriteFailure(archive, failure);
     }
     if (!archiveFile.commit(&failure))
         return archiveWriteFailure(archive, failure);
     if (told)
         told(100);
-    return {};
+    return archived.leftOut.isEmpty() ? QString() : leftOutMessage(archived.leftOut, true);
 }
 
 } // namespace orv

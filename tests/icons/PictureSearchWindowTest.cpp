@@ -9,10 +9,14 @@
 #include "platform/Settings.h"
 #include "platform/ui/PictureBox.h"
 #include "projects/ProjectState.h"
+#include "support/ByteNamedFiles.h"
+#include "support/DialogDriving.h"
 #include "support/EndFromOutside.h"
 #include "support/MarkupNames.h"
 #include "support/OutsideFiles.h"
 #include "support/PlatformFixture.h"
+#include "support/RemoveTree.h"
+#include "support/SwappedService.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +37,7 @@
 #include <QThread>
 #include <QTimer>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv::test {
 namespace {
@@ -592,6 +597,36 @@ TEST_F(PictureSearchWindowTest, CopyAndSaveTakeTheWholePreview)
     EXPECT_EQ(dialogs().last().text.toStdString(), ("The picture could not be saved to\r\n" + slash + "\r\nThe name " +
                                                     slash + " ends in a slash, so it names a folder, not a file.")
                                                        .toStdString());
+}
+
+// The picture's save dialog asks about the file a link leads to by the name
+// typed, where the file's own name is no UTF-8, and Yes writes that very
+// file: the link stays a link and no file of a replaced character appears.
+TEST_F(PictureSearchWindowTest, SaveWritesThroughTheLinkItAskedAbout)
+{
+    picture("p.bmp", twoHalves({40, 20}));
+    frmDvPicQLN &w = open();
+    searchFolder(1);
+    w.resultList(0)->setCurrentIndex(w.resultList(0)->model()->index(0, 0));
+    const QByteArray folder = QFile::encodeName(programPath("Pictures"));
+    const struct RemovedAfter {
+        QString tree;
+        ~RemovedAfter() { removeTree(tree); }
+    } removed{QFile::decodeName(folder)};
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(folder)));
+    ASSERT_TRUE(putBytes(folder + "/\xe9t\xe9.bmp", "earlier"));
+    ASSERT_EQ(::symlink("\xe9t\xe9.bmp", QByteArray(folder + "/LL.bmp").constData()), 0);
+    w.previews->PreviewSaveTop = -1;
+    const RealDialogs real;
+
+    const ReplaceAsked asked = answerReplace("LL.bmp", QMessageBox::Yes, [&w] { w.previews->mnuBottom->trigger(); });
+
+    EXPECT_EQ(asked.boxes, QStringList{replaceQuestion("LL.bmp")});
+    EXPECT_EQ(linkTarget(folder + "/LL.bmp").toStdString(), "\xe9t\xe9.bmp");
+    const PictureResult back = loadPicture(bytesAt(folder + "/\xe9t\xe9.bmp"));
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.image.size(), QSize(40, 20));
+    EXPECT_EQ(entryNames(folder), QByteArrayList({"LL.bmp", "\xe9t\xe9.bmp"}));
 }
 
 TEST_F(PictureSearchWindowTest, ADriveThatCannotBeReadSaysSoAndTheFolderListStays)

@@ -1,13 +1,19 @@
 #include "platform/Images.h"
 #include "platform/BmpCodec.h"
 #include "platform/QtPictureReader.h"
+#include "support/ByteNamedFiles.h"
 #include "support/LimitedChild.h"
+#include "support/RemoveTree.h"
 #include "support/TestData.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv {
 namespace {
@@ -77,6 +83,62 @@ TEST_F(Images, SavedPictureIsABitmapWhateverItsNameAndReadsBack)
     const PictureResult r = loadPictureFile(path("CasT_x.ovp"));
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.image.pixel(7, 5), qRgb(200, 40, 40));
+}
+
+// A picture is saved where the user chose and was asked about, as a design
+// is: through a link to a file, which stays a link, whatever bytes the
+// file's name holds; a link that names a folder, or leads into one that is
+// missing, is refused and nothing changes. No file of a name with a
+// replaced character is ever made.
+TEST_F(Images, APictureIsSavedThroughTheLinkAtItsPathOrRefusedAsADesignIs)
+{
+    const QByteArray earlier = "earlier";
+    const struct {
+        const char *link;
+        const char *target;
+        const char *path;    // from the folder
+        const char *written; // the file that gets the picture, from the folder; none: refused
+    } cases[] = {
+        {"LL.bmp", "\xe9t\xe9.bmp", "LL.bmp", "\xe9t\xe9.bmp"},
+        {"Lu.bmp", "Sub/u.bmp", "Lu.bmp", "Sub/u.bmp"},
+        {"New.bmp", "\xe9new.bmp", "New.bmp", "\xe9new.bmp"},
+        {"DL", "\xff", "DL/Old.bmp", "\xff/Old.bmp"},
+        {"nd.bmp", "newdir/", "nd.bmp", nullptr},
+        {"L.bmp", "Sub", "L.bmp", nullptr},
+        {"Gone.bmp", "missing/Gone.bmp", "Gone.bmp", nullptr},
+    };
+    const QByteArray expected = *pictureFileBytes(sample());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        const QByteArray d = QFile::encodeName(dir.path()) + "/links";
+        const struct RemovedAfter {
+            QByteArray tree;
+            ~RemovedAfter() { test::removeTree(QFile::decodeName(tree)); }
+        } removed{d};
+        for (const char *folder : {"", "/Sub", "/\xff"})
+            ASSERT_EQ(::mkdir(QByteArray(d + folder).constData(), 0755), 0);
+        for (const char *file : {"/\xe9t\xe9.bmp", "/Sub/u.bmp", "/\xff/Old.bmp"})
+            ASSERT_TRUE(test::putBytes(d + file, earlier));
+        ASSERT_EQ(::symlink(c.target, QByteArray(d + '/' + c.link).constData()), 0);
+        // A file is made only where a dangling link leads.
+        QByteArrayList after = test::entryNames(d);
+        if (c.written && !after.contains(c.written) && !QByteArray(c.written).contains('/')) {
+            after.append(c.written);
+            std::sort(after.begin(), after.end());
+        }
+
+        const PictureError saved = savePictureFile(sample(), QFile::decodeName(d + '/' + c.path));
+
+        EXPECT_EQ(saved, c.written ? PictureError::None : PictureError::Unwritable);
+        EXPECT_EQ(test::linkTarget(d + '/' + c.link).toStdString(), c.target);
+        if (c.written) {
+            EXPECT_EQ(test::bytesAt(d + '/' + c.written), expected);
+        }
+        EXPECT_EQ(test::entryNames(d), after);
+        for (const QByteArray &inside : {d, QByteArray(d + "/Sub"), QByteArray(d + "/\xff")})
+            for (const QByteArray &name : test::entryNames(inside))
+                EXPECT_FALSE(name.contains("\xef\xbf\xbd")) << name.toStdString();
+    }
 }
 
 TEST_F(Images, FailuresSayWhatWentWrong)

@@ -42,6 +42,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 
 namespace orv::test {
 namespace {
@@ -514,6 +515,38 @@ TEST_F(CaseProjectsBrowserTest, ZipAllPacksEveryListedProjectWithItsPicturesFlat
                            "CasT_Rock.ovp", "Disc.QLN", "Rock.qln"}));
     EXPECT_TRUE(browser->isEnabled());
     EXPECT_TRUE(browser->zProgbar->isHidden());
+}
+
+// The browser lists designs alone: regular files of the extension, and
+// links to them. A link to nothing or a pipe of that name is no design;
+// Zip All names each with why in its box, and the archive holds the rest.
+TEST_F(CaseProjectsBrowserTest, TheBrowserListsOnlyDesignsAndZipAllNamesWhatItCouldNotRead)
+{
+    discProject();
+    ASSERT_TRUE(QFile::link("Disc.QLN", folder() + "/Alias.QLN"));
+    ASSERT_TRUE(QFile::link("newdir/", folder() + "/viaNew.QLN"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder() + "/Pipe.QLN").constData(), 0644), 0);
+    ASSERT_TRUE(QDir().mkpath(folder() + "/Folder.QLN"));
+    QDir().mkpath(programPath("Export"));
+    frmCaseProjects *browser = showProjects("0");
+
+    QStringList listed;
+    for (int i = 0; i < browser->File1->count(); ++i)
+        listed << browser->File1->item(i)->text();
+    EXPECT_EQ(listed.join(", ").toStdString(), "Alias.QLN, Disc.QLN");
+
+    dialogs().queue({Answer::text(programPath("Export/All")), Answer::button(vbOK)});
+    browser->mnuZipAll[5]->trigger();
+
+    EXPECT_EQ(dialogs().last().text.toStdString(),
+              ("Encountered ZIPPING file\nERROR: 75(101)\nPath/File access error\nThe file " + folder() +
+               "/Pipe.QLN could not be read: not a regular file.\nThe file " + folder() +
+               "/viaNew.QLN could not be read: " + QString::fromLocal8Bit(std::strerror(ENOENT)) +
+               ".\nThe archive was written without them.")
+                  .toStdString());
+    EXPECT_EQ(dialogs().last().style, vbExclamation + vbSystemModal);
+    EXPECT_EQ(archiveEntries(programPath("Export/All.CTZ")).keys().join(", ").toStdString(),
+              "Alias.QLN, CasB_Disc.ovp, CasE_Disc.ovp, CasT_Disc.ovp, Disc.QLN");
 }
 
 // Kept as proposed, "CasePjts" is written as CasePjts.CTZ: the dialog asks

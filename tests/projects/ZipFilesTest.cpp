@@ -125,6 +125,80 @@ TEST_F(ZipFilesTest, FailuresGiveTheMessageAndLeaveAnEarlierArchiveAlone)
     EXPECT_FALSE(QFileInfo::exists(tempPath("NoSuchFolder")));
 }
 
+// What a pattern finds that cannot be read as the archive is made (a link
+// to nothing, a pipe, a file gone once it was looked at) is named with why,
+// and the archive is written whole with the rest; where nothing is left, no
+// archive is written and an earlier one stays.
+TEST_F(ZipFilesTest, FilesAPatternFindsThatCannotBeReadAreNamedAndTheRestIsArchived)
+{
+    const QString archive = tempPath("out/All.CTZ");
+    const struct {
+        const char *name;
+        QString entry; // the one that cannot be read
+        std::function<void(const QString &)> make;
+        QString list; // the patterns, in the case's folder
+        QStringList archived;
+        QString told;
+        bool removedOnceLookedAt = false;
+    } cases[] = {
+        {"a link to nothing",
+         "viaNew.QLN",
+         [](const QString &entry) { ASSERT_TRUE(QFile::link("newdir/", entry)); },
+         "*.QLN!*.ovp",
+         {"A.QLN", "CasT_A.ovp"},
+         "53(101)\nFile not found\nThe file %1 could not be read: " + systemReason(ENOENT) +
+             ".\nThe archive was written without it."},
+        {"a pipe",
+         "Pipe.QLN",
+         [](const QString &entry) { ASSERT_EQ(::mkfifo(QFile::encodeName(entry).constData(), 0644), 0); },
+         "*.QLN!*.ovp",
+         {"A.QLN", "CasT_A.ovp"},
+         "75(101)\nPath/File access error\nThe file %1 could not be read: not a regular file.\n"
+         "The archive was written without it."},
+        {"a file gone once looked at",
+         "Goes.QLN",
+         [this](const QString &entry) { writeFile(entry, "g"); },
+         "*.QLN!*.ovp",
+         {"A.QLN", "CasT_A.ovp"},
+         "53(101)\nFile not found\nThe file %1 could not be read: " + systemReason(ENOENT) +
+             ".\nThe archive was written without it.",
+         true},
+        {"nothing left",
+         "viaNew.QLN",
+         [](const QString &entry) { ASSERT_TRUE(QFile::link("newdir/", entry)); },
+         "via*.QLN",
+         {},
+         "53(101)\nFile not found\nThe file %1 could not be read: " + systemReason(ENOENT) +
+             ".\nNo archive was written."},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(archive, "earlier");
+        const QString folder = tempPath(QStringLiteral("Case Projects %1").arg(++made));
+        writeFile(folder + "/A.QLN", "a");
+        writeFile(folder + "/CasT_A.ovp", "t");
+        const QString entry = folder + "/" + c.entry;
+        c.make(entry);
+        QStringList list;
+        for (const QString &pattern : c.list.split('!'))
+            list << folder + "/" + pattern;
+        const std::function<void(int)> progress = [&](int) {
+            if (c.removedOnceLookedAt)
+                QFile::remove(entry);
+        };
+
+        const QString message = ZipFiles(folder, archive, list.join('!'), progress);
+
+        EXPECT_EQ(message.toStdString(), ("Encountered ZIPPING file\nERROR: " + c.told.arg(entry)).toStdString());
+        if (c.archived.isEmpty()) {
+            EXPECT_EQ(fileContents(archive), "earlier");
+        } else {
+            EXPECT_EQ(archiveEntries(archive).keys().join(", ").toStdString(), c.archived.join(", ").toStdString());
+        }
+    }
+}
+
 TEST_F(ZipFilesTest, AnArchiveKeepsItsModeAndALinkToItStaysALink)
 {
     const QString folder = tempPath("Export");

@@ -399,8 +399,9 @@ void frmCaseProjects::refreshList()
     File1->clear();
     const QString extension = QLatin1String(designFileKind(kind()).extension).mid(1);
     QDir dir(listFolder_);
-    for (const QString &name :
-         dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase)) {
+    // Only designs are listed, what Load opens: regular files and links to
+    // them. A link to nothing, a pipe or a device of the extension is none.
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
         if (QFileInfo(name).suffix().compare(extension, Qt::CaseInsensitive) == 0)
             File1->addItem(name);
     }
