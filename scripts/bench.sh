@@ -60,6 +60,7 @@ comparisons=(
   "bench_fonts|TubeIntoOneFileGrowsWithItsFonts|"
   "bench_backup|BackupOfCaseProjects|"
   "bench_projects|ZipAllPeakMemoryStaysFlat|"
+  "bench_platform|AtomicWriteOnAFuseDiskBesideManyFiles|"
   "bench_paint|FirstZoom|"
   "bench_shell|StartBesideBareQtWindow|x"
   "bench_shell|StartWithLargeSettingsBesideOrdinaryStart|x"

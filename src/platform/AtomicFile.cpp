@@ -5,7 +5,6 @@
 #include "platform/FileOfPath.h"
 #include "platform/HiddenTemporaryName.h"
 #include "platform/RefusedNameCharacters.h"
-#include "platform/RemovedFile.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
@@ -280,7 +279,7 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
         if (fd_ >= 0)
             ::close(fd_);
         if (!placed_ && !name_.isEmpty())
-            (void)removeFileAndItsRemains(name_);
+            ::unlink(name_.constData());
     }
     bool seek(qint64 pos) override
     {
@@ -338,12 +337,7 @@ class AtomicFileWriter::TemporaryFile : public QIODevice {
             if (errno != EEXIST || !makeHiddenName(to, name_, linkAs))
                 return false;
         }
-        struct stat replaced {};
-        const bool hadFile = ::lstat(to.constData(), &replaced) == 0;
-        placed_ = ::rename(name_.constData(), to.constData()) == 0;
-        if (placed_ && hadFile)
-            waitForRemainsOf(to.left(to.lastIndexOf('/')), replaced);
-        return placed_;
+        return placed_ = ::rename(name_.constData(), to.constData()) == 0;
     }
 
     bool drain()
@@ -522,7 +516,7 @@ struct StagedReplacement {
 void removeName(const QByteArray &name)
 {
     if (!name.isEmpty())
-        (void)removeFileAndItsRemains(name);
+        ::unlink(name.constData());
 }
 
 // Puts the old files of the first count targets back in their places, as

@@ -6,7 +6,6 @@
 #include "platform/FileErrorNumbers.h"
 #include "platform/FileOfPath.h"
 #include "platform/MisplacingDisk.h"
-#include "platform/RemovedFile.h"
 #include "platform/VbRuntime.h"
 
 #include <QFile>
@@ -127,7 +126,7 @@ bool tellsTooLittleRoom(const QString &folder, qint64 bytes, qint64 givenBack)
 // made, with its system code in modeError.
 int createInTargetsPlace(const QByteArray &target, const struct stat *old, int &modeError)
 {
-    if (old && !removeFileAndItsRemains(target))
+    if (old && ::unlink(target.constData()) != 0)
         return -1;
     const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 && old && S_ISREG(old->st_mode) && ::fchmod(fd, old->st_mode & 07777) != 0)
@@ -200,7 +199,7 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
         cause = errno;
     if (cause == 0)
         return std::nullopt;
-    (void)removeFileAndItsRemains(written);
+    ::unlink(written.constData());
     return failed(cause);
 }
 

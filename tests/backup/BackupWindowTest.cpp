@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "support/EndFromOutside.h"
 #include "support/FileSizeLimit.h"
+#include "support/FuseMount.h"
 #include "support/PlatformFixture.h"
 #include "support/PrivateFatDisk.h"
 
@@ -373,7 +374,7 @@ TEST_F(BackupWindowTest, AFuseStickTooSmallForTheBackupIsRefusedUpFront)
         window->cmd->click();
         EXPECT_EQ(dialogs().last().title, QLatin1String("Not Enough Disk Space!"));
         EXPECT_EQ(dialogs().last().text, "There is not enough disk space on drive:\r\n  \r\n" + stick.folder() + u'/');
-        EXPECT_EQ(QDir(stick.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        EXPECT_EQ(entriesOnceFuseLetsGo(stick.folder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList());
     }
 }
@@ -406,7 +407,7 @@ TEST_F(BackupWindowTest, AFuseStickThatTellsNoRoomTakesTheBackupUntilFullAndSays
     EXPECT_TRUE(dialogs().last().text.startsWith(QLatin1String("These files could not be copied:")))
         << dialogs().last().text.toStdString();
     const QString copies = stick.folder() + QLatin1String("/OrvantaBackUp/CaseProjects/");
-    const QStringList copied = QDir(copies).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList copied = entriesOnceFuseLetsGo(copies, QDir::Files | QDir::Hidden | QDir::System);
     EXPECT_FALSE(copied.isEmpty());
     EXPECT_LT(copied.size(), names.size());
     for (const QString &name : copied) {
@@ -538,7 +539,7 @@ TEST_F(BackupWindowTest, AFuseStickSaysWhichCharactersItsNamesCannotHold)
                                        "none of \" * : < > ? \\ | in a name)");
     EXPECT_EQ(dialogs().last().text.toStdString(),
               ("These files could not be copied:\n\nBob\"s.QLN: " + why + "\nBob\"s.ovp: " + why).toStdString());
-    EXPECT_EQ(QDir(stick.folder() + "/OrvantaBackUp/CaseProjects").entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(entriesOnceFuseLetsGo(stick.folder() + "/OrvantaBackUp/CaseProjects", QDir::Files | QDir::Hidden),
               QStringList{"Plain.ovp"});
 }
 

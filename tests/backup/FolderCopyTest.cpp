@@ -3,6 +3,7 @@
 #include "platform/VbRuntime.h"
 #include "support/CopyDisks.h"
 #include "support/FileSizeLimit.h"
+#include "support/FuseMount.h"
 #include "support/PlatformFixture.h"
 #include "support/PrivateFatDisk.h"
 
@@ -231,8 +232,9 @@ TEST_F(FolderCopyTest, AFolderCopyOverOlderCopiesKeepsEachUntilItsNewOneIsWholeO
             EXPECT_EQ(result.failures.join('\n').toStdString(), full ? "a.bin: could not be copied (Disk full)" : "");
             EXPECT_TRUE(read(target + "a.bin") == (endsWhole ? newer : older));
             EXPECT_EQ(read(target + "b.txt").toStdString(), full ? "after" : "<missing>");
-            EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
-                      full ? "a.bin b.txt" : "a.bin");
+            EXPECT_EQ(
+                test::entriesOnceFuseLetsGo(target, QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
+                full ? "a.bin b.txt" : "a.bin");
         }
     }
     skipped.removeDuplicates();
@@ -264,7 +266,8 @@ TEST_F(FolderCopyTest, AnOlderCopyLostOnAStickThatTellsNoRoomIsNamedAsLost)
     EXPECT_EQ(result.errorNumber, vb::DiskFull);
     EXPECT_EQ(result.failures.join('\n').toStdString(),
               "a.bin: could not be copied (Disk full: the earlier copy of this file was lost)");
-    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(), "Filler");
+    EXPECT_EQ(test::entriesOnceFuseLetsGo(target, QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
+              "Filler");
 }
 
 // fusefat botches a rename whose folder entries cross one of the folder's
@@ -285,7 +288,7 @@ TEST_F(FolderCopyTest, ManyFilesOntoAFuseStickAreEachWholeUnderTheirOwnNamesAlon
     ASSERT_TRUE(test::copiedWhole(CopyFolderFiles(tempPath("src/"), target, "*.*", observer)));
     for (const QString &name : names)
         EXPECT_TRUE(read(target + name) == read(tempPath("src/" + name))) << name.toStdString();
-    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
+    EXPECT_EQ(test::entriesOnceFuseLetsGo(target, QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
               names.join(' ').toStdString());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "platform/VbRuntime.h"
 #include "support/ByteNamedFiles.h"
+#include "support/FuseMount.h"
 #include "support/LimitedChild.h"
 #include "support/OutsideFiles.h"
 #include "support/PrivateFatDisk.h"
@@ -373,7 +374,7 @@ TEST(AtomicFile, AWriteRefusedOnADiskWithRoomIsNotToldAsAFullDisk)
     EXPECT_FALSE(file.commit(&failure));
     EXPECT_EQ(failure.systemError, EPERM);
     EXPECT_EQ(failure.number, vb::PathFileAccessError);
-    EXPECT_EQ(filesIn(stick.folder()).join(", ").toStdString(), "");
+    EXPECT_EQ(test::entriesOnceFuseLetsGo(stick.folder(), QDir::Files | QDir::Hidden | QDir::System), QStringList());
 }
 
 TEST(AtomicFile, FilesReplacedTogetherKeepTheirPermissionsAndNameTheOneThatFailed)

@@ -3,6 +3,7 @@
 #include "platform/FileErrorNumbers.h"
 #include "platform/VbRuntime.h"
 #include "support/CopyDisks.h"
+#include "support/FuseMount.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
 
@@ -83,10 +84,11 @@ TEST(FileCopy, AStopBetweenChunksEndsTheCopyEitherWayItGoes)
 // on every disk the older copy stays whole until the new one is. On a
 // fusefat stick, where the copy is written in place, the older copy goes
 // only once the copy begins: a stop before it, or a disk that tells too
-// little room, leaves it; a stop asked half way lets the copy end whole.
+// little room, leaves it; a stop asked half way lets the copy end whole; and
+// the room the older copy gives back counts, as the copy never needs both.
 TEST(FileCopy, ACopyOverAnOlderOneKeepsItUntilTheNewOneIsWholeOnEveryDisk)
 {
-    enum class Run { Whole, StoppedHalfWay, StoppedBeforeItBegins, MeetingAFullDisk };
+    enum class Run { Whole, StoppedHalfWay, StoppedBeforeItBegins, MeetingAFullDisk, WithRoomOnceTheOlderGoes };
     const QByteArray older(200 * 1024, 'o');
     const QByteArray newer(3 * 1024 * 1024, 'n');
     test::TemporaryFolder sources;
@@ -94,7 +96,8 @@ TEST(FileCopy, ACopyOverAnOlderOneKeepsItUntilTheNewOneIsWholeOnEveryDisk)
     ASSERT_TRUE(test::placeFile(source, newer));
     QStringList skipped;
     for (const test::CopyDisk kind : {test::CopyDisk::Plain, test::CopyDisk::Bindfs, test::CopyDisk::Fusefat}) {
-        for (const Run run : {Run::Whole, Run::StoppedHalfWay, Run::StoppedBeforeItBegins, Run::MeetingAFullDisk}) {
+        for (const Run run : {Run::Whole, Run::StoppedHalfWay, Run::StoppedBeforeItBegins, Run::MeetingAFullDisk,
+                              Run::WithRoomOnceTheOlderGoes}) {
             for (const bool ofMany : {false, true}) {
                 SCOPED_TRACE(std::string(test::copyDiskName(kind)) + ", run " + std::to_string(int(run)) +
                              (ofMany ? ", one of many" : ", one file"));
@@ -113,7 +116,10 @@ TEST(FileCopy, ACopyOverAnOlderOneKeepsItUntilTheNewOneIsWholeOnEveryDisk)
                 };
                 std::optional<FileWriteFailure> failure;
                 {
-                    const auto full = run == Run::MeetingAFullDisk ? disk.fillButFor(1024 * 1024) : nullptr;
+                    const auto full = run == Run::MeetingAFullDisk ? disk.fillButFor(1024 * 1024)
+                                      : run == Run::WithRoomOnceTheOlderGoes
+                                          ? disk.fillButFor(newer.size() - older.size() / 2)
+                                          : nullptr;
                     FileWriteFailure failed;
                     if (ofMany)
                         failure = copyFileOfMany(source, target, goOn);
@@ -121,15 +127,20 @@ TEST(FileCopy, ACopyOverAnOlderOneKeepsItUntilTheNewOneIsWholeOnEveryDisk)
                         failure = failed;
                 }
 
+                // Beside the older copy until it is whole, the copy needs room for both.
                 const bool endsWhole =
-                    run == Run::Whole || (run == Run::StoppedHalfWay && kind == test::CopyDisk::Fusefat);
+                    run == Run::Whole || (kind == test::CopyDisk::Fusefat &&
+                                          (run == Run::StoppedHalfWay || run == Run::WithRoomOnceTheOlderGoes));
                 EXPECT_EQ(failure.has_value(), !endsWhole);
                 if (failure) {
-                    EXPECT_EQ(failure->number, run == Run::MeetingAFullDisk ? vb::DiskFull : vb::UserInterrupt);
+                    EXPECT_EQ(failure->number, run == Run::MeetingAFullDisk || run == Run::WithRoomOnceTheOlderGoes
+                                                   ? vb::DiskFull
+                                                   : vb::UserInterrupt);
                     EXPECT_EQ(failure->cause, "");
                 }
                 EXPECT_TRUE(test::fileContents(target) == (endsWhole ? newer : older));
-                QStringList left = QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+                QStringList left =
+                    test::entriesOnceFuseLetsGo(disk.folder(), QDir::Files | QDir::Hidden | QDir::System);
                 left.removeOne(QStringLiteral("Filler"));
                 EXPECT_EQ(left.join(u' ').toStdString(), "copy.bin");
             }

@@ -1,6 +1,7 @@
 #include "platform/FileCopy.h"
 #include "platform/FileErrorNumbers.h"
 #include "platform/VbRuntime.h"
+#include "support/FuseMount.h"
 #include "support/PrivateFatDisk.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
@@ -77,7 +78,8 @@ TEST(RefusedNameCharacters, ACopyOntoAFuseStickUnderAForbiddenNameSaysWhy)
     EXPECT_EQ(refused->cause, kNoSuchCharacters);
 
     EXPECT_FALSE(copyFileOfMany(source, stick.folder() + QStringLiteral("/Bob's.ovp")).has_value());
-    EXPECT_EQ(QDir(stick.folder()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Bob's.ovp");
+    EXPECT_EQ(test::entriesOnceFuseLetsGo(stick.folder(), QDir::Files | QDir::Hidden).join(u' ').toStdString(),
+              "Bob's.ovp");
 }
 
 } // namespace

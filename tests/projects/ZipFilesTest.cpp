@@ -1,8 +1,8 @@
 #include "projects/ZipFiles.h"
 #include "platform/AtomicFileFaults.h"
-#include "platform/RemovedFile.h"
 #include "projects/ArchiveEntries.h"
 #include "support/EnvGuard.h"
+#include "support/FuseMount.h"
 #include "support/LimitedChild.h"
 #include "support/PlatformFixture.h"
 #include "support/PrivateFatDisk.h"
@@ -376,7 +376,7 @@ TEST_F(ZipFilesTest, ADiskThatRefusesTheWriteAfterAWriteBackGetsTheWholeArchive)
             }
             QFile ours(archive);
             EXPECT_TRUE(ours.open(QIODevice::ReadOnly) && ours.readAll() == whole);
-            EXPECT_EQ(QDir(disk.folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
+            EXPECT_EQ(entriesOnceFuseLetsGo(disk.folder, QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
             EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         }
     }
@@ -435,9 +435,7 @@ TEST_F(ZipFilesTest, OnAFuseDiskAnEntryEndingAClusterStillGivesTheWholeArchive)
                                   : path == Path::DanglingLink ? "a dangling link"
                                                                : "a link to an earlier archive")
                              .toStdString());
-            // The archive just read goes as the program removes a file: a
-            // FUSE disk that has not yet heard of its close would keep it.
-            (void)removeFileAndItsRemains(QFile::encodeName(onStick));
+            QFile::remove(onStick);
             QFile::remove(link);
             if (path == Path::LinkToAnEarlierArchive)
                 writeFile(onStick, "earlier");
@@ -451,7 +449,7 @@ TEST_F(ZipFilesTest, OnAFuseDiskAnEntryEndingAClusterStillGivesTheWholeArchive)
             QFile ours(onStick);
             EXPECT_TRUE(ours.open(QIODevice::ReadOnly) && ours.readAll() == whole);
             EXPECT_EQ(QFileInfo(archive).isSymLink(), path != Path::OnTheStick);
-            EXPECT_EQ(QDir(stick.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
+            EXPECT_EQ(entriesOnceFuseLetsGo(stick.folder(), QDir::Files | QDir::Hidden), QStringList{"Pack.CTZ"});
             EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         }
     }
@@ -491,7 +489,7 @@ TEST_F(ZipFilesTest, AFullFuseDiskIsToldFullAndKeepsTheEarlierArchive)
     QFile earlier(archive);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "earlier");
-    EXPECT_EQ(QDir(stick.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+    EXPECT_EQ(entriesOnceFuseLetsGo(stick.folder(), QDir::Files | QDir::Hidden, QDir::Name),
               QStringList({"Filler", "Pack.CTZ"}));
     EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@ namespace {
 constexpr int kToolMs = 30000;
 constexpr int kMountMs = 30000;
 constexpr long kFuseMagic = 0x65735546;
+constexpr int kLetGoMs = 10000;
 
 } // namespace
 
@@ -80,6 +82,19 @@ void unmountFuse(const QString &folder, QProcess &process)
     stopProcess(process);
     if (fuseMounted(folder))
         (void)runFuseTool(QStringLiteral("umount"), {QStringLiteral("-l"), folder});
+}
+
+QStringList entriesOnceFuseLetsGo(const QString &folder, QDir::Filters filters, QDir::SortFlags sort)
+{
+    // A QDir of its own each time: one keeps what it listed.
+    const auto hidden = [&folder] {
+        return QDir(folder).entryList({QStringLiteral(".fuse_hidden*")},
+                                      QDir::AllEntries | QDir::Hidden | QDir::System);
+    };
+    const QDeadlineTimer deadline(kLetGoMs);
+    while (!hidden().isEmpty() && !deadline.hasExpired())
+        QThread::msleep(2);
+    return QDir(folder).entryList(filters, sort);
 }
 
 } // namespace orv::test

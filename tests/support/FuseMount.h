@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -30,5 +31,13 @@ QString startFuseMount(QProcess &process, const QString &program, const QStringL
 
 // Unmounts folder and ends process, also where a file is still open there.
 void unmountFuse(const QString &folder, QProcess &process);
+
+// The entries of folder as QDir lists them, once what a FUSE disk keeps of
+// files removed or replaced while open (".fuse_hidden" names) has gone, or
+// after a bound. The kernel tells FUSE of a close only a moment after it, so
+// a file a test or the program closed and then removed may show so for a
+// moment; a file still held open keeps its hidden name and shows past the
+// bound. On any other disk it lists at once.
+QStringList entriesOnceFuseLetsGo(const QString &folder, QDir::Filters filters, QDir::SortFlags sort = QDir::NoSort);
 
 } // namespace orv::test

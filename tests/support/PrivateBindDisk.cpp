@@ -20,10 +20,13 @@ PrivateBindDisk::PrivateBindDisk()
         failure_ = QStringLiteral("no folders for the disk in ") + root_.path();
         return;
     }
-    failure_ = startFuseMount(
-        bindfs_, QStringLiteral("bindfs"),
-        {QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("auto_unmount"), backing(), folder()}, folder(),
-        root_.filePath(QStringLiteral("bindfs.log")));
+    // bindfs asks for allow_other unless told not to, which fusermount
+    // refuses an ordinary user where /etc/fuse.conf has no user_allow_other
+    // (Debian's as shipped); the test's own process is the disk's only user.
+    failure_ = startFuseMount(bindfs_, QStringLiteral("bindfs"),
+                              {QStringLiteral("-f"), QStringLiteral("--no-allow-other"), QStringLiteral("-o"),
+                               QStringLiteral("auto_unmount"), backing(), folder()},
+                              folder(), root_.filePath(QStringLiteral("bindfs.log")));
 }
 
 PrivateBindDisk::~PrivateBindDisk()

@@ -11,7 +11,7 @@ namespace orv::test {
 // bytes unless asked otherwise: a power of two from 512 to 32768; the FAT's
 // width is what mkfs.vfat picks for them) mounted through
 // fusefat as a stick is mounted on many desktops, where the machine lets a test mount one
-// (root, /dev/fuse, fusefat and mkfs.vfat). It is unmounted when it goes,
+// (/dev/fuse, fusefat and mkfs.vfat). It is unmounted when it goes,
 // and also when the test is stopped or killed: fusefat ends with the test,
 // and its mount helper unmounts it then.
 class PrivateFatDisk {
