@@ -58,7 +58,7 @@ bool folderPastTheLongestPath(const QByteArray &folder)
 // of links is told apart from a chain longer than the system follows, a link
 // to "y/" where y is a file is not said to name a folder, and a deep folder
 // reached through short links has a path too long, not a name. What the
-// system opens, this opens too.
+// system opens at the end of 40 links, this opens too.
 TEST(FileOfPath, EachPathThatLeadsToNoFileIsRefusedForItsOwnReason)
 {
     const auto nothing = [](const QByteArray &) { return true; };
@@ -84,6 +84,13 @@ TEST(FileOfPath, EachPathThatLeadsToNoFileIsRefusedForItsOwnReason)
          {},
          vb::PathNotFound,
          "its links lead round in a loop to no file"},
+        // Only the system walked these links: what it tells fits both kinds.
+        {"a loop of two links on the way",
+         [](const QByteArray &d) { return linkTo("B", d + "/A") && linkTo("A", d + "/B"); },
+         "A/x.QLN",
+         {},
+         vb::PathNotFound,
+         "its links lead round in a loop, or through more links than the system follows, to no file"},
         {"a link to y/ where y is a file",
          [&](const QByteArray &d) { return fileY(d) && linkTo("y/", d + "/L"); },
          "L",
