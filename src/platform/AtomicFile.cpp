@@ -4,6 +4,7 @@
 #include "platform/FileErrorNumbers.h"
 #include "platform/FileOfPath.h"
 #include "platform/HiddenTemporaryName.h"
+#include "platform/LongestName.h"
 #include "platform/RefusedNameCharacters.h"
 #include "platform/VbRuntime.h"
 
@@ -141,11 +142,19 @@ FileWriteFailure fileFailure(const QString &path, int systemError, vb::FileAcces
         return {vb::BadFileNameOrNumber, vb::errorText(vb::BadFileNameOrNumber), systemError, refused};
     const int number = vb::fileErrorNumber(path, systemError, access);
     // "Path not found" would send the user looking for a folder that is there.
-    const QString cause = systemError == ENAMETOOLONG ? QStringLiteral("the name is too long for the disk")
-                          : systemError == ELOOP      ? QStringLiteral("its links lead round in a loop to no file")
-                          : systemError == ENOENT && access == vb::FileAccess::Write
-                              ? QStringLiteral("the folder it goes into is not there")
-                              : QString();
+    // Too long is the file's own name where that passes its folder's limit,
+    // else the path (a deep folder reached through short links); ELOOP is
+    // a loop or a chain past the system's limit, which only a walk of the
+    // links tells apart (fileOfPath does).
+    const QString cause =
+        systemError == ENAMETOOLONG ? nameTooLongForItsFolder(QFile::encodeName(path))
+                                          ? QStringLiteral("the name is too long for the disk")
+                                          : QStringLiteral("the path to it is too long for the system")
+        : systemError == ELOOP ? QStringLiteral("its links lead round in a loop, or through more links than the system "
+                                                "follows, to no file")
+        : systemError == ENOENT && access == vb::FileAccess::Write
+            ? QStringLiteral("the folder it goes into is not there")
+            : QString();
     return {number, vb::errorText(number), systemError, cause};
 }
 

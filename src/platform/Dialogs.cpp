@@ -40,6 +40,23 @@ QString filterEntry(QString description, const QString &patternText)
     return description.isEmpty() ? qtPatterns : description + QLatin1Char(' ') + qtPatterns;
 }
 
+// A name (too long for its disk, say) no wider than a box takes: one of more
+// than 48 characters is cut in the middle, its start and its end with the
+// extension kept, a letter never split in two.
+QString shownLongName(const QString &name)
+{
+    constexpr qsizetype kLongest = 48;
+    if (name.size() <= kLongest)
+        return name;
+    qsizetype start = kLongest / 2;
+    qsizetype end = name.size() - (kLongest - start - 1);
+    if (name.at(start - 1).isHighSurrogate())
+        ++start;
+    if (name.at(end).isLowSurrogate())
+        --end;
+    return name.left(start) + QChar(0x2026) + name.mid(end);
+}
+
 } // namespace
 
 MsgBoxButtons msgBoxButtons(int style)
@@ -128,7 +145,8 @@ QString refusedNameText(const QString &path, const FileWriteFailure &failure)
 {
     if (namesNoFile(path))
         return noFileNamedText(path);
-    return QStringLiteral("%1 cannot be written: %2.").arg(QFileInfo(path).fileName(), whyNotWritten(failure));
+    return QStringLiteral("%1 cannot be written: %2.")
+        .arg(shownLongName(QFileInfo(path).fileName()), whyNotWritten(failure));
 }
 
 } // namespace orv

@@ -136,7 +136,8 @@ QString replaceQuestion(const QString &path);
 
 // What a save dialog tells, keeping itself open, of a chosen path that names
 // no file that could be written (a link to a folder, a loop, a name too long
-// for the disk): the name, and why in words.
+// for the disk): the name, one too long for a box cut in its middle, and
+// why in words, whole.
 QString refusedNameText(const QString &path, const FileWriteFailure &failure);
 
 } // namespace orv

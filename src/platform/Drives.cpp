@@ -241,6 +241,11 @@ QString fileSystemTypeHolding(const QString &path)
     return fileSystemTypeIn(runningMountTable(), path);
 }
 
+bool heldThroughFusefat(const QString &path)
+{
+    return fileSystemTypeHolding(path) == QLatin1String("fuse.fusefat");
+}
+
 QStringList driveRoots(const QList<Drive> &drives, DriveType type)
 {
     QStringList roots;

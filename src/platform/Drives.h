@@ -78,6 +78,9 @@ QString fileSystemTypeIn(const QByteArray &table, const QString &path);
 // The same in the running system's mount table, read at each call.
 QString fileSystemTypeHolding(const QString &path);
 
+// Whether the disk that holds path is a vfat disk mounted through fusefat.
+bool heldThroughFusefat(const QString &path);
+
 // The roots of the drives of one kind, in their order.
 QStringList driveRoots(const QList<Drive> &drives, DriveType type);
 

@@ -1,9 +1,11 @@
 #include "platform/FileOfPath.h"
 
+#include "platform/LongestName.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <cerrno>
 #include <climits>
@@ -14,7 +16,8 @@
 namespace orv {
 namespace {
 
-// A link chain longer than this is taken for a loop, as the system takes it.
+// The most links the system follows at a path's end; past them it opens
+// nothing, loop or none.
 constexpr int kMaxLinksOnTheWay = 40;
 
 QByteArray lastNameOf(const QByteArray &path)
@@ -60,6 +63,38 @@ FileWriteFailure leadsToAFolder(const QString &path, const QByteArray &link)
                 .arg(QDir::toNativeSeparators(QFile::decodeName(link)))};
 }
 
+// The reason a link to a folder's name ("y/", "y/.", "y/..") names no file
+// where y stands but is no folder: the system finds no folder there
+// (ENOTDIR), and calling it a folder would be false. Nothing where y is a
+// folder or is not there. at is where the last link leads, target that
+// link's target and link the first's, as they stand.
+std::optional<FileWriteFailure> leadsThroughAFile(const QString &path, const QByteArray &at, const QByteArray &target,
+                                                  const QByteArray &link)
+{
+    struct stat info {};
+    if (::stat(at.left(at.lastIndexOf('/')).constData(), &info) != 0 || S_ISDIR(info.st_mode))
+        return std::nullopt;
+    FileWriteFailure failure = fileFailure(path, ENOTDIR);
+    const QByteArray notAFolder = target.left(target.lastIndexOf('/'));
+    failure.cause = QStringLiteral("it is a link to %1, but %2 is a file, not a folder")
+                        .arg(QDir::toNativeSeparators(QFile::decodeName(link)),
+                             QDir::toNativeSeparators(QFile::decodeName(notAFolder)));
+    return failure;
+}
+
+// The reason a link at a path's end leads to no file when the system gave up
+// following it: a loop where the walk came back to a link it had passed,
+// else a chain longer than the system follows.
+FileWriteFailure tooManyLinks(const QString &path, bool loop)
+{
+    FileWriteFailure failure = fileFailure(path, ELOOP);
+    failure.cause = loop ? QStringLiteral("its links lead round in a loop to no file")
+                         : QStringLiteral("its links lead on through more than %1 links, more than the "
+                                          "system follows")
+                               .arg(kMaxLinksOnTheWay);
+    return failure;
+}
+
 } // namespace
 
 std::optional<QByteArray> fileOfPathBytes(const QByteArray &path, LinkAtEnd atEnd, FileWriteFailure *failure)
@@ -74,11 +109,15 @@ std::optional<QByteArray> fileOfPathBytes(const QByteArray &path, LinkAtEnd atEn
     };
     QByteArray at = path;
     QByteArray firstLink; // where the link the path ends in leads, as it stands
+    QSet<QByteArray> passed;
     for (int links = 0; links <= kMaxLinksOnTheWay; ++links) {
         const std::optional<QByteArray> folder = realFolderOf(at);
         if (!folder)
             return refused(fileFailure(shown, errno));
         const QByteArray file = (*folder == "/" ? QByteArray() : *folder) + '/' + lastNameOf(at);
+        if (passed.contains(file))
+            return refused(tooManyLinks(shown, true));
+        passed.insert(file);
         errno = 0;
         const QByteArray target = atEnd == LinkAtEnd::Follow ? linkTargetOf(file) : QByteArray();
         if (target.isEmpty() && errno == ENAMETOOLONG)
@@ -88,20 +127,24 @@ std::optional<QByteArray> fileOfPathBytes(const QByteArray &path, LinkAtEnd atEn
             // made there, unless a folder stands there or the name cannot
             // be; what else stops a write there, the write tells.
             struct stat info {};
-            if (::lstat(file.constData(), &info) == 0 && S_ISDIR(info.st_mode))
-                return refused(leadsToAFolder(shown, firstLink));
-            if (errno == ENAMETOOLONG)
-                return refused(fileFailure(shown, errno));
+            if (::lstat(file.constData(), &info) == 0)
+                return S_ISDIR(info.st_mode) ? refused(leadsToAFolder(shown, firstLink)) : file;
+            // Told by the file's own name, which a link may have given it.
+            if (errno == ENAMETOOLONG || nameTooLongForItsFolder(file))
+                return refused(fileFailure(QFile::decodeName(file), ENAMETOOLONG));
             return file;
         }
         if (firstLink.isEmpty())
             firstLink = target;
         at = target.startsWith('/') ? target : *folder + '/' + target;
         const QByteArray name = lastNameOf(at);
-        if (name.isEmpty() || name == "." || name == "..")
+        if (name.isEmpty() || name == "." || name == "..") {
+            if (const std::optional<FileWriteFailure> throughAFile = leadsThroughAFile(shown, at, target, firstLink))
+                return refused(*throughAFile);
             return refused(leadsToAFolder(shown, firstLink));
+        }
     }
-    return refused(fileFailure(shown, ELOOP));
+    return refused(tooManyLinks(shown, false));
 }
 
 std::optional<QString> fileOfPath(const QString &path, LinkAtEnd atEnd, FileWriteFailure *failure)

@@ -19,9 +19,11 @@ namespace orv {
 // this one file. Nothing when path names no file (namesNoFile), it leads to
 // a folder (52 for a link to "newdir/", to "..", to an existing folder; 75
 // for a folder itself), its folder or a link's cannot be reached (76 "Path
-// not found" for one that is missing), the name is too long for the disk,
-// or the links run in a loop; failure (when given) then receives the
-// reason, in words.
+// not found" for one that is missing, or for a link to "y/" where y is a
+// file), its name is longer than its folder's disk takes (longestNameIn,
+// asked of every disk alike) or its path longer than the system takes, or
+// its links run in a loop or on past the 40 the system follows, each told
+// apart; failure (when given) then receives the reason, in words.
 std::optional<QByteArray> fileOfPathBytes(const QByteArray &path, LinkAtEnd atEnd, FileWriteFailure *failure = nullptr);
 
 // The same for a path as the program holds names. Where the file's path

@@ -8,7 +8,7 @@ namespace orv {
 
 bool diskMayMisplaceWrites(const QString &folder)
 {
-    return fileSystemTypeHolding(folder) == QLatin1String("fuse.fusefat");
+    return heldThroughFusefat(folder);
 }
 
 bool onFuseMount(const QByteArray &folder)

@@ -516,8 +516,10 @@ TEST_F(BackupWindowTest, ABackupOverAnotherOnAFuseStickTellsWhatTheDiskDidNotKee
 }
 
 // A stick's file system takes none of " * : < > ? \\ | in a name (vfat,
-// and fusefat by the same rules): a design named so is not backed up, and
-// the list of files not copied says why in words.
+// and fusefat by the same rules), and through fusefat no letter outside
+// ASCII and no control character either: a design named so is not backed
+// up, the list of files not copied says why in words, and the banner tells
+// a name refused, not a stick that refuses to be written.
 TEST_F(BackupWindowTest, AFuseStickSaysWhichCharactersItsNamesCannotHold)
 {
     const PrivateFatDisk stick;
@@ -527,6 +529,9 @@ TEST_F(BackupWindowTest, AFuseStickSaysWhichCharactersItsNamesCannotHold)
     load();
     dataFile("CaseProjects/Bob\"s.QLN", "project");
     dataFile("CaseProjects/Bob\"s.ovp", "design");
+    dataFile("CaseProjects/Caf\u00e9.ovp", "design");
+    dataFile("CaseProjects/\U0001F4BF.ovp", "design");
+    dataFile("CaseProjects/Tab\t.ovp", "design");
     dataFile("CaseProjects/Plain.ovp", "design");
     choose({6});
     drives().setDrives(MountTableDrives().drives());
@@ -535,10 +540,20 @@ TEST_F(BackupWindowTest, AFuseStickSaysWhichCharactersItsNamesCannotHold)
 
     EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 52 4"));
     EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
-    const QString why = QStringLiteral("could not be copied (Bad file name or number: the disk's file system allows "
-                                       "none of \" * : < > ? \\ | in a name)");
-    EXPECT_EQ(dialogs().last().text.toStdString(),
-              ("These files could not be copied:\n\nBob\"s.QLN: " + why + "\nBob\"s.ovp: " + why).toStdString());
+    const QString why = QStringLiteral("could not be copied (Bad file name or number: the disk's file system allows ");
+    const QString characters = why + QStringLiteral("none of \" * : < > ? \\ | in a name)");
+    const QString outsideAscii = why + QStringLiteral("no characters outside ASCII in a name)");
+    const QString controls = why + QStringLiteral("no control characters in a name)");
+    QStringList told = dialogs().last().text.split(u'\n');
+    ASSERT_GE(told.size(), 2);
+    EXPECT_EQ(told.mid(0, 2).join(u'\n').toStdString(), "These files could not be copied:\n");
+    told = told.mid(2);
+    told.sort();
+    EXPECT_EQ(told.join(u'\n').toStdString(),
+              QStringList({"Bob\"s.QLN: " + characters, "Bob\"s.ovp: " + characters, "Caf\u00e9.ovp: " + outsideAscii,
+                           "Tab\t.ovp: " + controls, "\U0001F4BF.ovp: " + outsideAscii})
+                  .join(u'\n')
+                  .toStdString());
     EXPECT_EQ(entriesOnceFuseLetsGo(stick.folder() + "/OrvantaBackUp/CaseProjects", QDir::Files | QDir::Hidden),
               QStringList{"Plain.ovp"});
 }
@@ -572,8 +587,7 @@ TEST_F(BackupWindowTest, AnEarlierCopyLostOnAFuseStickThatFillsIsNamedAsLost)
     });
     // The stick filled to its end also garbles what was written on it before
     // (fusefat), which the read-back of the appended backup names last.
-    dialogs().queue(
-        {Answer::text(stick.folder()), Answer::button(vbYes), Answer::button(vbOK), Answer::button(vbOK)});
+    dialogs().queue({Answer::text(stick.folder()), Answer::button(vbYes), Answer::button(vbOK), Answer::button(vbOK)});
     window->cmd->click();
 
     EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 61 4"));
@@ -584,7 +598,6 @@ TEST_F(BackupWindowTest, AnEarlierCopyLostOnAFuseStickThatFillsIsNamedAsLost)
               "file was lost)");
     EXPECT_TRUE(boxes.last().text.startsWith(QLatin1String("This backup cannot be trusted")));
 }
-
 
 TEST_F(BackupWindowTest, AShortDriveSaysSoOrOffersToDeleteThePreviousBackup)
 {

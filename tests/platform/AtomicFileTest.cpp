@@ -350,6 +350,44 @@ TEST(AtomicFile, EveryWriterRefusesAPathThatNamesNoFile)
     }
 }
 
+// A missing file or folder is told as the one who meets it finds it: a
+// reader did not find the file ("File not found", whether its folder is
+// there or not), a writer the folder the file goes into ("Path not found",
+// said in words, as the folder's name alone would not tell it).
+TEST(AtomicFile, AMissingFileOrFolderIsToldAsItsReaderOrItsWriterMeetsIt)
+{
+    const test::TemporaryFolder dir;
+    const QString source = dir.filePath(QStringLiteral("source"));
+    ASSERT_TRUE(writeFileAtomically(source, "bytes"));
+    const QString missingFile = dir.filePath(QStringLiteral("gone.ovp"));
+    const QString inMissingFolder = dir.filePath(QStringLiteral("gone/x.ovp"));
+    const QString read = QStringLiteral("File not found");
+    const QString written = QStringLiteral("Path not found: the folder it goes into is not there");
+    const struct {
+        const char *what;
+        std::function<std::optional<FileWriteFailure>()> fail;
+        const QString &told;
+    } cases[] = {
+        {"a copy of a missing file", [&] { return copyFileOfMany(missingFile, dir.filePath("copy")); }, read},
+        {"a copy from a missing folder", [&] { return copyFileOfMany(inMissingFolder, dir.filePath("copy")); }, read},
+        {"a copy into a missing folder", [&] { return copyFileOfMany(source, inMissingFolder); }, written},
+        {"a write into a missing folder",
+         [&] {
+             FileWriteFailure failure;
+             return writeFileAtomically(inMissingFolder, "bytes", MissingFolder::Fail, &failure)
+                        ? std::nullopt
+                        : std::optional(failure);
+         },
+         written},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<FileWriteFailure> failure = c.fail();
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failureInWords(*failure).toStdString(), c.told.toStdString());
+    }
+}
+
 // A vfat stick through fusefat refuses the write at a file's end once a
 // write went back into it (EPERM), with room to spare: that is no full disk,
 // and the failure tells the refusal, with nothing left beside the file.

@@ -6,7 +6,9 @@
 #include "support/DialogDriving.h"
 #include "support/EnvGuard.h"
 #include "support/PrivateCupsQueue.h"
+#include "support/PrivateFatDisk.h"
 #include "support/RecordingPrinter.h"
+#include "support/TemporaryFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -28,6 +31,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <unistd.h>
 
 namespace orv {
@@ -201,9 +205,24 @@ TEST(QtDialogsTest, SaveDialogGivesTheFilterPickedAndItsExtension)
 struct ReplaceAsked {
     QString text;
     int width = 0;
-    int needed = 0; // what its title needs
+    int needed = 0;        // what its title needs
+    bool textFits = false; // its text shows whole in its label
     bool stillOpen = false;
 };
+
+// Whether a message box's text shows whole, wrapped as its label wraps it.
+bool textFits(const QMessageBox &box)
+{
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return false;
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        QFontMetrics(label->font())
+            .boundingRect(QRect(0, 0, room.width(), 100000),
+                          int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
 
 // Types name into the save dialog and presses Return, as a person does; a
 // question the dialog then asks is answered by answer.
@@ -218,6 +237,7 @@ ReplaceAsked enterAndAnswer(QFileDialog &dialog, const QString &name, const std:
         asked.text = box->text();
         asked.width = box->width();
         asked.needed = widthTheTitleNeeds(*box, box->windowTitle());
+        asked.textFits = textFits(*box);
         answer(*box);
     });
     test::enterName(dialog, name);
@@ -371,15 +391,33 @@ TEST(QtDialogsTest, OnlyYesToTheReplaceQuestionTakesTheFileAndTheQuestionShowsIt
     }
 }
 
-// A typed name that names no file (here a link to a missing folder) is
-// refused over the dialog, why told; however the box is closed (Return,
-// Escape, its close box, OK), the dialog stays open with the keyboard, and
-// the next name typed is taken. Nothing was asked about the link, and it stays.
+// A typed name that names no file (a link to a missing folder, a name
+// longer than its folder takes, on a plain disk and on a fusefat stick, which
+// takes in more than it keeps) is refused over the dialog, why told in a box
+// that shows its text whole, a long name cut in its middle; however the box
+// is closed (Return, Escape, its close box, OK), the dialog stays open with
+// the keyboard, and the next name typed is taken. Nothing was asked about
+// the link, and it stays.
 TEST(QtDialogsTest, ANameThatNamesNoFileIsRefusedOverTheDialogWhichStaysOpenForTheNextName)
 {
-    QTemporaryDir folder;
-    const QByteArray link = QFile::encodeName(folder.filePath(QStringLiteral("nd.QLN")));
-    ASSERT_EQ(::symlink("newdir/", link.constData()), 0);
+    const test::PrivateFatDisk stick;
+    const QString longName = QString(256, QLatin1Char('n'));
+    const std::string tooLong = (QString(24, QLatin1Char('n')) + QChar(0x2026) + QString(19, QLatin1Char('n')) +
+                                 QStringLiteral(".QLN cannot be written: the name is too long for the disk."))
+                                    .toStdString();
+    const struct {
+        const char *where;
+        QString folder; // empty: a folder of the test's own
+        QString typed;
+        std::string told;
+    } cases[] = {
+        {"a link to a missing folder",
+         {},
+         QStringLiteral("nd"),
+         "nd.QLN cannot be written: it is a link to newdir/, which names a folder, not a file."},
+        {"a long name on a plain disk", {}, longName, tooLong},
+        {"a long name on a fusefat stick", stick.folder(), longName, tooLong},
+    };
     const struct {
         const char *close;
         std::function<void(QMessageBox &)> give;
@@ -389,27 +427,44 @@ TEST(QtDialogsTest, ANameThatNamesNoFileIsRefusedOverTheDialogWhichStaysOpenForT
         {"close box", [](QMessageBox &box) { box.close(); }},
         {"OK", [](QMessageBox &box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); }},
     };
-    test::whenUp<QFileDialog>([&](QFileDialog &dialog) {
-        for (const auto &c : closes) {
-            SCOPED_TRACE(c.close);
-            const ReplaceAsked told = enterAndAnswer(dialog, QStringLiteral("nd"), c.give);
-            EXPECT_EQ(told.text.toStdString(),
-                      "nd.QLN cannot be written: it is a link to newdir/, which names a folder, not a file.");
-            EXPECT_GE(told.width, told.needed);
-            ASSERT_TRUE(told.stillOpen);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.folder == stick.folder() && !stick.failure().isEmpty()) {
+            std::cout << "Left out, no fusefat disk here: " << stick.failure().toStdString() << '\n';
+            continue;
         }
-        enterAndAnswer(dialog, QStringLiteral("Other"), [](QMessageBox &box) { box.reject(); });
-        if (dialog.isVisible()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            dialog.reject();
+        const test::TemporaryFolder own;
+        const QString folder = c.folder.isEmpty() ? own.path() : c.folder;
+        const QByteArray link = QFile::encodeName(folder + QStringLiteral("/nd.QLN"));
+        if (c.folder.isEmpty()) {
+            ASSERT_EQ(::symlink("newdir/", link.constData()), 0);
         }
-    });
-    const std::optional<SaveFileChoice> chosen = QtDialogs().saveFile(exportRequest(folder.path()));
-    ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->path.toStdString(), folder.filePath(QStringLiteral("Other.QLN")).toStdString());
-    char target[16] = {};
-    EXPECT_EQ(::readlink(link.constData(), target, sizeof target - 1), 7);
-    EXPECT_STREQ(target, "newdir/");
+        test::whenUp<QFileDialog>([&](QFileDialog &dialog) {
+            for (const auto &close : closes) {
+                SCOPED_TRACE(close.close);
+                const ReplaceAsked told = enterAndAnswer(dialog, c.typed, close.give);
+                EXPECT_EQ(told.text.toStdString(), c.told);
+                // As wide as its title needs, and no more than twice that.
+                EXPECT_GE(told.width, told.needed);
+                EXPECT_LE(told.width, 2 * told.needed);
+                EXPECT_TRUE(told.textFits);
+                ASSERT_TRUE(told.stillOpen);
+            }
+            enterAndAnswer(dialog, QStringLiteral("Other"), [](QMessageBox &box) { box.reject(); });
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                dialog.reject();
+            }
+        });
+        const std::optional<SaveFileChoice> chosen = QtDialogs().saveFile(exportRequest(folder));
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->path.toStdString(), (folder + QStringLiteral("/Other.QLN")).toStdString());
+        if (c.folder.isEmpty()) {
+            char target[16] = {};
+            EXPECT_EQ(::readlink(link.constData(), target, sizeof target - 1), 7);
+            EXPECT_STREQ(target, "newdir/");
+        }
+    }
 }
 
 // Acts on the print dialog once it is up.

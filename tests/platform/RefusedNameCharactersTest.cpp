@@ -2,6 +2,7 @@
 #include "platform/FileErrorNumbers.h"
 #include "platform/VbRuntime.h"
 #include "support/FuseMount.h"
+#include "support/PrivateBindDisk.h"
 #include "support/PrivateFatDisk.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
@@ -42,6 +43,9 @@ TEST(RefusedNameCharacters, ANameRefusedForItsCharactersSaysWhichTheDiskAllowsNo
         {"Bob\"s.ovp", EACCES, false},
         {"Bob\"s.ovp", EPERM, false},
         {"Held\"s.ovp", EINVAL, false, true},
+        // What fusefat alone refuses is no reason where a disk says EINVAL.
+        {"Caf\xc3\xa9.ovp", EINVAL, false},
+        {"Bell\x07.ovp", EINVAL, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.systemError));
@@ -59,8 +63,13 @@ TEST(RefusedNameCharacters, ANameRefusedForItsCharactersSaysWhichTheDiskAllowsNo
     }
 }
 
-// fusefat keeps vfat's rules for names and refuses a file named against
-// them with EPERM.
+// fusefat refuses with EPERM a name against vfat's rules and one of a letter
+// outside ASCII or a control character (DEL too), each of those through a
+// real copy onto the stick told in words, as error 52, so that no refused
+// name reads as a stick that refuses to be written. A name past the 255
+// bytes the stick tells as its limit is refused before the stick is asked,
+// as on every disk. EPERM of a name the stick takes, or on another FUSE
+// disk, tells nothing of the name.
 TEST(RefusedNameCharacters, ACopyOntoAFuseStickUnderAForbiddenNameSaysWhy)
 {
     const test::PrivateFatDisk stick;
@@ -68,18 +77,55 @@ TEST(RefusedNameCharacters, ACopyOntoAFuseStickUnderAForbiddenNameSaysWhy)
         GTEST_SKIP() << "No fusefat disk here: " << test::PrivateFatDisk::unavailable().toStdString();
     ASSERT_EQ(stick.failure(), "");
     const test::TemporaryFolder dir;
-    const QString source = dir.filePath(QStringLiteral("Bob\"s.ovp"));
+    const QString source = dir.filePath(QStringLiteral("source"));
     ASSERT_TRUE(test::placeFile(source, "design"));
-
-    const std::optional<FileWriteFailure> refused =
-        copyFileOfMany(source, stick.folder() + QStringLiteral("/Bob\"s.ovp"));
-    ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(refused->number, vb::BadFileNameOrNumber);
-    EXPECT_EQ(refused->cause, kNoSuchCharacters);
-
-    EXPECT_FALSE(copyFileOfMany(source, stick.folder() + QStringLiteral("/Bob's.ovp")).has_value());
-    EXPECT_EQ(test::entriesOnceFuseLetsGo(stick.folder(), QDir::Files | QDir::Hidden).join(u' ').toStdString(),
-              "Bob's.ovp");
+    const QString outsideAscii = QStringLiteral("the disk's file system allows no characters outside ASCII in a name");
+    const QString controls = QStringLiteral("the disk's file system allows no control characters in a name");
+    const struct {
+        const char *what;
+        QString name;
+        int number; // 0: copied
+        QString cause;
+    } cases[] = {
+        {"a quote", QStringLiteral("Bob\"s.ovp"), vb::BadFileNameOrNumber, kNoSuchCharacters},
+        {"an accented letter", QStringLiteral("Caf\u00e9.ovp"), vb::BadFileNameOrNumber, outsideAscii},
+        {"an emoji", QStringLiteral("\U0001F600.ovp"), vb::BadFileNameOrNumber, outsideAscii},
+        {"a no-break space", QStringLiteral("a\u00a0b.ovp"), vb::BadFileNameOrNumber, outsideAscii},
+        {"a tab", QStringLiteral("a\tb.ovp"), vb::BadFileNameOrNumber, controls},
+        {"DEL",
+         QStringLiteral("a\x7f"
+                        "b.ovp"),
+         vb::BadFileNameOrNumber, controls},
+        {"all three kinds", QStringLiteral("Caf\u00e9?\x01.ovp"), vb::BadFileNameOrNumber,
+         QStringLiteral("the disk's file system allows none of \" * : < > ? \\ |, no control characters and no "
+                        "characters outside ASCII in a name")},
+        {"300 letters", QString(300, QLatin1Char('n')), vb::PathNotFound,
+         QStringLiteral("the name is too long for the disk")},
+        {"250 accented letters", QString(250, QChar(0xE9)), vb::PathNotFound,
+         QStringLiteral("the name is too long for the disk")},
+        {"an apostrophe", QStringLiteral("Bob's.ovp"), 0, {}},
+        {"255 letters", QString(255, QLatin1Char('n')), 0, {}},
+    };
+    QStringList copied;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<FileWriteFailure> refused = copyFileOfMany(source, stick.folder() + '/' + c.name);
+        EXPECT_EQ(refused ? refused->number : 0, c.number);
+        EXPECT_EQ(refused ? refused->cause.toStdString() : std::string(), c.cause.toStdString());
+        if (!refused)
+            copied << c.name;
+    }
+    EXPECT_EQ(
+        test::entriesOnceFuseLetsGo(stick.folder(), QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString(),
+        copied.join(u' ').toStdString());
+    EXPECT_EQ(fileFailure(stick.folder() + QStringLiteral("/Plain.ovp"), EPERM).cause, QString())
+        << "a name the stick takes";
+    if (!test::PrivateBindDisk::unavailable().isEmpty())
+        return;
+    const test::PrivateBindDisk other;
+    ASSERT_EQ(other.failure(), "");
+    EXPECT_EQ(fileFailure(other.folder() + QStringLiteral("/Caf\u00e9\x01?.ovp"), EPERM).cause, QString())
+        << "another FUSE disk";
 }
 
 } // namespace

@@ -670,8 +670,11 @@ TEST_F(CaseProjectsBrowserTest, TheSaveDialogsTakeANameThroughALinkAsTheirWriter
             const ReplaceAsked asked =
                 answerReplace(QString::fromLatin1(within + '/' + kind.typed), QMessageBox::Yes, k.run);
 
-            const QString shownName =
-                QFileInfo(QString::fromLatin1(kind.typed)).fileName() + QLatin1String(k.extension);
+            // A name too long to show whole is cut in its middle.
+            const QString typedName = QFileInfo(QString::fromLatin1(kind.typed)).fileName();
+            const QString shownName = kind.typed == longName ? QString(24, u'n') + QChar(0x2026) + QString(19, u'n') +
+                                                                   QLatin1String(k.extension)
+                                                             : typedName + QLatin1String(k.extension);
             if (kind.told.isEmpty()) {
                 EXPECT_EQ(asked.boxes.join("\n--\n").toStdString(), replaceQuestion(shownName).toStdString());
                 EXPECT_FALSE(asked.stillOpen);
