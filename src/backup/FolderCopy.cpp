@@ -28,6 +28,7 @@ struct OneFileCopy {
     bool copied = false;
     bool stopped = false;
     int errorNumber = 0;
+    CopiedBytes bytes = {};
 };
 
 OneFileCopy copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer)
@@ -39,12 +40,16 @@ OneFileCopy copyOneFolderFile(const QFileInfo &entry, const QString &target, Fol
         return {QStringLiteral("the file it would replace is a link")};
     if (!observer.shouldCopy(entry.filePath(), target))
         return {};
-    const auto failure = copyFileOfMany(entry.filePath(), target, [&] {
-        observer.copying();
-        return observer.goesOn();
-    });
+    CopiedBytes bytes;
+    const auto failure = copyFileOfMany(
+        entry.filePath(), target,
+        [&] {
+            observer.copying();
+            return observer.goesOn();
+        },
+        observer.digestsCopies() ? &bytes : nullptr);
     if (!failure)
-        return {.copied = true};
+        return {.copied = true, .bytes = bytes};
     if (failure->number == vb::UserInterrupt)
         return {.stopped = true};
     return {.why = notCopiedReason(*failure), .errorNumber = failure->number};
@@ -101,8 +106,11 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
                 result.stopped = true;
                 break;
             }
-            if (one.copied)
+            if (one.copied) {
                 result.copied.append(name);
+                if (observer.digestsCopies())
+                    result.copiedBytes.push_back(one.bytes);
+            }
             if (one.why.isEmpty())
                 observer.fileHandled(entry.filePath());
             else
