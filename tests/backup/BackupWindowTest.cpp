@@ -1,3 +1,4 @@
+#include "backup/BackupDamageRecord.h"
 #include "backup/BackupReaders.h"
 #include "backup/ui/BackupStatusDisplay.h"
 #include "backup/ui/StatusBanner.h"
@@ -699,9 +700,10 @@ TEST_F(BackupWindowTest, ABackupThatAFuseStickKeptAsWrittenIsTrusted)
         EXPECT_EQ(dialogs().prompts().size(), prompts + 2) << dialogs().last().text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(backup + "OrvantaDamage.ovrbd"));
         EXPECT_EQ(contents(backup + "CaseProjects/c1.ovp"), "design one");
-        if (way.holdAnEarlierCopy)
+        if (way.holdAnEarlierCopy) {
             EXPECT_EQ(QDir(backup + "CaseProjects").entryList({".fuse_hidden*"}, QDir::Files | QDir::Hidden).size(), 1)
                 << "the earlier copy is still held under FUSE's hidden name";
+        }
         QFile::remove(programPath("CaseProjects/c1.ovp"));
         holder.kill();
         holder.waitForFinished();
@@ -753,10 +755,9 @@ TEST_F(BackupWindowTest, ANameOfADeletedBackupThatComesBackIsNamedAndARestoreTol
         dialogs().queue({Answer::button(vbYes), Answer::button(vbOK)});
         window->cmd->click();
 
-        if (shortOfRoom)
-            EXPECT_TRUE(dialogs().promptsOf(Prompt::MsgBox).size() >= 3 &&
-                        dialogs().promptsOf(Prompt::MsgBox).at(dialogs().promptsOf(Prompt::MsgBox).size() - 3).title ==
-                            QLatin1String("Disk Space..."));
+        const QList<Prompt> boxes = dialogs().promptsOf(Prompt::MsgBox);
+        ASSERT_GE(boxes.size(), 3);
+        EXPECT_EQ(boxes[boxes.size() - 3].title == QLatin1String("Disk Space..."), shortOfRoom);
         EXPECT_TRUE(during.checked());
         EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 57 10"));
         EXPECT_EQ(dialogs().last().text.toStdString(), told.toStdString());
@@ -1086,6 +1087,59 @@ TEST_F(RestoreWindowTest, ADamagedBackupEndsWithItsErrorNumberAndChangesNoSettin
         EXPECT_EQ(colourBarReloads, 0) << c.what;
         writeFile(file, good);
     }
+}
+
+// A backup whose check found damage says so before a restore changes
+// anything, naming 15 of each kind and counting the rest; No, also by Enter,
+// changes nothing. A backup appended to it drops from the note the copies it
+// wrote anew; one that replaces it whole leaves no note.
+TEST_F(RestoreWindowTest, ARestoreFromABackupFoundDamagedAsksFirst)
+{
+    const QString backup = target + "/OrvantaBackUp";
+    BackupDamage damage{{"Pictures/a.ovp"}, {"Pictures/~85"}};
+    for (int i = 0; i < 16; ++i)
+        damage.differing << QStringLiteral("Pictures/d%1.ovp").arg(i, 2, 10, QLatin1Char('0'));
+    ASSERT_EQ(writeBackupDamage(backup, damage), std::nullopt);
+    QString told = "When this backup was made, the check of it found that the disk did not keep what was written to "
+                   "it.\n\nThese copies differ from the files they were copied from:\n";
+    for (const QString &name : damage.differing.mid(0, 15))
+        told += name + u'\n';
+    told += "... and 2 more.\n\n"
+            "These files are in the backup, but the backup did not write them:\nPictures/~85\n\n"
+            "A restore from this backup would put them back. Restore from it all the same?";
+    onModal([](QWidget *shown) { static_cast<frmFileReplace *>(shown)->cmdORFS[frmFileReplace::kNo]->click(); });
+    const struct {
+        const char *what;
+        Answer answer;
+        bool restored;
+    } answers[] = {
+        {"No", Answer::button(vbNo), false}, {"Enter", Answer::enter(), false}, {"Yes", Answer::button(vbYes), true}};
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.what);
+        const int prompts = dialogs().prompts().size();
+        dialogs().queue({Answer::text(backup + "/OrvantaBup.ovrbf"), a.answer});
+        window->cmddum2->click();
+        ASSERT_EQ(dialogs().prompts().size(), prompts + 2);
+        EXPECT_EQ(dialogs().last().title, QLatin1String("Restore"));
+        EXPECT_EQ(dialogs().last().style, vbYesNo + vbExclamation + vbDefaultButton2);
+        EXPECT_EQ(dialogs().last().text.toStdString(), told.toStdString());
+        EXPECT_EQ(settings().get("CColors", "CC1"), QLatin1String(a.restored ? "255" : "0"));
+        EXPECT_EQ(contents(b), a.restored ? "b as backed up" : "");
+        EXPECT_EQ(banner(), QLatin1String(a.restored ? "Restore Operation Successful"
+                                                     : "Restore Operation Canceled by User  Error: 0"));
+    }
+
+    answerPrevious(frmPromtprevious::kAppend);
+    backUpTo(target);
+    ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+    const BackupDamage appended = readBackupDamage(backup);
+    EXPECT_EQ(appended.differing, damage.differing.mid(1));
+    EXPECT_EQ(appended.strays, damage.strays);
+
+    answerPrevious(frmPromtprevious::kDeletePrevious);
+    backUpTo(target);
+    ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+    EXPECT_FALSE(QFileInfo::exists(backup + "/OrvantaDamage.ovrbd"));
 }
 
 TEST_F(RestoreWindowTest, ABrokenManifestEndsWithItsErrorNumber)
