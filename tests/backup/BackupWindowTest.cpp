@@ -118,6 +118,21 @@ class BackupWindowTest : public PlatformFixture {
         QTimer timer_;
         bool checking_ = false;
     };
+    // Loads the window with the stick's mount among its drives; false where
+    // this machine mounts no stick for a test (skipped) or this one failed.
+    bool loadWithStick(const PrivateFatDisk &stick)
+    {
+        if (const QString why = PrivateFatDisk::unavailable(); !why.isEmpty()) {
+            [&why] { GTEST_SKIP() << "No fusefat disk here: " << why.toStdString(); }();
+            return false;
+        }
+        EXPECT_EQ(stick.failure(), "");
+        if (!stick.failure().isEmpty())
+            return false;
+        load();
+        drives().setDrives(MountTableDrives().drives());
+        return true;
+    }
     // Answers the previous backup's prompt with that button.
     void answerPrevious(int button)
     {
@@ -622,11 +637,8 @@ TEST_F(BackupWindowTest, AnEarlierCopyLostOnAFuseStickThatFillsIsNamedAsLost)
 TEST_F(BackupWindowTest, ABackupThatAFuseStickKeptAsWrittenIsTrusted)
 {
     const PrivateFatDisk stick(4096, 8 * 1024 * 1024);
-    if (!PrivateFatDisk::unavailable().isEmpty())
-        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
-    ASSERT_EQ(stick.failure(), "");
-    load();
-    drives().setDrives(MountTableDrives().drives());
+    if (!loadWithStick(stick))
+        return;
     enum Previous { None = -1 };
     struct Way {
         const char *what;
@@ -717,11 +729,8 @@ TEST_F(BackupWindowTest, ABackupThatAFuseStickKeptAsWrittenIsTrusted)
 TEST_F(BackupWindowTest, ANameOfADeletedBackupThatComesBackIsNamedAndARestoreToldOfIt)
 {
     const PrivateFatDisk stick(4096, 4 * 1024 * 1024);
-    if (!PrivateFatDisk::unavailable().isEmpty())
-        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
-    ASSERT_EQ(stick.failure(), "");
-    load();
-    drives().setDrives(MountTableDrives().drives());
+    if (!loadWithStick(stick))
+        return;
     const QString told = "This backup cannot be trusted: the disk did not keep what was written to it.\n\n"
                          "These files are in the backup, but the backup did not write them:\n"
                          "CaseProjects/Old.ovp\n\n"
@@ -784,11 +793,8 @@ TEST_F(BackupWindowTest, ANameOfADeletedBackupThatComesBackIsNamedAndARestoreTol
 TEST_F(BackupWindowTest, AStickTakenAwayWhileReadBackIsToldAsGone)
 {
     const PrivateFatDisk stick(4096, 8 * 1024 * 1024);
-    if (!PrivateFatDisk::unavailable().isEmpty())
-        GTEST_SKIP() << "No fusefat disk here: " << PrivateFatDisk::unavailable().toStdString();
-    ASSERT_EQ(stick.failure(), "");
-    load();
-    drives().setDrives(MountTableDrives().drives());
+    if (!loadWithStick(stick))
+        return;
     for (int i = 0; i < 4; ++i)
         dataFile(QStringLiteral("CaseProjects/c%1.ovp").arg(i), QByteArray(2000, char('a' + i)));
     choose({6});
@@ -809,6 +815,30 @@ TEST_F(BackupWindowTest, AStickTakenAwayWhileReadBackIsToldAsGone)
     EXPECT_EQ(dialogs().last().text.toStdString(),
               "The disk went away while this backup was read back, so nothing can be said of it.\n\n"
               "Put the disk back, check it for errors and make the backup again.");
+}
+
+// A note of damage that cannot be written, where a backup must leave one
+// (here the note of an earlier backup could not be read, and so must stay),
+// is told, naming the file and why.
+TEST_F(BackupWindowTest, ANoteOfDamageThatCannotBeWrittenIsTold)
+{
+    load();
+    dataFile("fontlst.ovfts", "\"Arial\"\r\n");
+    choose({1});
+    const QString target = tempPath("disk");
+    backUpTo(target);
+    const QString note = target + "/OrvantaBackUp/OrvantaDamage.ovrbd";
+    writeFile(note + "/inside", "a folder where the note goes");
+    answerPrevious(frmPromtprevious::kAppend);
+    dialogs().queue({Answer::text(target), Answer::button(vbYes), Answer::button(vbOK)});
+    window->cmd->click();
+    EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
+    EXPECT_TRUE(dialogs().last().text.startsWith(
+        "The note of what the check of this backup found could not be written, so a restore from it may not warn of "
+        "damage:"))
+        << dialogs().last().text.toStdString();
+    EXPECT_TRUE(dialogs().last().text.contains(note)) << dialogs().last().text.toStdString();
+    EXPECT_EQ(dialogs().promptsOf(Prompt::MsgBox).size(), 3) << "told once";
 }
 
 TEST_F(BackupWindowTest, AShortDriveSaysSoOrOffersToDeleteThePreviousBackup)
@@ -1128,6 +1158,17 @@ TEST_F(RestoreWindowTest, ARestoreFromABackupFoundDamagedAsksFirst)
         EXPECT_EQ(banner(), QLatin1String(a.restored ? "Restore Operation Successful"
                                                      : "Restore Operation Canceled by User  Error: 0"));
     }
+
+    // A note that cannot be read still tells of damage.
+    writeFile(backup + "/OrvantaDamage.ovrbd", "not a note");
+    dialogs().queue({Answer::text(backup + "/OrvantaBup.ovrbf"), Answer::button(vbNo)});
+    window->cmddum2->click();
+    EXPECT_EQ(dialogs().last().text.toStdString(),
+              "When this backup was made, the check of it found that the disk did not keep what was written to it.\n\n"
+              "What else was found in it is not known: a note of it could not be read.\n\n"
+              "A restore from this backup would put them back. Restore from it all the same?");
+    EXPECT_EQ(banner(), QLatin1String("Restore Operation Canceled by User  Error: 0"));
+    ASSERT_EQ(writeBackupDamage(backup, damage), std::nullopt);
 
     answerPrevious(frmPromtprevious::kAppend);
     backUpTo(target);

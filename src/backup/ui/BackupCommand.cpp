@@ -373,7 +373,7 @@ QStringList backupDamageLines(const BackupDamage &damage)
         lines << QString() << QStringLiteral("These files are in the backup, but the backup did not write them:")
               << namesUpTo(damage.strays);
     if (damage.unreadable)
-        lines << QString() << QStringLiteral("The note of what was found in it cannot be read.");
+        lines << QString() << QStringLiteral("What else was found in it is not known: a note of it could not be read.");
     return lines;
 }
 
