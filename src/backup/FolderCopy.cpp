@@ -51,8 +51,8 @@ OneFileCopy copyOneFolderFile(const QFileInfo &entry, const QString &target, Fol
     if (!failure)
         return {.copied = true, .bytes = bytes};
     if (failure->number == vb::UserInterrupt)
-        return {.stopped = true};
-    return {.why = notCopiedReason(*failure), .errorNumber = failure->number};
+        return {.stopped = true, .bytes = bytes};
+    return {.why = notCopiedReason(*failure), .errorNumber = failure->number, .bytes = bytes};
 }
 
 } // namespace
@@ -102,6 +102,8 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
                 targetUsable ? copyOneFolderFile(entry, targetFolder + name, observer)
                              : OneFileCopy{.why = QStringLiteral("the folder %1 cannot take it").arg(targetFolder),
                                            .errorNumber = vb::PathNotFound};
+            if (!one.copied && one.bytes.inode != 0)
+                result.removedCopies.push_back(one.bytes);
             if (one.stopped) {
                 result.stopped = true;
                 break;

@@ -49,12 +49,14 @@ class FolderCopyObserver {
 // disk gives 61); 0 when every failure was a link left alone by the rule.
 // stopped tells a copy the observer stopped before its last file.
 // copiedBytes, where the observer digests copies, tells what each file of
-// copied was copied with, in the same order.
+// copied was copied with, in the same order; removedCopies then names the
+// files made for copies that failed, since removed.
 struct FolderCopyResult {
     bool sourceFound = true;
     qint64 entries = 0;
     QStringList copied;
     std::vector<CopiedBytes> copiedBytes;
+    std::vector<CopiedBytes> removedCopies;
     QStringList failures;
     int errorNumber = 0;
     bool stopped = false;

@@ -35,7 +35,8 @@ struct FolderRecord {
 // every copy, every folder it made or copied into ("CaseProjects", though
 // nothing was copied into it), the names there that it may leave as they are
 // (those that stood there before it and were not to go), and the files that
-// stood there before it, those it removed or replaced among them.
+// stood there before it, those it removed or replaced among them, and those
+// it made for copies that failed and removed.
 struct WrittenFiles {
     QString root;
     std::vector<WrittenCopy> copies = {};

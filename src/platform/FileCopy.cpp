@@ -197,6 +197,11 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
     };
     if (fd < 0)
         return failed(errno);
+    struct stat made {};
+    if (copied && ::fstat(fd, &made) == 0) {
+        copied->device = made.st_dev;
+        copied->inode = made.st_ino;
+    }
     int cause = keepsNoPermissionBits(modeError) ? 0 : modeError;
     std::optional<QCryptographicHash> seen;
     if (copied)
@@ -209,8 +214,10 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
     if (cause == 0 && !inPlace && ::rename(written.constData(), finalName.constData()) != 0)
         cause = errno;
     if (cause == 0) {
-        if (copied)
-            *copied = {::lseek(in.handle(), 0, SEEK_CUR), seen->result()};
+        if (copied) {
+            copied->size = ::lseek(in.handle(), 0, SEEK_CUR);
+            copied->sha256 = seen->result();
+        }
         return std::nullopt;
     }
     (void)removeFileAndItsRemains(written);

@@ -38,9 +38,14 @@ namespace orv {
 // What a copy wrote: how many bytes, and their SHA-256, taken as they went
 // by, so that the copy can be read back against what it was made of though
 // its source changes after it.
+// device and inode name the file the copy made, also one that failed and
+// was removed: a FUSE disk may show that file a moment longer under a
+// hidden name of its own.
 struct CopiedBytes {
     qint64 size = 0;
     QByteArray sha256;
+    quint64 device = 0;
+    quint64 inode = 0;
 };
 
 // The same copy for one of many (a backup, a restore): it does not wait for
@@ -48,7 +53,8 @@ struct CopiedBytes {
 // folder) before it counts the copies as made. Nothing on success, else the
 // runtime's error number for the reason (61 "Disk full", ...) and its text.
 // copied (when given) receives what a copy that succeeded wrote; its bytes
-// then pass through memory, never copied by the file system alone.
+// then pass through memory, never copied by the file system alone. It names
+// the file made for a copy that failed too.
 [[nodiscard]] std::optional<FileWriteFailure> copyFileOfMany(const QString &source, const QString &target,
                                                              const std::function<bool()> &goOn = {},
                                                              CopiedBytes *copied = nullptr);

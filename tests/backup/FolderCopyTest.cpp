@@ -294,7 +294,7 @@ TEST_F(FolderCopyTest, ManyFilesOntoAFuseStickAreEachWholeUnderTheirOwnNamesAlon
 
 // A copy read back later is compared with what was copied: the size and
 // digest of every byte written, a file of many chunks too, for the copies
-// made and none for a file that could not be copied.
+// made; a copy that failed names the file it made and removed.
 TEST_F(FolderCopyTest, ADigestingObserverGetsTheSizeAndDigestOfEachCopy)
 {
     QByteArray big(3 * 1024 * 1024 + 7, 'x');
@@ -315,8 +315,22 @@ TEST_F(FolderCopyTest, ADigestingObserverGetsTheSizeAndDigestOfEachCopy)
     }
     EXPECT_EQ(read(tempPath("dst/a.bin")), big);
 
+    EXPECT_TRUE(result.removedCopies.empty());
+
     observer.digests = false;
     EXPECT_TRUE(CopyFolderFiles(tempPath("src/"), tempPath("dst2/"), "*.*", observer).copiedBytes.empty());
+
+    // A copy the disk could not take is removed, and the file it was is named.
+    observer.digests = true;
+    FolderCopyResult full;
+    {
+        const test::FileSizeLimit limit(64 * 1024);
+        full = CopyFolderFiles(tempPath("src/"), tempPath("dst3/"), "*.*", observer);
+    }
+    EXPECT_EQ(full.copied, (QStringList{"b.bin", "c.bin"}));
+    ASSERT_EQ(full.removedCopies.size(), size_t(1));
+    EXPECT_NE(full.removedCopies[0].inode, 0u);
+    EXPECT_FALSE(QFile::exists(tempPath("dst3/a.bin")));
 }
 
 } // namespace

@@ -63,6 +63,14 @@ int backupCopyErrorNumber(const FileWriteFailure &failure)
     return failure.number == vb::UserInterrupt ? 0 : backupErrorNumber(failure.number);
 }
 
+// The file made for a copy that failed, since removed, which FUSE may show
+// a moment longer under a hidden name.
+void noteRemovedCopy(WrittenFiles &written, const CopiedBytes &removed)
+{
+    if (removed.inode != 0)
+        written.earlierFiles.insert({removed.device, removed.inode});
+}
+
 // A copy that failed once its earlier copy in the backup had gone is named
 // among the files not copied, with that loss; its number ends the backup.
 int copyFailed(const QString &name, const FileWriteFailure &failure, QStringList &notCopied)
@@ -335,6 +343,7 @@ void runBackupWork(frmBackup &w, const QString &target, const BackupFolderState 
     if (written && w.inProg == -1) {
         written->copies = made.copies;
         written->folders = made.folders;
+        written->earlierFiles.insert(made.earlierFiles.begin(), made.earlierFiles.end());
         verdict = readBackBackup(w, *written);
         if (!verdict->trusted() && !failure)
             failure = BackupFailure{vb::DeviceIoError, kStepReadBack};
@@ -428,8 +437,10 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
                     QCoreApplication::processEvents();
                     return w.workGoesOn();
                 },
-                s.digestCopies ? &bytes : nullptr))
+                s.digestCopies ? &bytes : nullptr)) {
+            noteRemovedCopy(written, bytes);
             return copyFailed(staged[i], *failure, notCopied);
+        }
         written.copies.push_back({staged[i], bytes});
         s.CountCopiedFile(source);
         s.marks->DrawProgressMark();
@@ -450,8 +461,10 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
             if (QFile::exists(source)) {
                 CopiedBytes bytes;
                 if (const auto failure = copyFileOfMany(
-                        source, backup + name, [&w] { return w.workGoesOn(); }, s.digestCopies ? &bytes : nullptr))
+                        source, backup + name, [&w] { return w.workGoesOn(); }, s.digestCopies ? &bytes : nullptr)) {
+                    noteRemovedCopy(written, bytes);
                     return copyFailed(name, *failure, notCopied);
+                }
                 written.copies.push_back({name, bytes});
             }
             s.prgB->setValue(s.prgB->maximum());
@@ -463,6 +476,8 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
             // The folder is the backup's too, though nothing was copied into it.
             if (QFileInfo(backup + name).isDir())
                 written.folders << name;
+            for (const CopiedBytes &removed : copied.removedCopies)
+                noteRemovedCopy(written, removed);
             for (qsizetype f = 0; f < copied.copied.size(); ++f)
                 written.copies.push_back({name + u'/' + copied.copied[f], f < qsizetype(copied.copiedBytes.size())
                                                                               ? copied.copiedBytes[size_t(f)]

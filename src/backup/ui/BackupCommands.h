@@ -18,7 +18,8 @@ void runBackupCommand(frmBackup &window);
 // Copies the staged settings files and the chosen list files and data
 // folders into target's OrvantaBackUp folder, adding each copy made to
 // written's copies (with what it wrote where the window's status display
-// digests copies) and each data folder it copied into to its folders. The
+// digests copies), each data folder it copied into to its folders and each
+// file it made for a copy that failed, since removed, to its earlierFiles. The
 // runtime's error number
 // on failure, 0 on success; files of a folder that could not be copied are
 // added to notCopied and the copy goes on, and the number of the first such
