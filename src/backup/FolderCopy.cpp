@@ -28,6 +28,7 @@ struct OneFileCopy {
     bool copied = false;
     bool stopped = false;
     int errorNumber = 0;
+    CopiedBytes bytes = {};
 };
 
 OneFileCopy copyOneFolderFile(const QFileInfo &entry, const QString &target, FolderCopyObserver &observer)
@@ -39,15 +40,19 @@ OneFileCopy copyOneFolderFile(const QFileInfo &entry, const QString &target, Fol
         return {QStringLiteral("the file it would replace is a link")};
     if (!observer.shouldCopy(entry.filePath(), target))
         return {};
-    const auto failure = copyFileOfMany(entry.filePath(), target, [&] {
-        observer.copying();
-        return observer.goesOn();
-    });
+    CopiedBytes bytes;
+    const auto failure = copyFileOfMany(
+        entry.filePath(), target,
+        [&] {
+            observer.copying();
+            return observer.goesOn();
+        },
+        observer.digestsCopies() ? &bytes : nullptr);
     if (!failure)
-        return {.copied = true};
+        return {.copied = true, .bytes = bytes};
     if (failure->number == vb::UserInterrupt)
-        return {.stopped = true};
-    return {.why = notCopiedReason(*failure), .errorNumber = failure->number};
+        return {.stopped = true, .bytes = bytes};
+    return {.why = notCopiedReason(*failure), .errorNumber = failure->number, .bytes = bytes};
 }
 
 } // namespace
@@ -97,12 +102,17 @@ FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, c
                 targetUsable ? copyOneFolderFile(entry, targetFolder + name, observer)
                              : OneFileCopy{.why = QStringLiteral("the folder %1 cannot take it").arg(targetFolder),
                                            .errorNumber = vb::PathNotFound};
+            if (!one.copied && one.bytes.inode != 0)
+                result.removedCopies.push_back(one.bytes);
             if (one.stopped) {
                 result.stopped = true;
                 break;
             }
-            if (one.copied)
+            if (one.copied) {
                 result.copied.append(name);
+                if (observer.digestsCopies())
+                    result.copiedBytes.push_back(one.bytes);
+            }
             if (one.why.isEmpty())
                 observer.fileHandled(entry.filePath());
             else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AtomicFile.h"
+#include "platform/FileCopy.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,9 @@ class FolderCopyObserver {
     // of one. False (a Cancel, an end asked from outside) stops the copy
     // there: the file under way is dropped, those before it stay whole.
     virtual bool goesOn() { return true; }
+    // Whether what each copy wrote is counted and digested as it goes by
+    // (FolderCopyResult::copiedBytes), for a copy read back afterwards.
+    virtual bool digestsCopies() { return false; }
 };
 
 // The outcome of a folder copy: the listing's entries ("." and ".." counted,
@@ -44,10 +48,15 @@ class FolderCopyObserver {
 // errorNumber is the runtime's number of the first copy that failed (a full
 // disk gives 61); 0 when every failure was a link left alone by the rule.
 // stopped tells a copy the observer stopped before its last file.
+// copiedBytes, where the observer digests copies, tells what each file of
+// copied was copied with, in the same order; removedCopies then names the
+// files made for copies that failed, since removed.
 struct FolderCopyResult {
     bool sourceFound = true;
     qint64 entries = 0;
     QStringList copied;
+    std::vector<CopiedBytes> copiedBytes;
+    std::vector<CopiedBytes> removedCopies;
     QStringList failures;
     int errorNumber = 0;
     bool stopped = false;

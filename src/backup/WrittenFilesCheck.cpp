@@ -2,12 +2,18 @@
 
 #include "platform/InputFile.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-#include <cstring>
+#include <cerrno>
+#include <dirent.h>
 #include <limits>
 #include <memory>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace orv {
 namespace {
@@ -15,8 +21,11 @@ namespace {
 // Small enough that a stop asked on the slowest stick is heard within a second.
 constexpr qint64 kCheckChunk = 256 * 1024;
 constexpr qint64 kAnySize = std::numeric_limits<qint64>::max();
+// How long FUSE's hidden names of the earlier files are given to go: it
+// removes one as soon as it hears of the file's last close, a moment after it.
+constexpr int kHiddenNamesWaitMs = 2000;
 
-enum class Match { Same, Differs, SourceUnread, Stopped };
+enum class Match { Same, Differs, Stopped };
 
 bool readWhole(QIODevice &device, char *into, qint64 count)
 {
@@ -30,35 +39,83 @@ bool readWhole(QIODevice &device, char *into, qint64 count)
     return true;
 }
 
-Match compareWithSource(const QString &source, const QString &copy, const std::function<bool()> &goOn)
+Match compareWithCopied(const QString &copy, const CopiedBytes &copied, const std::function<bool()> &goOn)
 {
-    InputFile from(source, kAnySize);
-    if (!from.isOpen())
-        return Match::SourceUnread;
     InputFile back(copy, kAnySize);
-    if (!back.isOpen() || back.size() != from.size())
+    if (!back.isOpen() || back.size() != copied.size)
         return Match::Differs;
-    QIODevice &sourceBytes = from.device();
-    QIODevice &copyBytes = back.device();
-    const std::unique_ptr<char[]> expected(new char[kCheckChunk]);
-    const std::unique_ptr<char[]> found(new char[kCheckChunk]);
-    for (qint64 left = from.size(); left > 0;) {
+    QIODevice &bytes = back.device();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const std::unique_ptr<char[]> chunk(new char[kCheckChunk]);
+    for (qint64 left = copied.size; left > 0;) {
         const qint64 count = std::min(left, kCheckChunk);
-        if (!readWhole(sourceBytes, expected.get(), count))
-            return Match::SourceUnread;
-        if (!readWhole(copyBytes, found.get(), count) || std::memcmp(expected.get(), found.get(), size_t(count)) != 0)
+        if (!readWhole(bytes, chunk.get(), count))
             return Match::Differs;
+        digest.addData(QByteArrayView(chunk.get(), count));
         left -= count;
         if (!goOn())
             return Match::Stopped;
     }
-    return Match::Same;
+    return digest.result() == copied.sha256 ? Match::Same : Match::Differs;
+}
+
+// Whether folder can still be listed to its end: a stick taken away (its
+// FUSE driver gone, ENOTCONN; unmounted; failing, EIO or ENODEV) cannot.
+bool stillListable(const QString &folder)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    errno = 0;
+    while (::readdir(dir)) {
+    }
+    const bool whole = errno == 0;
+    ::closedir(dir);
+    return whole;
 }
 
 QFileInfoList entriesOf(const QString &folder)
 {
     return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                                       QDir::Name);
+}
+
+std::optional<FileIdentity> identityOf(const QString &path)
+{
+    struct stat seen {};
+    if (::lstat(QFile::encodeName(path).constData(), &seen) != 0 || S_ISDIR(seen.st_mode))
+        return std::nullopt;
+    return FileIdentity{quint64(seen.st_dev), quint64(seen.st_ino)};
+}
+
+bool isFuseHiddenName(const QString &name)
+{
+    return name.section(u'/', -1).startsWith(QLatin1String(".fuse_hidden"));
+}
+
+// The names under root that the run neither wrote nor kept; held receives
+// those of them that are FUSE's hidden names of earlier files.
+QStringList namesNotWritten(const WrittenFiles &written, const QSet<QString> &writtenNames, QStringList &held)
+{
+    QStringList strays;
+    held.clear();
+    for (const QString &name : namesUnder(written.root)) {
+        if (writtenNames.contains(name) || written.keptNames.contains(name))
+            continue;
+        const std::optional<FileIdentity> identity =
+            isFuseHiddenName(name) ? identityOf(written.root + name) : std::nullopt;
+        if (identity && written.earlierFiles.count(*identity))
+            held << name;
+        else
+            strays << name;
+    }
+    return strays;
+}
+
+void pauseBriefly()
+{
+    const struct timespec pause = {0, 10 * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
 }
 
 } // namespace
@@ -75,12 +132,21 @@ QStringList namesUnder(const QString &root)
     return names;
 }
 
+FolderRecord recordFolder(const QString &root)
+{
+    FolderRecord record{namesUnder(root), {}};
+    for (const QString &name : record.names)
+        if (const std::optional<FileIdentity> identity = identityOf(root + name))
+            record.files.insert(*identity);
+    return record;
+}
+
 WrittenFilesVerdict checkWrittenFiles(const WrittenFiles &written,
                                       const std::function<void(const QString &name)> &checking,
                                       const std::function<bool()> &goOn)
 {
     WrittenFilesVerdict verdict;
-    QSet<QString> writtenNames;
+    QSet<QString> writtenNames(written.folders.begin(), written.folders.end());
     for (const WrittenCopy &copy : written.copies) {
         if (!goOn()) {
             verdict.stopped = true;
@@ -88,17 +154,36 @@ WrittenFilesVerdict checkWrittenFiles(const WrittenFiles &written,
         }
         checking(copy.name);
         writtenNames << copy.name << copy.name.section(u'/', 0, -2);
-        const Match match = compareWithSource(copy.source, written.root + copy.name, goOn);
+        const Match match = compareWithCopied(written.root + copy.name, copy.bytes, goOn);
         if (match == Match::Stopped) {
             verdict.stopped = true;
+            return verdict;
+        }
+        // A copy that cannot be read back because the disk is gone is no
+        // copy that differs: nothing at all can be read.
+        if (match == Match::Differs && !stillListable(written.root)) {
+            verdict.diskGone = true;
             return verdict;
         }
         if (match == Match::Differs)
             verdict.differing << copy.name;
     }
-    for (const QString &name : namesUnder(written.root))
-        if (!writtenNames.contains(name) && !written.keptNames.contains(name))
-            verdict.strays << name;
+    QStringList held;
+    QStringList strays = namesNotWritten(written, writtenNames, held);
+    const QDeadlineTimer deadline(kHiddenNamesWaitMs);
+    while (!held.isEmpty() && !deadline.hasExpired()) {
+        if (!goOn()) {
+            verdict.stopped = true;
+            return verdict;
+        }
+        pauseBriefly();
+        strays = namesNotWritten(written, writtenNames, held);
+    }
+    if (!stillListable(written.root)) {
+        verdict.diskGone = true;
+        return verdict;
+    }
+    verdict.strays = strays;
     return verdict;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/MisplacingDisk.h"
 #include "platform/VbRuntime.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,8 +44,9 @@ FileWriteFailure fileCopyFailure(const QString &path, int systemError, vb::FileA
 constexpr size_t kCopyChunk = 1 << 20;
 
 // The copy through the program's memory, for file systems that cannot copy
-// between files themselves. The system's error code, 0 when done.
-int copyThroughMemory(int from, int to, const std::function<bool()> &goOn)
+// between files themselves and for a copy whose bytes are counted and
+// digested (seen, when given). The system's error code, 0 when done.
+int copyThroughMemory(int from, int to, const std::function<bool()> &goOn, QCryptographicHash *seen = nullptr)
 {
     const std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
     for (;;) {
@@ -57,6 +59,8 @@ int copyThroughMemory(int from, int to, const std::function<bool()> &goOn)
             return 0;
         if (!writeWhole(to, QByteArrayView(buffer.get(), n)))
             return errno;
+        if (seen)
+            seen->addData(QByteArrayView(buffer.get(), n));
         waitAsAPlantedSlowDisk();
         if (goOn && !goOn())
             return kCopyStopped;
@@ -98,9 +102,11 @@ int copyChunks(int from, int to, const std::function<bool()> &goOn)
 
 // Fills the copy's open fd from in; the system's error code of the step
 // that failed, 0 when the copy is whole (and, for EachFile, on the disk).
-int fillCopy(QFile &in, int fd, const struct stat &source, CopySync sync, const std::function<bool()> &goOn)
+// seen, when given, digests the bytes written.
+int fillCopy(QFile &in, int fd, const struct stat &source, CopySync sync, const std::function<bool()> &goOn,
+             QCryptographicHash *seen)
 {
-    if (const int cause = copyChunks(in.handle(), fd, goOn))
+    if (const int cause = seen ? copyThroughMemory(in.handle(), fd, goOn, seen) : copyChunks(in.handle(), fd, goOn))
         return cause;
     const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
     if (::futimens(fd, times) != 0)
@@ -135,7 +141,8 @@ int createInTargetsPlace(const QByteArray &target, const struct stat *old, int &
 }
 
 std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QString &target,
-                                                const std::function<bool()> &goOn, CopySync sync)
+                                                const std::function<bool()> &goOn, CopySync sync,
+                                                CopiedBytes *copied = nullptr)
 {
     FileWriteFailure unreached;
     const std::optional<QString> targetFile = fileOfPath(target, LinkAtEnd::Replace, &unreached);
@@ -189,16 +196,29 @@ std::optional<FileWriteFailure> copyFileThrough(const QString &source, const QSt
     };
     if (fd < 0)
         return failed(errno);
+    struct stat made {};
+    if (copied && ::fstat(fd, &made) == 0) {
+        copied->device = made.st_dev;
+        copied->inode = made.st_ino;
+    }
     int cause = keepsNoPermissionBits(modeError) ? 0 : modeError;
+    std::optional<QCryptographicHash> seen;
+    if (copied)
+        seen.emplace(QCryptographicHash::Sha256);
     if (cause == 0)
-        cause = fillCopy(in, fd, sourceStat, sync, goOnWhileCopying);
+        cause = fillCopy(in, fd, sourceStat, sync, goOnWhileCopying, seen ? &*seen : nullptr);
     // A network file system may report the lack of room only now.
     if (::close(fd) != 0 && cause == 0)
         cause = errno;
     if (cause == 0 && !inPlace && ::rename(written.constData(), finalName.constData()) != 0)
         cause = errno;
-    if (cause == 0)
+    if (cause == 0) {
+        if (copied) {
+            copied->size = ::lseek(in.handle(), 0, SEEK_CUR);
+            copied->sha256 = seen->result();
+        }
         return std::nullopt;
+    }
     ::unlink(written.constData());
     return failed(cause);
 }
@@ -215,9 +235,9 @@ bool copyFileReplacing(const QString &source, const QString &target, const std::
 }
 
 std::optional<FileWriteFailure> copyFileOfMany(const QString &source, const QString &target,
-                                               const std::function<bool()> &goOn)
+                                               const std::function<bool()> &goOn, CopiedBytes *copied)
 {
-    return copyFileThrough(source, target, goOn, CopySync::ByCaller);
+    return copyFileThrough(source, target, goOn, CopySync::ByCaller, copied);
 }
 
 std::optional<FileWriteFailure> syncFileSystemOf(const QString &path)

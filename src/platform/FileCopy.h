@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -34,12 +35,29 @@ namespace orv {
 [[nodiscard]] bool copyFileReplacing(const QString &source, const QString &target,
                                      const std::function<bool()> &goOn = {}, FileWriteFailure *failure = nullptr);
 
+// What a copy wrote: how many bytes, and their SHA-256, taken as they went
+// by, so that the copy can be read back against what it was made of though
+// its source changes after it.
+// device and inode name the file the copy made, also one that failed and
+// was removed: a FUSE disk may show that file a moment longer under a
+// hidden name of its own.
+struct CopiedBytes {
+    qint64 size = 0;
+    QByteArray sha256;
+    quint64 device = 0;
+    quint64 inode = 0;
+};
+
 // The same copy for one of many (a backup, a restore): it does not wait for
 // the disk, so the caller ends the run with one syncFileSystemOf(target
 // folder) before it counts the copies as made. Nothing on success, else the
 // runtime's error number for the reason (61 "Disk full", ...) and its text.
+// copied (when given) receives what a copy that succeeded wrote; its bytes
+// then pass through memory, never copied by the file system alone. It names
+// the file made for a copy that failed too.
 [[nodiscard]] std::optional<FileWriteFailure> copyFileOfMany(const QString &source, const QString &target,
-                                                             const std::function<bool()> &goOn = {});
+                                                             const std::function<bool()> &goOn = {},
+                                                             CopiedBytes *copied = nullptr);
 
 // Writes to the disk everything the file system that holds path was given
 // and has not written yet (the copies of a run, renames included). Nothing

@@ -1,3 +1,4 @@
+#include "backup/BackupDamageRecord.h"
 #include "backup/BackupReaders.h"
 #include "backup/ui/BackupStatusDisplay.h"
 #include "backup/ui/StatusBanner.h"
@@ -9,6 +10,7 @@
 #include "platform/Drives.h"
 #include "platform/Settings.h"
 #include "support/EndFromOutside.h"
+#include "support/EndWithThisProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/FuseMount.h"
 #include "support/PlatformFixture.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -94,6 +97,47 @@ class BackupWindowTest : public PlatformFixture {
         QDir().mkpath(tempPath("disk"));
         dialogs().queue({Answer::text(tempPath("disk")), Answer::button(vbYes)});
         window->cmd->click();
+    }
+
+    // Runs whileChecking once, as soon as a backup begins to read its copies
+    // back; tells whether it did.
+    class DuringReadBack {
+      public:
+        DuringReadBack(frmBackup &window, std::function<void()> whileChecking)
+        {
+            QObject::connect(&timer_, &QTimer::timeout, [this, &window, whileChecking] {
+                if (checking_ || !window.status->statusLine().startsWith(QLatin1String("Checking")))
+                    return;
+                checking_ = true;
+                whileChecking();
+            });
+            timer_.start(0);
+        }
+        bool checked() const { return checking_; }
+
+      private:
+        QTimer timer_;
+        bool checking_ = false;
+    };
+    // Loads the window with the stick's mount among its drives; false where
+    // this machine mounts no stick for a test (skipped) or this one failed.
+    bool loadWithStick(const PrivateFatDisk &stick)
+    {
+        if (const QString why = PrivateFatDisk::unavailable(); !why.isEmpty()) {
+            [&why] { GTEST_SKIP() << "No fusefat disk here: " << why.toStdString(); }();
+            return false;
+        }
+        EXPECT_EQ(stick.failure(), "");
+        if (!stick.failure().isEmpty())
+            return false;
+        load();
+        drives().setDrives(MountTableDrives().drives());
+        return true;
+    }
+    // Answers the previous backup's prompt with that button.
+    void answerPrevious(int button)
+    {
+        onModal([button](QWidget *shown) { static_cast<frmPromtprevious *>(shown)->cmdprevious[button]->click(); });
     }
 
     static QByteArray contents(const QString &path)
@@ -599,6 +643,220 @@ TEST_F(BackupWindowTest, AnEarlierCopyLostOnAFuseStickThatFillsIsNamedAsLost)
     EXPECT_TRUE(boxes.last().text.startsWith(QLatin1String("This backup cannot be trusted")));
 }
 
+// A backup onto a fusefat stick that kept all it was given is a sound
+// backup, whatever else stands or happens: folders it made though a ticked
+// category had nothing to copy (a fresh home's Palettes and Anicon), a file
+// that stood in the folder before, a source saved again after its copy was
+// made, an earlier copy that another program holds open while it is
+// replaced (FUSE keeps it under a hidden name). A first backup into an empty
+// folder replaces and removes nothing there and is not read back.
+TEST_F(BackupWindowTest, ABackupThatAFuseStickKeptAsWrittenIsTrusted)
+{
+    const PrivateFatDisk stick(4096, 8 * 1024 * 1024);
+    if (!loadWithStick(stick))
+        return;
+    enum Previous { None = -1 };
+    struct Way {
+        const char *what;
+        int previous; // the answer to the previous backup's prompt; None: no previous backup
+        std::function<void(const QString &backup)> before;
+        std::function<void()> whileChecking;
+        bool holdAnEarlierCopy;
+        bool readBack;
+    };
+    const auto nothing = [](const QString &) {};
+    const std::vector<Way> ways = {
+        {"a first backup into an empty folder", None, nothing, {}, false, false},
+        {"a first backup into a folder that holds a file",
+         None,
+         [this](const QString &b) { writeFile(b + "notes.txt", "mine"); },
+         {},
+         false,
+         true},
+        {"the previous backup deleted", frmPromtprevious::kDeletePrevious, nothing, {}, false, true},
+        {"appended to a backup that lacks the empty folders",
+         frmPromtprevious::kAppend,
+         [](const QString &b) {
+             QDir().rmdir(b + "Palettes");
+             QDir().rmdir(b + "Anicon");
+         },
+         {},
+         false,
+         true},
+        {"a source saved again while read back", frmPromtprevious::kAppend, nothing,
+         [this] { dataFile("CaseProjects/c1.ovp", "saved again by another program"); }, false, true},
+        {"appended while another program holds an earlier copy open",
+         frmPromtprevious::kAppend,
+         nothing,
+         {},
+         true,
+         true},
+    };
+    int n = 0;
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.what);
+        dataFile("fontlst.ovfts", "\"Arial\"\r\n");
+        dataFile("CaseProjects/c1.ovp", "design one");
+        choose({1, 6, 7, 8});
+        const QString target = stick.folder() + QStringLiteral("/way%1").arg(++n);
+        const QString backup = target + "/OrvantaBackUp/";
+        if (way.previous != None) {
+            backUpTo(target);
+            ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+            answerPrevious(way.previous);
+        }
+        QDir().mkpath(backup);
+        way.before(backup);
+        settings().save("CColors", "BKUPTH", "elsewhere");
+        QProcess holder;
+        if (way.holdAnEarlierCopy) {
+            endWithThisProcess(holder);
+            holder.setStandardInputFile(backup + "CaseProjects/c1.ovp");
+            holder.start("sleep", {"600"});
+            ASSERT_TRUE(holder.waitForStarted());
+        }
+        const DuringReadBack during(*window, [&way] {
+            if (way.whileChecking)
+                way.whileChecking();
+        });
+        const int prompts = dialogs().prompts().size();
+        backUpTo(target);
+
+        EXPECT_EQ(during.checked(), way.readBack);
+        EXPECT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+        EXPECT_EQ(settings().get("CColors", "BKUPTH"), target + u'/');
+        EXPECT_EQ(dialogs().prompts().size(), prompts + 2) << dialogs().last().text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(backup + "OrvantaDamage.ovrbd"));
+        EXPECT_EQ(contents(backup + "CaseProjects/c1.ovp"), "design one");
+        if (way.holdAnEarlierCopy) {
+            EXPECT_EQ(QDir(backup + "CaseProjects").entryList({".fuse_hidden*"}, QDir::Files | QDir::Hidden).size(), 1)
+                << "the earlier copy is still held under FUSE's hidden name";
+        }
+        QFile::remove(programPath("CaseProjects/c1.ovp"));
+        holder.kill();
+        holder.waitForFinished();
+    }
+}
+
+// A deleted backup, whether the room was short or its prompt said so, leaves
+// none of its names to the next: one that comes back on the stick (fusefat
+// botched the deletion) is named. The note of the damage travels with the
+// backup, and a restore from it tells of it before it changes anything.
+TEST_F(BackupWindowTest, ANameOfADeletedBackupThatComesBackIsNamedAndARestoreToldOfIt)
+{
+    const PrivateFatDisk stick(4096, 4 * 1024 * 1024);
+    if (!loadWithStick(stick))
+        return;
+    const QString told = "This backup cannot be trusted: the disk did not keep what was written to it.\n\n"
+                         "These files are in the backup, but the backup did not write them:\n"
+                         "CaseProjects/Old.ovp\n\n"
+                         "A restore from this backup would bring them back. Check the disk for errors and make the "
+                         "backup again, on another disk if you can.";
+    const QString restoreTold = "When this backup was made, the check of it found that the disk did not keep what "
+                                "was written to it.\n\n"
+                                "These files are in the backup, but the backup did not write them:\n"
+                                "CaseProjects/Old.ovp\n\n"
+                                "A restore from this backup would put them back. Restore from it all the same?";
+    for (const bool shortOfRoom : {true, false}) {
+        SCOPED_TRACE(shortOfRoom ? "deleted to make room" : "deleted by the previous backup's prompt");
+        // The previous backup fills most of the stick: the next one fits only once it is gone.
+        dataFile("CaseProjects/Old.ovp", "an old design");
+        dataFile("Pictures/big.bmp", QByteArray(shortOfRoom ? 2600 * 1024 : 10, 'b'));
+        choose({6, 9});
+        const QString target = stick.folder() + (shortOfRoom ? "/short" : "/prompt");
+        backUpTo(target);
+        ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+        QFile::remove(programPath("CaseProjects/Old.ovp"));
+        QFile::remove(programPath("Pictures/big.bmp"));
+        dataFile("CaseProjects/New.ovp", QByteArray(shortOfRoom ? 2000 * 1024 : 10, 'n'));
+        choose({6});
+        const QString backup = target + "/OrvantaBackUp/";
+        const DuringReadBack during(*window, [&] { writeFile(backup + "CaseProjects/Old.ovp", "an old entry"); });
+        dialogs().queue(Answer::text(target));
+        if (shortOfRoom)
+            dialogs().queue(Answer::button(vbYes));
+        else
+            answerPrevious(frmPromtprevious::kDeletePrevious);
+        dialogs().queue({Answer::button(vbYes), Answer::button(vbOK)});
+        window->cmd->click();
+
+        const QList<Prompt> boxes = dialogs().promptsOf(Prompt::MsgBox);
+        ASSERT_GE(boxes.size(), 3);
+        EXPECT_EQ(boxes[boxes.size() - 3].title == QLatin1String("Disk Space..."), shortOfRoom);
+        EXPECT_TRUE(during.checked());
+        EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 57 10"));
+        EXPECT_EQ(dialogs().last().text.toStdString(), told.toStdString());
+
+        // A restore hears of it first; No changes nothing.
+        settings().save("CColors", "CC1", "7");
+        QFile::remove(programPath("CaseProjects/New.ovp"));
+        const int prompts = dialogs().prompts().size();
+        dialogs().queue({Answer::text(backup + "OrvantaBup.ovrbf"), Answer::button(vbNo)});
+        window->cmddum2->click();
+        ASSERT_EQ(dialogs().prompts().size(), prompts + 2);
+        EXPECT_EQ(dialogs().last().title, QLatin1String("Restore"));
+        EXPECT_EQ(dialogs().last().style, vbYesNo + vbExclamation + vbDefaultButton2);
+        EXPECT_EQ(dialogs().last().text.toStdString(), restoreTold.toStdString());
+        EXPECT_EQ(banner(), QLatin1String("Restore Operation Canceled by User  Error: 0"));
+        EXPECT_EQ(settings().get("CColors", "CC1"), QLatin1String("7"));
+        EXPECT_FALSE(QFileInfo::exists(programPath("CaseProjects/New.ovp")));
+    }
+}
+
+// A stick taken away while its backup is read back: the backup ends as
+// failed, and a box says that the disk went away, not that the copies it
+// could no longer read differ.
+TEST_F(BackupWindowTest, AStickTakenAwayWhileReadBackIsToldAsGone)
+{
+    const PrivateFatDisk stick(4096, 8 * 1024 * 1024);
+    if (!loadWithStick(stick))
+        return;
+    for (int i = 0; i < 4; ++i)
+        dataFile(QStringLiteral("CaseProjects/c%1.ovp").arg(i), QByteArray(2000, char('a' + i)));
+    choose({6});
+    const QString target = stick.folder() + "/gone";
+    backUpTo(target);
+    ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+    settings().save("CColors", "BKUPTH", "elsewhere");
+    // Its folder gone from under the mount, as when the stick is unmounted.
+    const DuringReadBack during(*window, [&] { QDir(target + "/OrvantaBackUp").removeRecursively(); });
+    answerPrevious(frmPromtprevious::kAppend);
+    dialogs().queue({Answer::text(target), Answer::button(vbYes), Answer::button(vbOK)});
+    window->cmd->click();
+
+    EXPECT_TRUE(during.checked());
+    EXPECT_EQ(banner(), QLatin1String("BackUp Operation Failed!!  Error: 57 10"));
+    EXPECT_EQ(settings().get("CColors", "BKUPTH"), QLatin1String("elsewhere"));
+    EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
+    EXPECT_EQ(dialogs().last().text.toStdString(),
+              "The disk went away while this backup was read back, so nothing can be said of it.\n\n"
+              "Put the disk back, check it for errors and make the backup again.");
+}
+
+// A note of damage that cannot be written, where a backup must leave one
+// (here the note of an earlier backup could not be read, and so must stay),
+// is told, naming the file and why.
+TEST_F(BackupWindowTest, ANoteOfDamageThatCannotBeWrittenIsTold)
+{
+    load();
+    dataFile("fontlst.ovfts", "\"Arial\"\r\n");
+    choose({1});
+    const QString target = tempPath("disk");
+    backUpTo(target);
+    const QString note = target + "/OrvantaBackUp/OrvantaDamage.ovrbd";
+    writeFile(note + "/inside", "a folder where the note goes");
+    answerPrevious(frmPromtprevious::kAppend);
+    dialogs().queue({Answer::text(target), Answer::button(vbYes), Answer::button(vbOK)});
+    window->cmd->click();
+    EXPECT_EQ(dialogs().last().title, QLatin1String("BackUp"));
+    EXPECT_TRUE(dialogs().last().text.startsWith(
+        "The note of what the check of this backup found could not be written, so a restore from it may not warn of "
+        "damage:"))
+        << dialogs().last().text.toStdString();
+    EXPECT_TRUE(dialogs().last().text.contains(note)) << dialogs().last().text.toStdString();
+    EXPECT_EQ(dialogs().promptsOf(Prompt::MsgBox).size(), 3) << "told once";
+}
+
 TEST_F(BackupWindowTest, AShortDriveSaysSoOrOffersToDeleteThePreviousBackup)
 {
     load();
@@ -875,6 +1133,70 @@ TEST_F(RestoreWindowTest, ADamagedBackupEndsWithItsErrorNumberAndChangesNoSettin
         EXPECT_EQ(colourBarReloads, 0) << c.what;
         writeFile(file, good);
     }
+}
+
+// A backup whose check found damage says so before a restore changes
+// anything, naming 15 of each kind and counting the rest; No, also by Enter,
+// changes nothing. A backup appended to it drops from the note the copies it
+// wrote anew; one that replaces it whole leaves no note.
+TEST_F(RestoreWindowTest, ARestoreFromABackupFoundDamagedAsksFirst)
+{
+    const QString backup = target + "/OrvantaBackUp";
+    BackupDamage damage{{"Pictures/a.ovp"}, {"Pictures/~85"}};
+    for (int i = 0; i < 16; ++i)
+        damage.differing << QStringLiteral("Pictures/d%1.ovp").arg(i, 2, 10, QLatin1Char('0'));
+    ASSERT_EQ(writeBackupDamage(backup, damage), std::nullopt);
+    QString told = "When this backup was made, the check of it found that the disk did not keep what was written to "
+                   "it.\n\nThese copies differ from the files they were copied from:\n";
+    for (const QString &name : damage.differing.mid(0, 15))
+        told += name + u'\n';
+    told += "... and 2 more.\n\n"
+            "These files are in the backup, but the backup did not write them:\nPictures/~85\n\n"
+            "A restore from this backup would put them back. Restore from it all the same?";
+    onModal([](QWidget *shown) { static_cast<frmFileReplace *>(shown)->cmdORFS[frmFileReplace::kNo]->click(); });
+    const struct {
+        const char *what;
+        Answer answer;
+        bool restored;
+    } answers[] = {
+        {"No", Answer::button(vbNo), false}, {"Enter", Answer::enter(), false}, {"Yes", Answer::button(vbYes), true}};
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.what);
+        const int prompts = dialogs().prompts().size();
+        dialogs().queue({Answer::text(backup + "/OrvantaBup.ovrbf"), a.answer});
+        window->cmddum2->click();
+        ASSERT_EQ(dialogs().prompts().size(), prompts + 2);
+        EXPECT_EQ(dialogs().last().title, QLatin1String("Restore"));
+        EXPECT_EQ(dialogs().last().style, vbYesNo + vbExclamation + vbDefaultButton2);
+        EXPECT_EQ(dialogs().last().text.toStdString(), told.toStdString());
+        EXPECT_EQ(settings().get("CColors", "CC1"), QLatin1String(a.restored ? "255" : "0"));
+        EXPECT_EQ(contents(b), a.restored ? "b as backed up" : "");
+        EXPECT_EQ(banner(), QLatin1String(a.restored ? "Restore Operation Successful"
+                                                     : "Restore Operation Canceled by User  Error: 0"));
+    }
+
+    // A note that cannot be read still tells of damage.
+    writeFile(backup + "/OrvantaDamage.ovrbd", "not a note");
+    dialogs().queue({Answer::text(backup + "/OrvantaBup.ovrbf"), Answer::button(vbNo)});
+    window->cmddum2->click();
+    EXPECT_EQ(dialogs().last().text.toStdString(),
+              "When this backup was made, the check of it found that the disk did not keep what was written to it.\n\n"
+              "What else was found in it is not known: a note of it could not be read.\n\n"
+              "A restore from this backup would put them back. Restore from it all the same?");
+    EXPECT_EQ(banner(), QLatin1String("Restore Operation Canceled by User  Error: 0"));
+    ASSERT_EQ(writeBackupDamage(backup, damage), std::nullopt);
+
+    answerPrevious(frmPromtprevious::kAppend);
+    backUpTo(target);
+    ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+    const BackupDamage appended = readBackupDamage(backup);
+    EXPECT_EQ(appended.differing, damage.differing.mid(1));
+    EXPECT_EQ(appended.strays, damage.strays);
+
+    answerPrevious(frmPromtprevious::kDeletePrevious);
+    backUpTo(target);
+    ASSERT_EQ(banner(), QLatin1String("BackUp Operation Successful"));
+    EXPECT_FALSE(QFileInfo::exists(backup + "/OrvantaDamage.ovrbd"));
 }
 
 TEST_F(RestoreWindowTest, ABrokenManifestEndsWithItsErrorNumber)

@@ -7,6 +7,7 @@
 #include "support/PlatformFixture.h"
 #include "support/PrivateFatDisk.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -34,12 +35,14 @@ class RecordingCopyObserver : public FolderCopyObserver {
     void entryFinished() override { ++finished; }
     void copying() override { ++chunks; }
     bool goesOn() override { return stopAfterChunks < 0 || chunks < stopAfterChunks; }
+    bool digestsCopies() override { return digests; }
 
     QStringList events;
     QStringList keep;
     int finished = 0;
     int chunks = 0;
     int stopAfterChunks = -1; // none while negative
+    bool digests = false;
 };
 
 class FolderCopyTest : public test::PlatformFixture {
@@ -290,6 +293,47 @@ TEST_F(FolderCopyTest, ManyFilesOntoAFuseStickAreEachWholeUnderTheirOwnNamesAlon
         EXPECT_TRUE(read(target + name) == read(tempPath("src/" + name))) << name.toStdString();
     EXPECT_EQ(test::entriesOnceFuseLetsGo(target, QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
               names.join(' ').toStdString());
+}
+
+// A copy read back later is compared with what was copied: the size and
+// digest of every byte written, a file of many chunks too, for the copies
+// made; a copy that failed names the file it made and removed.
+TEST_F(FolderCopyTest, ADigestingObserverGetsTheSizeAndDigestOfEachCopy)
+{
+    QByteArray big(3 * 1024 * 1024 + 7, 'x');
+    big[0] = 'a';
+    big[big.size() - 1] = 'z';
+    writeFile(tempPath("src/a.bin"), big);
+    writeFile(tempPath("src/b.bin"), "");
+    writeFile(tempPath("src/c.bin"), "small");
+    QFile::link(tempPath("src/c.bin"), tempPath("src/d.bin"));
+    observer.digests = true;
+    const FolderCopyResult result = CopyFolderFiles(tempPath("src/"), tempPath("dst/"), "*.*", observer);
+    ASSERT_EQ(result.copied, (QStringList{"a.bin", "b.bin", "c.bin"}));
+    ASSERT_EQ(result.copiedBytes.size(), size_t(3));
+    const QByteArray contents[] = {big, "", "small"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(result.copiedBytes[i].size, contents[i].size()) << i;
+        EXPECT_EQ(result.copiedBytes[i].sha256, QCryptographicHash::hash(contents[i], QCryptographicHash::Sha256)) << i;
+    }
+    EXPECT_EQ(read(tempPath("dst/a.bin")), big);
+
+    EXPECT_TRUE(result.removedCopies.empty());
+
+    observer.digests = false;
+    EXPECT_TRUE(CopyFolderFiles(tempPath("src/"), tempPath("dst2/"), "*.*", observer).copiedBytes.empty());
+
+    // A copy the disk could not take is removed, and the file it was is named.
+    observer.digests = true;
+    FolderCopyResult full;
+    {
+        const test::FileSizeLimit limit(64 * 1024);
+        full = CopyFolderFiles(tempPath("src/"), tempPath("dst3/"), "*.*", observer);
+    }
+    EXPECT_EQ(full.copied, (QStringList{"b.bin", "c.bin"}));
+    ASSERT_EQ(full.removedCopies.size(), size_t(1));
+    EXPECT_NE(full.removedCopies[0].inode, 0u);
+    EXPECT_FALSE(QFile::exists(tempPath("dst3/a.bin")));
 }
 
 } // namespace

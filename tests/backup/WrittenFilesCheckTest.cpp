@@ -1,20 +1,24 @@
 #include "backup/WrittenFilesCheck.h"
 #include "support/PlatformFixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
+
+#include <sys/stat.h>
 
 namespace orv {
 namespace {
 
 class WrittenFilesCheckTest : public test::PlatformFixture {
   protected:
-    // A source and its copy under the backup folder, alike.
+    // A copy under the backup folder, as the run wrote it.
     void copied(const QString &name, const QByteArray &bytes)
     {
-        const QString source = writeFile(tempPath("src/" + name), bytes);
         writeFile(backup() + name, bytes);
-        written.copies.push_back({source, name});
+        written.copies.push_back({name, {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)}});
     }
     QString backup() const { return tempPath("backup/"); }
     WrittenFilesVerdict check(const std::function<bool()> &goOn = [] { return true; })
@@ -24,13 +28,14 @@ class WrittenFilesCheckTest : public test::PlatformFixture {
             written, [this](const QString &name) { checked << name; }, goOn);
     }
 
-    WrittenFiles written{tempPath("backup/"), {}, {}};
+    WrittenFiles written{tempPath("backup/")};
     QStringList checked;
 };
 
 // What fusefat does to a folder whose entries cross a cluster, planted by
 // hand: a copy that takes another file's bytes and keeps its size, and the
-// old names of removed or replaced files left behind.
+// old names of removed or replaced files left behind. A folder the run made
+// is its own, though empty.
 TEST_F(WrittenFilesCheckTest, TellsEveryCopyThatDiffersAndEveryNameItDidNotWrite)
 {
     struct Damage {
@@ -58,6 +63,15 @@ TEST_F(WrittenFilesCheckTest, TellsEveryCopyThatDiffersAndEveryNameItDidNotWrite
          {},
          {"CaseProjects/CasT_D0027 with a long name.ov"}},
         {"a stray beside the manifest", [this](const QString &b) { writeFile(b + "~12", "stray"); }, {}, {"~12"}},
+        {"a copy with more bytes after those copied",
+         [this](const QString &b) { writeFile(b + "CaseProjects/CasE_D0034.ovp", QByteArray(5034, 'e') + "more"); },
+         {"CaseProjects/CasE_D0034.ovp"},
+         {}},
+        {"a copy cut short",
+         [this](const QString &b) { writeFile(b + "OrvantaBup.ovrbf", "manif"); },
+         {"OrvantaBup.ovrbf"},
+         {}},
+        {"a folder the run did not make", [](const QString &b) { QDir().mkpath(b + "Palettes"); }, {}, {"Palettes"}},
     };
     for (const Damage &damage : table) {
         SCOPED_TRACE(damage.what);
@@ -70,6 +84,9 @@ TEST_F(WrittenFilesCheckTest, TellsEveryCopyThatDiffersAndEveryNameItDidNotWrite
         // Left from a backup appended to, which this run kept.
         writeFile(backup() + "CaseProjects/Old.ovp", "older design");
         written.keptNames = {"CaseProjects", "CaseProjects/Old.ovp"};
+        // A category with nothing to copy.
+        QDir().mkpath(backup() + "Anicon");
+        written.folders = {"CaseProjects", "Anicon"};
         damage.plant(backup());
 
         const WrittenFilesVerdict verdict = check();
@@ -103,6 +120,67 @@ TEST_F(WrittenFilesCheckTest, ALargeCopyIsReadInChunksAndTheCheckStopsWhenAsked)
     EXPECT_EQ(asked, 3);
     EXPECT_EQ(checked, QStringList{"Pictures/big.bmp"});
     EXPECT_TRUE(stopped.strays.isEmpty());
+}
+
+// A disk taken away while it is read back (its mount gone, the folder no
+// longer there): every copy after would fail to read, which tells nothing
+// of the copies; the check says the disk went away.
+TEST_F(WrittenFilesCheckTest, ADiskThatGoesAwayDuringTheCheckIsToldAsGoneNotAsDamage)
+{
+    copied("OrvantaBup.ovrbf", "manifest");
+    copied("CaseProjects/a.ovp", "a");
+    copied("CaseProjects/b.ovp", "b");
+    const WrittenFilesVerdict verdict = checkWrittenFiles(
+        written,
+        [this](const QString &name) {
+            if (name == "CaseProjects/a.ovp")
+                QDir(backup()).removeRecursively();
+        },
+        [] { return true; });
+    EXPECT_TRUE(verdict.diskGone);
+    EXPECT_FALSE(verdict.trusted());
+    EXPECT_TRUE(verdict.differing.isEmpty());
+    EXPECT_TRUE(verdict.strays.isEmpty());
+}
+
+// FUSE keeps a file removed or replaced while another program holds it open
+// under a hidden name of its own, the same file. Such a name of a file that
+// stood in the folder before the run is no stray, whether it goes within a
+// moment (the release came late) or stays (still held); a hidden name of a
+// file nobody recorded is. The window is served while the check waits.
+TEST_F(WrittenFilesCheckTest, FuseHiddenNamesOfEarlierFilesAreNoStrays)
+{
+    copied("CaseProjects/a.ovp", "a");
+    const QString held = writeFile(backup() + "CaseProjects/.fuse_hidden0000000a00000001", "held open");
+    const QString going = writeFile(backup() + "CaseProjects/.fuse_hidden0000000b00000002", "released");
+    writeFile(backup() + "CaseProjects/.fuse_hidden0000000c00000003", "unknown");
+    for (const QString &earlier : {held, going}) {
+        struct stat seen {};
+        ASSERT_EQ(::lstat(QFile::encodeName(earlier).constData(), &seen), 0);
+        written.earlierFiles.insert({quint64(seen.st_dev), quint64(seen.st_ino)});
+    }
+    written.folders = {"CaseProjects"};
+    QTimer release;
+    release.setSingleShot(true);
+    QObject::connect(&release, &QTimer::timeout, [&going] { QFile::remove(going); });
+    release.start(100);
+    int served = 0;
+    QElapsedTimer took;
+    took.start();
+    const WrittenFilesVerdict verdict = check([&served] {
+        ++served;
+        QCoreApplication::processEvents();
+        return true;
+    });
+    EXPECT_FALSE(QFile::exists(going));
+    EXPECT_EQ(verdict.strays, QStringList{"CaseProjects/.fuse_hidden0000000c00000003"});
+    EXPECT_TRUE(verdict.differing.isEmpty());
+    EXPECT_GT(served, 10) << "the window is served while the check waits";
+    EXPECT_LT(took.elapsed(), 10000) << "the wait is bounded";
+
+    // A stop asked while it waits is heard.
+    int asked = 0;
+    EXPECT_TRUE(check([&asked] { return ++asked < 5; }).stopped);
 }
 
 } // namespace

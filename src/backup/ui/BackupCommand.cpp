@@ -1,3 +1,4 @@
+#include "backup/BackupDamageRecord.h"
 #include "backup/BackupReaders.h"
 #include "backup/BackupSections.h"
 #include "backup/BackupSettingsKeys.h"
@@ -28,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -59,6 +61,14 @@ int backupErrorNumber(int copyErrorNumber)
 int backupCopyErrorNumber(const FileWriteFailure &failure)
 {
     return failure.number == vb::UserInterrupt ? 0 : backupErrorNumber(failure.number);
+}
+
+// The file made for a copy that failed, since removed, which FUSE may show
+// a moment longer under a hidden name.
+void noteRemovedCopy(WrittenFiles &written, const CopiedBytes &removed)
+{
+    if (removed.inode != 0)
+        written.earlierFiles.insert({removed.device, removed.inode});
 }
 
 // A copy that failed once its earlier copy in the backup had gone is named
@@ -205,30 +215,33 @@ void finishBackup(frmBackup &w, const QString &target, const std::optional<Backu
         commonkeys::writeText(backupkeys::BKUPTH, target);
 }
 
-// The names shown of many, with how many more there are.
-QStringList namesUpTo(const QStringList &names)
-{
-    QStringList lines = names.mid(0, kNamesShown);
-    if (names.size() > kNamesShown)
-        lines << QStringLiteral("... and %1 more.").arg(names.size() - kNamesShown);
-    return lines;
-}
-
-// What a backup is read back against: what it wrote, and what stood in its
-// folder before it that it may leave (nothing once the previous backup was
-// to be removed). Nothing where the disk puts what it is given where it was
-// meant to go, or where the backup replaces and removes nothing there: only
-// a rename or a deletion makes fusefat write into another file or leave a
-// stray name behind.
-std::optional<WrittenFiles> filesToReadBack(const QString &target, bool previousRemoved)
+// What stood in the backup folder before the backup touched it, taken
+// before a previous backup is deleted; only where the disk may misplace
+// writes, the one kind that is read back.
+std::optional<FolderRecord> folderBeforeBackup(const QString &target)
 {
     if (!diskMayMisplaceWrites(target))
         return std::nullopt;
-    const QString backup = backupFolderIn(target);
-    const QStringList before = previousRemoved ? QStringList() : namesUnder(backup);
-    if (!previousRemoved && before.isEmpty())
+    return recordFolder(backupFolderIn(target));
+}
+
+// What a backup is read back against: what it wrote, what stood in its
+// folder before it that it may leave (nothing once the previous backup was
+// to be removed) and the files that stood there, whose FUSE hidden names
+// another program may keep. Nothing where the disk puts what it is given
+// where it was meant to go, or where the backup replaces and removes
+// nothing there: only a rename or a deletion makes fusefat write into
+// another file or leave a stray name behind.
+std::optional<WrittenFiles> filesToReadBack(const QString &target, const std::optional<FolderRecord> &before,
+                                            bool previousRemoved)
+{
+    if (!before || (!previousRemoved && before->names.isEmpty()))
         return std::nullopt;
-    return WrittenFiles{backup, {}, QSet<QString>(before.begin(), before.end())};
+    WrittenFiles written{backupFolderIn(target)};
+    if (!previousRemoved)
+        written.keptNames = QSet<QString>(before->names.begin(), before->names.end());
+    written.earlierFiles = before->files;
+    return written;
 }
 
 WrittenFilesVerdict readBackBackup(frmBackup &w, const WrittenFiles &written)
@@ -249,23 +262,61 @@ WrittenFilesVerdict readBackBackup(frmBackup &w, const WrittenFiles &written)
 // differs or stands there unasked would come back with a restore.
 void reportUntrusted(const WrittenFilesVerdict &verdict)
 {
+    if (verdict.diskGone) {
+        platform::dialogs().msgBox(
+            QStringLiteral("The disk went away while this backup was read back, so nothing can be said of it.\n\n"
+                           "Put the disk back, check it for errors and make the backup again."),
+            vbExclamation, QStringLiteral("BackUp"));
+        return;
+    }
     QStringList lines{QStringLiteral("This backup cannot be trusted: the disk did not keep what was written to it.")};
-    if (!verdict.differing.isEmpty())
-        lines << QString() << QStringLiteral("These copies differ from the files they were copied from:")
-              << namesUpTo(verdict.differing);
-    if (!verdict.strays.isEmpty())
-        lines << QString() << QStringLiteral("These files are in the backup, but the backup did not write them:")
-              << namesUpTo(verdict.strays);
+    lines << backupDamageLines({verdict.differing, verdict.strays});
     lines << QString()
           << QStringLiteral("A restore from this backup would bring them back. Check the disk for errors and make "
                             "the backup again, on another disk if you can.");
     platform::dialogs().msgBox(lines.join(u'\n'), vbExclamation, QStringLiteral("BackUp"));
 }
 
-void runBackupWork(frmBackup &w, const QString &target, bool previousRemoved)
+// The backup folder's record of damage once the backup is through: what its
+// check found and what an earlier record named that it did not write anew.
+// Left as it is when the check could not be made to its end.
+std::optional<FileWriteFailure> recordDamage(const QString &backup, const BackupDamage &earlier, bool previousRemoved,
+                                             const WrittenFiles &made,
+                                             const std::optional<WrittenFilesVerdict> &verdict)
+{
+    if (verdict && (verdict->stopped || verdict->diskGone))
+        return std::nullopt;
+    QStringList rewritten;
+    for (const WrittenCopy &copy : made.copies)
+        rewritten << copy.name;
+    const BackupDamage found = verdict ? BackupDamage{verdict->differing, verdict->strays} : BackupDamage{};
+    const BackupDamage after = damageAfterBackup(earlier, previousRemoved, rewritten, found);
+    if (after.isEmpty() && earlier.isEmpty())
+        return std::nullopt;
+    return writeBackupDamage(backup, after);
+}
+
+void reportUnrecorded(const QString &backup, const FileWriteFailure &failure)
+{
+    platform::dialogs().msgBox(
+        withWhyNotWritten(QStringLiteral("The note of what the check of this backup found could not be written, so "
+                                         "a restore from it may not warn of damage:"),
+                          backup + QLatin1String(kBackupDamageFile), failure),
+        vbExclamation, QStringLiteral("BackUp"));
+}
+
+// What the backup is to do with what stood in its folder before it.
+struct BackupFolderState {
+    std::optional<FolderRecord> before;
+    BackupDamage damage;
+    bool previousRemoved = false;
+};
+
+void runBackupWork(frmBackup &w, const QString &target, const BackupFolderState &folder)
 {
     BackupStatusDisplay &s = *w.status;
-    std::optional<WrittenFiles> written = filesToReadBack(target, previousRemoved);
+    std::optional<WrittenFiles> written = filesToReadBack(target, folder.before, folder.previousRemoved);
+    s.digestCopies = written.has_value();
     w.inProg = -1;
     s.BytesCopied = 0;
     s.startRateMeter();
@@ -277,10 +328,11 @@ void runBackupWork(frmBackup &w, const QString &target, bool previousRemoved)
     if (const auto error = writeStagedFiles(w.choices().chosenCategories()))
         failure = BackupFailure{error->number, kStepWriteSettings};
     QStringList notCopied;
-    std::vector<WrittenCopy> copies;
+    WrittenFiles made{backupFolderIn(target)};
     if (!failure && w.inProg == -1)
-        if (const int number = CopyBackupToTarget(w, target, notCopied, copies))
+        if (const int number = CopyBackupToTarget(w, target, notCopied, made))
             failure = BackupFailure{number, kStepCopy};
+    s.digestCopies = false;
     // The copies are a backup only once they are on the disk: one sync of the
     // target's file system for all of them, before success is shown.
     if (!failure && w.inProg == -1)
@@ -289,11 +341,16 @@ void runBackupWork(frmBackup &w, const QString &target, bool previousRemoved)
     // Read back while the staged files, the copies' sources, are still there.
     std::optional<WrittenFilesVerdict> verdict;
     if (written && w.inProg == -1) {
-        written->copies = std::move(copies);
+        written->copies = made.copies;
+        written->folders = made.folders;
+        written->earlierFiles.insert(made.earlierFiles.begin(), made.earlierFiles.end());
         verdict = readBackBackup(w, *written);
         if (!verdict->trusted() && !failure)
             failure = BackupFailure{vb::DeviceIoError, kStepReadBack};
     }
+    std::optional<FileWriteFailure> unrecorded;
+    if (w.inProg == -1)
+        unrecorded = recordDamage(made.root, folder.damage, folder.previousRemoved, made, verdict);
     deleteStagedFiles();
     if (commonkeys::readNumber(commonkeys::evtsnds) == 1 && FileExists(stagedPath(kBackupWaveFile)))
         platform::sound().playFile(stagedPath(kBackupWaveFile), SND_PURGE);
@@ -301,9 +358,33 @@ void runBackupWork(frmBackup &w, const QString &target, bool previousRemoved)
     reportNotCopied(notCopied, QStringLiteral("BackUp"));
     if (verdict && !verdict->stopped && !verdict->trusted())
         reportUntrusted(*verdict);
+    if (unrecorded)
+        reportUnrecorded(made.root, *unrecorded);
 }
 
 } // namespace
+
+QStringList namesUpTo(const QStringList &names)
+{
+    QStringList lines = names.mid(0, kNamesShown);
+    if (names.size() > kNamesShown)
+        lines << QStringLiteral("... and %1 more.").arg(names.size() - kNamesShown);
+    return lines;
+}
+
+QStringList backupDamageLines(const BackupDamage &damage)
+{
+    QStringList lines;
+    if (!damage.differing.isEmpty())
+        lines << QString() << QStringLiteral("These copies differ from the files they were copied from:")
+              << namesUpTo(damage.differing);
+    if (!damage.strays.isEmpty())
+        lines << QString() << QStringLiteral("These files are in the backup, but the backup did not write them:")
+              << namesUpTo(damage.strays);
+    if (damage.unreadable)
+        lines << QString() << QStringLiteral("What else was found in it is not known: a note of it could not be read.");
+    return lines;
+}
 
 void reportNotCopied(const QStringList &notCopied, const QString &title)
 {
@@ -326,20 +407,20 @@ void runBackupCommand(frmBackup &w)
     const QString target = backupTarget(*chosen);
     w.txtDest->setText(backupFolderIn(target));
     w.answers = {kRestoreAsk, 0};
-    bool previousRemoved = false;
-    const std::optional<bool> enough = spaceIsEnough(w, target, previousRemoved);
+    BackupFolderState folder{folderBeforeBackup(target), readBackupDamage(backupFolderIn(target))};
+    const std::optional<bool> enough = spaceIsEnough(w, target, folder.previousRemoved);
     if (!enough) {
         finishBackup(w, target, BackupFailure{vb::DiskNotReady, kStepSpaceCheck});
         return;
     }
     if (!*enough)
         return;
-    if (!pathConfirmed(target) || !previousBackupSettled(w, target, previousRemoved))
+    if (!pathConfirmed(target) || !previousBackupSettled(w, target, folder.previousRemoved))
         return endQuietly(w);
-    runBackupWork(w, target, previousRemoved);
+    runBackupWork(w, target, folder);
 }
 
-int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopied, std::vector<WrittenCopy> &copies)
+int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopied, WrittenFiles &written)
 {
     BackupStatusDisplay &s = *w.status;
     const QString backup = backupFolderIn(target);
@@ -349,12 +430,18 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
     s.prgB->setRange(0, int(staged.size()));
     for (int i = 0; i < staged.size() && w.workGoesOn(); ++i) {
         const QString source = platform::programFolder().path(staged[i]);
-        if (const auto failure = copyFileOfMany(source, backup + staged[i], [&w] {
-                QCoreApplication::processEvents();
-                return w.workGoesOn();
-            }))
+        CopiedBytes bytes;
+        if (const auto failure = copyFileOfMany(
+                source, backup + staged[i],
+                [&w] {
+                    QCoreApplication::processEvents();
+                    return w.workGoesOn();
+                },
+                s.digestCopies ? &bytes : nullptr)) {
+            noteRemovedCopy(written, bytes);
             return copyFailed(staged[i], *failure, notCopied);
-        copies.push_back({source, staged[i]});
+        }
+        written.copies.push_back({staged[i], bytes});
         s.CountCopiedFile(source);
         s.marks->DrawProgressMark();
         s.prgB->setValue(i + 1);
@@ -372,9 +459,13 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
         if (isListFileCategory(i)) {
             s.prgB->setValue(0);
             if (QFile::exists(source)) {
-                if (const auto failure = copyFileOfMany(source, backup + name, [&w] { return w.workGoesOn(); }))
+                CopiedBytes bytes;
+                if (const auto failure = copyFileOfMany(
+                        source, backup + name, [&w] { return w.workGoesOn(); }, s.digestCopies ? &bytes : nullptr)) {
+                    noteRemovedCopy(written, bytes);
                     return copyFailed(name, *failure, notCopied);
-                copies.push_back({source, name});
+                }
+                written.copies.push_back({name, bytes});
             }
             s.prgB->setValue(s.prgB->maximum());
             s.CountCopiedFile(source);
@@ -382,8 +473,15 @@ int CopyBackupToTarget(frmBackup &w, const QString &target, QStringList &notCopi
             const FolderCopyResult copied =
                 s.CopyFolderWithProgress(source + u'/', backup + name + u'/', QStringLiteral("*.*"));
             notCopied << copied.failures;
-            for (const QString &file : copied.copied)
-                copies.push_back({source + u'/' + file, name + u'/' + file});
+            // The folder is the backup's too, though nothing was copied into it.
+            if (QFileInfo(backup + name).isDir())
+                written.folders << name;
+            for (const CopiedBytes &removed : copied.removedCopies)
+                noteRemovedCopy(written, removed);
+            for (qsizetype f = 0; f < copied.copied.size(); ++f)
+                written.copies.push_back({name + u'/' + copied.copied[f], f < qsizetype(copied.copiedBytes.size())
+                                                                              ? copied.copiedBytes[size_t(f)]
+                                                                              : CopiedBytes{}});
             if (firstFailure == 0)
                 firstFailure = backupErrorNumber(copied.errorNumber);
             if (!w.workGoesOn())

@@ -59,6 +59,9 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
     // copy stops inside when it answers false.
     std::function<bool()> workGoesOn;
     std::function<bool(const QString &source, const QString &target)> decideCopy;
+    // Whether the folder copies count and digest what they write (a backup
+    // that is read back).
+    bool digestCopies = false;
 
     // The status frame and the statistics panel, shown or taken away.
     void showStatus(bool frame, bool statistics);
@@ -91,8 +94,10 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
     // A file was handled: the status line names it and its bytes count.
     void CountCopiedFile(const QString &path);
 
-    [[nodiscard]] FolderCopyResult CopyFolderFiles(const QString &source, const QString &target, const QString &pattern);
-    [[nodiscard]] FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target, const QString &pattern);
+    [[nodiscard]] FolderCopyResult CopyFolderFiles(const QString &source, const QString &target,
+                                                   const QString &pattern);
+    [[nodiscard]] FolderCopyResult CopyFolderWithProgress(const QString &source, const QString &target,
+                                                          const QString &pattern);
     [[nodiscard]] FolderCopyResult CopyBackupSubFolder(const QString &source, const QString &target);
 
     static constexpr int kBusyMs = 80;
@@ -113,6 +118,7 @@ class BackupStatusDisplay : public QObject, public FolderCopyObserver {
     void entryFinished() override;
     void copying() override;
     bool goesOn() override;
+    bool digestsCopies() override { return digestCopies; }
 
     void buildStatusFrame(QWidget *window);
     // Lets the event loop run when the pace allows.

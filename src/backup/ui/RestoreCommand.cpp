@@ -1,3 +1,4 @@
+#include "backup/BackupDamageRecord.h"
 #include "backup/BackupReaders.h"
 #include "backup/BackupSettingsKeys.h"
 #include "backup/BackupSounds.h"
@@ -142,6 +143,22 @@ QString restoreFrom(frmBackup &w, const QString &backupFolder, QStringList &notC
     return QString();
 }
 
+// A backup whose check found damage would put the damaged copies and the
+// files it did not write back: the user hears what was found before
+// anything changes, and may stop there.
+bool restoreDespiteDamage(const QString &backupFolder)
+{
+    const BackupDamage damage = readBackupDamage(backupFolder);
+    if (damage.isEmpty())
+        return true;
+    QStringList lines{QStringLiteral("When this backup was made, the check of it found that the disk did not keep "
+                                     "what was written to it.")};
+    lines << backupDamageLines(damage) << QString()
+          << QStringLiteral("A restore from this backup would put them back. Restore from it all the same?");
+    return platform::dialogs().msgBox(lines.join(u'\n'), vbYesNo + vbExclamation + vbDefaultButton2,
+                                      QStringLiteral("Restore")) == vbYes;
+}
+
 } // namespace
 
 void runRestoreCommand(frmBackup &w)
@@ -161,6 +178,11 @@ void runRestoreCommand(frmBackup &w)
         return;
     }
     const QString backupFolder = QFileInfo(*chosen).path();
+    if (!restoreDespiteDamage(backupFolder)) {
+        w.answers.iTpyeofBKRespon = kRestoreCancel;
+        finishRestore(w, QStringLiteral("0"));
+        return;
+    }
     s.StartMovingFilesAnimation();
     w.repaint();
     w.Trnumonof(-1);
