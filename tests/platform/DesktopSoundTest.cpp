@@ -232,8 +232,12 @@ TEST(DesktopSoundOnAServer, FollowedWhileTheServerStandsStill)
         DesktopSoundDevice device;
         ASSERT_GE(device.outputDeviceCount(), 1);
         ASSERT_TRUE(device.playData(waveFile(kTone, true), SND_ASYNC));
+        // The server stands still once it holds the tone's stream: stopped
+        // sooner, on a busy machine, before the sound thread has reached it,
+        // it stands still for a sound that never began.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !serverStreamFormats().isEmpty(); }, kStreamWaitMs));
         ASSERT_EQ(::kill(server, SIGSTOP), 0);
-        // The tone has its time, and the server has played nothing of it.
+        // The tone has its time, and the server plays nothing more of it.
         QTest::qWait(int(kTone.seconds * 1000) + 100);
         if (followedBy == QLatin1String("stop"))
             device.playFile({}, SND_PURGE);
