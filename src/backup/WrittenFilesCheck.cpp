@@ -22,8 +22,10 @@ namespace {
 constexpr qint64 kCheckChunk = 256 * 1024;
 constexpr qint64 kAnySize = std::numeric_limits<qint64>::max();
 // How long FUSE's hidden names of the earlier files are given to go: it
-// removes one as soon as it hears of the file's last close, a moment after it.
-constexpr int kHiddenNamesWaitMs = 2000;
+// removes one as soon as it hears of the file's last close, a moment after
+// it. One that another program holds open stays until that program lets go,
+// and the backup does not wait on it longer than this.
+constexpr int kHiddenNamesWaitMs = 300;
 
 enum class Match { Same, Differs, Stopped };
 
@@ -102,12 +104,19 @@ QStringList namesNotWritten(const WrittenFiles &written, const QSet<QString> &wr
     for (const QString &name : namesUnder(written.root)) {
         if (writtenNames.contains(name) || written.keptNames.contains(name))
             continue;
-        const std::optional<FileIdentity> identity =
-            isFuseHiddenName(name) ? identityOf(written.root + name) : std::nullopt;
-        if (identity && written.earlierFiles.count(*identity))
-            held << name;
-        else
-            strays << name;
+        if (isFuseHiddenName(name)) {
+            errno = 0;
+            const std::optional<FileIdentity> identity = identityOf(written.root + name);
+            // Gone between the listing and this look: FUSE heard the file's
+            // release and removed the name itself.
+            if (!identity && errno == ENOENT)
+                continue;
+            if (identity && written.earlierFiles.count(*identity)) {
+                held << name;
+                continue;
+            }
+        }
+        strays << name;
     }
     return strays;
 }

@@ -70,7 +70,7 @@ FolderRecord recordFolder(const QString &root);
 // Reads every copy back, in chunks, against the size and digest it was
 // written with, and lists what stands under root. A hidden name of FUSE's
 // for one of the earlier files is no stray: another program holds that file
-// open. Such names are given a moment (a second or two) to go first, as
+// open. Such names are given a moment (a fraction of a second) to go first, as
 // their removal is a deletion the disk may botch too. checking is told the
 // name of each copy before it is read; goOn runs before each copy, after
 // each chunk and while the check waits, and stops the check when it
